@@ -57,15 +57,25 @@ QString ensuredRuntimePath()
 SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, const QString &key)
     : QApplication(argc, argv), m_key(key), m_serverName(serverNameForKey(key))
 {
-    if (becomePrimary())
-        return;
-
+    // The running instance may still be starting (it holds the lock before it listens)
+    // or be ending (it stops listening before it drops the lock): retry, and take over
+    // when the lock comes free.
+    for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
+        if (becomePrimary())
+            return;
+        const HandOver result = sendArguments(arguments());
+        if (result == HandOverDelivered) {
+            m_isRunning = true;
+            m_delivered = true;
+            return;
+        }
+        if (result == HandOverFailed)
+            break;
+        QThread::msleep(RETRY_PAUSE_MS);
+    }
     m_isRunning = true;
-    m_delivered = sendArguments(arguments());
-    if (!m_delivered)
-        Logger(Logger::SeverityWarning)
-                << "SingleInstanceApplication: another instance holds" << m_key
-                << "but did not take the arguments";
+    Logger(Logger::SeverityWarning) << "SingleInstanceApplication: another instance holds" << m_key
+                                    << "but did not take the arguments";
 }
 
 SingleInstanceApplication::~SingleInstanceApplication()
@@ -137,7 +147,7 @@ bool SingleInstanceApplication::becomePrimary()
     return true;
 }
 
-bool SingleInstanceApplication::sendArguments(const QStringList &arguments)
+SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(const QStringList &arguments)
 {
     QByteArray payload;
     {
@@ -146,27 +156,21 @@ bool SingleInstanceApplication::sendArguments(const QStringList &arguments)
         out << HANDOVER_MAGIC << arguments;
     }
 
-    // The running instance may still be starting: it holds the lock before it listens.
-    for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName);
-        if (!socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
-            QThread::msleep(RETRY_PAUSE_MS);
-            continue;
-        }
-        socket.write(payload);
-        if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
-            return false;
-        while (socket.bytesAvailable() < 1) {
-            if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
-                return false;
-        }
-        char reply = 0;
-        socket.getChar(&reply);
-        socket.disconnectFromServer();
-        return reply == ACKNOWLEDGE;
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
+        return HandOverNoServer;
+    socket.write(payload);
+    if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
+        return HandOverFailed;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
+            return HandOverFailed;
     }
-    return false;
+    char reply = 0;
+    socket.getChar(&reply);
+    socket.disconnectFromServer();
+    return reply == ACKNOWLEDGE ? HandOverDelivered : HandOverFailed;
 }
 
 void SingleInstanceApplication::onNewConnection()

@@ -47,8 +47,10 @@ private Q_SLOTS:
     void onNewConnection();
 
 private:
+    enum HandOver { HandOverDelivered, HandOverNoServer, HandOverFailed };
+
     bool becomePrimary();
-    bool sendArguments(const QStringList &arguments);
+    HandOver sendArguments(const QStringList &arguments);
 
     QString m_key;
     QString m_serverName;
