@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <memory>
+
 namespace Kelvora {
 namespace Utilities {
 
@@ -61,8 +63,16 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, con
     // or be ending (it stops listening before it drops the lock): retry, and take over
     // when the lock comes free.
     for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
-        if (becomePrimary())
+        const Lock lock = becomePrimary();
+        if (lock == LockTaken)
             return;
+        if (lock == LockUnavailable) {
+            // Better two instances than none: this start runs on its own.
+            Logger(Logger::SeverityError)
+                    << "SingleInstanceApplication: cannot use the lock file"
+                    << lockFileNameForKey(m_key) << "- running without single-instance check";
+            return;
+        }
         const HandOver result = sendArguments(arguments());
         if (result == HandOverDelivered) {
             m_isRunning = true;
@@ -123,17 +133,15 @@ QString SingleInstanceApplication::lockFileNameForKey(const QString &key)
     return ensuredRuntimePath() + QLatin1Char('/') + fileBaseName(key) + QStringLiteral(".lock");
 }
 
-bool SingleInstanceApplication::becomePrimary()
+SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
 {
-    auto lock = new QLockFile(lockFileNameForKey(m_key));
+    auto lock = std::make_unique<QLockFile>(lockFileNameForKey(m_key));
     // Never stale by age: the lock of a running instance is as old as the instance.
     // QLockFile still takes over a lock whose process has gone.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        delete lock;
-        return false;
-    }
-    m_lockFile = lock;
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? LockHeldByOther : LockUnavailable;
+    m_lockFile = lock.release();
 
     // Whatever socket exists now was left by an instance that has gone.
     QLocalServer::removeServer(m_serverName);
@@ -144,7 +152,7 @@ bool SingleInstanceApplication::becomePrimary()
     if (!m_server->listen(m_serverName))
         Logger(Logger::SeverityError) << "SingleInstanceApplication: cannot listen on"
                                       << m_serverName << ":" << m_server->errorString();
-    return true;
+    return LockTaken;
 }
 
 SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(const QStringList &arguments)

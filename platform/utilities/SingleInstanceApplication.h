@@ -18,7 +18,8 @@ namespace Utilities {
  * appStartRequested() with that list from its event loop.
  *
  * A lock left by a crashed instance is taken over (its process no longer exists), and
- * the socket that it left behind is removed before listening again.
+ * the socket that it left behind is removed before listening again. When the lock file
+ * cannot be made at all, the start runs on its own after an error line.
  */
 class SingleInstanceApplication : public QApplication
 {
@@ -49,7 +50,9 @@ private Q_SLOTS:
 private:
     enum HandOver { HandOverDelivered, HandOverNoServer, HandOverFailed };
 
-    bool becomePrimary();
+    enum Lock { LockTaken, LockHeldByOther, LockUnavailable };
+
+    Lock becomePrimary();
     HandOver sendArguments(const QStringList &arguments);
 
     QString m_key;

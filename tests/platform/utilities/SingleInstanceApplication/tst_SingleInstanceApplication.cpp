@@ -172,6 +172,21 @@ private slots:
         stopPrimary(primary);
     }
 
+    void unusableLockFolderStillRuns()
+    {
+        // A file where the lock folder should be: the start must run rather than vanish.
+        const QString runtime = QFileInfo(SingleInstanceApplication::lockFileNameForKey(m_key)).absolutePath();
+        QDir(runtime).removeRecursively();
+        QFile blocker(runtime);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess *alone = startPrimary();
+        QVERIFY2(alone, "a start without a usable lock must still run");
+        alone->kill();
+        QVERIFY(alone->waitForFinished(10000));
+        QFile::remove(runtime);
+    }
+
     void keysAreIndependent()
     {
         QProcess *primary = startPrimary();
