@@ -108,6 +108,11 @@ bool SingleInstanceApplication::argumentsDelivered() const
     return m_delivered;
 }
 
+QString SingleInstanceApplication::requestWorkingDirectory() const
+{
+    return m_requestWorkingDirectory;
+}
+
 QString SingleInstanceApplication::key() const
 {
     return m_key;
@@ -161,7 +166,7 @@ SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(con
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out << HANDOVER_MAGIC << arguments;
+        out << HANDOVER_MAGIC << arguments << QDir::currentPath();
     }
 
     QLocalSocket socket;
@@ -191,7 +196,8 @@ void SingleInstanceApplication::onNewConnection()
             in.startTransaction();
             quint32 magic = 0;
             QStringList arguments;
-            in >> magic >> arguments;
+            QString workingDirectory;
+            in >> magic >> arguments >> workingDirectory;
             if (!in.commitTransaction())
                 return; // not complete yet
             if (magic != HANDOVER_MAGIC) {
@@ -202,6 +208,7 @@ void SingleInstanceApplication::onNewConnection()
             }
             socket->putChar(ACKNOWLEDGE);
             socket->flush();
+            m_requestWorkingDirectory = workingDirectory;
             Q_EMIT appStartRequested(arguments);
         });
     }

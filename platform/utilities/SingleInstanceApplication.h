@@ -34,6 +34,10 @@ public:
     // True in a later start whose arguments the running instance acknowledged.
     bool argumentsDelivered() const;
 
+    // The working folder of the later start whose arguments appStartRequested() carries
+    // (or carried last), so that its relative paths can be resolved where they were meant.
+    QString requestWorkingDirectory() const;
+
     QString key() const;
     QString serverName() const;
 
@@ -59,6 +63,7 @@ private:
     QString m_serverName;
     QLockFile *m_lockFile = nullptr;
     QLocalServer *m_server = nullptr;
+    QString m_requestWorkingDirectory;
     bool m_isRunning = false;
     bool m_delivered = false;
 };

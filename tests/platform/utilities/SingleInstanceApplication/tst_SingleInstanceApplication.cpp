@@ -20,9 +20,11 @@ private:
     QString m_outFile;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
-    QProcess *start(const QStringList &arguments)
+    QProcess *start(const QStringList &arguments, const QString &workingDirectory = QString())
     {
         auto process = std::make_unique<QProcess>();
+        if (!workingDirectory.isEmpty())
+            process->setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HELPER_KEY"), m_key);
         env.insert(QStringLiteral("HELPER_OUT"), m_outFile);
@@ -48,6 +50,20 @@ private:
         return primary;
     }
 
+    QStringList workingDirectories() const
+    {
+        QStringList result;
+        QFile file(m_outFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.isEmpty())
+                result.append(QString::fromUtf8(line.split('\x1e').value(1)));
+        }
+        return result;
+    }
+
     QList<QStringList> handOvers() const
     {
         QList<QStringList> result;
@@ -57,15 +73,15 @@ private:
         const QList<QByteArray> lines = file.readAll().split('\n');
         for (const QByteArray &line : lines) {
             if (!line.isEmpty())
-                result.append(QString::fromUtf8(line).split(QChar(0x1f)));
+                result.append(QString::fromUtf8(line.split('\x1e').first()).split(QChar(0x1f)));
         }
         return result;
     }
 
     // Runs a later start to its end and gives its exit code.
-    int runSecond(const QStringList &arguments)
+    int runSecond(const QStringList &arguments, const QString &workingDirectory = QString())
     {
-        QProcess *second = start(arguments);
+        QProcess *second = start(arguments, workingDirectory);
         if (!second->waitForFinished(30000))
             return -1;
         return second->exitStatus() == QProcess::NormalExit ? second->exitCode() : -2;
@@ -123,6 +139,17 @@ private slots:
         QCOMPARE(received.mid(1), arguments);
         QCOMPARE(primary->state(), QProcess::Running);
 
+        stopPrimary(primary);
+    }
+
+    void laterStartTellsItsWorkingFolder()
+    {
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        const QString folder = QDir::tempPath();
+        QCOMPARE(runSecond({QStringLiteral("relative.sxprj")}, folder), 0);
+        QTRY_COMPARE(workingDirectories().size(), 1);
+        QCOMPARE(QDir(workingDirectories().first()).canonicalPath(), QDir(folder).canonicalPath());
         stopPrimary(primary);
     }
 
