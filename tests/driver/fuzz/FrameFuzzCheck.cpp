@@ -3,6 +3,19 @@
 #include "driver/Address.h"
 #include "driver/Message.h"
 #include "driver/UserMessages/AbstractUserMessage.h"
+#include "driver/UserMessages/AutomationMessage.h"
+#include "driver/UserMessages/CenMessage.h"
+#include "driver/UserMessages/CenPlusMessage.h"
+#include "driver/UserMessages/InterfaceDeviceMessage.h"
+#include "driver/UserMessages/LightSensorMessage.h"
+#include "driver/UserMessages/LightsMessage.h"
+#include "driver/UserMessages/LoadManagementCollector.h"
+#include "driver/UserMessages/LoadManagementPartialMessage.h"
+#include "driver/UserMessages/PresenceSensorMessage.h"
+#include "driver/UserMessages/ScenarioMessage.h"
+#include "driver/UserMessages/ScenarioPlusMessage.h"
+#include "driver/UserMessages/SoundMessage.h"
+#include "driver/UserMessages/TemperatureMessage.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +65,43 @@ void checkAddress(const QString &where)
     Address::toTokens(where);
 }
 
+template <typename Family>
+void checkFamily(const Message &message)
+{
+    const Family family(message);
+    Family copy(family);
+    copy = family;
+    if (copy.m_isValid != family.m_isValid || copy.m_where != family.m_where)
+        fail("family copy", message.text());
+}
+
 void checkFamilies(const Message &message)
 {
     const UserMessages::AbstractUserMessage base(message);
     if (!base.isValid())
         fail("base valid", message.text());
+    checkFamily<UserMessages::LightsMessage>(message);
+    checkFamily<UserMessages::AutomationMessage>(message);
+    checkFamily<UserMessages::InterfaceDeviceMessage>(message);
+    checkFamily<UserMessages::LightSensorMessage>(message);
+    checkFamily<UserMessages::PresenceSensorMessage>(message);
+    checkFamily<UserMessages::TemperatureMessage>(message);
+    checkFamily<UserMessages::ScenarioMessage>(message);
+    checkFamily<UserMessages::ScenarioPlusMessage>(message);
+    checkFamily<UserMessages::CenMessage>(message);
+    checkFamily<UserMessages::CenPlusMessage>(message);
+    checkFamily<UserMessages::SoundMessage>(message);
+    checkFamily<UserMessages::LoadManagementPartialMessage>(message);
+
+    // A bounded collector: every frame of a series counted, answers copied.
+    static UserMessages::LoadManagementCollector collector;
+    const UserMessages::LoadManagementMessage answer = collector.receiveMessage(message, false);
+    UserMessages::LoadManagementMessage copy;
+    copy = answer;
+    if (copy.partialMessagesCount() != answer.partialMessagesCount())
+        fail("energy copy", message.text());
+    if (collector.pendingCount() > UserMessages::LoadManagementCollector::MAX_PENDING)
+        fail("energy bound", message.text());
 }
 
 } // namespace
