@@ -217,26 +217,53 @@ Figures floorRun(Gateway &gateway, int count)
     return figures(latencies, end - start);
 }
 
+// Throughput of a set of rounds: the median of the rounds; latencies: all rounds pooled.
+Figures combine(const std::vector<Figures> &rounds, std::vector<double> medians,
+                std::vector<double> p99s)
+{
+    std::vector<double> throughputs;
+    for (const Figures &round : rounds)
+        throughputs.push_back(round.commandsPerSecond);
+    std::sort(throughputs.begin(), throughputs.end());
+    std::sort(medians.begin(), medians.end());
+    std::sort(p99s.begin(), p99s.end());
+    Figures result;
+    result.commandsPerSecond = throughputs[throughputs.size() / 2];
+    result.medianMicroseconds = medians[medians.size() / 2];
+    result.p99Microseconds = p99s[p99s.size() / 2];
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(100, atoi(argv[1])) : 20000;
+    // The two runs alternate in rounds, so that a busy moment of the machine weighs on
+    // both alike.
+    const int rounds = 5;
+    const int perRound = std::max(100, count / rounds);
     s_clock.start();
 
     Gateway gateway;
-    Figures floor;
-    Figures driver;
-    {
-        floor = floorRun(gateway, count);
+    std::vector<Figures> floorRounds, driverRounds;
+    std::vector<double> floorMedians, floorP99s, driverMedians, driverP99s;
+    for (int round = 0; round < rounds; ++round) {
+        const Figures floor = floorRun(gateway, perRound);
+        floorRounds.push_back(floor);
+        floorMedians.push_back(floor.medianMicroseconds);
+        floorP99s.push_back(floor.p99Microseconds);
+        DriverRun run(gateway, perRound);
+        const Figures driver = run.run();
+        driverRounds.push_back(driver);
+        driverMedians.push_back(driver.medianMicroseconds);
+        driverP99s.push_back(driver.p99Microseconds);
     }
-    {
-        DriverRun run(gateway, count);
-        driver = run.run();
-    }
+    const Figures floor = combine(floorRounds, floorMedians, floorP99s);
+    const Figures driver = combine(driverRounds, driverMedians, driverP99s);
 
-    std::printf("commands: %d\n", count);
+    std::printf("commands: %d in %d rounds (medians of the rounds)\n", perRound * rounds, rounds);
     std::printf("driver: %.0f commands/s, median %.1f us, p99 %.1f us\n",
                 driver.commandsPerSecond, driver.medianMicroseconds, driver.p99Microseconds);
     std::printf("floor:  %.0f commands/s, median %.1f us, p99 %.1f us\n",
