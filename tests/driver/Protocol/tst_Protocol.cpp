@@ -159,6 +159,7 @@ private Q_SLOTS:
         clock.start();
         protocol->openConnection(true, false);
         QTRY_COMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorAccess });
+        QCOMPARE(Error(Error::ErrorAccess).errorMessage(), QStringLiteral("Access error!"));
         QCOMPARE(protocol->status(), QuorinEnums::StatusTimeoutAfterError);
         QCOMPARE(recorder.authenticatedCount, 0);
         // Frames that arrive meanwhile are ignored; no reconnection before the retry.
@@ -347,6 +348,27 @@ private Q_SLOTS:
         // Accepted again: the next attempt succeeds.
         gateway.setRefusing(false);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.authenticatedCount, 1, 10000);
+        protocol->closeConnection();
+    }
+
+    // Without automatic reconnection a refused connection is retried every 2 s while
+    // frames wait, and not at all when none wait.
+    void refusedCommandConnection()
+    {
+        FakeGateway gateway;
+        gateway.setRefusing(true);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(false, true);
+        QTRY_COMPARE(recorder.connectionErrors.size(), 1);
+        QTest::qWait(3 * 2000 / TIME_DIVISOR);
+        QCOMPARE(recorder.connectionErrors.size(), 1);
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        QTRY_VERIFY(recorder.connectionErrors.size() >= 4);
+        const QList<qint64> times = recorder.connectionErrorTimes;
+        QVERIFY(times.at(3) - times.at(2) >= 2000 / TIME_DIVISOR * 9 / 10);
+        gateway.setRefusing(false);
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
         protocol->closeConnection();
     }
 
