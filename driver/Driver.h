@@ -1,0 +1,103 @@
+#pragma once
+
+#include "driver/Error.h"
+#include "driver/Message.h"
+#include "driver/QuorinEnums.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+namespace Kelvora {
+namespace QuorinDriver {
+
+class Listener;
+class Protocol;
+
+/*
+ * The driver of one gateway: its command connection and its monitor connection, the
+ * keep-alive of the monitor connection, the listeners that hear connection events and
+ * received frames, and the orderly close that the program waits for before it quits.
+ *
+ * Listeners are called in registration order. A listener may register or unregister
+ * listeners, send frames or mark the driver as closing from inside a callback.
+ */
+class Driver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Driver(QObject *parent = nullptr);
+    ~Driver() override;
+
+    void setTcpConnection(const QString &host, quint16 port, const QString &password);
+    void setMonitorConnection(const QString &host, quint16 port, const QString &password);
+    void setActionConnection(const QString &host, quint16 port, const QString &password,
+                             QuorinEnums::ConnectionType connectionType);
+
+    void openMonitorConnection(bool reconnectsAutomatically, bool reconnectsOnResponseTimeout);
+    void openActionConnection(bool reconnectsAutomatically, bool reconnectsOnResponseTimeout);
+    void closeMonitorConnection();
+    void closeActionConnection();
+
+    const QuorinEnums::ConnectionStatus &monitorConnectionStatus() const;
+    const QuorinEnums::ConnectionStatus &actionConnectionStatus() const;
+
+    static int waitForResponseTimeout();
+    static bool defaultReconnectsAutomatically(QuorinEnums::ConnectionType connectionType);
+    static bool defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionType connectionType);
+
+    void setInitialized(bool isInitialized);
+    bool isInitialized() const;
+
+    virtual void registerListener(Listener *listener);
+    virtual void unregisterListener(Listener *listener);
+    virtual void sendMessage(const Message &message);
+    virtual bool isMonitorConnected() const;
+    virtual void sendMessageToListeners(const Message &message, const Message &source,
+                                        bool isMonitor);
+
+    void setIsClosing(bool isClosing);
+    bool isClosing() const;
+
+Q_SIGNALS:
+    void readyToClose();
+
+private Q_SLOTS:
+    void onActionMessageReceived(const Kelvora::QuorinDriver::Message &message,
+                                 const Kelvora::QuorinDriver::Message &source);
+    void onMonitorMessageReceived(const Kelvora::QuorinDriver::Message &message,
+                                  const Kelvora::QuorinDriver::Message &source);
+    void onActionCommunicationError(const Kelvora::QuorinDriver::Error &error);
+    void onMonitorCommunicationError(const Kelvora::QuorinDriver::Error &error);
+    void onActionConnected();
+    void onMonitorConnected();
+    void onActionAuthenticated();
+    void onMonitorAuthenticated();
+    void onActionDisconnected();
+    void onMonitorDisconnected();
+    void onMonitorConnectionError(const Kelvora::QuorinDriver::Error &error);
+    void onActionConnectionError(const Kelvora::QuorinDriver::Error &error);
+    void onInactivityTimerTick();
+    void onProtocolReadyToClose();
+
+private:
+    enum ConnectionEvent { EventConnected, EventAuthenticated, EventDisconnected };
+
+    void notifyListeners(ConnectionEvent event, bool isMonitor);
+    void notifyListenersOfError(const Error &error, bool isMonitor, bool isConnectionError);
+    void connectProtocol(Protocol *protocol, bool isMonitor);
+
+    Protocol *m_actionProtocol;
+    Protocol *m_monitorProtocol;
+    QList<Listener *> *m_listeners;
+    bool m_isInitialized;
+    QTimer m_inactivityTimer;
+    bool m_isClosing;
+    QSet<Protocol *> m_closingProtocols;
+};
+
+} // namespace QuorinDriver
+} // namespace Kelvora

@@ -1,0 +1,435 @@
+#include "driver/Message.h"
+
+#include <climits>
+
+namespace Kelvora {
+namespace QuorinDriver {
+
+const QString Message::MSG_START = QStringLiteral("*");
+const QString Message::MSG_END = QStringLiteral("##");
+const QString Message::MSG_TAG_DELIMITER = QStringLiteral("*");
+const QString Message::MSG_SUB_DELIMITER = QStringLiteral("#");
+const QString Message::MSG_ACK = QStringLiteral("*#*1##");
+const QString Message::MSG_NACK = QStringLiteral("*#*0##");
+const QString Message::MSG_BEGIN_ACTION_SOCKET = QStringLiteral("*99*0##");
+const QString Message::MSG_BEGIN_MONITOR_SOCKET = QStringLiteral("*99*1##");
+const QString Message::MSG_BEGIN_NOTIFY_SOCKET = QStringLiteral("*99*11##");
+const QString Message::MSG_BEGIN_SCENARIO_SOCKET = QStringLiteral("*99*9##");
+const int Message::SYSTEM_FACTOR = 100000;
+const Message Message::Empty;
+
+namespace {
+
+constexpr int kSystemFactor = 100000;
+// The largest WHO whose codes still fit in 32 bits.
+constexpr qint64 kMaxWho = INT_MAX / kSystemFactor - 1;
+
+// A WHO, WHAT or dimension number: a non-empty run of decimal digits. The codes are
+// WHO * 100000 + number, so a WHAT or dimension number must stay below the factor and
+// the WHO small enough for the code to fit in 32 bits; anything else is no frame.
+bool readNumber(QStringView text, qint64 max, int *value)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    qint64 result = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        result = result * 10 + (u - u'0');
+    }
+    if (result > max)
+        return false;
+    *value = int(result);
+    return true;
+}
+
+bool readWho(QStringView text, int *who)
+{
+    return readNumber(text, kMaxWho, who);
+}
+
+bool readCode(QStringView text, int *code)
+{
+    return readNumber(text, kSystemFactor - 1, code);
+}
+
+// The value of one parameter text: none for an empty or non-numeric text, a present 0
+// for a number that only fits in 64 bits.
+Utilities::Value<int> parameterValue(const QString &text)
+{
+    if (text.isEmpty())
+        return Utilities::Value<int>();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok)
+        return Utilities::Value<int>(value);
+    const qint64 wide = text.toLongLong(&ok);
+    Q_UNUSED(wide)
+    if (ok)
+        return Utilities::Value<int>(0);
+    return Utilities::Value<int>();
+}
+
+QString paddedNumber(qint64 value, int width)
+{
+    if (value < 0)
+        return QLatin1Char('-') + QString::number(-value).rightJustified(width - 1, u'0');
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+// Appends the "#"-separated parts of a field, empty parts dropped.
+void appendSubFields(QStringView field, QStringList *parameters)
+{
+    qsizetype start = 0;
+    const qsizetype size = field.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i == size || field[i] == u'#') {
+            if (i > start)
+                parameters->append(field.mid(start, i - start).toString());
+            start = i + 1;
+        }
+    }
+}
+
+// The first non-empty "#"-part of a field and where the rest begins; false when none.
+bool firstSubField(QStringView field, QStringView *first, qsizetype *restStart)
+{
+    const qsizetype size = field.size();
+    qsizetype i = 0;
+    while (i < size && field[i] == u'#')
+        ++i;
+    if (i == size)
+        return false;
+    qsizetype end = i;
+    while (end < size && field[end] != u'#')
+        ++end;
+    *first = field.mid(i, end - i);
+    *restStart = end;
+    return true;
+}
+
+} // namespace
+
+Message::Message() = default;
+
+Message::Message(const QString &text) : Message(text, PriorityHigh) { }
+
+Message::Message(const QString &text, Priority priority)
+    : m_isNull(false)
+    , m_isValid(true)
+    , m_text(beautifyMessage(text))
+    , m_priority(priority)
+{
+    parseMessage(m_text);
+}
+
+Message::Message(QuorinEnums::MessageType type, QuorinEnums::SystemType who, const QString &where,
+        QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
+        const QList<int> &parameters, int dimensionParameterCount)
+    : m_where(where)
+    , m_messageType(type)
+    , m_who(who)
+    , m_command(command)
+    , m_dimension(dimension)
+    , m_isNull(false)
+    , m_isValid(true)
+    , m_dimensionParameterCount(dimensionParameterCount)
+{
+    m_parameters.reserve(parameters.size());
+    for (int value : parameters)
+        m_parameters.append(value < 0 ? QString() : QString::number(value));
+    m_text = commandText();
+}
+
+Message::~Message() = default;
+
+QString Message::beautifyMessage(const QString &text)
+{
+    QString result = text.trimmed();
+    if (result.endsWith(MSG_END))
+        return result;
+    if (result.endsWith(u'#'))
+        return result + u'#';
+    return result + MSG_END;
+}
+
+void Message::resetFields()
+{
+    m_where.clear();
+    m_messageType = QuorinEnums::MessageError;
+    m_who = QuorinEnums::SystemNone;
+    m_command = QuorinEnums::CommandNone;
+    m_dimension = QuorinEnums::DimensionNone;
+    m_parameters.clear();
+    m_dimensionParameterCount = 0;
+}
+
+void Message::parseMessage(const QString &text)
+{
+    resetFields();
+    if (text == MSG_ACK) {
+        m_messageType = QuorinEnums::MessageAck;
+        return;
+    }
+    if (text == MSG_NACK) {
+        m_messageType = QuorinEnums::MessageNack;
+        return;
+    }
+    if (text.size() < 4 || !text.startsWith(u'*') || !text.endsWith(MSG_END))
+        return;
+    const QStringView body = QStringView(text).mid(1, text.size() - 3);
+
+    // A frame needs content beyond its first character: "*1##" and "*1**##" are no frames.
+    qsizetype last = body.size() - 1;
+    while (last >= 0 && body[last] == u'*')
+        --last;
+    if (last == 0)
+        return;
+
+    Fields fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= body.size(); ++i) {
+        if (i == body.size() || body[i] == u'*') {
+            fields.append(body.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+
+    // The password test comes first: "*19##" is a challenge with the digits "9".
+    bool isNumber = false;
+    const qint64 challenge = body.mid(1).toLongLong(&isNumber);
+    Q_UNUSED(challenge)
+    if (isNumber) {
+        m_messageType = QuorinEnums::MessagePassword;
+        m_where = body.mid(1).toString();
+        return;
+    }
+    if (fields.size() < 2)
+        return;
+
+    bool parsed = false;
+    if (fields[0].startsWith(u'#')) {
+        if (fields.size() == 2)
+            parsed = parseStatusRequestMessage(fields);
+        else if (fields[2].startsWith(u'#'))
+            parsed = parseDimensionValueMessage(fields);
+        else
+            parsed = parseDimensionRequestMessage(fields);
+    } else if (fields.size() <= 3) {
+        parsed = parseStandardMessage(fields);
+    }
+    if (!parsed)
+        resetFields();
+}
+
+bool Message::parseStandardMessage(const Fields &fields)
+{
+    if (fields.size() < 3)
+        return false;
+    int who = 0;
+    if (!readWho(fields[0], &who))
+        return false;
+    const QStringView commandField = fields[1];
+    qsizetype end = commandField.indexOf(u'#');
+    if (end < 0)
+        end = commandField.size();
+    int what = 0;
+    if (!readCode(commandField.left(end), &what))
+        return false;
+    // The remaining "#"-parts are the parameters, empty ones kept.
+    qsizetype start = end + 1;
+    for (qsizetype i = start; i <= commandField.size() && end < commandField.size(); ++i) {
+        if (i == commandField.size() || commandField[i] == u'#') {
+            m_parameters.append(commandField.mid(start, i - start).toString());
+            start = i + 1;
+        }
+    }
+    m_messageType = QuorinEnums::MessageStandard;
+    m_who = QuorinEnums::SystemType(who);
+    m_command = QuorinEnums::CommandType(who * kSystemFactor + what);
+    m_where = fields[2].toString();
+    return true;
+}
+
+bool Message::parseStatusRequestMessage(const Fields &fields)
+{
+    int who = 0;
+    if (!readWho(fields[0].mid(1), &who))
+        return false;
+    m_messageType = QuorinEnums::MessageStatusRequest;
+    m_who = QuorinEnums::SystemType(who);
+    m_where = fields[1].toString();
+    return true;
+}
+
+bool Message::parseDimensionRequestMessage(const Fields &fields)
+{
+    int who = 0;
+    if (!readWho(fields[0].mid(1), &who))
+        return false;
+    QStringView first;
+    qsizetype rest = 0;
+    int dimension = 0;
+    if (!firstSubField(fields[2], &first, &rest) || !readCode(first, &dimension))
+        return false;
+    appendSubFields(fields[2].mid(rest), &m_parameters);
+    m_dimensionParameterCount = int(m_parameters.size());
+    for (qsizetype i = 3; i < fields.size(); ++i) {
+        if (fields[i].contains(u'#'))
+            appendSubFields(fields[i], &m_parameters);
+        else
+            m_parameters.append(fields[i].toString());
+    }
+    m_messageType = QuorinEnums::MessageDimensionRequest;
+    m_who = QuorinEnums::SystemType(who);
+    m_where = fields[1].toString();
+    m_dimension = QuorinEnums::DimensionType(who * kSystemFactor + dimension);
+    return true;
+}
+
+bool Message::parseDimensionValueMessage(const Fields &fields)
+{
+    int who = 0;
+    if (!readWho(fields[0].mid(1), &who))
+        return false;
+    QStringView first;
+    qsizetype rest = 0;
+    int dimension = 0;
+    if (!firstSubField(fields[2].mid(1), &first, &rest) || !readCode(first, &dimension))
+        return false;
+    appendSubFields(fields[2].mid(1 + rest), &m_parameters);
+    for (qsizetype i = 3; i < fields.size(); ++i)
+        m_parameters.append(fields[i].toString());
+    m_messageType = QuorinEnums::MessageDimensionValue;
+    m_who = QuorinEnums::SystemType(who);
+    m_where = fields[1].toString();
+    m_dimension = QuorinEnums::DimensionType(who * kSystemFactor + dimension);
+    return true;
+}
+
+QString Message::messageTypeText() const
+{
+    switch (m_messageType) {
+    case QuorinEnums::MessageStatusRequest:
+    case QuorinEnums::MessageDimensionRequest:
+    case QuorinEnums::MessageDimensionValue:
+        return MSG_SUB_DELIMITER;
+    default:
+        return QString();
+    }
+}
+
+QString Message::parameterText(int index) const
+{
+    const Utilities::Value<int> value = parameterValue(m_parameters.at(index));
+    if (!value.isSet())
+        return QString();
+    return paddedNumber(value.value(), m_parameterMinWidths.value(index, 0));
+}
+
+QString Message::commandTypeText() const
+{
+    const qint64 factor = qint64(m_who) * kSystemFactor;
+    const qint64 what = factor != 0 ? qint64(m_command) % factor : qint64(m_command);
+    QString text = paddedNumber(what, m_commandMinWidth);
+    for (int i = 0; i < m_parameters.size(); ++i) {
+        text += u'#';
+        text += parameterText(i);
+    }
+    return text;
+}
+
+QString Message::dimensionText() const
+{
+    // A WHO 0 frame has no system part to take off its dimension.
+    const qint64 factor = qint64(m_who) * kSystemFactor;
+    const qint64 number = factor != 0 ? qint64(m_dimension) % factor : qint64(m_dimension);
+    QString text;
+    if (m_messageType == QuorinEnums::MessageDimensionValue)
+        text += u'#';
+    text += QString::number(number);
+    for (int i = 0; i < m_parameters.size(); ++i) {
+        text += i < m_dimensionParameterCount ? u'#' : u'*';
+        text += parameterText(i);
+    }
+    return text;
+}
+
+QString Message::commandText() const
+{
+    if (m_messageType == QuorinEnums::MessageAck)
+        return MSG_ACK;
+    if (m_messageType == QuorinEnums::MessageNack)
+        return MSG_NACK;
+    QString text;
+    text.reserve(32);
+    text += u'*';
+    text += messageTypeText();
+    text += QString::number(int(m_who));
+    if (m_command != QuorinEnums::CommandNone) {
+        text += u'*';
+        text += commandTypeText();
+    }
+    text += u'*';
+    text += m_where;
+    if (m_dimension != QuorinEnums::DimensionNone) {
+        text += u'*';
+        text += dimensionText();
+    }
+    text += MSG_END;
+    return text;
+}
+
+QList<Utilities::Value<int>> Message::parameters() const
+{
+    QList<Utilities::Value<int>> values;
+    values.reserve(m_parameters.size());
+    for (const QString &text : m_parameters)
+        values.append(parameterValue(text));
+    return values;
+}
+
+bool Message::isValidParameterIndex(int index) const
+{
+    return index >= 0 && index < m_parameters.size();
+}
+
+void Message::setParameterMinWidth(int index, int width)
+{
+    if (!isValidParameterIndex(index) || width < 0)
+        return;
+    m_parameterMinWidths.insert(index, width);
+    QString &text = m_parameters[index];
+    if (text.size() < width)
+        text = text.rightJustified(width, u'0');
+    else if (text.size() > width)
+        text = text.right(width);
+    m_text = commandText();
+}
+
+void Message::setCommandMinWidth(int width)
+{
+    if (width < 0)
+        return;
+    m_commandMinWidth = width;
+    m_text = commandText();
+}
+
+bool Message::operator==(const Message &other) const
+{
+    return m_where == other.m_where && m_messageType == other.m_messageType
+            && m_who == other.m_who && m_command == other.m_command
+            && m_dimension == other.m_dimension && m_parameters == other.m_parameters
+            && m_isNull == other.m_isNull && m_isValid == other.m_isValid
+            && m_dimensionParameterCount == other.m_dimensionParameterCount
+            && m_text == other.m_text && m_priority == other.m_priority;
+}
+
+QString Message::createPasswordMessage(const QString &answer)
+{
+    return QStringLiteral("*#") + answer + MSG_END;
+}
+
+} // namespace QuorinDriver
+} // namespace Kelvora

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "driver/QuorinEnums.h"
+#include "utilities/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+namespace Kelvora {
+namespace QuorinDriver {
+
+/*
+ * One frame of the bus protocol: its text and its decoded fields. Frames are parsed
+ * from the text a gateway sends, or built from fields by the static factories and
+ * written back to text. A value type: copied into queues and signals freely.
+ *
+ * Shapes (WHO, WHAT, WHERE, DIM are field texts, P a parameter, VAL a value):
+ *   *WHO*WHAT#P1#P2*WHERE##         standard (command)
+ *   *#WHO*WHERE##                   status request
+ *   *#WHO*WHERE*DIM#P1*VAL1*VAL2##  dimension request, or a gateway's dimension answer
+ *   *#WHO*WHERE*#DIM*VAL1*VAL2##    dimension value (write)
+ *   *#digits##                      password challenge or answer
+ * Commands are stored as WHO * SYSTEM_FACTOR + WHAT, dimensions as WHO * SYSTEM_FACTOR + DIM.
+ */
+class Message
+{
+public:
+    enum Priority : int { PriorityHigh = 0, PriorityNormal = 1, PriorityLow = 2 };
+
+    // Shutter movement: 1 up, 2 down, any other value stop.
+    enum ShutterCommandType : int {
+        ShutterCommandStop = 0,
+        ShutterCommandUp = 1,
+        ShutterCommandDown = 2
+    };
+
+    // Which gateway clock setting a frame sets: 0 date, 1 time, any other both.
+    enum ServerCommandType : int {
+        ServerCommandDate = 0,
+        ServerCommandTime = 1,
+        ServerCommandDateTime = 2
+    };
+
+    // Gateway settings that can be asked for; the value is the dimension number.
+    enum ServerSettings : int {
+        ServerSettingsTime = 0,
+        ServerSettingsDate = 1,
+        ServerSettingsIP = 10,
+        ServerSettingsNetMask = 11,
+        ServerSettingsMAC = 12,
+        ServerSettingsModel = 15,
+        ServerSettingsFirmware = 16,
+        ServerSettingsUptime = 19,
+        ServerSettingsDateTime = 22,
+        ServerSettingsDescription = 27
+    };
+
+    // The action sent after a CEN push button; 0 sends none.
+    enum CenAction : int {
+        CenActionPressure = 0,
+        CenActionReleaseShortPressure = 1,
+        CenActionReleaseExtendedPressure = 2,
+        CenActionExtendedPressure = 3
+    };
+
+    // CEN plus push-button actions.
+    enum CenPlusAction : int {
+        CenPlusActionShortPressure = 0,
+        CenPlusActionExtendedPressureStart = 1,
+        CenPlusActionExtendedPressure = 2,
+        CenPlusActionExtendedPressureRelease = 3
+    };
+
+    static const QString MSG_START;
+    static const QString MSG_END;
+    static const QString MSG_TAG_DELIMITER;
+    static const QString MSG_SUB_DELIMITER;
+    static const QString MSG_ACK;
+    static const QString MSG_NACK;
+    static const QString MSG_BEGIN_ACTION_SOCKET;
+    static const QString MSG_BEGIN_MONITOR_SOCKET;
+    static const QString MSG_BEGIN_NOTIFY_SOCKET;
+    static const QString MSG_BEGIN_SCENARIO_SOCKET;
+    static const int SYSTEM_FACTOR;
+    // A null message for users that need a placeholder.
+    static const Message Empty;
+
+    // The null message.
+    Message();
+    // Parses a frame text; the valid flag is set even when the text is no frame
+    // (the message type then is MessageError).
+    explicit Message(const QString &text);
+    Message(const QString &text, Priority priority);
+    // Builds a frame from fields; a negative parameter becomes an empty text.
+    Message(QuorinEnums::MessageType type, QuorinEnums::SystemType who, const QString &where,
+            QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
+            const QList<int> &parameters, int dimensionParameterCount);
+    Message(const Message &other) = default;
+    Message &operator=(const Message &other) = default;
+    virtual ~Message();
+
+    // Accessors.
+    const QString &where() const { return m_where; }
+    QuorinEnums::MessageType messageType() const { return m_messageType; }
+    QuorinEnums::SystemType who() const { return m_who; }
+    QuorinEnums::CommandType command() const { return m_command; }
+    QuorinEnums::DimensionType dimension() const { return m_dimension; }
+    const QStringList &parameterTexts() const { return m_parameters; }
+    bool isNull() const { return m_isNull; }
+    bool isValid() const { return m_isValid; }
+    void setValid(bool isValid) { m_isValid = isValid; }
+    int dimensionParameterCount() const { return m_dimensionParameterCount; }
+    int commandMinWidth() const { return m_commandMinWidth; }
+    const QString &text() const { return m_text; }
+    Priority priority() const { return m_priority; }
+    void setPriority(Priority priority) { m_priority = priority; }
+
+    // Text operations.
+    static QString beautifyMessage(const QString &text);
+    void parseMessage(const QString &text);
+    QString commandText() const;
+    QString messageTypeText() const;
+    QString commandTypeText() const;
+    QString dimensionText() const;
+
+    // One optional integer per parameter text: empty or non-numeric texts have no value,
+    // a number beyond 32 bits reads as a present 0.
+    QList<Utilities::Value<int>> parameters() const;
+    bool isValidParameterIndex(int index) const;
+    void setParameterMinWidth(int index, int width);
+    void setCommandMinWidth(int width);
+
+    bool operator==(const Message &other) const;
+    bool operator!=(const Message &other) const { return !(*this == other); }
+
+    // The password answer frame (a text, not a message).
+    static QString createPasswordMessage(const QString &answer);
+
+    QString m_where;
+    QuorinEnums::MessageType m_messageType = QuorinEnums::MessageError;
+    QuorinEnums::SystemType m_who = QuorinEnums::SystemNone;
+    QuorinEnums::CommandType m_command = QuorinEnums::CommandNone;
+    QuorinEnums::DimensionType m_dimension = QuorinEnums::DimensionNone;
+    QStringList m_parameters;
+    bool m_isNull = true;
+    bool m_isValid = false;
+    int m_dimensionParameterCount = 0;
+    QHash<int, int> m_parameterMinWidths;
+    int m_commandMinWidth = 0;
+    QString m_text;
+    Priority m_priority = PriorityHigh;
+
+private:
+    // The "*"-fields of a frame body, as views into the frame text.
+    using Fields = QVarLengthArray<QStringView, 16>;
+
+    bool parseStandardMessage(const Fields &fields);
+    bool parseStatusRequestMessage(const Fields &fields);
+    bool parseDimensionRequestMessage(const Fields &fields);
+    bool parseDimensionValueMessage(const Fields &fields);
+    void resetFields();
+    QString parameterText(int index) const;
+};
+
+} // namespace QuorinDriver
+} // namespace Kelvora
+
+Q_DECLARE_METATYPE(Kelvora::QuorinDriver::Message)

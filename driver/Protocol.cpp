@@ -1,0 +1,518 @@
+#include "driver/Protocol.h"
+
+#include "driver/CommunicatorFactory.h"
+#include "driver/Encrypter.h"
+#include "driver/MessageQueue.h"
+#include "driver/PhysicalLayer.h"
+
+#include "log/Logger.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace Kelvora {
+namespace QuorinDriver {
+
+const int Protocol::AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT = 1000;
+const int Protocol::AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT = -1;
+const int Protocol::WAIT_FOR_RESPONSE_TIMEOUT = 25000;
+const int Protocol::MAX_RECONNECT_TIMEOUT = 30000;
+
+namespace {
+
+// Retry of a connection without automatic reconnection while frames wait.
+const int RETRY_WAITING_MESSAGES_TIMEOUT = 2000;
+// Retry after the gateway refused the password answer.
+const int RETRY_AFTER_ACCESS_ERROR_TIMEOUT = 10000;
+
+int s_timeDivisor = 1;
+
+Error accessError()
+{
+    return Error(Error::ErrorAccess);
+}
+
+// Counts the transport signals being handled by a connection.
+class TransportSignalScope
+{
+public:
+    explicit TransportSignalScope(int &depth) : m_depth(depth) { ++m_depth; }
+    ~TransportSignalScope() { --m_depth; }
+    TransportSignalScope(const TransportSignalScope &) = delete;
+    TransportSignalScope &operator=(const TransportSignalScope &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+Protocol::AutoReconnect::AutoReconnect(int nextReconnectAfter, bool reconnectsOnResponseTimeout)
+    : m_nextReconnectAfter(nextReconnectAfter),
+      m_reconnectsOnResponseTimeout(reconnectsOnResponseTimeout)
+{
+}
+
+int Protocol::AutoReconnect::nextReconnectAfter() const
+{
+    return m_nextReconnectAfter;
+}
+
+void Protocol::AutoReconnect::setNextReconnectAfter(int milliseconds)
+{
+    m_nextReconnectAfter = milliseconds;
+}
+
+bool Protocol::AutoReconnect::reconnectsOnResponseTimeout() const
+{
+    return m_reconnectsOnResponseTimeout;
+}
+
+void Protocol::AutoReconnect::setReconnectsOnResponseTimeout(bool reconnects)
+{
+    m_reconnectsOnResponseTimeout = reconnects;
+}
+
+Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
+    : QObject(nullptr),
+      m_connectionType(connectionType),
+      m_communicator(nullptr),
+      m_queue(new MessageQueue),
+      m_autoReconnect(AutoReconnect(AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT, false), false),
+      m_status(QuorinEnums::StatusClosed),
+      m_isClosing(false),
+      m_isClosingTransport(false),
+      m_transportSignalDepth(0)
+{
+    m_waitForResponseTimer.setInterval(WAIT_FOR_RESPONSE_TIMEOUT);
+    m_waitForResponseTimer.setSingleShot(false);
+    connect(&m_waitForResponseTimer, &QTimer::timeout, this, &Protocol::onWaitForResponseTick);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &Protocol::onReconnectTimer);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &Protocol::openAndExecuteNextMessage);
+}
+
+Protocol::~Protocol()
+{
+    m_waitForResponseTimer.stop();
+    m_reconnectTimer.stop();
+    m_retryTimer.stop();
+    if (m_communicator) {
+        disconnect(m_communicator, nullptr, this, nullptr);
+        delete m_communicator;
+        m_communicator = nullptr;
+    }
+    delete m_queue;
+}
+
+void Protocol::setTimeScaleForTesting(int divisor)
+{
+    s_timeDivisor = std::max(1, divisor);
+}
+
+int Protocol::scaledInterval(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return 0;
+    return std::max(1, milliseconds / s_timeDivisor);
+}
+
+bool Protocol::defaultReconnectsAutomatically(QuorinEnums::ConnectionType connectionType)
+{
+    return connectionType == QuorinEnums::ConnectionTypeMonitor;
+}
+
+bool Protocol::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionType connectionType)
+{
+    return connectionType == QuorinEnums::ConnectionTypeAction;
+}
+
+const QuorinEnums::ConnectionStatus &Protocol::status() const
+{
+    return m_status;
+}
+
+QuorinEnums::ConnectionType Protocol::connectionType() const
+{
+    return m_connectionType;
+}
+
+void Protocol::releaseTransport()
+{
+    if (!m_communicator)
+        return;
+    PhysicalLayer *old = m_communicator;
+    m_communicator = nullptr;
+    disconnect(old, nullptr, this, nullptr);
+    old->closeConnection();
+    // Inside one of its own signals the transport still runs: let it finish first.
+    if (m_transportSignalDepth > 0)
+        old->deleteLater();
+    else
+        delete old;
+}
+
+void Protocol::setTcpConnection(const QString &host, quint16 port,
+                                QuorinEnums::ConnectionType connectionType,
+                                const QString &password)
+{
+    m_password = password;
+    releaseTransport();
+    m_connectionType = connectionType;
+    m_communicator = CommunicatorFactory::CreateTcpSocket(host, port, connectionType);
+    connect(m_communicator, &PhysicalLayer::messageReceived, this, &Protocol::onMessageReceived);
+    connect(m_communicator, &PhysicalLayer::communicationError, this,
+            &Protocol::onCommunicationError);
+    connect(m_communicator, &PhysicalLayer::connectionError, this, &Protocol::onConnectionError);
+    connect(m_communicator, &PhysicalLayer::disconnected, this, &Protocol::onDisconnected);
+    connect(m_communicator, &PhysicalLayer::connected, this, &Protocol::onConnected);
+}
+
+void Protocol::setAutoReconnectParameters(const AutoReconnect &parameters)
+{
+    m_autoReconnect.setValue(parameters);
+}
+
+void Protocol::clearAutoReconnectParameters()
+{
+    m_autoReconnect.setUnsetValue(AutoReconnect(AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT, false));
+}
+
+void Protocol::openConnection(bool reconnectsAutomatically, bool reconnectsOnResponseTimeout)
+{
+    if (!m_communicator)
+        return;
+    m_status = QuorinEnums::StatusWaitingForOpen;
+    setAutoReconnectParameters(AutoReconnect(reconnectsAutomatically
+                                                     ? AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT
+                                                     : AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT,
+                                             reconnectsOnResponseTimeout));
+    openConnectionUsingExistingConfig();
+}
+
+void Protocol::closeConnection()
+{
+    // Cancel everything first: a close must not be undone by a pending reconnection,
+    // a password retry or the expiry of an unanswered frame.
+    m_waitForResponseTimer.stop();
+    m_reconnectTimer.stop();
+    m_retryTimer.stop();
+    clearAutoReconnectParameters();
+    if (m_communicator)
+        closeTransportQuietly();
+    m_status = QuorinEnums::StatusClosed;
+    m_queue->clear();
+}
+
+void Protocol::sendMessage(const Message &message)
+{
+    if (!m_isClosing)
+        m_queue->push(message);
+    if (m_status > QuorinEnums::StatusIdle)
+        return;
+    openAndExecuteNextMessage();
+}
+
+bool Protocol::isConnected() const
+{
+    return m_communicator && m_communicator->isConnected();
+}
+
+void Protocol::setIsClosing(bool isClosing)
+{
+    m_isClosing = isClosing;
+    if (isReadyToClose())
+        Q_EMIT readyToClose();
+}
+
+bool Protocol::isReadyToClose() const
+{
+    return m_isClosing && m_queue->isEmpty(Message::Priority(0));
+}
+
+void Protocol::closeTransportQuietly()
+{
+    if (!m_communicator || m_communicator->state() == QAbstractSocket::UnconnectedState)
+        return;
+    const bool wasClosing = m_isClosingTransport;
+    m_isClosingTransport = true;
+    QPointer<Protocol> self(this);
+    m_communicator->closeConnection();
+    if (self)
+        m_isClosingTransport = wasClosing;
+}
+
+void Protocol::openConnectionUsingExistingConfig()
+{
+    if (!m_communicator)
+        return;
+    // A new attempt replaces any that was waiting, and no frame of an earlier
+    // connection is still awaited.
+    m_reconnectTimer.stop();
+    m_retryTimer.stop();
+    m_waitForResponseTimer.stop();
+    // Close an open transport before the new state is set: its disconnection must not
+    // overwrite it.
+    closeTransportQuietly();
+    m_status = QuorinEnums::StatusWaitingForOpen;
+    if (!m_autoReconnect.isSet()) {
+        setAutoReconnectParameters(
+                AutoReconnect(defaultReconnectsAutomatically(m_connectionType)
+                                      ? AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT
+                                      : AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT,
+                              defaultReconnectsOnResponseTimeout(m_connectionType)));
+    } else {
+        const AutoReconnect current = m_autoReconnect.value();
+        if (current.nextReconnectAfter() > 0
+            && current.nextReconnectAfter() != AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT) {
+            setAutoReconnectParameters(AutoReconnect(AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT,
+                                                     current.reconnectsOnResponseTimeout()));
+        }
+    }
+    m_communicator->openConnection();
+}
+
+void Protocol::openAndExecuteNextMessage()
+{
+    if (!m_communicator)
+        return;
+    // Frames go only over an authenticated connection; anything else is (re)opened
+    // with the full handshake.
+    if (m_communicator->isConnected() && m_status == QuorinEnums::StatusIdle)
+        executeNextMessage();
+    else
+        openConnectionUsingExistingConfig();
+}
+
+void Protocol::executeNextMessage()
+{
+    if (m_queue->isEmpty(Message::Priority(2)) || !m_communicator || m_communicator->isBusy())
+        return;
+    // A frame taken now could not be written: leave it waiting.
+    if (!m_communicator->isConnected())
+        return;
+    const Message next = m_queue->pop();
+    if (next.isNull())
+        return;
+    m_currentMessage = next;
+    if (m_connectionType != QuorinEnums::ConnectionTypeMonitor) {
+        m_status = QuorinEnums::StatusWaitingForServerAck;
+        m_waitForResponseTimer.start(scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT));
+    }
+    if (!m_communicator->sendMessage(next)) {
+        // The write failed: the frame goes back to the head of its list. The
+        // disconnection that follows, or the acknowledgement wait, recovers it.
+        m_queue->pushFront(next);
+    }
+}
+
+void Protocol::executeNextMessageIdle()
+{
+    m_status = QuorinEnums::StatusIdle;
+    executeNextMessage();
+}
+
+void Protocol::reconnect()
+{
+    if (!m_communicator)
+        return;
+    m_waitForResponseTimer.stop();
+    closeTransportQuietly();
+    m_status = QuorinEnums::StatusWaitingForOpen;
+    m_communicator->openConnection();
+}
+
+void Protocol::abortCommunication(const Error &error)
+{
+    if (m_communicator) {
+        m_reconnectTimer.stop();
+        m_waitForResponseTimer.stop();
+        clearAutoReconnectParameters();
+        QPointer<Protocol> self(this);
+        m_communicator->closeConnection();
+        if (!self)
+            return;
+    }
+    Q_EMIT communicationError(error);
+}
+
+void Protocol::sendDirectly(const QString &text)
+{
+    if (m_communicator)
+        m_communicator->sendMessage(Message(text));
+}
+
+void Protocol::authenticate()
+{
+    const QuorinEnums::ConnectionStatus status = m_status;
+    QPointer<Protocol> self(this);
+    Q_EMIT authenticated();
+    // A listener may have closed or reopened the connection meanwhile.
+    if (!self || m_status != status)
+        return;
+    if (m_connectionType == QuorinEnums::ConnectionTypeMonitor)
+        m_status = QuorinEnums::StatusIdle;
+    else
+        executeNextMessageIdle();
+}
+
+void Protocol::onMessageReceived(QString text)
+{
+    TransportSignalScope scope(m_transportSignalDepth);
+    const Message message(text);
+    const QuorinEnums::MessageType type = message.messageType();
+
+    switch (m_status) {
+    case QuorinEnums::StatusClosed:
+    case QuorinEnums::StatusTimeoutAfterError:
+        return;
+
+    case QuorinEnums::StatusIdle:
+        Q_EMIT messageReceived(message, m_currentMessage);
+        return;
+
+    case QuorinEnums::StatusWaitingForOpen:
+        if (type == QuorinEnums::MessageAck) {
+            m_status = QuorinEnums::StatusWaitingForAuthorization;
+            switch (m_connectionType) {
+            case QuorinEnums::ConnectionTypeMonitor:
+                sendDirectly(Message::MSG_BEGIN_MONITOR_SOCKET);
+                break;
+            case QuorinEnums::ConnectionTypeNotify:
+                sendDirectly(Message::MSG_BEGIN_NOTIFY_SOCKET);
+                break;
+            case QuorinEnums::ConnectionTypeScenario:
+                sendDirectly(Message::MSG_BEGIN_SCENARIO_SOCKET);
+                break;
+            default:
+                sendDirectly(Message::MSG_BEGIN_ACTION_SOCKET);
+                break;
+            }
+        } else {
+            abortCommunication(accessError());
+        }
+        return;
+
+    case QuorinEnums::StatusWaitingForAuthorization:
+        if (type == QuorinEnums::MessageAck) {
+            authenticate();
+        } else if (type == QuorinEnums::MessageNack) {
+            abortCommunication(accessError());
+        } else {
+            m_status = QuorinEnums::StatusWaitingForConfirmAuthorization;
+            sendDirectly(Message::createPasswordMessage(
+                    Encrypter::Encrypt(message.where(), m_password)));
+        }
+        return;
+
+    case QuorinEnums::StatusWaitingForConfirmAuthorization:
+        if (type == QuorinEnums::MessageAck) {
+            authenticate();
+        } else {
+            m_status = QuorinEnums::StatusTimeoutAfterError;
+            QPointer<Protocol> self(this);
+            abortCommunication(accessError());
+            if (self && m_status == QuorinEnums::StatusTimeoutAfterError)
+                m_retryTimer.start(scaledInterval(RETRY_AFTER_ACCESS_ERROR_TIMEOUT));
+        }
+        return;
+
+    case QuorinEnums::StatusWaitingForServerAck: {
+        QPointer<Protocol> self(this);
+        Q_EMIT messageReceived(message, m_currentMessage);
+        if (!self || m_status != QuorinEnums::StatusWaitingForServerAck)
+            return;
+        if (type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack) {
+            m_waitForResponseTimer.stop();
+            executeNextMessageIdle();
+            if (self && isReadyToClose())
+                Q_EMIT readyToClose();
+        }
+        return;
+    }
+    }
+}
+
+void Protocol::onConnected()
+{
+    TransportSignalScope scope(m_transportSignalDepth);
+    Q_EMIT connected();
+}
+
+void Protocol::onDisconnected()
+{
+    TransportSignalScope scope(m_transportSignalDepth);
+    if (!m_isClosingTransport && m_status != QuorinEnums::StatusTimeoutAfterError) {
+        const QuorinEnums::ConnectionStatus previous = m_status;
+        m_status = QuorinEnums::StatusClosed;
+        // The frame in flight is given up; nothing waits for it any more.
+        m_waitForResponseTimer.stop();
+        const AutoReconnect current = m_autoReconnect.value();
+        if (current.nextReconnectAfter() > 0) {
+            setAutoReconnectParameters(AutoReconnect(AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT,
+                                                     current.reconnectsOnResponseTimeout()));
+            m_reconnectTimer.start(0);
+        } else if ((previous == QuorinEnums::StatusIdle
+                    || previous == QuorinEnums::StatusWaitingForServerAck)
+                   && !m_queue->isEmpty(Message::Priority(2))) {
+            // An established connection without automatic reconnection was lost while
+            // frames wait: retry as after a failed attempt.
+            m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
+        }
+    }
+    Q_EMIT disconnected();
+}
+
+void Protocol::onCommunicationError(const Error &error)
+{
+    TransportSignalScope scope(m_transportSignalDepth);
+    Q_EMIT communicationError(error);
+}
+
+void Protocol::onConnectionError(const Error &error)
+{
+    TransportSignalScope scope(m_transportSignalDepth);
+    if (m_status != QuorinEnums::StatusTimeoutAfterError) {
+        m_status = QuorinEnums::StatusClosed;
+        const int next = m_autoReconnect.value().nextReconnectAfter();
+        if (next >= 1)
+            m_reconnectTimer.start(scaledInterval(next));
+        else if (!m_queue->isEmpty(Message::Priority(2)))
+            m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
+    }
+    Q_EMIT connectionError(error);
+}
+
+void Protocol::onReconnectTimer()
+{
+    // Only a closed connection is reconnected; a close or a new opening since the
+    // timer started has the last word.
+    if (!m_communicator || m_status != QuorinEnums::StatusClosed)
+        return;
+    AutoReconnect current = m_autoReconnect.value();
+    const int next = current.nextReconnectAfter();
+    if (next <= 0 && m_queue->isEmpty(Message::Priority(2)))
+        return;
+    if (next >= 1 && next < MAX_RECONNECT_TIMEOUT) {
+        current.setNextReconnectAfter(std::min(next * 2, MAX_RECONNECT_TIMEOUT));
+        setAutoReconnectParameters(current);
+    }
+    reconnect();
+}
+
+void Protocol::onWaitForResponseTick()
+{
+    Log::Logger(0) << "Wait for responce TIMEOUT";
+    m_waitForResponseTimer.stop();
+    if (!m_autoReconnect.value().reconnectsOnResponseTimeout())
+        executeNextMessageIdle();
+    else if (!m_queue->isEmpty(Message::Priority(2)))
+        reconnect();
+    else
+        closeConnection();
+}
+
+} // namespace QuorinDriver
+} // namespace Kelvora

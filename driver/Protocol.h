@@ -1,0 +1,133 @@
+#pragma once
+
+#include "driver/Error.h"
+#include "driver/Message.h"
+#include "driver/QuorinEnums.h"
+
+#include "utilities/Value.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace Kelvora {
+namespace QuorinDriver {
+
+class MessageQueue;
+class PhysicalLayer;
+
+/*
+ * One connection to a gateway: opens it with the handshake (the gateway's
+ * acknowledgement, the opening frame of the connection's type, the password challenge
+ * and its answer), sends the queued frames one at a time, waits for the gateway's
+ * acknowledgement of each frame on a command connection, passes every received frame
+ * up with the request it answers, and reconnects after failures with a growing delay.
+ */
+class Protocol : public QObject
+{
+    Q_OBJECT
+
+public:
+    class AutoReconnect
+    {
+    public:
+        AutoReconnect(int nextReconnectAfter = -1, bool reconnectsOnResponseTimeout = false);
+
+        int nextReconnectAfter() const;
+        void setNextReconnectAfter(int milliseconds);
+        bool reconnectsOnResponseTimeout() const;
+        void setReconnectsOnResponseTimeout(bool reconnects);
+
+    private:
+        int m_nextReconnectAfter;
+        bool m_reconnectsOnResponseTimeout;
+    };
+
+    static const int AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT;
+    static const int AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT;
+    static const int WAIT_FOR_RESPONSE_TIMEOUT;
+    static const int MAX_RECONNECT_TIMEOUT;
+
+    explicit Protocol(QuorinEnums::ConnectionType connectionType);
+    ~Protocol() override;
+
+    static bool defaultReconnectsAutomatically(QuorinEnums::ConnectionType connectionType);
+    static bool defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionType connectionType);
+
+    void setTcpConnection(const QString &host, quint16 port,
+                          QuorinEnums::ConnectionType connectionType, const QString &password);
+    void openConnection(bool reconnectsAutomatically, bool reconnectsOnResponseTimeout);
+    void closeConnection();
+    void sendMessage(const Message &message);
+    bool isConnected() const;
+    void setIsClosing(bool isClosing);
+    bool isReadyToClose() const;
+
+    const QuorinEnums::ConnectionStatus &status() const;
+    QuorinEnums::ConnectionType connectionType() const;
+
+    /*
+     * Test seam: divides every delay of the connections (acknowledgement wait,
+     * reconnection delays, retries) and of the drivers (keep-alive) by the divisor, so
+     * that tests run their timed paths quickly. Values below 1 restore the real delays.
+     * Never called by the program.
+     */
+    static void setTimeScaleForTesting(int divisor);
+    // A delay of the connections as the test seam scales it.
+    static int scaledInterval(int milliseconds);
+
+Q_SIGNALS:
+    void messageReceived(const Kelvora::QuorinDriver::Message &message,
+                         const Kelvora::QuorinDriver::Message &source);
+    void communicationError(const Kelvora::QuorinDriver::Error &error);
+    void connectionError(const Kelvora::QuorinDriver::Error &error);
+    void connected();
+    void authenticated();
+    void disconnected();
+    void readyToClose();
+
+private Q_SLOTS:
+    void onMessageReceived(QString text);
+    void onConnected();
+    void onDisconnected();
+    void onCommunicationError(const Kelvora::QuorinDriver::Error &error);
+    void onConnectionError(const Kelvora::QuorinDriver::Error &error);
+    void onReconnectTimer();
+    void onWaitForResponseTick();
+    void openAndExecuteNextMessage();
+
+private:
+    void setAutoReconnectParameters(const AutoReconnect &parameters);
+    void clearAutoReconnectParameters();
+    void openConnectionUsingExistingConfig();
+    void executeNextMessage();
+    void executeNextMessageIdle();
+    void reconnect();
+    void abortCommunication(const Error &error);
+    void authenticate();
+    void sendDirectly(const QString &text);
+    void closeTransportQuietly();
+    void releaseTransport();
+
+    QuorinEnums::ConnectionType m_connectionType;
+    PhysicalLayer *m_communicator;
+    MessageQueue *m_queue;
+    Utilities::Value<AutoReconnect> m_autoReconnect;
+    QuorinEnums::ConnectionStatus m_status;
+    QTimer m_waitForResponseTimer;
+    QString m_password;
+    Message m_currentMessage;
+    bool m_isClosing;
+
+    // Delayed reconnection and delayed retry; held here so that closing cancels them.
+    QTimer m_reconnectTimer;
+    QTimer m_retryTimer;
+    // Set while the transport is closed on purpose (reconnection, close): its
+    // disconnection then moves no state and schedules nothing.
+    bool m_isClosingTransport;
+    // Depth of transport signals being handled; a transport is never deleted inside one.
+    int m_transportSignalDepth;
+};
+
+} // namespace QuorinDriver
+} // namespace Kelvora

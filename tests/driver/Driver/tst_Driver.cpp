@@ -1,0 +1,299 @@
+#include "driver/Driver.h"
+#include "driver/Listener.h"
+#include "driver/Protocol.h"
+
+#include "FakeGateway.h"
+
+#include <QScopedPointer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Kelvora::QuorinDriver;
+
+namespace {
+
+const int TIME_DIVISOR = 100;
+
+// Writes every callback into a shared journal as "<name>:<event>".
+class RecordingListener final : public Listener
+{
+public:
+    RecordingListener(const QString &name, QStringList *journal) : m_name(name), m_journal(journal)
+    {
+    }
+
+    void connected(const Driver *, bool isMonitor) override { note("connected", isMonitor); }
+    void authenticated(const Driver *, bool isMonitor) override
+    {
+        note("authenticated", isMonitor);
+    }
+    void disconnected(const Driver *, bool isMonitor) override { note("disconnected", isMonitor); }
+    void messageReceived(const Driver *, const Message &message, const Message &,
+                         bool isMonitor) override
+    {
+        note("message " + message.text(), isMonitor);
+        if (onMessage)
+            onMessage(message);
+    }
+    void communicationError(const Driver *driver, bool isMonitor, const Error &error) override
+    {
+        note("communicationError " + QString::number(error.errorType()) + " action "
+                     + QString::number(driver->actionConnectionStatus()),
+             isMonitor);
+    }
+    void connectionError(const Driver *, bool isMonitor, const Error &error) override
+    {
+        note("connectionError " + QString::number(error.errorType()), isMonitor);
+    }
+
+    std::function<void(const Message &)> onMessage;
+
+private:
+    void note(const QString &event, bool isMonitor)
+    {
+        m_journal->append(m_name + QLatin1Char(':') + event
+                          + (isMonitor ? QStringLiteral(" mon") : QStringLiteral(" cmd")));
+    }
+
+    QString m_name;
+    QStringList *m_journal;
+};
+
+QStringList matching(const QStringList &journal, const QString &part)
+{
+    QStringList result;
+    for (const QString &line : journal) {
+        if (line.contains(part))
+            result.append(line);
+    }
+    return result;
+}
+
+} // namespace
+
+class tst_Driver : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Driver *connectedDriver(FakeGateway &gateway)
+    {
+        auto *driver = new Driver;
+        driver->setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        return driver;
+    }
+
+private Q_SLOTS:
+    void init() { Protocol::setTimeScaleForTesting(TIME_DIVISOR); }
+
+    void statics()
+    {
+        QCOMPARE(Driver::waitForResponseTimeout(), 25000);
+        QVERIFY(Driver::defaultReconnectsAutomatically(QuorinEnums::ConnectionTypeMonitor));
+        QVERIFY(!Driver::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeMonitor));
+        QVERIFY(Driver::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeAction));
+    }
+
+    void registration()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener a(QStringLiteral("a"), &journal);
+        driver->registerListener(&a);
+        driver->registerListener(&a);
+        driver->sendMessageToListeners(Message(QStringLiteral("*1*1*21##")), Message(), true);
+        QCOMPARE(journal, QStringList{ "a:message *1*1*21## mon" });
+        driver->unregisterListener(&a);
+        driver->sendMessageToListeners(Message(QStringLiteral("*1*1*21##")), Message(), true);
+        QCOMPARE(journal.size(), 1);
+    }
+
+    // Frames are sent only once configured and never while closing.
+    void sendingNeedsInitializationAndNoClose()
+    {
+        FakeGateway gateway;
+        Driver driver;
+        driver.sendMessage(Message(QStringLiteral("*1*1*21##")));
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        QVERIFY(driver.isInitialized());
+        QTest::qWait(30);
+        QCOMPARE(gateway.connectionCount(), 0);
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver.setIsClosing(true);
+        // Nothing waits: ready at once.
+        QCOMPARE(ready, 1);
+        driver.sendMessage(Message(QStringLiteral("*1*1*22##")));
+        QTest::qWait(30);
+        QCOMPARE(gateway.connectionCount(), 0);
+        driver.setIsClosing(false);
+        driver.sendMessage(Message(QStringLiteral("*1*1*23##")));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*23##" });
+    }
+
+    // The simulator's driver: initialized without any connection.
+    void initializedWithoutConnection()
+    {
+        Driver driver;
+        driver.setInitialized(true);
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver.setIsClosing(true);
+        QCOMPARE(ready, 1);
+        QVERIFY(!driver.isMonitorConnected());
+    }
+
+    void readyToCloseAfterLastCommand()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        int ready = 0;
+        connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        driver->sendMessage(Message(QStringLiteral("*1*1*22##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        driver->setIsClosing(true);
+        QCOMPARE(ready, 0);
+        gateway.acknowledge();
+        QTRY_COMPARE(ready, 1);
+        gateway.acknowledge();
+        // Emitted again for every later readiness of the command connection.
+        QTRY_COMPARE(ready, 2);
+    }
+
+    void eventRouting()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener a(QStringLiteral("a"), &journal);
+        RecordingListener b(QStringLiteral("b"), &journal);
+        driver->registerListener(&a);
+        driver->registerListener(&b);
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        QVERIFY(driver->isMonitorConnected());
+        gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*1*21##"));
+        QTRY_COMPARE(matching(journal, QStringLiteral("message")).size(), 2);
+        driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(driver->actionConnectionStatus(), QuorinEnums::StatusIdle);
+        QTRY_COMPARE(matching(journal, QStringLiteral("message")).size(), 4);
+        QCOMPARE(journal,
+                 (QStringList{ "a:connected mon", "b:connected mon", "a:authenticated mon",
+                               "b:authenticated mon", "a:message *1*1*21## mon",
+                               "b:message *1*1*21## mon", "a:connected cmd", "b:connected cmd",
+                               "a:authenticated cmd", "b:authenticated cmd",
+                               "a:message *#*1## cmd", "b:message *#*1## cmd" }));
+    }
+
+    // A monitor failure reaches every listener before the command connection closes.
+    void monitorFailureClosesCommandConnection()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener a(QStringLiteral("a"), &journal);
+        driver->registerListener(&a);
+        driver->openMonitorConnection(true, false);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(driver->actionConnectionStatus(), QuorinEnums::StatusIdle);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        journal.clear();
+        gateway.drop(FakeGateway::MONITOR);
+        QTRY_COMPARE(matching(journal, QStringLiteral("communicationError")).size(), 1);
+        // Told while the command connection was still up (Idle = 1).
+        QCOMPARE(matching(journal, QStringLiteral("communicationError")).first(),
+                 QStringLiteral("a:communicationError 2 action 1 mon"));
+        QCOMPARE(driver->actionConnectionStatus(), QuorinEnums::StatusClosed);
+        QVERIFY(matching(journal, QStringLiteral("connectionError")).isEmpty());
+        // The monitor comes back on its own, once.
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        QTest::qWait(50);
+        QCOMPARE(gateway.connectionCount(FakeGateway::MONITOR), 2);
+        QCOMPARE(matching(journal, QStringLiteral("disconnected")).size(), 2);
+    }
+
+    // After 100 s without a received frame the monitor connection sends an ACK.
+    void keepAlive()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        QElapsedTimer clock;
+        clock.start();
+        // Frames keep it from coming.
+        while (clock.elapsed() < 1500) {
+            gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*1*21##"));
+            QTest::qWait(200);
+        }
+        QVERIFY(gateway.frames(FakeGateway::MONITOR).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.frames(FakeGateway::MONITOR),
+                                  QStringList{ "*#*1##" }, 3000);
+        // And again while nothing arrives.
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.frames(FakeGateway::MONITOR).size(), 2, 3000);
+        // Not after the monitor closes.
+        driver->closeMonitorConnection();
+        QTest::qWait(1200);
+        QCOMPARE(gateway.frames(FakeGateway::MONITOR).size(), 2);
+    }
+
+    // Listeners may unregister themselves, register others and close the driver from
+    // inside a callback.
+    void reentrantFanOut()
+    {
+        Driver driver;
+        driver.setInitialized(true);
+        QStringList journal;
+        RecordingListener a(QStringLiteral("a"), &journal);
+        RecordingListener b(QStringLiteral("b"), &journal);
+        RecordingListener c(QStringLiteral("c"), &journal);
+        RecordingListener late(QStringLiteral("late"), &journal);
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        a.onMessage = [&](const Message &) {
+            driver.unregisterListener(&a);
+            driver.registerListener(&late);
+        };
+        b.onMessage = [&](const Message &) {
+            driver.unregisterListener(&c);
+            driver.setIsClosing(true);
+        };
+        driver.registerListener(&a);
+        driver.registerListener(&b);
+        driver.registerListener(&c);
+        driver.sendMessageToListeners(Message(QStringLiteral("*1*1*21##")), Message(), false);
+        QCOMPARE(journal, (QStringList{ "a:message *1*1*21## cmd", "b:message *1*1*21## cmd" }));
+        QCOMPARE(ready, 1);
+        journal.clear();
+        b.onMessage = {};
+        driver.sendMessageToListeners(Message(QStringLiteral("*1*1*22##")), Message(), false);
+        QCOMPARE(journal,
+                 (QStringList{ "b:message *1*1*22## cmd", "late:message *1*1*22## cmd" }));
+    }
+
+    // A driver destroyed with a live monitor connection calls no listener back.
+    void destructionCallsNoListener()
+    {
+        FakeGateway gateway;
+        auto *driver = connectedDriver(gateway);
+        QStringList journal;
+        auto *gone = new RecordingListener(QStringLiteral("gone"), &journal);
+        driver->registerListener(gone);
+        driver->openMonitorConnection(true, false);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        QTRY_COMPARE(driver->actionConnectionStatus(), QuorinEnums::StatusIdle);
+        delete gone;
+        const int before = journal.size();
+        delete driver;
+        QCOMPARE(journal.size(), before);
+        QTRY_COMPARE(gateway.openCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Driver)
+#include "tst_Driver.moc"

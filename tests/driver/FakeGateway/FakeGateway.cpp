@@ -1,0 +1,276 @@
+#include "FakeGateway.h"
+
+#include "driver/Encrypter.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+const QString FakeGateway::COMMAND = QStringLiteral("*99*0##");
+const QString FakeGateway::MONITOR = QStringLiteral("*99*1##");
+
+namespace {
+
+const QByteArray ACK("*#*1##");
+const QByteArray NACK("*#*0##");
+
+} // namespace
+
+FakeGateway::FakeGateway(QObject *parent) : QObject(parent)
+{
+    m_clock.start();
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeGateway::onNewConnection);
+    listen();
+}
+
+FakeGateway::~FakeGateway()
+{
+    for (Connection &connection : m_connections) {
+        if (connection.socket) {
+            connection.socket->disconnect(this);
+            connection.socket->abort();
+            delete connection.socket;
+        }
+    }
+}
+
+void FakeGateway::listen()
+{
+    if (!m_server.listen(QHostAddress::LocalHost, m_port))
+        qFatal("fake gateway cannot listen: %s", qPrintable(m_server.errorString()));
+    m_port = m_server.serverPort();
+}
+
+quint16 FakeGateway::port() const
+{
+    return m_port;
+}
+
+void FakeGateway::setAnswers(const QString &command, const QStringList &answers)
+{
+    m_answers.insert(command, answers);
+}
+
+void FakeGateway::setRefusing(bool refusing)
+{
+    if (refusing == m_refusing)
+        return;
+    m_refusing = refusing;
+    if (refusing)
+        m_server.close();
+    else
+        listen();
+}
+
+void FakeGateway::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(nullptr);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Connection connection;
+        connection.socket = socket;
+        m_connections.append(connection);
+        m_connectionTimes.append(m_clock.elapsed());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        switch (m_greeting) {
+        case GreetingAck:
+            socket->write(ACK);
+            break;
+        case GreetingNack:
+            socket->write(NACK);
+            break;
+        case GreetingSilent:
+            break;
+        }
+    }
+}
+
+FakeGateway::Connection *FakeGateway::find(QTcpSocket *socket)
+{
+    for (Connection &connection : m_connections) {
+        if (connection.socket == socket)
+            return &connection;
+    }
+    return nullptr;
+}
+
+void FakeGateway::onReadyRead(QTcpSocket *socket)
+{
+    Connection *connection = find(socket);
+    if (!connection)
+        return;
+    connection->buffer += QString::fromLatin1(socket->readAll());
+    int end;
+    while ((end = connection->buffer.indexOf(QLatin1String("##"))) >= 0) {
+        const QString frame = connection->buffer.left(end + 2);
+        connection->buffer.remove(0, end + 2);
+        m_allReceived.append(frame);
+        handleFrame(*connection, frame);
+        // A reply may have dropped the connection, and handlers may add connections.
+        connection = find(socket);
+        if (!connection || !connection->socket)
+            return;
+    }
+}
+
+void FakeGateway::handleFrame(Connection &connection, const QString &frame)
+{
+    QTcpSocket *socket = connection.socket;
+    if (connection.type.isEmpty()) {
+        if (frame != COMMAND && frame != MONITOR) {
+            socket->write(NACK);
+            return;
+        }
+        connection.type = frame;
+        if (m_password.isEmpty()) {
+            connection.authenticated = true;
+            socket->write(ACK);
+            Q_EMIT connectionAuthenticated(connection.type);
+        } else {
+            connection.challenged = true;
+            socket->write("*#" + m_challenge.toLatin1() + "##");
+        }
+        return;
+    }
+    if (!connection.authenticated) {
+        const QString expected = QStringLiteral("*#")
+                + Kelvora::QuorinDriver::Encrypter::Encrypt(m_challenge, m_password)
+                + QStringLiteral("##");
+        if (frame == expected) {
+            connection.authenticated = true;
+            socket->write(ACK);
+            Q_EMIT connectionAuthenticated(connection.type);
+        } else {
+            socket->write(NACK);
+        }
+        return;
+    }
+    connection.frames.append(frame);
+    const QString type = connection.type;
+    if (type == COMMAND) {
+        if (m_reply == ReplyHold) {
+            connection.held.append(frame);
+        } else {
+            reply(connection, frame, m_reply);
+        }
+    }
+    Q_EMIT frameReceived(type, frame);
+}
+
+void FakeGateway::reply(Connection &connection, const QString &frame, Reply reply)
+{
+    QTcpSocket *socket = connection.socket;
+    if (!socket)
+        return;
+    const QStringList answers = m_answers.value(frame);
+    for (const QString &answer : answers)
+        socket->write(answer.toLatin1());
+    switch (reply) {
+    case ReplyAck:
+        socket->write(ACK);
+        break;
+    case ReplyNack:
+        socket->write(NACK);
+        break;
+    case ReplyDrop:
+        socket->flush();
+        socket->disconnectFromHost();
+        break;
+    case ReplyIgnore:
+    case ReplyHold:
+        break;
+    }
+}
+
+void FakeGateway::acknowledge(Reply how)
+{
+    for (int i = m_connections.size() - 1; i >= 0; --i) {
+        Connection &connection = m_connections[i];
+        if (connection.type == COMMAND && connection.socket && !connection.held.isEmpty()) {
+            const QString frame = connection.held.takeFirst();
+            reply(connection, frame, how);
+            return;
+        }
+    }
+}
+
+int FakeGateway::heldCount() const
+{
+    int count = 0;
+    for (const Connection &connection : m_connections)
+        count += connection.socket ? connection.held.size() : 0;
+    return count;
+}
+
+void FakeGateway::push(const QString &type, const QString &frame)
+{
+    for (Connection &connection : m_connections) {
+        if (connection.socket && connection.authenticated && connection.type == type)
+            connection.socket->write(frame.toLatin1());
+    }
+}
+
+void FakeGateway::writeRaw(const QString &type, const QByteArray &bytes)
+{
+    for (int i = m_connections.size() - 1; i >= 0; --i) {
+        Connection &connection = m_connections[i];
+        if (connection.socket && connection.type == type
+            && connection.socket->state() == QAbstractSocket::ConnectedState) {
+            connection.socket->write(bytes);
+            connection.socket->flush();
+            return;
+        }
+    }
+}
+
+void FakeGateway::drop(const QString &type)
+{
+    for (Connection &connection : m_connections) {
+        if (connection.socket && (type.isEmpty() || connection.type == type)) {
+            connection.socket->disconnect(this);
+            connection.socket->abort();
+            connection.socket->deleteLater();
+            connection.socket = nullptr;
+        }
+    }
+}
+
+int FakeGateway::connectionCount(const QString &type) const
+{
+    int count = 0;
+    for (const Connection &connection : m_connections) {
+        if (type.isEmpty() || connection.type == type)
+            ++count;
+    }
+    return count;
+}
+
+int FakeGateway::authenticatedCount(const QString &type) const
+{
+    int count = 0;
+    for (const Connection &connection : m_connections) {
+        if (connection.authenticated && connection.type == type)
+            ++count;
+    }
+    return count;
+}
+
+int FakeGateway::openCount(const QString &type) const
+{
+    int count = 0;
+    for (const Connection &connection : m_connections) {
+        if (connection.socket && connection.socket->state() == QAbstractSocket::ConnectedState
+            && (type.isEmpty() || connection.type == type))
+            ++count;
+    }
+    return count;
+}
+
+QStringList FakeGateway::frames(const QString &type) const
+{
+    QStringList result;
+    for (const Connection &connection : m_connections) {
+        if (connection.type == type)
+            result += connection.frames;
+    }
+    return result;
+}

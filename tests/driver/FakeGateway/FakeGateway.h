@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+QT_BEGIN_NAMESPACE
+class QTcpSocket;
+QT_END_NAMESPACE
+
+/*
+ * The gateway's side of the bus protocol on 127.0.0.1, on a port the system chooses.
+ * It greets every connection, takes the opening frame, asks for the password when one
+ * is set, then acknowledges, refuses or ignores command frames, pushes monitor frames
+ * and drops connections on demand. Everything it receives is recorded.
+ */
+class FakeGateway : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Greeting { GreetingAck, GreetingNack, GreetingSilent };
+    enum Reply { ReplyAck, ReplyNack, ReplyIgnore, ReplyDrop, ReplyHold };
+
+    struct Connection
+    {
+        QPointer<QTcpSocket> socket;
+        QString type;          // the opening frame, "*99*0##" or "*99*1##"; empty before it
+        bool authenticated = false;
+        bool challenged = false;
+        QStringList frames;    // frames received after authentication
+        QString buffer;
+        QStringList held;      // frames waiting for acknowledge() in ReplyHold mode
+    };
+
+    static const QString COMMAND;
+    static const QString MONITOR;
+
+    explicit FakeGateway(QObject *parent = nullptr);
+    ~FakeGateway() override;
+
+    quint16 port() const;
+
+    void setGreeting(Greeting greeting) { m_greeting = greeting; }
+    // Empty: no password asked.
+    void setPassword(const QString &password) { m_password = password; }
+    void setChallenge(const QString &challenge) { m_challenge = challenge; }
+    void setCommandReply(Reply reply) { m_reply = reply; }
+    // Frames written before the reply to a command frame of exactly this text.
+    void setAnswers(const QString &command, const QStringList &answers);
+
+    // Stops accepting connections (attempts are refused), or accepts them again.
+    void setRefusing(bool refusing);
+
+    // Sends a frame on every authenticated connection of the type.
+    void push(const QString &type, const QString &frame);
+    // Writes raw bytes on the latest connection of the type.
+    void writeRaw(const QString &type, const QByteArray &bytes);
+    // Sends the reply to the oldest held command frame.
+    void acknowledge(Reply reply = ReplyAck);
+    // Closes every connection of the type (both when empty).
+    void drop(const QString &type = QString());
+
+    int connectionCount(const QString &type = QString()) const;
+    int authenticatedCount(const QString &type) const;
+    int openCount(const QString &type = QString()) const;
+    // Frames received after authentication, over every connection of the type.
+    QStringList frames(const QString &type) const;
+    // Every text received on every connection, handshake included, in order.
+    QStringList allReceived() const { return m_allReceived; }
+    // Milliseconds since the gateway started, one per accepted connection.
+    QList<qint64> connectionTimes() const { return m_connectionTimes; }
+    int heldCount() const;
+
+Q_SIGNALS:
+    void frameReceived(const QString &type, const QString &frame);
+    void connectionAuthenticated(const QString &type);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void handleFrame(Connection &connection, const QString &frame);
+    void reply(Connection &connection, const QString &frame, Reply reply);
+    Connection *find(QTcpSocket *socket);
+    void listen();
+
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    QList<Connection> m_connections;
+    Greeting m_greeting = GreetingAck;
+    QString m_password;
+    QString m_challenge = QStringLiteral("603356072");
+    Reply m_reply = ReplyAck;
+    QHash<QString, QStringList> m_answers;
+    QStringList m_allReceived;
+    QList<qint64> m_connectionTimes;
+    QElapsedTimer m_clock;
+    bool m_refusing = false;
+};

@@ -1,0 +1,446 @@
+#include "driver/Protocol.h"
+
+#include "FakeGateway.h"
+
+#include "log/Logger.h"
+
+#include <QElapsedTimer>
+#include <QScopedPointer>
+#include <QtTest>
+
+using namespace Kelvora::QuorinDriver;
+using Kelvora::Log::Logger;
+
+namespace {
+
+// Every delay of the connections runs a hundred times faster: 25 s become 250 ms.
+const int TIME_DIVISOR = 100;
+
+// Records what a connection reports.
+struct Recorder : public QObject
+{
+    explicit Recorder(Protocol *protocol)
+    {
+        connect(protocol, &Protocol::messageReceived, this,
+                [this](const Message &message, const Message &source) {
+                    frames.append(message.text());
+                    sources.append(source.text());
+                });
+        connect(protocol, &Protocol::connected, this, [this] { ++connectedCount; });
+        connect(protocol, &Protocol::authenticated, this, [this] { ++authenticatedCount; });
+        connect(protocol, &Protocol::disconnected, this, [this] { ++disconnectedCount; });
+        connect(protocol, &Protocol::readyToClose, this, [this] { ++readyToCloseCount; });
+        connect(protocol, &Protocol::communicationError, this,
+                [this](const Error &error) { communicationErrors.append(error.errorType()); });
+        connect(protocol, &Protocol::connectionError, this, [this](const Error &error) {
+            connectionErrors.append(error.errorType());
+            connectionErrorTimes.append(clock.elapsed());
+        });
+        clock.start();
+    }
+
+    QStringList frames;
+    QStringList sources;
+    int connectedCount = 0;
+    int authenticatedCount = 0;
+    int disconnectedCount = 0;
+    int readyToCloseCount = 0;
+    QList<int> communicationErrors;
+    QList<int> connectionErrors;
+    QList<qint64> connectionErrorTimes;
+    QElapsedTimer clock;
+};
+
+Message frame(const QString &text, int priority = 0)
+{
+    return Message(text, Message::Priority(priority));
+}
+
+} // namespace
+
+class tst_Protocol : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_logTexts;
+
+    Protocol *commandConnection(FakeGateway &gateway, const QString &password = QString())
+    {
+        auto *protocol = new Protocol(QuorinEnums::ConnectionTypeAction);
+        protocol->setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                   QuorinEnums::ConnectionTypeAction, password);
+        return protocol;
+    }
+
+    Protocol *monitorConnection(FakeGateway &gateway, const QString &password = QString())
+    {
+        auto *protocol = new Protocol(QuorinEnums::ConnectionTypeMonitor);
+        protocol->setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                   QuorinEnums::ConnectionTypeMonitor, password);
+        return protocol;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Protocol::setTimeScaleForTesting(TIME_DIVISOR);
+        Logger::initialize(Logger::ModeVerbose, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([this](int, const QString &text, const QString &) {
+            m_logTexts.append(text);
+        });
+    }
+
+    void init()
+    {
+        Protocol::setTimeScaleForTesting(TIME_DIVISOR);
+        m_logTexts.clear();
+    }
+
+    void cleanupTestCase() { Logger::setSink({}); }
+
+    void defaults()
+    {
+        QVERIFY(Protocol::defaultReconnectsAutomatically(QuorinEnums::ConnectionTypeMonitor));
+        QVERIFY(!Protocol::defaultReconnectsAutomatically(QuorinEnums::ConnectionTypeAction));
+        QVERIFY(Protocol::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeAction));
+        QVERIFY(!Protocol::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeMonitor));
+        Protocol protocol(QuorinEnums::ConnectionTypeAction);
+        QCOMPARE(protocol.status(), QuorinEnums::StatusClosed);
+        QVERIFY(!protocol.isConnected());
+    }
+
+    void handshake_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("received");
+
+        QTest::newRow("monitor without password")
+                << true << QString() << QStringList{ "*99*1##" };
+        QTest::newRow("monitor with password")
+                << true << "12345" << QStringList{ "*99*1##", "*#25280520##" };
+        QTest::newRow("command without password")
+                << false << QString() << QStringList{ "*99*0##" };
+        QTest::newRow("command with password")
+                << false << "12345" << QStringList{ "*99*0##", "*#25280520##" };
+    }
+
+    void handshake()
+    {
+        QFETCH(bool, monitor);
+        QFETCH(QString, password);
+        QFETCH(QStringList, received);
+        FakeGateway gateway;
+        gateway.setPassword(password);
+        QScopedPointer<Protocol> protocol(monitor ? monitorConnection(gateway, password)
+                                                  : commandConnection(gateway, password));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(monitor, !monitor);
+        QCOMPARE(protocol->status(), QuorinEnums::StatusWaitingForOpen);
+        QTRY_COMPARE(recorder.authenticatedCount, 1);
+        QCOMPARE(protocol->status(), QuorinEnums::StatusIdle);
+        QCOMPARE(recorder.connectedCount, 1);
+        QCOMPARE(gateway.allReceived(), received);
+        QVERIFY(protocol->isConnected());
+        // The answer is never logged in clear.
+        QVERIFY(!m_logTexts.join(QLatin1Char('\n')).contains(QLatin1String("25280520")));
+    }
+
+    // A refused answer: access error, a retry 10 s later, and none after a close.
+    void wrongPassword()
+    {
+        FakeGateway gateway;
+        gateway.setPassword(QStringLiteral("12345"));
+        QScopedPointer<Protocol> protocol(monitorConnection(gateway, QStringLiteral("54321")));
+        Recorder recorder(protocol.data());
+        QElapsedTimer clock;
+        clock.start();
+        protocol->openConnection(true, false);
+        QTRY_COMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorAccess });
+        QCOMPARE(protocol->status(), QuorinEnums::StatusTimeoutAfterError);
+        QCOMPARE(recorder.authenticatedCount, 0);
+        // Frames that arrive meanwhile are ignored; no reconnection before the retry.
+        QTest::qWait(30);
+        QCOMPARE(gateway.connectionCount(), 1);
+        QTRY_COMPARE(gateway.connectionCount(), 2);
+        QVERIFY(clock.elapsed() >= 10000 / TIME_DIVISOR);
+        QTRY_COMPARE(recorder.communicationErrors.size(), 2);
+        protocol->closeConnection();
+        QCOMPARE(protocol->status(), QuorinEnums::StatusClosed);
+        QTest::qWait(3 * 10000 / TIME_DIVISOR);
+        QCOMPARE(gateway.connectionCount(), 2);
+    }
+
+    void refusedOpening_data()
+    {
+        QTest::addColumn<int>("greeting");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("greeting refused") << int(FakeGateway::GreetingNack) << QString();
+    }
+
+    void refusedOpening()
+    {
+        QFETCH(int, greeting);
+        FakeGateway gateway;
+        gateway.setGreeting(FakeGateway::Greeting(greeting));
+        QScopedPointer<Protocol> protocol(monitorConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(true, false);
+        QTRY_COMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorAccess });
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusClosed);
+        QCOMPARE(recorder.authenticatedCount, 0);
+    }
+
+    // The first frame opens the command connection; the next waits for the answer.
+    void oneFrameInFlight_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("ACK") << int(FakeGateway::ReplyAck);
+        QTest::newRow("NACK") << int(FakeGateway::ReplyNack);
+    }
+
+    void oneFrameInFlight()
+    {
+        QFETCH(int, reply);
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
+        QCOMPARE(protocol->status(), QuorinEnums::StatusWaitingForServerAck);
+        QTest::qWait(30);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND).size(), 1);
+        gateway.acknowledge(FakeGateway::Reply(reply));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                     (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        const QString answer = reply == FakeGateway::ReplyAck ? QStringLiteral("*#*1##")
+                                                              : QStringLiteral("*#*0##");
+        QCOMPARE(recorder.frames, QStringList{ answer });
+        QCOMPARE(recorder.sources, QStringList{ "*1*1*21##" });
+        gateway.acknowledge(FakeGateway::ReplyAck);
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
+        QCOMPARE(recorder.sources.last(), QStringLiteral("*1*0*22##"));
+    }
+
+    // Answers before the acknowledgement carry the request as their source, and a frame
+    // that comes in the same read as the acknowledgement survives the next send.
+    void answersAndFrameAfterAck()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->sendMessage(frame(QStringLiteral("*#18*51*54##")));
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        gateway.writeRaw(FakeGateway::COMMAND, "*#18*51*54*1500##*#*1##*1*1*99##");
+        QTRY_COMPARE(recorder.frames, (QStringList{ "*#18*51*54*1500##", "*#*1##", "*1*1*99##" }));
+        QCOMPARE(recorder.sources,
+                 (QStringList{ "*#18*51*54##", "*#18*51*54##", "*1*1*21##" }));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 2);
+    }
+
+    void responseTimeout_data()
+    {
+        QTest::addColumn<bool>("framesWaiting");
+        QTest::newRow("frames waiting: reconnect") << true;
+        QTest::newRow("nothing waiting: close") << false;
+    }
+
+    void responseTimeout()
+    {
+        QFETCH(bool, framesWaiting);
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyIgnore);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 1);
+        if (framesWaiting)
+            protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        gateway.setCommandReply(FakeGateway::ReplyAck);
+        QTRY_VERIFY(m_logTexts.contains(QStringLiteral("Wait for responce TIMEOUT")));
+        if (framesWaiting) {
+            // A new connection with the whole handshake, then the waiting frame.
+            QTRY_COMPARE(gateway.authenticatedCount(FakeGateway::COMMAND), 2);
+            QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                         (QStringList{ "*1*1*21##", "*1*0*22##" }));
+            QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
+            QCOMPARE(gateway.openCount(FakeGateway::COMMAND), 1);
+        } else {
+            QTRY_COMPARE(gateway.openCount(FakeGateway::COMMAND), 0);
+            QCOMPARE(protocol->status(), QuorinEnums::StatusClosed);
+            QCOMPARE(gateway.connectionCount(), 1);
+        }
+    }
+
+    // The expiry of a frame whose connection was lost never touches the next
+    // connection.
+    void noStaleTimeoutAfterDrop()
+    {
+        const int wait = 25000 / TIME_DIVISOR;
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyIgnore);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 1);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        gateway.drop(FakeGateway::COMMAND);
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusClosed);
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QTest::qWait(wait / 2);
+        protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        // Past the first frame's acknowledgement wait, before the second one's.
+        QTest::qWait(int(wait + wait / 5 - sinceFirst.elapsed()));
+        QVERIFY(sinceFirst.elapsed() < wait / 2 + wait);
+        QVERIFY(!m_logTexts.contains(QStringLiteral("Wait for responce TIMEOUT")));
+        QCOMPARE(protocol->status(), QuorinEnums::StatusWaitingForServerAck);
+        QCOMPARE(gateway.connectionCount(), 2);
+        gateway.acknowledge();
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
+    }
+
+    // A command connection lost while frames wait comes back for them.
+    void dropWithFramesWaiting()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        gateway.setCommandReply(FakeGateway::ReplyAck);
+        gateway.drop(FakeGateway::COMMAND);
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                     (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
+    }
+
+    // Refused from the start: retries after 1, 2, 4, 8 s ... (scaled).
+    void reconnectionDelays()
+    {
+        Protocol::setTimeScaleForTesting(10);
+        FakeGateway gateway;
+        gateway.setRefusing(true);
+        QScopedPointer<Protocol> protocol(monitorConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.connectionErrors.size() >= 5, 10000);
+        const QList<qint64> times = recorder.connectionErrorTimes;
+        const QList<int> expected{ 100, 200, 400, 800 };
+        for (int i = 0; i < expected.size(); ++i) {
+            const qint64 interval = times.at(i + 1) - times.at(i);
+            QVERIFY2(interval >= expected.at(i) * 9 / 10,
+                     qPrintable(QStringLiteral("attempt %1 after %2 ms").arg(i + 1).arg(interval)));
+            QVERIFY2(interval < expected.at(i) * 2,
+                     qPrintable(QStringLiteral("attempt %1 after %2 ms").arg(i + 1).arg(interval)));
+        }
+        for (int kind : recorder.connectionErrors)
+            QCOMPARE(kind, int(Error::ErrorConnectionRefused));
+        // Accepted again: the next attempt succeeds.
+        gateway.setRefusing(false);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.authenticatedCount, 1, 10000);
+        protocol->closeConnection();
+    }
+
+    // An established connection that drops is a communication error and reconnects
+    // once, at once.
+    void dropReconnectsOnce()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Protocol> protocol(monitorConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(true, false);
+        QTRY_COMPARE(recorder.authenticatedCount, 1);
+        gateway.drop(FakeGateway::MONITOR);
+        QTRY_COMPARE(recorder.authenticatedCount, 2);
+        QTest::qWait(100);
+        QCOMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorRemoteHostClosed });
+        QVERIFY(recorder.connectionErrors.isEmpty());
+        QCOMPARE(recorder.disconnectedCount, 1);
+        QCOMPARE(gateway.connectionCount(FakeGateway::MONITOR), 2);
+        QCOMPARE(gateway.openCount(FakeGateway::MONITOR), 1);
+        QCOMPARE(protocol->status(), QuorinEnums::StatusIdle);
+    }
+
+    // Closing stops every timer: no reconnection, no stale acknowledgement wait.
+    void closeStopsEverything()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyIgnore);
+        QScopedPointer<Protocol> monitor(monitorConnection(gateway));
+        QScopedPointer<Protocol> command(commandConnection(gateway));
+        Recorder monitorRecorder(monitor.data());
+        monitor->openConnection(true, false);
+        command->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(monitorRecorder.authenticatedCount, 1);
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 1);
+        monitor->closeConnection();
+        command->closeConnection();
+        QCOMPARE(monitor->status(), QuorinEnums::StatusClosed);
+        QCOMPARE(command->status(), QuorinEnums::StatusClosed);
+        QTest::qWait(25000 / TIME_DIVISOR + 100);
+        QCOMPARE(gateway.connectionCount(), 2);
+        QTRY_COMPARE(gateway.openCount(), 0);
+        QVERIFY(!m_logTexts.contains(QStringLiteral("Wait for responce TIMEOUT")));
+        QCOMPARE(monitor->status(), QuorinEnums::StatusClosed);
+    }
+
+    // The frame in flight counts in the fairness rule.
+    void prioritiesWithFrameInFlight()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        protocol->sendMessage(frame(QStringLiteral("*1*1*90##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        protocol->sendMessage(frame(QStringLiteral("*#1*80##"), 2));
+        for (int i = 1; i <= 7; ++i)
+            protocol->sendMessage(frame(QStringLiteral("*1*1*%1##").arg(i)));
+        gateway.setCommandReply(FakeGateway::ReplyAck);
+        gateway.acknowledge();
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 9);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND),
+                 (QStringList{ "*1*1*90##", "*1*1*1##", "*1*1*2##", "*1*1*3##", "*1*1*4##",
+                               "*#1*80##", "*1*1*5##", "*1*1*6##", "*1*1*7##" }));
+    }
+
+    void closing()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Protocol> protocol(commandConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->setIsClosing(true);
+        QCOMPARE(recorder.readyToCloseCount, 1);
+        protocol->setIsClosing(false);
+        protocol->sendMessage(frame(QStringLiteral("*1*1*21##")));
+        protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        protocol->sendMessage(frame(QStringLiteral("*#1*23##"), 2));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        recorder.readyToCloseCount = 0;
+        protocol->setIsClosing(true);
+        QCOMPARE(recorder.readyToCloseCount, 0);
+        // Nothing more is queued while closing.
+        protocol->sendMessage(frame(QStringLiteral("*1*1*24##")));
+        gateway.acknowledge();
+        // The second command leaves list 0 empty; the status request does not hold.
+        QTRY_COMPARE(recorder.readyToCloseCount, 1);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        gateway.acknowledge();
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 3);
+        gateway.acknowledge();
+        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND).last(), QStringLiteral("*#1*23##"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Protocol)
+#include "tst_Protocol.moc"

@@ -1,0 +1,267 @@
+#include "driver/CommunicatorFactory.h"
+#include "driver/Socket.h"
+
+#include "log/Logger.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+using namespace Kelvora::QuorinDriver;
+using Kelvora::Log::Logger;
+
+// Records what a transport reports.
+struct Recorder : public QObject
+{
+    explicit Recorder(PhysicalLayer *layer)
+    {
+        connect(layer, &PhysicalLayer::messageReceived, this,
+                [this](const QString &frame) { frames.append(frame); });
+        connect(layer, &PhysicalLayer::connected, this, [this] { ++connectedCount; });
+        connect(layer, &PhysicalLayer::disconnected, this, [this] { ++disconnectedCount; });
+        connect(layer, &PhysicalLayer::communicationError, this,
+                [this](const Error &error) { communicationErrors.append(error.errorType()); });
+        connect(layer, &PhysicalLayer::connectionError, this,
+                [this](const Error &error) { connectionErrors.append(error.errorType()); });
+    }
+
+    QStringList frames;
+    int connectedCount = 0;
+    int disconnectedCount = 0;
+    QList<int> communicationErrors;
+    QList<int> connectionErrors;
+};
+
+class tst_Socket : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTcpServer *m_server = nullptr;
+    QPointer<QTcpSocket> m_peer;
+    QStringList m_logTexts;
+
+    // Opens the transport against the test's server and returns the server's side.
+    QTcpSocket *connectPeer(PhysicalLayer *layer)
+    {
+        layer->openConnection();
+        if (!m_server->waitForNewConnection(5000))
+            return nullptr;
+        m_peer = m_server->nextPendingConnection();
+        m_peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QTest::qWait(0);
+        if (!QTest::qWaitFor([layer] { return layer->isConnected(); }, 5000))
+            return nullptr;
+        return m_peer;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = new QTcpServer;
+        QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+        m_logTexts.clear();
+        Logger::initialize(Logger::ModeVerbose, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([this](int severity, const QString &text, const QString &) {
+            if (severity == 0)
+                m_logTexts.append(text);
+        });
+    }
+
+    void cleanup()
+    {
+        Logger::setSink({});
+        delete m_peer;
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    void framing_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QStringList>("frames");
+
+        QTest::newRow("two frames in one write")
+                << QList<QByteArray>{ "*1*1*21##*1*0*22##" }
+                << QStringList{ "*1*1*21##", "*1*0*22##" };
+        QTest::newRow("frame split over two writes")
+                << QList<QByteArray>{ "*1*1*", "21##" } << QStringList{ "*1*1*21##" };
+        QTest::newRow("partial frame stays buffered")
+                << QList<QByteArray>{ "*1*1*21##*1*0" } << QStringList{ "*1*1*21##" };
+        // A NUL byte is dropped; neither the rest of its chunk nor the next frame is lost.
+        QTest::newRow("NUL byte inside a frame")
+                << QList<QByteArray>{ QByteArray("*1*1*2\0" "1##*1*0*22##", 19) }
+                << QStringList{ "*1*1*21##", "*1*0*22##" };
+        // A peer that never ends its frame cannot fill memory: the overlong text is
+        // dropped up to its "##" and the frames after it come through.
+        QTest::newRow("overlong text without end")
+                << QList<QByteArray>{ QByteArray(100000, 'x'), "##*1*1*21##" }
+                << QStringList{ "*1*1*21##" };
+        QTest::newRow("overlong frame")
+                << QList<QByteArray>{ QByteArray(5000, '1') + "##*1*0*22##" }
+                << QStringList{ "*1*0*22##" };
+    }
+
+    void framing()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QStringList, frames);
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeAction, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        for (const QByteArray &chunk : chunks) {
+            peer->write(chunk);
+            QVERIFY(peer->waitForBytesWritten(5000) || peer->bytesToWrite() == 0);
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(recorder.frames, frames);
+        QTest::qWait(20);
+        QCOMPARE(recorder.frames, frames);
+    }
+
+    // Sending from inside a frame's signal keeps the frames received with it.
+    void sendKeepsReceivedFrames()
+    {
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeAction, nullptr);
+        Recorder recorder(&socket);
+        connect(&socket, &PhysicalLayer::messageReceived, this, [&socket](const QString &frame) {
+            if (frame == QLatin1String("*#*1##"))
+                QVERIFY(socket.sendMessage(Message(QStringLiteral("*1*1*21##"))));
+        });
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        QByteArray written;
+        connect(peer, &QTcpSocket::readyRead, this, [&written, peer] { written += peer->readAll(); });
+        peer->write("*#*1##*1*0*22##*1*1");
+        QTRY_COMPARE(recorder.frames.size(), 2);
+        // The partial frame survives the send too.
+        socket.sendMessage(Message(QStringLiteral("*1*0*23##")));
+        peer->write("*23##");
+        QTRY_COMPARE(recorder.frames,
+                     (QStringList{ "*#*1##", "*1*0*22##", "*1*1*23##" }));
+        QTRY_COMPARE(written, QByteArray("*1*1*21##*1*0*23##"));
+    }
+
+    void sendWithoutConnectionFails()
+    {
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeAction, nullptr);
+        QVERIFY(!socket.isBusy());
+        QVERIFY(!socket.sendMessage(Message(QStringLiteral("*1*1*21##"))));
+    }
+
+    void disconnectEmptiesBuffer()
+    {
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeAction, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        peer->write("*1*1*2");
+        peer->flush();
+        QTest::qWait(30);
+        socket.closeConnection();
+        QCOMPARE(recorder.disconnectedCount, 1);
+        peer = connectPeer(&socket);
+        QVERIFY(peer);
+        peer->write("1##*1*0*22##");
+        QTRY_COMPARE(recorder.frames, (QStringList{ "1##", "*1*0*22##" }));
+    }
+
+    void refusedConnectionIsConnectionError()
+    {
+        const quint16 port = m_server->serverPort();
+        m_server->close();
+        Socket socket(QStringLiteral("127.0.0.1"), port, QuorinEnums::ConnectionTypeMonitor,
+                      nullptr);
+        Recorder recorder(&socket);
+        socket.openConnection();
+        QTRY_COMPARE(recorder.connectionErrors, QList<int>{ Error::ErrorConnectionRefused });
+        QVERIFY(recorder.communicationErrors.isEmpty());
+        QCOMPARE(recorder.connectedCount, 0);
+    }
+
+    // The gateway closing an established connection is a communication error, reported
+    // after a single disconnection.
+    void remoteCloseIsCommunicationError()
+    {
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        QCOMPARE(recorder.connectedCount, 1);
+        peer->disconnectFromHost();
+        QTRY_COMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorRemoteHostClosed });
+        QTest::qWait(30);
+        QVERIFY(recorder.connectionErrors.isEmpty());
+        QCOMPARE(recorder.disconnectedCount, 1);
+        QVERIFY(!socket.isConnected());
+    }
+
+    void trafficLog_data()
+    {
+        QTest::addColumn<int>("connectionType");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<QString>("text");
+
+        const QString peer = QStringLiteral("127.0.0.1      ");
+        QTest::newRow("monitor opening") << int(QuorinEnums::ConnectionTypeMonitor) << "*99*1##"
+                                         << 0 << peer + "-MON Sent Q1:   *99*1##";
+        QTest::newRow("command priority 1") << int(QuorinEnums::ConnectionTypeAction)
+                                            << "*#18*51*54##" << 1
+                                            << peer + "-ACT Sent Q2:   *#18*51*54##";
+        QTest::newRow("status request") << int(QuorinEnums::ConnectionTypeAction) << "*#1*21##"
+                                        << 2 << peer + "-ACT Sent Q3:   *#1*21##";
+        QTest::newRow("notify") << int(QuorinEnums::ConnectionTypeNotify) << "*99*11##" << 0
+                                << peer + "-NTY Sent Q1:   *99*11##";
+        QTest::newRow("scenario tag is four wide") << int(QuorinEnums::ConnectionTypeScenario)
+                                                   << "*99*9##" << 0
+                                                   << peer + "-SS  Sent Q1:   *99*9##";
+        // The password answer never appears in the log.
+        QTest::newRow("password answer masked") << int(QuorinEnums::ConnectionTypeMonitor)
+                                                << "*#25280520##" << 0
+                                                << peer + "-MON Sent Q1:   *#********##";
+    }
+
+    void trafficLog()
+    {
+        QFETCH(int, connectionType);
+        QFETCH(QString, frame);
+        QFETCH(int, priority);
+        QFETCH(QString, text);
+        PhysicalLayer *layer = CommunicatorFactory::CreateTcpSocket(
+                QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                QuorinEnums::ConnectionType(connectionType));
+        QScopedPointer<PhysicalLayer> owner(layer);
+        QTcpSocket *peer = connectPeer(layer);
+        QVERIFY(peer);
+        m_logTexts.clear();
+        QVERIFY(layer->sendMessage(Message(frame, Message::Priority(priority))));
+        QCOMPARE(m_logTexts, QStringList{ text });
+        QVERIFY(!m_logTexts.first().contains(QLatin1String("25280520")));
+    }
+
+    void receivedFrameLog()
+    {
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        m_logTexts.clear();
+        peer->write("*1*1*21##");
+        QTRY_COMPARE(recorder.frames.size(), 1);
+        QCOMPARE(m_logTexts, QStringList{ "127.0.0.1      -MON Received:  *1*1*21##" });
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Socket)
+#include "tst_Socket.moc"
