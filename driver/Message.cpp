@@ -1,5 +1,17 @@
 #include "driver/Message.h"
 
+#include "driver/UserMessages/AutomationMessage.h"
+#include "driver/UserMessages/CenMessage.h"
+#include "driver/UserMessages/CenPlusMessage.h"
+#include "driver/UserMessages/InterfaceDeviceMessage.h"
+#include "driver/UserMessages/LightSensorMessage.h"
+#include "driver/UserMessages/LightsMessage.h"
+#include "driver/UserMessages/LoadManagementMessage.h"
+#include "driver/UserMessages/PresenceSensorMessage.h"
+#include "driver/UserMessages/ScenarioMessage.h"
+#include "driver/UserMessages/ScenarioPlusMessage.h"
+#include "driver/UserMessages/TemperatureMessage.h"
+
 #include <climits>
 
 namespace Kelvora {
@@ -367,13 +379,20 @@ QString Message::commandText() const
     text += u'*';
     text += messageTypeText();
     text += QString::number(int(m_who));
-    if (m_command != QuorinEnums::CommandNone) {
+    // A WHO 0 code of 0 is a real WHAT or dimension 0, not a missing one: leaving it out
+    // would write a text that is no frame.
+    const bool scenarioCode = m_who == QuorinEnums::SystemScenarios;
+    if (m_command != QuorinEnums::CommandNone
+            || (scenarioCode && m_messageType == QuorinEnums::MessageStandard)) {
         text += u'*';
         text += commandTypeText();
     }
     text += u'*';
     text += m_where;
-    if (m_dimension != QuorinEnums::DimensionNone) {
+    if (m_dimension != QuorinEnums::DimensionNone
+            || (scenarioCode
+                    && (m_messageType == QuorinEnums::MessageDimensionRequest
+                            || m_messageType == QuorinEnums::MessageDimensionValue))) {
         text += u'*';
         text += dimensionText();
     }
@@ -429,6 +448,241 @@ bool Message::operator==(const Message &other) const
 QString Message::createPasswordMessage(const QString &answer)
 {
     return QStringLiteral("*#") + answer + MSG_END;
+}
+
+Message Message::createLightMessage(const QString &where, bool on)
+{
+    return UserMessages::LightsMessage::createOnOffMessage(where, on);
+}
+
+Message Message::createLightUpMessage(const QString &where, bool up)
+{
+    return UserMessages::LightsMessage::createLightUpMessage(where, up);
+}
+
+Message Message::createDimmer10Message(const QString &where, int level)
+{
+    return UserMessages::LightsMessage::createDimmer10Message(where, level);
+}
+
+Message Message::createDimmer100Message(const QString &where, int level, int speed)
+{
+    return UserMessages::LightsMessage::createDimmer100Message(where, level, speed);
+}
+
+Message Message::createLightStatusMessage(const QString &where)
+{
+    return UserMessages::LightsMessage::createLightStatusMessage(where);
+}
+
+Message Message::createDimmer100StatusMessage(const QString &where)
+{
+    return UserMessages::LightsMessage::createDimmer100StatusMessage(where);
+}
+
+Message Message::createShutterMessage(const QString &where, Message::ShutterCommandType type)
+{
+    return UserMessages::AutomationMessage::createShutterMessage(where, type);
+}
+
+Message Message::createShutterStatusMessage(const QString &where)
+{
+    return UserMessages::AutomationMessage::createShutterStatusMessage(where);
+}
+
+Message Message::createServerMessage(Message::ServerCommandType type, const QDate &date, const QTime &time, int timeZone)
+{
+    return UserMessages::InterfaceDeviceMessage::createMessage(type, date, time, timeZone);
+}
+
+Message Message::createServerStatusMessage(Message::ServerSettings settings)
+{
+    return UserMessages::InterfaceDeviceMessage::createStatusMessage(settings);
+}
+
+Message Message::createLightSensorStatusMessage(const QString &where, bool lightingGateway)
+{
+    return UserMessages::LightSensorMessage::createStatusMessage(where, lightingGateway);
+}
+
+Message Message::createLightSensorsGatewayTypeRecognitionMessage()
+{
+    return UserMessages::LightSensorMessage::createGatewayTypeRecognitionMessage();
+}
+
+Message Message::createPresenceSensorGranularityStatusMessage(const QString &where)
+{
+    return UserMessages::PresenceSensorMessage::createGranularityMessage(where);
+}
+
+Message Message::createTemperatureStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createStatusMessage(where);
+}
+
+Message Message::createTemperatureZoneStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createZoneStatusMessage(where);
+}
+
+Message Message::createNotControlledZoneStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createNotControlledZoneStatusMessage(where);
+}
+
+Message Message::createFancoilSetupStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createFancoilSetupStatusMessage(where);
+}
+
+Message Message::createAirConditionerStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createAirConditionerStatusMessage(where);
+}
+
+Message Message::createExternalTemperatureProbeStatusMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createExternalStatusMessage(where);
+}
+
+Message Message::createUnlockTemperatureUnitMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createUnlockTemperatureUnitMessage(where);
+}
+
+Message Message::createSetTemperatureUnitAutoModeMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createSetTemperatureUnitAutoModeMessage(where);
+}
+
+Message Message::createSwitchOffTemperatureUnitMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createSwitchOffTemperatureUnitMessage(where);
+}
+
+Message Message::createSetGenericProtectionModeMessage(const QString &where)
+{
+    return UserMessages::TemperatureMessage::createSetGenericProtectionModeMessage(where);
+}
+
+Message Message::createSetTemperatureManuallyMessage(const QString &where, float degrees)
+{
+    return UserMessages::TemperatureMessage::createSetTemperatureManuallyMessage(where, degrees);
+}
+
+Message Message::createSetFancoilSpeedMessage(const QString &where, Utilities::Devices::DeviceEnums::FancoilSetup setup)
+{
+    return UserMessages::TemperatureMessage::createSetFancoilSpeedMessage(where, setup);
+}
+
+Message Message::createSetAirConditionerProperties(const QString &where, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode, const Utilities::Value<float> &temperature, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
+{
+    return UserMessages::TemperatureMessage::createSetAirConditionerProperties(where, mode, temperature, speed, swing);
+}
+
+Message Message::createScenarioMessage(const QString &where, int scenario)
+{
+    return UserMessages::ScenarioMessage::createMessage(where, scenario);
+}
+
+Message Message::createScenarioPlusMessage(const QString &where, bool start, int program)
+{
+    return UserMessages::ScenarioPlusMessage::createMessage(where, start, program);
+}
+
+Message Message::createCenMessage(const QString &where, int button, Message::CenAction action)
+{
+    return UserMessages::CenMessage::createMessage(where, button, action);
+}
+
+Message Message::createCenPlusMessage(const QString &where, int button, Message::CenPlusAction action)
+{
+    return UserMessages::CenPlusMessage::createMessage(where, button, action);
+}
+
+Message Message::createStartAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type, int value)
+{
+    return UserMessages::LoadManagementMessage::createStartAutoUpdateMessage(where, type, value);
+}
+
+Message Message::createStopAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type)
+{
+    return UserMessages::LoadManagementMessage::createStopAutoUpdateMessage(where, type);
+}
+
+Message Message::createCurrentDayTotalMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createCurrentDayTotalMessage(where);
+}
+
+Message Message::createDayPerHourMessage(const QString &where, int month, int day, bool old)
+{
+    return UserMessages::LoadManagementMessage::createDayPerHourMessage(where, month, day, old);
+}
+
+Message Message::createCurrentMonthTotalMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createCurrentMonthTotalMessage(where);
+}
+
+Message Message::createMonthTotalMessage(const QString &where, int year, int month)
+{
+    return UserMessages::LoadManagementMessage::createMonthTotalMessage(where, year, month);
+}
+
+Message Message::createMonthPerDayMessage(const QString &where, int month, bool old)
+{
+    return UserMessages::LoadManagementMessage::createMonthPerDayMessage(where, month, old);
+}
+
+Message Message::createMonthPerHourMessage(const QString &where, int month, bool old)
+{
+    return UserMessages::LoadManagementMessage::createMonthPerHourMessage(where, month, old);
+}
+
+Message Message::createMonthPerDayPrevMessage(const QString &where, int month)
+{
+    return UserMessages::LoadManagementMessage::createMonthPerDayPrevMessage(where, month);
+}
+
+Message Message::createInstantEnergyMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createInstantEnergyMessage(where);
+}
+
+Message Message::createInstantGasMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createInstantGasMessage(where);
+}
+
+Message Message::createInstantHeatMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createInstantHeatMessage(where);
+}
+
+Message Message::createInstantWaterMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createInstantWaterMessage(where);
+}
+
+Message Message::createLoadActuatorStatusMessage(const QString &where)
+{
+    return UserMessages::LoadManagementMessage::createActuatorStatusMessage(where);
+}
+
+Message Message::createForceActuatorMessage(const QString &where, bool force)
+{
+    return UserMessages::LoadManagementMessage::createForceActuatorMessage(where, force);
+}
+
+Message Message::createAskCountersMessage(const QString &where, int counter)
+{
+    return UserMessages::LoadManagementMessage::createAskCountersMessage(where, counter);
+}
+
+Message Message::createResetCountersMessage(const QString &where, int counter)
+{
+    return UserMessages::LoadManagementMessage::createResetCountersMessage(where, counter);
 }
 
 } // namespace QuorinDriver

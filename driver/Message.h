@@ -1,7 +1,11 @@
 #pragma once
 
 #include "driver/QuorinEnums.h"
+#include "utilities/Devices/DeviceEnums.h"
 #include "utilities/Value.h"
+
+#include <QDate>
+#include <QTime>
 
 #include <QHash>
 #include <QList>
@@ -140,6 +144,63 @@ public:
 
     // The password answer frame (a text, not a message).
     static QString createPasswordMessage(const QString &answer);
+
+    // Request factories; each forwards to the factory of its family message.
+    static Message createLightMessage(const QString &where, bool on);
+    static Message createLightUpMessage(const QString &where, bool up);
+    static Message createDimmer10Message(const QString &where, int level);
+    static Message createDimmer100Message(const QString &where, int level, int speed);
+    static Message createLightStatusMessage(const QString &where);
+    static Message createDimmer100StatusMessage(const QString &where);
+    static Message createShutterMessage(const QString &where, ShutterCommandType type);
+    static Message createShutterStatusMessage(const QString &where);
+    static Message createServerMessage(ServerCommandType type, const QDate &date, const QTime &time,
+            int timeZone);
+    static Message createServerStatusMessage(ServerSettings settings);
+    static Message createLightSensorStatusMessage(const QString &where, bool lightingGateway);
+    static Message createLightSensorsGatewayTypeRecognitionMessage();
+    static Message createPresenceSensorGranularityStatusMessage(const QString &where);
+    static Message createTemperatureStatusMessage(const QString &where);
+    static Message createTemperatureZoneStatusMessage(const QString &where);
+    static Message createNotControlledZoneStatusMessage(const QString &where);
+    static Message createFancoilSetupStatusMessage(const QString &where);
+    static Message createAirConditionerStatusMessage(const QString &where);
+    static Message createExternalTemperatureProbeStatusMessage(const QString &where);
+    static Message createUnlockTemperatureUnitMessage(const QString &where);
+    static Message createSetTemperatureUnitAutoModeMessage(const QString &where);
+    static Message createSwitchOffTemperatureUnitMessage(const QString &where);
+    static Message createSetGenericProtectionModeMessage(const QString &where);
+    static Message createSetTemperatureManuallyMessage(const QString &where, float degrees);
+    static Message createSetFancoilSpeedMessage(const QString &where,
+            Utilities::Devices::DeviceEnums::FancoilSetup setup);
+    static Message createSetAirConditionerProperties(const QString &where,
+            const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
+            const Utilities::Value<float> &temperature,
+            const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,
+            const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing);
+    static Message createScenarioMessage(const QString &where, int scenario);
+    static Message createScenarioPlusMessage(const QString &where, bool start, int program);
+    static Message createCenMessage(const QString &where, int button, CenAction action);
+    static Message createCenPlusMessage(const QString &where, int button, CenPlusAction action);
+    static Message createStartAutoUpdateMessage(const QString &where,
+            Utilities::Devices::DeviceEnums::EnergyType type, int value);
+    static Message createStopAutoUpdateMessage(const QString &where,
+            Utilities::Devices::DeviceEnums::EnergyType type);
+    static Message createCurrentDayTotalMessage(const QString &where);
+    static Message createDayPerHourMessage(const QString &where, int month, int day, bool old);
+    static Message createCurrentMonthTotalMessage(const QString &where);
+    static Message createMonthTotalMessage(const QString &where, int year, int month);
+    static Message createMonthPerDayMessage(const QString &where, int month, bool old);
+    static Message createMonthPerHourMessage(const QString &where, int month, bool old);
+    static Message createMonthPerDayPrevMessage(const QString &where, int month);
+    static Message createInstantEnergyMessage(const QString &where);
+    static Message createInstantGasMessage(const QString &where);
+    static Message createInstantHeatMessage(const QString &where);
+    static Message createInstantWaterMessage(const QString &where);
+    static Message createLoadActuatorStatusMessage(const QString &where);
+    static Message createForceActuatorMessage(const QString &where, bool force);
+    static Message createAskCountersMessage(const QString &where, int counter);
+    static Message createResetCountersMessage(const QString &where, int counter);
 
     QString m_where;
     QuorinEnums::MessageType m_messageType = QuorinEnums::MessageError;

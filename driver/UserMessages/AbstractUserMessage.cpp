@@ -1,5 +1,18 @@
 #include "driver/UserMessages/AbstractUserMessage.h"
 
+#include "driver/UserMessages/AutomationMessage.h"
+#include "driver/UserMessages/CenMessage.h"
+#include "driver/UserMessages/CenPlusMessage.h"
+#include "driver/UserMessages/InterfaceDeviceMessage.h"
+#include "driver/UserMessages/LightSensorMessage.h"
+#include "driver/UserMessages/LightsMessage.h"
+#include "driver/UserMessages/LoadManagementMessage.h"
+#include "driver/UserMessages/PresenceSensorMessage.h"
+#include "driver/UserMessages/ScenarioMessage.h"
+#include "driver/UserMessages/ScenarioPlusMessage.h"
+#include "driver/UserMessages/SoundMessage.h"
+#include "driver/UserMessages/TemperatureMessage.h"
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -153,11 +166,18 @@ QString AbstractUserMessage::loadManagementAddressString(const Address &address)
 
 QString AbstractUserMessage::createAddressString(const Address &address, Address::Direction direction)
 {
+    // Each device type is written by its family.
     switch (address.m_deviceType) {
+    case Address::DeviceTypeAutomation:
+        return AutomationMessage().getAddressString(address, direction);
+    case Address::DeviceTypeScenario:
+        return ScenarioMessage().getAddressString(address, direction);
     case Address::DeviceTypeScenarioPlus:
-        return Address::SCENARIO_PLUS_PREFIX + genericAddressString(address);
+        return ScenarioPlusMessage().getAddressString(address, direction);
+    case Address::DeviceTypeCen:
+        return CenMessage().getAddressString(address, direction);
     case Address::DeviceTypeCenPlus:
-        return Address::CEN_PLUS_PREFIX + number(address.m_area);
+        return CenPlusMessage().getAddressString(address, direction);
     case Address::DeviceTypeTemperatureProbe:
     case Address::DeviceTypeExternalTemperatureProbe:
     case Address::DeviceTypeTemperatureZone:
@@ -165,15 +185,21 @@ QString AbstractUserMessage::createAddressString(const Address &address, Address
     case Address::DeviceTypeTemperatureZoneCommands:
     case Address::DeviceTypeBasicAirConditioner:
     case Address::DeviceTypeAdvancedAirConditioner:
-        return thermoregulationAddressString(address);
+        return TemperatureMessage().getAddressString(address, direction);
+    case Address::DeviceTypeLightSensor:
+        return LightSensorMessage().getAddressString(address, direction);
+    case Address::DeviceTypePresenceSensor:
+        return PresenceSensorMessage().getAddressString(address, direction);
+    case Address::DeviceTypeGateway:
+        return InterfaceDeviceMessage().getAddressString(address, direction);
     case Address::DeviceTypeSoundSource:
     case Address::DeviceTypeAmplifier:
-        return soundAddressString(address, direction);
+        return SoundMessage().getAddressString(address, direction);
     case Address::DeviceTypeEnergyMeter:
     case Address::DeviceTypeLoad:
-        return loadManagementAddressString(address);
+        return LoadManagementMessage().getAddressString(address, direction);
     default:
-        return genericAddressString(address);
+        return LightsMessage().getAddressString(address, direction);
     }
 }
 

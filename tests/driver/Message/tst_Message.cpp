@@ -185,6 +185,11 @@ private slots:
         // Mended: a WHO 0 frame with a dimension used to divide by zero when written.
         QTest::newRow("who 0 dimension") << 4 << 0 << "1" << 0 << 5 << QList<int> { 2 } << 0
                                          << "*#0*1*#5*2##";
+        // Mended: a WHO 0 code 0 is written, or the text would be no frame.
+        QTest::newRow("scenario 0") << 3 << 0 << "21" << 0 << 0 << QList<int>() << 0 << "*0*0*21##";
+        QTest::newRow("who 0 dimension 0") << 101 << 0 << "1" << 0 << 0 << QList<int>() << 0
+                                           << "*#0*1*0##";
+        QTest::newRow("who 0 status") << 100 << 0 << "1" << 0 << 0 << QList<int>() << 0 << "*#0*1##";
         QTest::newRow("who 0 dimension request") << 101 << 0 << "1" << 0 << 7 << QList<int>() << 0
                                                  << "*#0*1*7##";
     }

@@ -1,0 +1,149 @@
+#include "driver/UserMessages/LoadManagementCollector.h"
+
+namespace Kelvora {
+namespace QuorinDriver {
+namespace UserMessages {
+
+const int LoadManagementCollector::DEFAULT_PENDING_TIMEOUT = 30000;
+const int LoadManagementCollector::MAX_PENDING = 64;
+
+LoadManagementCollector::LoadManagementCollector() : m_pendingTimeout(DEFAULT_PENDING_TIMEOUT)
+{
+    m_timer.start();
+}
+
+LoadManagementCollector::~LoadManagementCollector()
+{
+    clear();
+}
+
+qint64 LoadManagementCollector::now() const
+{
+    return m_clock ? m_clock() : m_timer.elapsed();
+}
+
+bool LoadManagementCollector::isExpired(const Entry &entry, qint64 time) const
+{
+    return m_pendingTimeout >= 0 && time - entry.lastArrival > m_pendingTimeout;
+}
+
+void LoadManagementCollector::dropExpired(qint64 time)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (isExpired(it.value(), time)) {
+            delete it.value().message;
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void LoadManagementCollector::dropOldest()
+{
+    auto oldest = m_entries.end();
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (oldest == m_entries.end() || it.value().lastArrival < oldest.value().lastArrival)
+            oldest = it;
+    }
+    if (oldest != m_entries.end()) {
+        delete oldest.value().message;
+        m_entries.erase(oldest);
+    }
+}
+
+void LoadManagementCollector::remove(const LoadManagementMessage::Key &key)
+{
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+    delete it.value().message;
+    m_entries.erase(it);
+}
+
+LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message, bool isMonitor)
+{
+    const QuorinEnums::DimensionType dimension = message.dimension();
+    const int max = LoadManagementMessage::messagesCountFor(dimension);
+    if (max <= 1) {
+        // A single-frame answer is complete at once and needs no record.
+        LoadManagementMessage answer;
+        answer.addPartialMessage(message);
+        answer.setMaxPartialMessagesCount(1);
+        answer.markPartialMessageArrived();
+        answer.translatePartialMessages(dimension);
+        return answer;
+    }
+
+    const qint64 time = now();
+    dropExpired(time);
+    const LoadManagementMessage::Key key(message.where(), dimension);
+    auto it = m_entries.find(key);
+    if (it != m_entries.end() && it.value().isMonitor != isMonitor) {
+        // The copy of a frame that the other connection of this gateway delivers.
+        return LoadManagementMessage();
+    }
+    if (it == m_entries.end()) {
+        if (m_entries.size() >= MAX_PENDING)
+            dropOldest();
+        it = m_entries.insert(key, Entry());
+        it.value().isMonitor = isMonitor;
+    }
+    Entry &entry = it.value();
+    entry.lastArrival = time;
+    if (!entry.message)
+        entry.message = new LoadManagementMessage();
+
+    LoadManagementMessage *answer = entry.message;
+    answer->addPartialMessage(message);
+    answer->setMaxPartialMessagesCount(max);
+    answer->markPartialMessageArrived();
+    if (answer->partialMessagesCount() < max)
+        return *answer;
+
+    answer->translatePartialMessages(dimension);
+    LoadManagementMessage result(*answer);
+    delete answer;
+    // The record stays, without its answer, so that the other connection's copies of
+    // this answer are still recognised until it expires.
+    entry.message = nullptr;
+    return result;
+}
+
+bool LoadManagementCollector::hasPendingMessage(const QString &where,
+        QuorinEnums::DimensionType dimension) const
+{
+    const auto it = m_entries.constFind(LoadManagementMessage::Key(where, dimension));
+    if (it == m_entries.constEnd() || !it.value().message || isExpired(it.value(), now()))
+        return false;
+    return it.value().message->partialMessagesCount()
+            < it.value().message->maxPartialMessagesCount();
+}
+
+void LoadManagementCollector::clearPendingMessage(const QString &where,
+        QuorinEnums::DimensionType dimension)
+{
+    remove(LoadManagementMessage::Key(where, dimension));
+}
+
+void LoadManagementCollector::clear()
+{
+    for (const Entry &entry : std::as_const(m_entries))
+        delete entry.message;
+    m_entries.clear();
+}
+
+int LoadManagementCollector::pendingCount() const
+{
+    const qint64 time = now();
+    int count = 0;
+    for (const Entry &entry : m_entries) {
+        if (entry.message && !isExpired(entry, time))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace UserMessages
+} // namespace QuorinDriver
+} // namespace Kelvora
