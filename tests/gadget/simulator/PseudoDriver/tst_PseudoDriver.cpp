@@ -3,7 +3,12 @@
 #include "driver/Message.h"
 #include "driver/OpenDriver.h"
 #include "driver/QuorinListener.h"
+#include "driver/UserMessages/InterfaceDeviceMessage.h"
+#include "driver/UserMessages/LightSensorMessage.h"
+#include "driver/UserMessages/LoadManagementMessage.h"
+#include "driver/UserMessages/PresenceSensorMessage.h"
 #include "driver/UserMessages/SoundMessage.h"
+#include "driver/UserMessages/TemperatureMessage.h"
 #include "devices/Configuration.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
@@ -22,6 +27,7 @@ using Kelvora::QuorinDriver::OpenDriver;
 using Kelvora::QuorinDriver::QuorinEnums;
 using Kelvora::QuorinDriver::QuorinListener;
 using Kelvora::QuorinDriver::UserMessages::SoundMessage;
+namespace UserMessages = Kelvora::QuorinDriver::UserMessages;
 using DeviceEnums = Kelvora::Utilities::Devices::DeviceEnums;
 
 namespace {
@@ -72,7 +78,56 @@ public:
         return texts;
     }
 
+    // The family messages that the driver's decoder made of the replies.
+    void interfaceDeviceMessageReceived(const OpenDriver *, const UserMessages::InterfaceDeviceMessage &message,
+                                        const Message &, bool) override
+    {
+        if (message.isValid())
+            interfaceDevice.append(message);
+    }
+    void lightSensorMessageReceived(const OpenDriver *, const UserMessages::LightSensorMessage &message,
+                                    const Message &, bool) override
+    {
+        lightSensors += message.isValid() ? 1 : 0;
+    }
+    void presenceMessageReceived(const OpenDriver *, const UserMessages::PresenceSensorMessage &message,
+                                 const Message &, bool) override
+    {
+        presences += message.isValid() ? 1 : 0;
+    }
+    void temperatureMessageReceived(const OpenDriver *, const UserMessages::TemperatureMessage &message,
+                                    const Message &, bool) override
+    {
+        temperatures += message.isValid() ? 1 : 0;
+    }
+    void soundMessageReceived(const OpenDriver *, const UserMessages::SoundMessage &message,
+                              const Message &, bool) override
+    {
+        if (message.isValid())
+            sounds.append(message);
+    }
+    void loadManagementMessageReceived(const OpenDriver *,
+                                       const UserMessages::LoadManagementMessage &message,
+                                       const Message &, bool isMonitor) override
+    {
+        loads += message.isValid() && isMonitor ? 1 : 0;
+    }
+
+    void clear()
+    {
+        deliveries.clear();
+        interfaceDevice.clear();
+        sounds.clear();
+        lightSensors = presences = temperatures = loads = 0;
+    }
+
     QList<Delivery> deliveries;
+    QList<UserMessages::InterfaceDeviceMessage> interfaceDevice;
+    QList<UserMessages::SoundMessage> sounds;
+    int lightSensors = 0;
+    int presences = 0;
+    int temperatures = 0;
+    int loads = 0;
     std::function<void(const Message &)> onMessage;
 };
 
@@ -118,6 +173,7 @@ private Q_SLOTS:
     void echoes();
 
     void requestOperationsAreAnswered();
+    void repliesDecode();
     void priorityDoesNotMatter();
     void everyZoneModeOccurs();
     void lightSensorNewFormKeepsTokenWidths();
@@ -150,7 +206,7 @@ void tst_PseudoDriver::init()
     s_now = MARCH_5_0930;
     PseudoDriver::setRandomSource([] { return s_random.next(); });
     PseudoDriver::setClock([] { return s_now; });
-    m_listener.deliveries.clear();
+    m_listener.clear();
     m_listener.onMessage = nullptr;
     m_driver = new PseudoDriver(nullptr);
     m_driver->registerListener(static_cast<QuorinListener *>(&m_listener));
@@ -612,6 +668,44 @@ void tst_PseudoDriver::requestOperationsAreAnswered()
     m_listener.deliveries.clear();
     m_driver->switchLight("12", false);
     QCOMPARE(m_listener.frames(), QStringList({ "*1*0*12##" }));
+}
+
+void tst_PseudoDriver::repliesDecode()
+{
+    // The gateway page reads the model, today's date and a time of day.
+    s_random.script = { 6, 13, 45, 30, 12 };
+    m_driver->requestServerStatus(Message::ServerSettingsModel);
+    m_driver->requestServerStatus(Message::ServerSettingsDateTime);
+    m_driver->requestServerStatus(Message::ServerSettingsDescription);
+    QCOMPARE(m_listener.interfaceDevice.size(), 3);
+    QCOMPARE(m_listener.interfaceDevice.at(0).m_deviceTypeText, QStringLiteral("KX210N"));
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_date, QDate(2026, 3, 5));
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_time, QTime(13, 45, 30));
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_timeZone, 12);
+    QCOMPARE(m_listener.interfaceDevice.at(2).m_date, QDate(2026, 3, 5));
+
+    // The sound page learns the area's source and the amplifier's state.
+    s_random.script = { 0, 1, 0, 20 };
+    m_driver->setAreaSoundSource("3#2", 2, 5);
+    m_driver->requestAmplifierStatus("3#2");
+    QCOMPARE(m_listener.sounds.size(), 3);
+    QCOMPARE(m_listener.sounds.at(0).m_currentSource, 2);
+    QCOMPARE(m_listener.sounds.at(1).m_status, 1);
+    QCOMPARE(m_listener.sounds.at(2).m_volume, 20);
+
+    s_random.fill = 1;
+    m_driver->requestLightSensorStatus("12#4#01", true);
+    m_driver->requestLightSensorStatus("31", false);
+    m_driver->requestLightSensorsGatewayType();
+    QCOMPARE(m_listener.lightSensors, 3);
+    m_driver->requestPresenceSensorStatus("41");
+    QCOMPARE(m_listener.presences, 2);
+    m_driver->requestTemperatureZoneStatus("1");
+    QCOMPARE(m_listener.temperatures, 4);
+    m_driver->requestEnergyInstantData("51", DeviceEnums::EnergyTypeElectricity);
+    m_driver->requestLoadStatus("61");
+    m_driver->resetLoadCounter("61", 1);
+    QCOMPARE(m_listener.loads, 3);
 }
 
 void tst_PseudoDriver::priorityDoesNotMatter()
