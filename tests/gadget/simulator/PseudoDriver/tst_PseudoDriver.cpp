@@ -79,29 +79,29 @@ public:
     }
 
     // The family messages that the driver's decoder made of the replies.
-    void interfaceDeviceMessageReceived(const OpenDriver *, const UserMessages::InterfaceDeviceMessage &message,
-                                        const Message &, bool) override
+    void interfaceDeviceMessageReceived(const OpenDriver *,
+            const UserMessages::InterfaceDeviceMessage &message, const Message &, bool) override
     {
         if (message.isValid())
             interfaceDevice.append(message);
     }
-    void lightSensorMessageReceived(const OpenDriver *, const UserMessages::LightSensorMessage &message,
-                                    const Message &, bool) override
+    void lightSensorMessageReceived(const OpenDriver *,
+            const UserMessages::LightSensorMessage &message, const Message &, bool) override
     {
         lightSensors += message.isValid() ? 1 : 0;
     }
-    void presenceMessageReceived(const OpenDriver *, const UserMessages::PresenceSensorMessage &message,
-                                 const Message &, bool) override
+    void presenceMessageReceived(const OpenDriver *,
+            const UserMessages::PresenceSensorMessage &message, const Message &, bool) override
     {
         presences += message.isValid() ? 1 : 0;
     }
-    void temperatureMessageReceived(const OpenDriver *, const UserMessages::TemperatureMessage &message,
-                                    const Message &, bool) override
+    void temperatureMessageReceived(const OpenDriver *,
+            const UserMessages::TemperatureMessage &message, const Message &, bool) override
     {
         temperatures += message.isValid() ? 1 : 0;
     }
-    void soundMessageReceived(const OpenDriver *, const UserMessages::SoundMessage &message,
-                              const Message &, bool) override
+    void soundMessageReceived(const OpenDriver *,
+            const UserMessages::SoundMessage &message, const Message &, bool) override
     {
         if (message.isValid())
             sounds.append(message);
@@ -625,7 +625,8 @@ void tst_PseudoDriver::echoes_data()
     QTest::addColumn<Message>("request");
 
     QTest::newRow("light switch") << Message::createLightMessage("12", true);
-    QTest::newRow("shutter command") << Message::createShutterMessage("21", Message::ShutterCommandUp);
+    QTest::newRow("shutter command")
+            << Message::createShutterMessage("21", Message::ShutterCommandUp);
     QTest::newRow("scenario") << Message("*0*3*11##");
     QTest::newRow("active areas of another where")
             << SoundMessage::createActiveAmbRequestMessage("7", true);
