@@ -44,7 +44,7 @@ const int OLD_FORM_MAX_VALUE = 244;
 
 int defaultDraw()
 {
-    // Never seeded: the same sequence in every run, as the bus simulator has always had.
+    // Never seeded, so that every run plays the same sequence.
     static std::mt19937 generator;
     return static_cast<int>(generator() >> 1);
 }
