@@ -1,0 +1,167 @@
+#include "driver/UserMessages/LoadManagementCollector.h"
+
+#include <QTest>
+
+using namespace Kelvora::QuorinDriver;
+using UserMessages::LoadManagementCollector;
+using UserMessages::LoadManagementMessage;
+
+namespace {
+
+QString hourFrame(const QString &where, int hour, int value)
+{
+    return QStringLiteral("*#18*%1*511*3*14*%2*%3##").arg(where).arg(hour).arg(value);
+}
+
+} // namespace
+
+class tst_LoadManagementCollector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void completeSeries()
+    {
+        LoadManagementCollector collector;
+        for (int hour = 0; hour < 24; ++hour) {
+            const LoadManagementMessage m = collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
+            QVERIFY(!m.m_isValid);
+            QVERIFY(m.partialMessageArrived());
+            QCOMPARE(m.partialMessagesCount(), hour + 1);
+            QCOMPARE(m.maxPartialMessagesCount(), 25);
+        }
+        QVERIFY(collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+        QCOMPARE(collector.pendingCount(), 1);
+        const LoadManagementMessage m = collector.receiveMessage(Message(hourFrame("51", 24, 24)), false);
+        QVERIFY(m.m_isValid);
+        QCOMPARE(m.m_values.size(), 25);
+        QCOMPARE(m.m_values.at(24), 24);
+        QVERIFY(!collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+        QCOMPARE(collector.pendingCount(), 0);
+    }
+
+    void interleavedMeters()
+    {
+        LoadManagementCollector collector;
+        LoadManagementMessage first;
+        LoadManagementMessage second;
+        for (int hour = 0; hour < 25; ++hour) {
+            first = collector.receiveMessage(Message(hourFrame("51", hour, 1)), false);
+            second = collector.receiveMessage(Message(hourFrame("52", hour, 2)), false);
+        }
+        QVERIFY(first.m_isValid);
+        QVERIFY(second.m_isValid);
+        QCOMPARE(first.m_values, QList<int>(25, 1));
+        QCOMPARE(second.m_values, QList<int>(25, 2));
+        QCOMPARE(first.m_where, QStringLiteral("51"));
+        QCOMPARE(second.m_where, QStringLiteral("52"));
+    }
+
+    void twoGatewaysSameWhere()
+    {
+        // One collector per driver: the same WHERE on two gateways never mixes.
+        LoadManagementCollector gatewayA;
+        LoadManagementCollector gatewayB;
+        LoadManagementMessage a;
+        LoadManagementMessage b;
+        for (int hour = 0; hour < 25; ++hour) {
+            a = gatewayA.receiveMessage(Message(hourFrame("51", hour, 10)), false);
+            if (hour < 13)
+                b = gatewayB.receiveMessage(Message(hourFrame("51", hour, 20)), false);
+        }
+        QVERIFY(a.m_isValid);
+        QCOMPARE(a.m_values, QList<int>(25, 10));
+        QVERIFY(!b.m_isValid);
+        QCOMPARE(b.partialMessagesCount(), 13);
+        gatewayA.clearPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour);
+        QVERIFY(gatewayB.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+    }
+
+    void duplicateOnBothConnections()
+    {
+        // Each frame also comes on the monitor connection: counted once.
+        LoadManagementCollector collector;
+        LoadManagementMessage complete;
+        int completions = 0;
+        for (int hour = 0; hour < 25; ++hour) {
+            const LoadManagementMessage command = collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
+            const LoadManagementMessage monitor = collector.receiveMessage(Message(hourFrame("51", hour, hour)), true);
+            QVERIFY(!monitor.partialMessageArrived());
+            QVERIFY(!monitor.m_isValid);
+            if (command.m_isValid) {
+                complete = command;
+                ++completions;
+            } else {
+                QCOMPARE(command.partialMessagesCount(), hour + 1);
+            }
+        }
+        QCOMPARE(completions, 1);
+        QCOMPARE(complete.m_values.size(), 25);
+        QCOMPARE(complete.m_values.at(12), 12);
+        // Late copies after completion are not gathered into a new answer either.
+        const LoadManagementMessage late = collector.receiveMessage(Message(hourFrame("51", 24, 24)), true);
+        QVERIFY(!late.partialMessageArrived());
+        QVERIFY(!collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+    }
+
+    void monitorFirst()
+    {
+        LoadManagementCollector collector;
+        LoadManagementMessage m;
+        for (int hour = 0; hour < 25; ++hour) {
+            m = collector.receiveMessage(Message(hourFrame("51", hour, 3)), true);
+            QVERIFY(!collector.receiveMessage(Message(hourFrame("51", hour, 3)), false).partialMessageArrived());
+        }
+        QVERIFY(m.m_isValid);
+        QCOMPARE(m.m_values.size(), 25);
+    }
+
+    void singleFramesAlwaysDelivered()
+    {
+        // Instant data from automatic updates comes again and again on either connection.
+        LoadManagementCollector collector;
+        for (bool monitor : { false, true, true, false }) {
+            const LoadManagementMessage m = collector.receiveMessage(Message("*#18*51*113*1200##"), monitor);
+            QVERIFY(m.m_isValid);
+            QCOMPARE(m.m_values, QList<int>({ 1200 }));
+            QCOMPARE(m.maxPartialMessagesCount(), 1);
+            QCOMPARE(m.partialMessagesCount(), 1);
+        }
+        QCOMPARE(collector.pendingCount(), 0);
+    }
+
+    void seriesCutShort()
+    {
+        qint64 now = 0;
+        LoadManagementCollector collector;
+        collector.setClock([&now] { return now; });
+        for (int hour = 0; hour < 10; ++hour)
+            collector.receiveMessage(Message(hourFrame("51", hour, 1)), false);
+        QVERIFY(collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+        now += LoadManagementCollector::DEFAULT_PENDING_TIMEOUT + 1;
+        QVERIFY(!collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
+        // The rest of the old series no longer completes it: a new answer starts.
+        LoadManagementMessage m;
+        for (int hour = 10; hour < 25; ++hour)
+            m = collector.receiveMessage(Message(hourFrame("51", hour, 1)), false);
+        QVERIFY(!m.m_isValid);
+        QCOMPARE(m.partialMessagesCount(), 15);
+        // A frame of another answer drops the expired one from memory.
+        now += LoadManagementCollector::DEFAULT_PENDING_TIMEOUT + 1;
+        collector.receiveMessage(Message(hourFrame("52", 0, 1)), false);
+        QCOMPARE(collector.pendingCount(), 1);
+    }
+
+    void boundedMemory()
+    {
+        LoadManagementCollector collector;
+        for (int meter = 0; meter < 3 * LoadManagementCollector::MAX_PENDING; ++meter)
+            collector.receiveMessage(Message(hourFrame(QString::number(5000 + meter), 0, 1)), false);
+        QCOMPARE(collector.pendingCount(), LoadManagementCollector::MAX_PENDING);
+        collector.clear();
+        QCOMPARE(collector.pendingCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LoadManagementCollector)
+#include "tst_LoadManagementCollector.moc"
