@@ -33,20 +33,28 @@ Error accessError()
     return Error(Error::ErrorAccess);
 }
 
-// Counts the transport signals being handled by a connection.
+} // namespace
+
+// Counts the transport signals being handled by a connection; the connection may be
+// destroyed by whoever hears the signal.
 class TransportSignalScope
 {
 public:
-    explicit TransportSignalScope(int &depth) : m_depth(depth) { ++m_depth; }
-    ~TransportSignalScope() { --m_depth; }
+    explicit TransportSignalScope(Protocol *protocol) : m_protocol(protocol)
+    {
+        ++protocol->m_transportSignalDepth;
+    }
+    ~TransportSignalScope()
+    {
+        if (m_protocol)
+            --m_protocol->m_transportSignalDepth;
+    }
     TransportSignalScope(const TransportSignalScope &) = delete;
     TransportSignalScope &operator=(const TransportSignalScope &) = delete;
 
 private:
-    int &m_depth;
+    QPointer<Protocol> m_protocol;
 };
-
-} // namespace
 
 Protocol::AutoReconnect::AutoReconnect(int nextReconnectAfter, bool reconnectsOnResponseTimeout)
     : m_nextReconnectAfter(nextReconnectAfter),
@@ -99,11 +107,7 @@ Protocol::~Protocol()
     m_waitForResponseTimer.stop();
     m_reconnectTimer.stop();
     m_retryTimer.stop();
-    if (m_communicator) {
-        disconnect(m_communicator, nullptr, this, nullptr);
-        delete m_communicator;
-        m_communicator = nullptr;
-    }
+    releaseTransport();
     delete m_queue;
 }
 
@@ -360,7 +364,7 @@ void Protocol::authenticate()
 
 void Protocol::onMessageReceived(QString text)
 {
-    TransportSignalScope scope(m_transportSignalDepth);
+    TransportSignalScope scope(this);
     const Message message(text);
     const QuorinEnums::MessageType type = message.messageType();
 
@@ -437,13 +441,13 @@ void Protocol::onMessageReceived(QString text)
 
 void Protocol::onConnected()
 {
-    TransportSignalScope scope(m_transportSignalDepth);
+    TransportSignalScope scope(this);
     Q_EMIT connected();
 }
 
 void Protocol::onDisconnected()
 {
-    TransportSignalScope scope(m_transportSignalDepth);
+    TransportSignalScope scope(this);
     if (!m_isClosingTransport && m_status != QuorinEnums::StatusTimeoutAfterError) {
         const QuorinEnums::ConnectionStatus previous = m_status;
         m_status = QuorinEnums::StatusClosed;
@@ -467,13 +471,13 @@ void Protocol::onDisconnected()
 
 void Protocol::onCommunicationError(const Error &error)
 {
-    TransportSignalScope scope(m_transportSignalDepth);
+    TransportSignalScope scope(this);
     Q_EMIT communicationError(error);
 }
 
 void Protocol::onConnectionError(const Error &error)
 {
-    TransportSignalScope scope(m_transportSignalDepth);
+    TransportSignalScope scope(this);
     if (m_status != QuorinEnums::StatusTimeoutAfterError) {
         m_status = QuorinEnums::StatusClosed;
         const int next = m_autoReconnect.value().nextReconnectAfter();

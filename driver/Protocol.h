@@ -15,6 +15,7 @@ namespace QuorinDriver {
 
 class MessageQueue;
 class PhysicalLayer;
+class TransportSignalScope;
 
 /*
  * One connection to a gateway: opens it with the handshake (the gateway's
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void openAndExecuteNextMessage();
 
 private:
+    friend class TransportSignalScope;
+
     void setAutoReconnectParameters(const AutoReconnect &parameters);
     void clearAutoReconnectParameters();
     void openConnectionUsingExistingConfig();

@@ -4,6 +4,7 @@
 
 #include "FakeGateway.h"
 
+#include <QPointer>
 #include <QScopedPointer>
 #include <QtTest>
 
@@ -273,6 +274,25 @@ private Q_SLOTS:
         driver.sendMessageToListeners(Message(QStringLiteral("*1*1*22##")), Message(), false);
         QCOMPARE(journal,
                  (QStringList{ "b:message *1*1*22## cmd", "late:message *1*1*22## cmd" }));
+    }
+
+    // A listener may release the driver while it hears a frame from the gateway.
+    void releasedWhileHearingAFrame()
+    {
+        FakeGateway gateway;
+        QPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener releaser(QStringLiteral("x"), &journal);
+        RecordingListener other(QStringLiteral("o"), &journal);
+        releaser.onMessage = [&driver](const Message &) { delete driver.data(); };
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        driver->registerListener(&releaser);
+        driver->registerListener(&other);
+        gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*1*21##*1*0*22##"));
+        QTRY_VERIFY(driver.isNull());
+        QTRY_COMPARE(gateway.openCount(), 0);
+        QCOMPARE(journal, QStringList{ "x:message *1*1*21## mon" });
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.
