@@ -1,5 +1,7 @@
 #include "devices/AddressVerification/AddressVerifier.h"
 
+#include <QVarLengthArray>
+
 #include <cstdlib>
 
 namespace Kelvora {
@@ -8,53 +10,161 @@ namespace AddressVerification {
 
 namespace {
 
-void appendRange(QList<int> &values, int first, int last)
+// Allowed values of one field as a few closed intervals, in listing order.
+struct Interval
 {
-    for (int v = first; v <= last; ++v)
-        values.append(v);
-}
+    int first;
+    int last;
+};
+using Intervals = QVarLengthArray<Interval, 4>;
 
-// Point-to-point points: area 0 has no point 0 (that would be the area address "00").
-void appendLightPoints(QList<int> &values, int areaId)
+enum Field {
+    FieldArea,
+    FieldPoint,
+    FieldLevel,
+    FieldInterface
+};
+
+void lightPoints(Intervals &out, int areaId)
 {
     if (areaId == DeviceAddress::ADDRESS_GEN)
         return;
     if (areaId == DeviceAddress::ADDRESS_AMB) {
-        appendRange(values, 0, 10);
+        out.append({ 0, 10 });
         return;
     }
     if (areaId == DeviceAddress::ADDRESS_GR) {
-        appendRange(values, DeviceAddress::MIN_GROUP, DeviceAddress::MAX_GROUP);
+        out.append({ DeviceAddress::MIN_GROUP, DeviceAddress::MAX_GROUP });
         return;
     }
-    if (areaId < 0 || areaId > 10)
-        return;
-    appendRange(values, areaId == 0 ? 1 : 0, 15);
+    // Area 0 has no point 0: that would be the area address "00".
+    if (areaId >= 0 && areaId <= 10)
+        out.append({ areaId == 0 ? 1 : 0, 15 });
 }
 
-void appendZonePoints(QList<int> &values, int areaId)
+void zonePoints(Intervals &out, int areaId)
 {
-    if (areaId < 0 || areaId > 9)
-        return;
-    appendRange(values, areaId == 0 ? 1 : 0, 9);
+    if (areaId >= 0 && areaId <= 9)
+        out.append({ areaId == 0 ? 1 : 0, 9 });
 }
 
-void appendBusLevels(QList<int> &values)
+void busLevels(Intervals &out)
 {
-    values.append(DeviceAddress::LEVEL_PRIVATE_RISER);
-    values.append(DeviceAddress::LEVEL_LOCAL_BUS);
+    out.append({ DeviceAddress::LEVEL_PRIVATE_RISER, DeviceAddress::LEVEL_LOCAL_BUS });
+}
+
+Intervals intervals(AddressType type, Field field, int areaId)
+{
+    Intervals out;
+    switch (type) {
+    case AddressTypeLight:
+        if (field == FieldArea) {
+            out.append({ DeviceAddress::ADDRESS_GEN, DeviceAddress::ADDRESS_GEN });
+            out.append({ DeviceAddress::ADDRESS_AMB, DeviceAddress::ADDRESS_AMB });
+            out.append({ DeviceAddress::ADDRESS_GR, DeviceAddress::ADDRESS_GR });
+            out.append({ 0, 10 });
+        } else if (field == FieldPoint) {
+            lightPoints(out, areaId);
+        } else if (field == FieldLevel) {
+            busLevels(out);
+        } else {
+            out.append({ 1, 15 });
+        }
+        break;
+    case AddressTypeScenario:
+    case AddressTypeCen:
+    case AddressTypeSensor:
+    case AddressTypeAirConditionerAdvanced:
+        if (field == FieldArea)
+            out.append({ 0, 10 });
+        else if (field == FieldPoint && areaId >= 0)
+            lightPoints(out, areaId);
+        else if (field == FieldLevel && areaId >= 0)
+            busLevels(out);
+        else if (field == FieldInterface)
+            out.append({ 1, 15 });
+        break;
+    case AddressTypeScenarioPlus:
+    case AddressTypeAirConditionerCommand:
+        if (field == FieldArea)
+            out.append({ 0, 255 });
+        break;
+    case AddressTypeCenPlus:
+        if (field == FieldArea)
+            out.append({ 0, 2047 });
+        break;
+    case AddressTypeExternalProbe:
+        if (field == FieldArea)
+            out.append({ 1, 9 });
+        break;
+    case AddressTypeProbe:
+    case AddressTypeZone99:
+    case AddressTypeZone4:
+        if (field == FieldArea)
+            out.append({ 0, 9 });
+        else if (field == FieldPoint)
+            zonePoints(out, areaId);
+        else if (field == FieldInterface && type == AddressTypeZone99)
+            out.append({ 1, 9 });
+        else if (field == FieldInterface && type == AddressTypeZone4)
+            out.append({ 1, 4 });
+        break;
+    case AddressTypeSoundSource:
+        if (field == FieldArea)
+            out.append({ 1, 4 });
+        break;
+    case AddressTypeSoundSourceMultichannel:
+        if (field == FieldArea)
+            out.append({ 1, 8 });
+        break;
+    case AddressTypeAmplifier:
+    case AddressTypeAmplifierMultichannel:
+        if (field == FieldArea) {
+            out.append({ DeviceAddress::ADDRESS_GEN, DeviceAddress::ADDRESS_GEN });
+            out.append({ DeviceAddress::ADDRESS_AMB, DeviceAddress::ADDRESS_AMB });
+            out.append({ 0, 9 });
+        } else if (field == FieldPoint && areaId != DeviceAddress::ADDRESS_GEN
+                   && (areaId == DeviceAddress::ADDRESS_AMB || (areaId >= 0 && areaId <= 9))) {
+            out.append({ 0, 9 });
+        }
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+bool contains(const Intervals &allowed, int value)
+{
+    for (const Interval &interval : allowed) {
+        if (value >= interval.first && value <= interval.last)
+            return true;
+    }
+    return false;
+}
+
+void appendAll(const Intervals &allowed, QList<int> &values)
+{
+    for (const Interval &interval : allowed) {
+        for (int v = interval.first; v <= interval.last; ++v)
+            values.append(v);
+    }
 }
 
 // The allowed value nearest to value (the first of equals); value itself when allowed.
-int nearest(const QList<int> &values, int value)
+int nearest(const Intervals &allowed, int value)
 {
-    if (values.isEmpty() || values.contains(value))
+    if (allowed.isEmpty() || contains(allowed, value))
         return value;
-    int best = values.first();
-    for (int candidate : values) {
-        if (std::abs(static_cast<long long>(candidate) - value)
-            < std::abs(static_cast<long long>(best) - value))
+    long long bestDistance = -1;
+    int best = value;
+    for (const Interval &interval : allowed) {
+        const int candidate = value < interval.first ? interval.first : interval.last;
+        const long long distance = std::llabs(static_cast<long long>(candidate) - value);
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
             best = candidate;
+        }
     }
     return best;
 }
@@ -68,118 +178,22 @@ bool AddressVerifier::isKnownType(AddressType type)
 
 void AddressVerifier::areaIdValues(AddressType type, QList<int> &values)
 {
-    switch (type) {
-    case AddressTypeLight:
-        values.append(DeviceAddress::ADDRESS_GEN);
-        values.append(DeviceAddress::ADDRESS_AMB);
-        values.append(DeviceAddress::ADDRESS_GR);
-        appendRange(values, 0, 10);
-        break;
-    case AddressTypeScenario:
-    case AddressTypeCen:
-    case AddressTypeSensor:
-    case AddressTypeAirConditionerAdvanced:
-        appendRange(values, 0, 10);
-        break;
-    case AddressTypeScenarioPlus:
-    case AddressTypeAirConditionerCommand:
-        appendRange(values, 0, 255);
-        break;
-    case AddressTypeCenPlus:
-        appendRange(values, 0, 2047);
-        break;
-    case AddressTypeExternalProbe:
-        appendRange(values, 1, 9);
-        break;
-    case AddressTypeProbe:
-    case AddressTypeZone99:
-    case AddressTypeZone4:
-        appendRange(values, 0, 9);
-        break;
-    case AddressTypeSoundSource:
-        appendRange(values, 1, 4);
-        break;
-    case AddressTypeSoundSourceMultichannel:
-        appendRange(values, 1, 8);
-        break;
-    case AddressTypeAmplifier:
-    case AddressTypeAmplifierMultichannel:
-        values.append(DeviceAddress::ADDRESS_GEN);
-        values.append(DeviceAddress::ADDRESS_AMB);
-        appendRange(values, 0, 9);
-        break;
-    default:
-        break;
-    }
+    appendAll(intervals(type, FieldArea, 0), values);
 }
 
 void AddressVerifier::pointIdValues(AddressType type, QList<int> &values, int areaId)
 {
-    switch (type) {
-    case AddressTypeLight:
-        appendLightPoints(values, areaId);
-        break;
-    case AddressTypeScenario:
-    case AddressTypeCen:
-    case AddressTypeSensor:
-    case AddressTypeAirConditionerAdvanced:
-        if (areaId >= 0)
-            appendLightPoints(values, areaId);
-        break;
-    case AddressTypeProbe:
-    case AddressTypeZone99:
-    case AddressTypeZone4:
-        appendZonePoints(values, areaId);
-        break;
-    case AddressTypeAmplifier:
-    case AddressTypeAmplifierMultichannel:
-        if (areaId == DeviceAddress::ADDRESS_GEN)
-            break;
-        if (areaId == DeviceAddress::ADDRESS_AMB || (areaId >= 0 && areaId <= 9))
-            appendRange(values, 0, 9);
-        break;
-    default:
-        break;
-    }
+    appendAll(intervals(type, FieldPoint, areaId), values);
 }
 
 void AddressVerifier::levelValues(AddressType type, QList<int> &values, int areaId)
 {
-    switch (type) {
-    case AddressTypeLight:
-        appendBusLevels(values);
-        break;
-    case AddressTypeScenario:
-    case AddressTypeCen:
-    case AddressTypeSensor:
-    case AddressTypeAirConditionerAdvanced:
-        if (areaId >= 0)
-            appendBusLevels(values);
-        break;
-    default:
-        break;
-    }
+    appendAll(intervals(type, FieldLevel, areaId), values);
 }
 
 void AddressVerifier::interfaceValues(AddressType type, QList<int> &values)
 {
-    switch (type) {
-    case AddressTypeLight:
-    case AddressTypeScenario:
-    case AddressTypeCen:
-    case AddressTypeSensor:
-    case AddressTypeAirConditionerAdvanced:
-        appendRange(values, 1, 15);
-        break;
-    case AddressTypeZone99:
-        appendRange(values, 1, 9);
-        break;
-    case AddressTypeZone4:
-        appendRange(values, 1, 4);
-        break;
-    default:
-        break;
-    }
+    appendAll(intervals(type, FieldInterface, 0), values);
 }
 
 DeviceAddress AddressVerifier::validate(const DeviceAddress &address, AddressType type)
@@ -187,30 +201,25 @@ DeviceAddress AddressVerifier::validate(const DeviceAddress &address, AddressTyp
     if (!isKnownType(type))
         return address;
     DeviceAddress result(address);
-    QList<int> values;
-    areaIdValues(type, values);
-    result.m_areaId = nearest(values, result.m_areaId);
+    result.m_areaId = nearest(intervals(type, FieldArea, 0), result.m_areaId);
 
-    values.clear();
-    pointIdValues(type, values, result.m_areaId);
-    if (!values.isEmpty())
-        result.m_pointId = nearest(values, result.m_pointId);
+    const Intervals points = intervals(type, FieldPoint, result.m_areaId);
+    if (!points.isEmpty())
+        result.m_pointId = nearest(points, result.m_pointId);
     else if (result.m_areaId == DeviceAddress::ADDRESS_GEN)
         result.m_pointId = DeviceAddress::EMPTY_INT_VALUE;
 
-    QList<int> levels;
-    levelValues(type, levels, result.m_areaId);
+    const Intervals levels = intervals(type, FieldLevel, result.m_areaId);
     if (!levels.isEmpty())
         result.m_level = nearest(levels, result.m_level);
 
-    values.clear();
-    interfaceValues(type, values);
-    if (!values.isEmpty()) {
+    const Intervals interfaces = intervals(type, FieldInterface, result.m_areaId);
+    if (!interfaces.isEmpty()) {
         // Only the local bus needs an interface; on the private riser an empty one stays.
         const bool privateRiser = !levels.isEmpty()
                 && result.m_level == DeviceAddress::LEVEL_PRIVATE_RISER;
         if (!(privateRiser && result.m_interface == DeviceAddress::EMPTY_INT_VALUE))
-            result.m_interface = nearest(values, result.m_interface);
+            result.m_interface = nearest(interfaces, result.m_interface);
     }
     return result;
 }
@@ -219,24 +228,16 @@ bool AddressVerifier::isValid(const DeviceAddress &address, AddressType type)
 {
     if (!isKnownType(type))
         return true;
-    QList<int> values;
-    areaIdValues(type, values);
-    if (!values.contains(address.m_areaId))
+    if (!contains(intervals(type, FieldArea, 0), address.m_areaId))
         return false;
-
-    values.clear();
-    pointIdValues(type, values, address.m_areaId);
-    if (!values.isEmpty() && !values.contains(address.m_pointId))
+    const Intervals points = intervals(type, FieldPoint, address.m_areaId);
+    if (!points.isEmpty() && !contains(points, address.m_pointId))
         return false;
-
-    QList<int> levels;
-    levelValues(type, levels, address.m_areaId);
-    if (!levels.isEmpty() && !levels.contains(address.m_level))
+    const Intervals levels = intervals(type, FieldLevel, address.m_areaId);
+    if (!levels.isEmpty() && !contains(levels, address.m_level))
         return false;
-
-    values.clear();
-    interfaceValues(type, values);
-    if (!values.isEmpty() && !values.contains(address.m_interface)) {
+    const Intervals interfaces = intervals(type, FieldInterface, address.m_areaId);
+    if (!interfaces.isEmpty() && !contains(interfaces, address.m_interface)) {
         // An empty interface is fine where the level says it is not needed.
         const bool needsInterface = levels.isEmpty()
                 || address.m_level == DeviceAddress::LEVEL_LOCAL_BUS;

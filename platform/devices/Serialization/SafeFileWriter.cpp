@@ -49,10 +49,17 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &data,
     if (policy == OwnerOnly || !existed)
         file.setPermissions(ownerOnly);
 
+    // Qt reports a short write (a full disk, a file size limit) as success, so the size
+    // of what reached the temporary file is checked before it replaces the target.
     const qint64 written = file.write(data);
-    if (written != data.size()) {
+    const bool flushed = written == data.size() && file.flush();
+    if (!flushed || file.size() != data.size()) {
         if (error)
-            *error = tr("Could not write \"%1\": %2").arg(path, file.errorString());
+            *error = tr("Could not write \"%1\": only %2 of %3 bytes were written (%4).")
+                             .arg(path)
+                             .arg(file.size())
+                             .arg(data.size())
+                             .arg(file.errorString());
         file.cancelWriting();
         return false;
     }

@@ -330,8 +330,10 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     QString fault;
     if (!QFile::exists(path) || !loadDocument(path, document, &fault)) {
         if (!fault.isEmpty() && QFile::exists(path))
-            Log::Logger(1) << "bool UserConfigurationXmlSerializer::write()"
-                           << ": replacing an unreadable user settings file: " << fault;
+            Log::Logger(1) << QStringLiteral("bool Kelvora::Devices::Serialization::"
+                                             "UserConfigurationXmlSerializer::write(): replacing an "
+                                             "unreadable user settings file: ")
+                            + fault;
         document = QDomDocument();
         document.appendChild(document.createProcessingInstruction(
                 QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -436,7 +438,9 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     QString writeError;
     if (!SafeFileWriter::write(path, document.toByteArray(2), SafeFileWriter::KeepPermissions,
                                &writeError)) {
-        Log::Logger(2) << "bool UserConfigurationXmlSerializer::write()" << ": " << writeError;
+        Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::"
+                                         "UserConfigurationXmlSerializer::write(): ")
+                        + writeError;
         if (error)
             *error = writeError;
         return false;

@@ -407,7 +407,7 @@ bool ProjectReader::readScenario(Configuration &configuration)
     const ScenarioDeviceProperties probe(0, 0, address, QString());
     if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
         || !intAttribute(QLatin1String("scenarioNumber"), number, 0, MAX_FIELD)
-        || !intAttribute(QLatin1String("level"), level, 0, MAX_FIELD))
+        || !intAttribute(QLatin1String("scenarioLevel"), level, 0, MAX_FIELD))
         return false;
     ScheduledScenarioItem items[4];
     bool seen[4] = { false, false, false, false };
@@ -772,7 +772,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         writeCommon(xml, QStringLiteral("scenario"), record, serverId);
         xml.writeAttribute(QStringLiteral("scenarioNumber"),
                            QString::number(scenario->scenarioNumber()));
-        xml.writeAttribute(QStringLiteral("level"), QString::number(scenario->level()));
+        xml.writeAttribute(QStringLiteral("scenarioLevel"), QString::number(scenario->level()));
         const ScheduledScenarioItem items[4] = { scenario->enableItem(), scenario->disableItem(),
                                                  scenario->startItem(), scenario->stopItem() };
         const ScheduledScenarioItem none;
@@ -866,7 +866,9 @@ Configuration *XmlSerializer::readFromData(const QByteArray &data, QString *erro
     QString fault;
     Configuration *configuration = reader.read(&fault);
     if (!configuration) {
-        Log::Logger(1) << "Configuration* XmlSerializer::read()" << ": " << fault;
+        Log::Logger(1) << QStringLiteral("Kelvora::Devices::Configuration* "
+                                         "Kelvora::Devices::Serialization::XmlSerializer::read(): ")
+                        + fault;
         if (error)
             *error = fault;
     }
@@ -944,8 +946,9 @@ bool XmlSerializer::write(const Configuration *configuration, const QString &pat
     QString writeError;
     if (!SafeFileWriter::write(path, toData(configuration), SafeFileWriter::OwnerOnly,
                                &writeError)) {
-        Log::Logger(2) << "bool XmlSerializer::write(const Configuration*, const QString&)"
-                       << ": " << writeError;
+        Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::XmlSerializer::write("
+                                         "const Kelvora::Devices::Configuration*, const QString&): ")
+                        + writeError;
         if (error)
             *error = writeError;
         return false;
