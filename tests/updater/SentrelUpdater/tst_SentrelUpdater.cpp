@@ -104,10 +104,10 @@ private slots:
         // A manual check shows its "up to date" box and waits for the user.
         QProcess *first = start({});
         QVERIFY(first->waitForStarted(10000));
-        // the first start holds the single-instance key once it listens
-        const QString server = SingleInstanceApplication::serverNameForKey(
+        // the first start holds the single-instance key
+        const QString lock = SingleInstanceApplication::lockFileNameForKey(
                 Globals::appKey(QStringLiteral("SentrelUpdater"), QStringLiteral("Kelvora")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 20000);
         QProcess *second = start({Globals::UPDATER_AUTOMATIC_UPDATE_ARGUMENT_SWITCH});
         const bool secondEnded = second->waitForFinished(30000);
         const int secondCode = second->exitCode();
