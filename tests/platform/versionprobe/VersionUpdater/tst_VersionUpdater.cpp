@@ -2,6 +2,7 @@
 
 #include "versionprobe/VersionUpdater.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -550,6 +551,41 @@ private slots:
         m_server->setBehaviour(path, {});
         QCOMPARE(outcome.results, QList<int> {UpdaterResultAborted});
         QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    void repositoryMadeByTheScript()
+    {
+        const QString script = QDir(qEnvironmentVariable("SENTREL_TEST_SOURCE_DIR"))
+                                       .absoluteFilePath(QStringLiteral("../../../../scripts/make-update-repository"));
+        QVERIFY(QFile::exists(script));
+        const QString repository = m_root + QLatin1String("/made");
+        QDir(repository).removeRecursively();
+        const QString kitFile = m_root + QLatin1String("/sentrel-2.0.94-amd64.deb");
+        const QByteArray contents = kitContents(70000, 'z');
+        QVERIFY(writeFile(kitFile, contents));
+        for (const QStringList &extra : {QStringList {QStringLiteral("--version"), QStringLiteral("2.0.90")},
+                     QStringList()}) {
+            QProcess process;
+            process.start(QStringLiteral("python3"), QStringList {script, repository, kitFile} + extra);
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+        }
+        LoopbackHttpServer made(repository);
+        QVERIFY(made.listen());
+        VersionUpdater updater;
+        for (const QString &base : {QUrl::fromLocalFile(repository).toString(), made.baseUrl()}) {
+            const CheckOutcome outcome = runCheck(updater, base + QLatin1String("/Sentrel/check.xml"));
+            QCOMPARE(outcome.result, int(UpdaterResultNewUpdateAvailable));
+            QCOMPARE(outcome.fileName, QStringLiteral("sentrel-2.0.94-amd64.deb"));
+            const DownloadOutcome download = runDownload(updater,
+                    base + QLatin1String("/Sentrel/sentrel-2.0.94-amd64.deb"),
+                    downloads() + QLatin1String("/kit.deb"));
+            QCOMPARE(download.results, (QList<int> {UpdaterResultDownloaded, UpdaterResultSaved}));
+            QFile saved(download.fullFileName);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), contents);
+            QVERIFY(saved.remove());
+        }
     }
 
     void downloadWithoutNetwork()
