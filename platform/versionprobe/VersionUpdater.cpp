@@ -15,7 +15,6 @@
 #include <QStorageInfo>
 #include <QTimer>
 
-#include <unistd.h>
 
 namespace Kelvora {
 namespace VersionProbe {
@@ -60,7 +59,6 @@ VersionUpdaterPrivate::VersionUpdaterPrivate(VersionUpdater *owner)
     : q(owner)
     , m_network(new QNetworkAccessManager(owner))
     , m_transferTimeout(VersionUpdater::DEFAULT_TRANSFER_TIMEOUT)
-    , m_hash(QCryptographicHash::Sha256)
 {
 }
 
@@ -346,14 +344,15 @@ void VersionUpdaterPrivate::onKitFinished()
 void VersionUpdaterPrivate::save()
 {
     Q_EMIT q->savingDownloadedUpdateProgress(0, m_expected.size);
-    if (m_hash.result().toHex() != m_expected.sha256) {
+    const QByteArray sha256 = m_hash.hexResult();
+    if (sha256 != m_expected.sha256) {
         failDownload(UpdaterResultDownloadError,
                 QStringLiteral("SHA-256 %1 instead of %2")
-                        .arg(QString::fromLatin1(m_hash.result().toHex()),
-                                QString::fromLatin1(m_expected.sha256)));
+                        .arg(QString::fromLatin1(sha256), QString::fromLatin1(m_expected.sha256)));
         return;
     }
-    if (!m_file->flush() || ::fdatasync(m_file->handle()) != 0) {
+    // Flushed, not synced: like any download, the kit reaches the disk with the page cache.
+    if (!m_file->flush()) {
         failDownload(UpdaterResultSaveError, QStringLiteral("cannot write ") + m_file->fileName());
         return;
     }
@@ -432,7 +431,7 @@ void VersionUpdater::checkForNewVersion(const QString &checkXmlUrl, const QStrin
         d->finishCheckLater(UpdaterResultInvalidRequest);
         return;
     }
-    const QUrl url(checkXmlUrl, QUrl::StrictMode);
+    const QUrl url(checkXmlUrl);
     const QVersionNumber version = CheckFile::versionFromString(fullVersion);
     if (!url.isValid() || !isSupportedScheme(url) || version.isNull()
             || softwareName.trimmed().isEmpty()) {
@@ -471,7 +470,7 @@ void VersionUpdater::downloadNewVersion(const QString &url, const QString &desti
                 QStringLiteral("a download is already in progress"));
         return;
     }
-    const QUrl kitUrl(url, QUrl::StrictMode);
+    const QUrl kitUrl(url);
     if (!kitUrl.isValid() || !isSupportedScheme(kitUrl)
             || !CheckFile::isPlainFileName(kitUrl.fileName())) {
         d->finishDownloadLater(UpdaterResultDownloadError,

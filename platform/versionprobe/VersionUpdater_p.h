@@ -3,8 +3,9 @@
 #include "versionprobe/CheckFile.h"
 #include "versionprobe/VersionUpdater.h"
 
+#include "Sha256Hasher_p.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVersionNumber>
@@ -55,7 +56,7 @@ public:
     QString m_destination;
     KitEntry m_expected;
     std::unique_ptr<QTemporaryFile> m_file;
-    QCryptographicHash m_hash;
+    Sha256Hasher m_hash;
     qint64 m_received = 0;
     qint64 m_lastProgress = 0;
 
