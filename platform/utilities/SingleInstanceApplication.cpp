@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <memory>
+
 namespace Kelvora {
 namespace Utilities {
 
@@ -57,15 +59,33 @@ QString ensuredRuntimePath()
 SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, const QString &key)
     : QApplication(argc, argv), m_key(key), m_serverName(serverNameForKey(key))
 {
-    if (becomePrimary())
-        return;
-
+    // The running instance may still be starting (it holds the lock before it listens)
+    // or be ending (it stops listening before it drops the lock): retry, and take over
+    // when the lock comes free.
+    for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
+        const Lock lock = becomePrimary();
+        if (lock == LockTaken)
+            return;
+        if (lock == LockUnavailable) {
+            // Better two instances than none: this start runs on its own.
+            Logger(Logger::SeverityError)
+                    << "SingleInstanceApplication: cannot use the lock file"
+                    << lockFileNameForKey(m_key) << "- running without single-instance check";
+            return;
+        }
+        const HandOver result = sendArguments(arguments());
+        if (result == HandOverDelivered) {
+            m_isRunning = true;
+            m_delivered = true;
+            return;
+        }
+        if (result == HandOverFailed)
+            break;
+        QThread::msleep(RETRY_PAUSE_MS);
+    }
     m_isRunning = true;
-    m_delivered = sendArguments(arguments());
-    if (!m_delivered)
-        Logger(Logger::SeverityWarning)
-                << "SingleInstanceApplication: another instance holds" << m_key
-                << "but did not take the arguments";
+    Logger(Logger::SeverityWarning) << "SingleInstanceApplication: another instance holds" << m_key
+                                    << "but did not take the arguments";
 }
 
 SingleInstanceApplication::~SingleInstanceApplication()
@@ -86,6 +106,11 @@ bool SingleInstanceApplication::isRunning() const
 bool SingleInstanceApplication::argumentsDelivered() const
 {
     return m_delivered;
+}
+
+QString SingleInstanceApplication::requestWorkingDirectory() const
+{
+    return m_requestWorkingDirectory;
 }
 
 QString SingleInstanceApplication::key() const
@@ -113,17 +138,15 @@ QString SingleInstanceApplication::lockFileNameForKey(const QString &key)
     return ensuredRuntimePath() + QLatin1Char('/') + fileBaseName(key) + QStringLiteral(".lock");
 }
 
-bool SingleInstanceApplication::becomePrimary()
+SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
 {
-    auto lock = new QLockFile(lockFileNameForKey(m_key));
+    auto lock = std::make_unique<QLockFile>(lockFileNameForKey(m_key));
     // Never stale by age: the lock of a running instance is as old as the instance.
     // QLockFile still takes over a lock whose process has gone.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        delete lock;
-        return false;
-    }
-    m_lockFile = lock;
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? LockHeldByOther : LockUnavailable;
+    m_lockFile = lock.release();
 
     // Whatever socket exists now was left by an instance that has gone.
     QLocalServer::removeServer(m_serverName);
@@ -134,39 +157,33 @@ bool SingleInstanceApplication::becomePrimary()
     if (!m_server->listen(m_serverName))
         Logger(Logger::SeverityError) << "SingleInstanceApplication: cannot listen on"
                                       << m_serverName << ":" << m_server->errorString();
-    return true;
+    return LockTaken;
 }
 
-bool SingleInstanceApplication::sendArguments(const QStringList &arguments)
+SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(const QStringList &arguments)
 {
     QByteArray payload;
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out << HANDOVER_MAGIC << arguments;
+        out << HANDOVER_MAGIC << arguments << QDir::currentPath();
     }
 
-    // The running instance may still be starting: it holds the lock before it listens.
-    for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName);
-        if (!socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
-            QThread::msleep(RETRY_PAUSE_MS);
-            continue;
-        }
-        socket.write(payload);
-        if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
-            return false;
-        while (socket.bytesAvailable() < 1) {
-            if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
-                return false;
-        }
-        char reply = 0;
-        socket.getChar(&reply);
-        socket.disconnectFromServer();
-        return reply == ACKNOWLEDGE;
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
+        return HandOverNoServer;
+    socket.write(payload);
+    if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
+        return HandOverFailed;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
+            return HandOverFailed;
     }
-    return false;
+    char reply = 0;
+    socket.getChar(&reply);
+    socket.disconnectFromServer();
+    return reply == ACKNOWLEDGE ? HandOverDelivered : HandOverFailed;
 }
 
 void SingleInstanceApplication::onNewConnection()
@@ -179,7 +196,8 @@ void SingleInstanceApplication::onNewConnection()
             in.startTransaction();
             quint32 magic = 0;
             QStringList arguments;
-            in >> magic >> arguments;
+            QString workingDirectory;
+            in >> magic >> arguments >> workingDirectory;
             if (!in.commitTransaction())
                 return; // not complete yet
             if (magic != HANDOVER_MAGIC) {
@@ -190,6 +208,7 @@ void SingleInstanceApplication::onNewConnection()
             }
             socket->putChar(ACKNOWLEDGE);
             socket->flush();
+            m_requestWorkingDirectory = workingDirectory;
             Q_EMIT appStartRequested(arguments);
         });
     }

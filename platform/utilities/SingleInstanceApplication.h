@@ -18,7 +18,8 @@ namespace Utilities {
  * appStartRequested() with that list from its event loop.
  *
  * A lock left by a crashed instance is taken over (its process no longer exists), and
- * the socket that it left behind is removed before listening again.
+ * the socket that it left behind is removed before listening again. When the lock file
+ * cannot be made at all, the start runs on its own after an error line.
  */
 class SingleInstanceApplication : public QApplication
 {
@@ -32,6 +33,10 @@ public:
     bool isRunning() const;
     // True in a later start whose arguments the running instance acknowledged.
     bool argumentsDelivered() const;
+
+    // The working folder of the later start whose arguments appStartRequested() carries
+    // (or carried last), so that its relative paths can be resolved where they were meant.
+    QString requestWorkingDirectory() const;
 
     QString key() const;
     QString serverName() const;
@@ -47,13 +52,18 @@ private Q_SLOTS:
     void onNewConnection();
 
 private:
-    bool becomePrimary();
-    bool sendArguments(const QStringList &arguments);
+    enum HandOver { HandOverDelivered, HandOverNoServer, HandOverFailed };
+
+    enum Lock { LockTaken, LockHeldByOther, LockUnavailable };
+
+    Lock becomePrimary();
+    HandOver sendArguments(const QStringList &arguments);
 
     QString m_key;
     QString m_serverName;
     QLockFile *m_lockFile = nullptr;
     QLocalServer *m_server = nullptr;
+    QString m_requestWorkingDirectory;
     bool m_isRunning = false;
     bool m_delivered = false;
 };

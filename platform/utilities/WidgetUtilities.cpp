@@ -17,7 +17,7 @@ void WidgetUtilities::moveToTop(QWidget *widget, bool activate, bool show)
     if (!window->isVisible() && !show)
         return;
     if (window->isMinimized())
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (!window->isVisible())
         window->show();
     window->raise();
