@@ -677,17 +677,35 @@ private slots:
         stall.stall = true;
         m_server->setBehaviour(path, stall);
         NetworkWorkerObject::setTransferTimeout(20000);
+        const int before = m_server->requests().count(path);
         DialogAnswerer answerer;
-        answerer.add(QStringLiteral("Progress Check for update..."), DialogAnswerer::cancelProgress());
+        answerer.add(QStringLiteral("Progress Check for update..."), [&](QWidget *widget) {
+            QTRY_COMPARE(m_server->requests().count(path), before + 1);
+            DialogAnswerer::cancelProgress()(widget);
+        });
         const int code = runManager(false, QString(), answerer, [](UpdateManager &manager) {
             QVERIFY(manager.hasActionInProgress());
             manager.check(false, QString()); // ignored: one request at a time
         });
         NetworkWorkerObject::setTransferTimeout(400);
         m_server->setBehaviour(path, {});
+        QCOMPARE(m_server->requests().count(path), before + 1);
         QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Progress Check for update...")});
         QCOMPARE(code, 0);
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
+    void secondStartRaisesTheWindows()
+    {
+        UpdateManager manager;
+        QWidget shown;
+        shown.showMinimized();
+        QWidget hidden;
+        QTRY_VERIFY(shown.isVisible());
+        manager.onAppStartRequested({QStringLiteral("SentrelUpdater")});
+        QVERIFY(!shown.isMinimized());
+        QVERIFY(!hidden.isVisible());
+        QVERIFY(!manager.hasActionInProgress());
     }
 
     void refusedWorkerIsNotStarted()
