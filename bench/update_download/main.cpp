@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Kelvora::VersionProbe;
@@ -91,7 +92,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const qint64 megabytes = arguments.size() > 1 ? arguments.at(1).toLongLong() : 200;
-    const int runs = arguments.size() > 2 ? arguments.at(2).toInt() : 3;
+    const int runs = qMax(1, arguments.size() > 2 ? arguments.at(2).toInt() : 5);
     const qint64 size = megabytes * 1000 * 1000;
 
     QTemporaryDir work;
@@ -147,8 +148,8 @@ int main(int argc, char **argv)
     const QString url = QStringLiteral("http://127.0.0.1:%1/%2/%3").arg(port, NAME, KIT);
     std::printf("server: %s (pid %lld)\n", qPrintable(url), server.processId());
 
-    double bestLibrary = 1e9;
-    double bestCurl = 1e9;
+    QList<double> libraryTimes;
+    QList<double> curlTimes;
     bool allOk = true;
     for (int run = 0; run < runs; ++run) {
         bool ok = false;
@@ -156,13 +157,13 @@ int main(int argc, char **argv)
         const double curlSeconds = curlRun(url, curlFile, &ok);
         allOk = allOk && ok;
         QFile::remove(curlFile);
-        bestCurl = qMin(bestCurl, curlSeconds);
+        curlTimes.append(curlSeconds);
 
         const QString libraryFile = downloads + QLatin1Char('/') + KIT;
         const double librarySeconds = libraryRun(url, libraryFile, &ok);
         allOk = allOk && ok;
         QFile::remove(libraryFile);
-        bestLibrary = qMin(bestLibrary, librarySeconds);
+        libraryTimes.append(librarySeconds);
         std::printf("run %d: curl %.3f s, library %.3f s\n", run + 1, curlSeconds, librarySeconds);
     }
     server.terminate();
@@ -171,12 +172,19 @@ int main(int argc, char **argv)
         server.waitForFinished(5000);
     }
 
+    std::sort(curlTimes.begin(), curlTimes.end());
+    std::sort(libraryTimes.begin(), libraryTimes.end());
     const double mb = double(size) / 1e6;
-    std::printf("kit: %.0f MB, best of %d runs\n", mb, runs);
-    std::printf("curl:    %8.1f MB/s\n", mb / bestCurl);
-    std::printf("library: %8.1f MB/s (size and SHA-256 checked, renamed into place)\n",
-            mb / bestLibrary);
-    std::printf("ratio library/curl: %.1f %%\n", 100.0 * bestCurl / bestLibrary);
+    const double bestCurl = curlTimes.first();
+    const double bestLibrary = libraryTimes.first();
+    const double medianCurl = curlTimes.at(curlTimes.size() / 2);
+    const double medianLibrary = libraryTimes.at(libraryTimes.size() / 2);
+    std::printf("kit: %.0f MB, %d runs, best / median\n", mb, runs);
+    std::printf("curl:    %8.1f / %8.1f MB/s\n", mb / bestCurl, mb / medianCurl);
+    std::printf("library: %8.1f / %8.1f MB/s (size and SHA-256 checked, renamed into place)\n",
+            mb / bestLibrary, mb / medianLibrary);
+    std::printf("ratio library/curl: %.1f %% / %.1f %%\n", 100.0 * bestCurl / bestLibrary,
+            100.0 * medianCurl / medianLibrary);
     if (!allOk)
         std::printf("WARNING: a download failed\n");
     return allOk ? 0 : 2;

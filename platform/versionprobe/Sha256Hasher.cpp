@@ -10,12 +10,17 @@
 namespace Kelvora {
 namespace VersionProbe {
 
+namespace {
+const qsizetype MAX_QUEUED_BYTES = 64 * 1024 * 1024;
+}
+
 struct Sha256Hasher::Private
 {
     EVP_MD_CTX *context = EVP_MD_CTX_new();
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<QByteArray> blocks;
+    qsizetype queuedBytes = 0;
     bool busy = false; // a block is being hashed
     bool stopping = false;
     std::thread thread;
@@ -29,6 +34,7 @@ struct Sha256Hasher::Private
                 return;
             const QByteArray block = std::move(blocks.front());
             blocks.pop_front();
+            queuedBytes -= block.size();
             busy = true;
             lock.unlock();
             EVP_DigestUpdate(context, block.constData(), size_t(block.size()));
@@ -66,6 +72,7 @@ void Sha256Hasher::reset()
 {
     std::unique_lock<std::mutex> lock(d->mutex);
     d->blocks.clear();
+    d->queuedBytes = 0;
     d->waitIdle(lock);
     EVP_DigestInit_ex(d->context, EVP_sha256(), nullptr);
 }
@@ -73,8 +80,11 @@ void Sha256Hasher::reset()
 void Sha256Hasher::addData(const QByteArray &block)
 {
     {
-        std::lock_guard<std::mutex> lock(d->mutex);
+        std::unique_lock<std::mutex> lock(d->mutex);
+        // A slow processor must not make the queue hold the whole kit.
+        d->changed.wait(lock, [this]() { return d->queuedBytes < MAX_QUEUED_BYTES; });
         d->blocks.push_back(block);
+        d->queuedBytes += block.size();
     }
     d->changed.notify_all();
 }
