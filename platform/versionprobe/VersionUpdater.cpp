@@ -289,6 +289,13 @@ void VersionUpdaterPrivate::onKitMetaData()
 
 void VersionUpdaterPrivate::onKitReadyRead()
 {
+    const QVariant status = m_downloadReply
+            ? m_downloadReply->attribute(QNetworkRequest::HttpStatusCodeAttribute)
+            : QVariant();
+    if (status.isValid() && status.toInt() != 200) {
+        m_downloadReply->readAll(); // the body of an error: never part of the kit
+        return;
+    }
     while (m_downloadReply && m_downloadReply->bytesAvailable() > 0) {
         const QByteArray chunk = m_downloadReply->readAll();
         if (chunk.isEmpty())
