@@ -1,0 +1,605 @@
+#include "LoopbackRepository.h"
+
+#include "versionprobe/VersionUpdater.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+using namespace Kelvora::VersionProbe;
+using namespace TestSupport;
+
+namespace {
+
+const QString NAME = QStringLiteral("Sentrel");
+
+TestKit kit(const QString &version, const QString &fileName = QString())
+{
+    TestKit k;
+    k.version = version;
+    k.fileName = fileName.isEmpty() ? QStringLiteral("sentrel-%1-amd64.deb").arg(version) : fileName;
+    k.contents = kitContents(1000, 'a');
+    return k;
+}
+
+struct CheckOutcome
+{
+    int count = 0;
+    int result = -1;
+    QString fileName;
+};
+
+struct DownloadOutcome
+{
+    QList<int> results;
+    QString link;
+    QString fullFileName;
+};
+
+} // namespace
+
+class tst_VersionUpdater : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_root;
+    QString m_repository;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+
+    QString base(const QString &transport) const
+    {
+        return transport == QLatin1String("http") ? m_server->baseUrl()
+                                                  : QUrl::fromLocalFile(m_repository).toString();
+    }
+    QString url(const QString &transport, const QString &file) const
+    {
+        return base(transport) + QLatin1Char('/') + NAME + QLatin1Char('/') + file;
+    }
+    QString downloads() const { return m_root + QLatin1String("/downloads"); }
+
+    CheckOutcome runCheck(VersionUpdater &updater, const QString &checkUrl,
+            const QString &installed = QStringLiteral("2.0.93"), int stage = 0,
+            const QString &name = NAME)
+    {
+        QSignalSpy spy(&updater, &VersionUpdater::checkForNewVersionFinished);
+        updater.checkForNewVersion(checkUrl, installed, ProductStage(stage), OSTypeLinux,
+                ArchitectureType64Bit, PackageTypeDeb, name);
+        CheckOutcome outcome;
+        if (!QTest::qWaitFor([&]() { return spy.count() > 0; }, 15000))
+            return outcome;
+        QTest::qWait(20); // a second finished signal would show now
+        outcome.count = spy.count();
+        outcome.result = spy.at(0).at(0).value<UpdaterResult>();
+        outcome.fileName = spy.at(0).at(1).toString();
+        return outcome;
+    }
+
+    DownloadOutcome runDownload(VersionUpdater &updater, const QString &kitUrl,
+            const QString &destination, const std::function<void()> &whileRunning = {})
+    {
+        QSignalSpy spy(&updater, &VersionUpdater::updateDownloadFinished);
+        updater.downloadNewVersion(kitUrl, destination);
+        if (whileRunning)
+            whileRunning();
+        const auto ended = [&]() {
+            return spy.count() > 0 && spy.last().at(0).value<UpdaterResult>() != UpdaterResultDownloaded;
+        };
+        DownloadOutcome outcome;
+        if (!QTest::qWaitFor(ended, 15000))
+            return outcome;
+        QTest::qWait(20);
+        for (const QList<QVariant> &arguments : spy)
+            outcome.results.append(arguments.at(0).value<UpdaterResult>());
+        outcome.link = spy.last().at(1).toString();
+        outcome.fullFileName = spy.last().at(2).toString();
+        return outcome;
+    }
+
+    void addTransportRows(const char *name, const QByteArray &checkFile, const QString &installed,
+            int stage, int expected, const QString &expectedName)
+    {
+        for (const char *transport : {"http", "file"}) {
+            QTest::addRow("%s %s", transport, name)
+                    << QString::fromLatin1(transport) << checkFile << installed << stage << expected
+                    << expectedName;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_root = qEnvironmentVariable("SENTREL_ROOT");
+        QVERIFY(!m_root.isEmpty());
+        QDir(m_root).removeRecursively();
+        m_repository = m_root + QLatin1String("/repository");
+        QVERIFY(QDir().mkpath(m_repository));
+        m_server = std::make_unique<LoopbackHttpServer>(m_repository);
+        QVERIFY(m_server->listen());
+        VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
+    }
+
+    void init()
+    {
+        QDir(downloads()).removeRecursively();
+        QVERIFY(QDir().mkpath(downloads()));
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QByteArray>("checkFile");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("expectedName");
+
+        TestKit firmware = kit(QStringLiteral("2.0.94"));
+        firmware.needsLatestFirmware = true;
+        TestKit otherArchitecture = kit(QStringLiteral("2.0.99"), QStringLiteral("i386.deb"));
+        otherArchitecture.architecture = 1;
+        TestKit otherPackage = kit(QStringLiteral("2.0.99"), QStringLiteral("x.rpm"));
+        otherPackage.packageType = 4;
+        TestKit otherStage = kit(QStringLiteral("2.0.99"), QStringLiteral("beta.deb"));
+        otherStage.stage = 2;
+        TestKit badHash = kit(QStringLiteral("2.0.99"));
+        badHash.sha256 = "abc";
+
+        addTransportRows("newer", checkFileText(NAME, {kit("2.0.94")}), "2.0.93", 0,
+                UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
+        addTransportRows("newer needing firmware", checkFileText(NAME, {firmware}), "2.0.93", 0,
+                UpdaterResultNewVersionAvailable, "sentrel-2.0.94-amd64.deb");
+        addTransportRows("newest of several",
+                checkFileText(NAME,
+                        {kit("2.0.94"), kit("2.1.0"), kit("2.0.100"), otherArchitecture,
+                                otherPackage, otherStage}),
+                "2.0.93", 0, UpdaterResultNewUpdateAvailable, "sentrel-2.1.0-amd64.deb");
+        addTransportRows("numbers compared as numbers", checkFileText(NAME, {kit("2.0.100")}),
+                "2.0.93", 0, UpdaterResultNewUpdateAvailable, "sentrel-2.0.100-amd64.deb");
+        addTransportRows("same version", checkFileText(NAME, {kit("2.0.93")}), "2.0.93", 0,
+                UpdaterResultUpToDate, "");
+        addTransportRows("older", checkFileText(NAME, {kit("1.9.200")}), "2.0.93", 0,
+                UpdaterResultUpToDate, "");
+        addTransportRows("other architecture only", checkFileText(NAME, {otherArchitecture}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("other package type only", checkFileText(NAME, {otherPackage}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("other stage only", checkFileText(NAME, {otherStage}), "2.0.93", 0,
+                UpdaterResultNoKits, "");
+        addTransportRows("installed beta sees beta kits", checkFileText(NAME, {otherStage}),
+                "2.0.93", 2, UpdaterResultNewUpdateAvailable, "beta.deb");
+        addTransportRows("missing check file", QByteArray(), "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("malformed check file", "<CHECK FORMAT=\"1\"><KIT>", "2.0.93", 0,
+                UpdaterResultNoKits, "");
+        addTransportRows("not a check file", "just text", "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("unknown format",
+                checkFileText(NAME, {kit("2.0.94")}).replace("FORMAT=\"1\"", "FORMAT=\"2\""),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("other software", checkFileText(QStringLiteral("Other"), {kit("2.0.94")}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("kit name with a folder part",
+                checkFileText(NAME, {kit("2.0.94", "sub/kit.deb")}), "2.0.93", 0,
+                UpdaterResultNoKits, "");
+        addTransportRows("kit name going up",
+                checkFileText(NAME, {kit("2.0.95", "../../kit.deb"), kit("2.0.94")}), "2.0.93",
+                0, UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
+        addTransportRows("absolute kit name", checkFileText(NAME, {kit("2.0.94", "/tmp/kit.deb")}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("kit without usable checksum", checkFileText(NAME, {badHash}), "2.0.93",
+                0, UpdaterResultNoKits, "");
+        addTransportRows("check file too long",
+                checkFileText(NAME, {kit("2.0.94")})
+                        .replace("</CHECK>", QByteArray("<PAD>" + QByteArray(1100000, 'x') + "</PAD></CHECK>")),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+    }
+
+    void check()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QByteArray, checkFile);
+        QFETCH(QString, installed);
+        QFETCH(int, stage);
+        QFETCH(int, expected);
+        QFETCH(QString, expectedName);
+
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFile));
+        VersionUpdater updater;
+        const CheckOutcome outcome
+                = runCheck(updater, url(transport, QStringLiteral("check.xml")), installed, stage);
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, expected);
+        QCOMPARE(outcome.fileName, expectedName);
+    }
+
+    void checkFailures_data()
+    {
+        QTest::addColumn<QString>("checkUrl");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<int>("expected");
+
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const QString refused
+                = QStringLiteral("http://127.0.0.1:%1/Sentrel/check.xml").arg(closed.serverPort());
+        closed.close();
+
+        QTest::newRow("refused connection") << refused << "2.0.93" << NAME << true
+                                            << int(UpdaterResultServerUnreachable);
+        QTest::newRow("server error") << QStringLiteral("/error/check.xml") << "2.0.93" << NAME
+                                      << true << int(UpdaterResultServerUnreachable);
+        QTest::newRow("no network, remote host")
+                << QStringLiteral("http://update.invalid/Sentrel/check.xml") << "2.0.93" << NAME
+                << false << int(UpdaterResultNetworkUnavailable);
+        QTest::newRow("no network does not matter for loopback")
+                << QStringLiteral("/error/check.xml") << "2.0.93" << NAME << false
+                << int(UpdaterResultServerUnreachable);
+        QTest::newRow("unread identity") << QStringLiteral("/Sentrel/check.xml") << "-1.-1.-1"
+                                         << QString() << true << int(UpdaterResultInvalidRequest);
+        QTest::newRow("no software name") << QStringLiteral("/Sentrel/check.xml") << "2.0.93"
+                                          << QString() << true << int(UpdaterResultInvalidRequest);
+        QTest::newRow("unsupported scheme") << QStringLiteral("ftp://127.0.0.1/check.xml")
+                                            << "2.0.93" << NAME << true
+                                            << int(UpdaterResultInvalidRequest);
+    }
+
+    void checkFailures()
+    {
+        QFETCH(QString, checkUrl);
+        QFETCH(QString, installed);
+        QFETCH(QString, name);
+        QFETCH(bool, network);
+        QFETCH(int, expected);
+
+        if (checkUrl.startsWith(QLatin1Char('/')))
+            checkUrl.prepend(m_server->baseUrl());
+        LoopbackHttpServer::Behaviour failing;
+        failing.status = 500;
+        m_server->setBehaviour(QStringLiteral("/error/check.xml"), failing);
+        VersionUpdater::setNetworkAvailabilityProbe([network]() { return network; });
+        VersionUpdater updater;
+        const CheckOutcome outcome = runCheck(updater, checkUrl, installed, 0, name);
+        VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, expected);
+    }
+
+    void stalledCheckFails()
+    {
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 10;
+        stall.stall = true;
+        m_server->setBehaviour(QStringLiteral("/stall/check.xml"), stall);
+        QVERIFY(writeRepository(m_repository, QStringLiteral("stall"), {},
+                checkFileText(QStringLiteral("stall"), {kit("2.0.94")})));
+        VersionUpdater updater;
+        updater.setTransferTimeout(300);
+        const CheckOutcome outcome = runCheck(updater,
+                m_server->baseUrl() + QLatin1String("/stall/check.xml"), QStringLiteral("2.0.93"),
+                0, QStringLiteral("stall"));
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, int(UpdaterResultServerUnreachable));
+    }
+
+    void abortedCheckEndsOnce()
+    {
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 0;
+        stall.stall = true;
+        m_server->setBehaviour(QStringLiteral("/slow/check.xml"), stall);
+        VersionUpdater updater;
+        QSignalSpy spy(&updater, &VersionUpdater::checkForNewVersionFinished);
+        updater.checkForNewVersion(m_server->baseUrl() + QLatin1String("/slow/check.xml"),
+                QStringLiteral("2.0.93"), ProductStageRelease, OSTypeLinux, ArchitectureType64Bit,
+                PackageTypeDeb, QStringLiteral("slow"));
+        QTRY_VERIFY(m_server->requests().contains(QStringLiteral("/slow/check.xml")));
+        updater.abortCheckForNewVersion();
+        updater.abortCheckForNewVersion();
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<UpdaterResult>(), UpdaterResultAborted);
+
+        // the object serves the next request
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {kit("2.0.94")})));
+        const CheckOutcome next = runCheck(updater, url(QStringLiteral("http"), "check.xml"));
+        QCOMPARE(next.result, int(UpdaterResultNewUpdateAvailable));
+    }
+
+    void secondCheckIsRefused()
+    {
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {kit("2.0.94")})));
+        VersionUpdater updater;
+        QSignalSpy spy(&updater, &VersionUpdater::checkForNewVersionFinished);
+        for (int i = 0; i < 2; ++i) {
+            updater.checkForNewVersion(url(QStringLiteral("http"), "check.xml"),
+                    QStringLiteral("2.0.93"), ProductStageRelease, OSTypeLinux,
+                    ArchitectureType64Bit, PackageTypeDeb, NAME);
+        }
+        QTRY_COMPARE(spy.count(), 2);
+        QList<int> results {spy.at(0).at(0).value<UpdaterResult>(),
+                spy.at(1).at(0).value<UpdaterResult>()};
+        std::sort(results.begin(), results.end());
+        QCOMPARE(results, (QList<int> {UpdaterResultNewUpdateAvailable, UpdaterResultInvalidRequest}));
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("describedSize"); // -1: the real size
+        QTest::addColumn<QByteArray>("describedSha"); // empty: the real one
+        QTest::addColumn<qint64>("sendOnly"); // -1: everything
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("describedInCheckFile");
+        QTest::addColumn<QList<int>>("expected");
+
+        const QByteArray wrongSha(64, 'a');
+        const QList<int> saved {UpdaterResultDownloaded, UpdaterResultSaved};
+        const QList<int> corrupt {UpdaterResultDownloaded, UpdaterResultDownloadError};
+        const QList<int> failed {UpdaterResultDownloadError};
+        const QString name = QStringLiteral("sentrel-2.0.94-amd64.deb");
+        for (const char *transport : {"http", "file"}) {
+            const QString t = QString::fromLatin1(transport);
+            QTest::addRow("%s verified", transport) << t << name << qint64(-1) << QByteArray()
+                                                    << qint64(-1) << false << true << saved;
+            QTest::addRow("%s UTF-8 name", transport)
+                    << t << QStringLiteral("sentrel-zoë #1.deb") << qint64(-1) << QByteArray()
+                    << qint64(-1) << false << true << saved;
+            QTest::addRow("%s wrong checksum", transport) << t << name << qint64(-1) << wrongSha
+                                                          << qint64(-1) << false << true << corrupt;
+            QTest::addRow("%s longer than described", transport)
+                    << t << name << qint64(1000) << QByteArray() << qint64(-1) << false << true
+                    << failed;
+            QTest::addRow("%s shorter than described", transport)
+                    << t << name << qint64(300000) << QByteArray() << qint64(-1) << false << true
+                    << failed;
+            QTest::addRow("%s not described", transport) << t << name << qint64(-1) << QByteArray()
+                                                         << qint64(-1) << false << false << failed;
+        }
+        QTest::newRow("http truncated transfer") << "http" << name << qint64(-1) << QByteArray()
+                                                 << qint64(70000) << false << true << failed;
+        QTest::newRow("http stalled transfer") << "http" << name << qint64(-1) << QByteArray()
+                                               << qint64(70000) << true << true << failed;
+    }
+
+    void download()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QString, fileName);
+        QFETCH(qint64, describedSize);
+        QFETCH(QByteArray, describedSha);
+        QFETCH(qint64, sendOnly);
+        QFETCH(bool, stall);
+        QFETCH(bool, describedInCheckFile);
+        QFETCH(QList<int>, expected);
+
+        TestKit k = kit(QStringLiteral("2.0.94"), fileName);
+        k.contents = kitContents(200000, 'k');
+        k.size = describedSize;
+        k.sha256 = describedSha;
+        TestKit other = kit(QStringLiteral("2.0.95"), QStringLiteral("other.deb"));
+        QVERIFY(writeRepository(m_repository, NAME, {k, other},
+                checkFileText(NAME, describedInCheckFile ? QList<TestKit> {k, other} : QList<TestKit> {other})));
+        LoopbackHttpServer::Behaviour behaviour;
+        behaviour.sendOnly = sendOnly;
+        behaviour.stall = stall;
+        m_server->setBehaviour(QLatin1Char('/') + NAME + QLatin1Char('/') + fileName, behaviour);
+
+        VersionUpdater updater;
+        updater.setTransferTimeout(400);
+        QSignalSpy progress(&updater, &VersionUpdater::downloadProgress);
+        const QString destination = downloads() + QLatin1Char('/') + fileName;
+        const QString kitUrl = base(transport) + QLatin1Char('/') + NAME + QLatin1Char('/')
+                + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+        const DownloadOutcome outcome = runDownload(updater, kitUrl, destination);
+        m_server->setBehaviour(QLatin1Char('/') + NAME + QLatin1Char('/') + fileName, {});
+
+        QCOMPARE(outcome.results, expected);
+        if (expected.last() == UpdaterResultSaved) {
+            QCOMPARE(outcome.fullFileName, destination);
+            QFile file(destination);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), k.contents);
+            QCOMPARE(folderEntries(downloads()), QStringList {fileName});
+            QVERIFY(!progress.isEmpty());
+            QCOMPARE(progress.last().at(0).toLongLong(), qint64(k.contents.size()));
+            QCOMPARE(progress.last().at(1).toLongLong(), qint64(k.contents.size()));
+        } else {
+            QVERIFY(outcome.fullFileName.isEmpty());
+            QCOMPARE(folderEntries(downloads()), QStringList());
+        }
+    }
+
+    void existingFileIsNeverOverwritten()
+    {
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, NAME, {k}, checkFileText(NAME, {k})));
+        const QString destination = downloads() + QLatin1Char('/') + k.fileName;
+        QVERIFY(writeFile(destination, "mine"));
+        QVERIFY(writeFile(downloads() + QLatin1String("/sentrel-2.0.94-amd64 (1).deb"), "mine too"));
+        VersionUpdater updater;
+        const DownloadOutcome outcome
+                = runDownload(updater, url(QStringLiteral("http"), k.fileName), destination);
+        QCOMPARE(outcome.results, (QList<int> {UpdaterResultDownloaded, UpdaterResultSaved}));
+        const QString saved = downloads() + QLatin1String("/sentrel-2.0.94-amd64 (2).deb");
+        QCOMPARE(outcome.fullFileName, saved);
+        QFile original(destination);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), QByteArray("mine"));
+        QFile kitFile(saved);
+        QVERIFY(kitFile.open(QIODevice::ReadOnly));
+        QCOMPARE(kitFile.readAll(), k.contents);
+        QCOMPARE(folderEntries(downloads()).size(), 3);
+    }
+
+    void freeFileName_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList() << "kit.deb" << "kit.deb";
+        QTest::newRow("taken") << QStringList {"kit.deb"} << "kit.deb" << "kit (1).deb";
+        QTest::newRow("two taken") << QStringList {"kit.deb", "kit (1).deb"} << "kit.deb"
+                                   << "kit (2).deb";
+        QTest::newRow("version dots") << QStringList {"s-2.0.94.deb"} << "s-2.0.94.deb"
+                                      << "s-2.0.94 (1).deb";
+        QTest::newRow("tar archive") << QStringList {"kit.tar.gz"} << "kit.tar.gz"
+                                     << "kit (1).tar.gz";
+        QTest::newRow("no extension") << QStringList {"kit"} << "kit" << "kit (1)";
+        QTest::newRow("percent sign") << QStringList {"k%1.deb"} << "k%1.deb" << "k%1 (1).deb";
+    }
+
+    void freeFileName()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        for (const QString &file : existing)
+            QVERIFY(writeFile(downloads() + QLatin1Char('/') + file, "x"));
+        QCOMPARE(VersionUpdater::freeFileName(downloads() + QLatin1Char('/') + name),
+                downloads() + QLatin1Char('/') + expected);
+    }
+
+    void danglingLinkCountsAsTaken()
+    {
+        QVERIFY(QFile::link(downloads() + QLatin1String("/nowhere"),
+                downloads() + QLatin1String("/kit.deb")));
+        QCOMPARE(VersionUpdater::freeFileName(downloads() + QLatin1String("/kit.deb")),
+                downloads() + QLatin1String("/kit (1).deb"));
+    }
+
+    void unusableDestination_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("missing folder") << QStringLiteral("/missing/kit.deb")
+                                        << int(UpdaterResultSaveError);
+        QTest::newRow("folder as file name") << QStringLiteral("..") << int(UpdaterResultSaveError);
+        QTest::newRow("empty") << QString() << int(UpdaterResultSaveError);
+    }
+
+    void unusableDestination()
+    {
+        QFETCH(QString, destination);
+        QFETCH(int, expected);
+        if (destination.startsWith(QLatin1Char('/')))
+            destination.prepend(downloads());
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, NAME, {k}, checkFileText(NAME, {k})));
+        VersionUpdater updater;
+        const DownloadOutcome outcome
+                = runDownload(updater, url(QStringLiteral("http"), k.fileName), destination);
+        QCOMPARE(outcome.results, QList<int> {expected});
+        QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    void missingKitOrServerFailure_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<int>("status");
+        QTest::newRow("http missing kit") << "http" << 0;
+        QTest::newRow("file missing kit") << "file" << 0;
+        QTest::newRow("http server error") << "http" << 500;
+        QTest::newRow("http endless redirects") << "http" << 302;
+    }
+
+    void missingKitOrServerFailure()
+    {
+        QFETCH(QString, transport);
+        QFETCH(int, status);
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        TestKit absent = k;
+        absent.contents = QByteArray();
+        QVERIFY(writeRepository(m_repository, NAME, {absent}, checkFileText(NAME, {k})));
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + k.fileName;
+        LoopbackHttpServer::Behaviour behaviour;
+        if (status) {
+            behaviour.status = status;
+            behaviour.location = path.toUtf8();
+        }
+        m_server->setBehaviour(path, behaviour);
+        VersionUpdater updater;
+        const DownloadOutcome outcome = runDownload(updater, url(transport, k.fileName),
+                downloads() + QLatin1Char('/') + k.fileName);
+        m_server->setBehaviour(path, {});
+        QCOMPARE(outcome.results, QList<int> {UpdaterResultDownloadError});
+        QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    void abortedDownloadLeavesNothing()
+    {
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        k.contents = kitContents(300000, 's');
+        QVERIFY(writeRepository(m_repository, NAME, {k}, checkFileText(NAME, {k})));
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + k.fileName;
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 100000;
+        stall.stall = true;
+        m_server->setBehaviour(path, stall);
+        VersionUpdater updater;
+        QSignalSpy progress(&updater, &VersionUpdater::downloadProgress);
+        const DownloadOutcome outcome = runDownload(updater, url(QStringLiteral("http"), k.fileName),
+                downloads() + QLatin1Char('/') + k.fileName, [&]() {
+                    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+                    updater.abortDownloadNewVersion();
+                    updater.abortDownloadNewVersion();
+                });
+        m_server->setBehaviour(path, {});
+        QCOMPARE(outcome.results, QList<int> {UpdaterResultAborted});
+        QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    void repositoryMadeByTheScript()
+    {
+        const QString script = QDir(qEnvironmentVariable("SENTREL_TEST_SOURCE_DIR"))
+                                       .absoluteFilePath(QStringLiteral("../../../../scripts/make-update-repository"));
+        QVERIFY(QFile::exists(script));
+        const QString repository = m_root + QLatin1String("/made");
+        QDir(repository).removeRecursively();
+        const QString kitFile = m_root + QLatin1String("/sentrel-2.0.94-amd64.deb");
+        const QByteArray contents = kitContents(70000, 'z');
+        QVERIFY(writeFile(kitFile, contents));
+        for (const QStringList &extra : {QStringList {QStringLiteral("--version"), QStringLiteral("2.0.90")},
+                     QStringList()}) {
+            QProcess process;
+            process.start(QStringLiteral("python3"), QStringList {script, repository, kitFile} + extra);
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+        }
+        LoopbackHttpServer made(repository);
+        QVERIFY(made.listen());
+        VersionUpdater updater;
+        for (const QString &base : {QUrl::fromLocalFile(repository).toString(), made.baseUrl()}) {
+            const CheckOutcome outcome = runCheck(updater, base + QLatin1String("/Sentrel/check.xml"));
+            QCOMPARE(outcome.result, int(UpdaterResultNewUpdateAvailable));
+            QCOMPARE(outcome.fileName, QStringLiteral("sentrel-2.0.94-amd64.deb"));
+            const DownloadOutcome download = runDownload(updater,
+                    base + QLatin1String("/Sentrel/sentrel-2.0.94-amd64.deb"),
+                    downloads() + QLatin1String("/kit.deb"));
+            QCOMPARE(download.results, (QList<int> {UpdaterResultDownloaded, UpdaterResultSaved}));
+            QFile saved(download.fullFileName);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), contents);
+            QVERIFY(saved.remove());
+        }
+    }
+
+    void downloadWithoutNetwork()
+    {
+        VersionUpdater::setNetworkAvailabilityProbe([]() { return false; });
+        VersionUpdater updater;
+        const DownloadOutcome outcome = runDownload(updater,
+                QStringLiteral("https://update.invalid/Sentrel/kit.deb"),
+                downloads() + QLatin1String("/kit.deb"));
+        VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
+        QCOMPARE(outcome.results, QList<int> {UpdaterResultNetworkUnavailable});
+        QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_VersionUpdater)
+#include "tst_VersionUpdater.moc"

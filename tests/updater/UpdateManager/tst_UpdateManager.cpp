@@ -1,0 +1,728 @@
+#include "DialogAnswerer.h"
+#include "LoopbackRepository.h"
+
+#include "updater/InfoSwSettings.h"
+#include "updater/NetworkWorkerObject.h"
+#include "updater/UpdateManager.h"
+#include "updater/UpdaterIniSettings.h"
+#include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
+#include "versionprobe/VersionUpdater.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+using namespace Kelvora;
+using namespace Kelvora::Updater;
+using namespace Kelvora::VersionProbe;
+using namespace TestSupport;
+
+namespace {
+
+const QString NAME = QStringLiteral("Sentrel");
+const QString KIT = QStringLiteral("sentrel-2.0.94-amd64.deb");
+
+const QByteArray INFOSW = "<INFOSW><SW_INIT>"
+                          "<SOFTWARE_FRIENDLY_NAME>Sentrel</SOFTWARE_FRIENDLY_NAME>"
+                          "<BRAND>Kelvora</BRAND><BRANDCODE>KV</BRANDCODE>"
+                          "<SPLASH_MESSAGE>Welcome</SPLASH_MESSAGE><STAGE>0</STAGE>"
+                          "<VERSION><V>2</V><R>0</R><B>93</B></VERSION>"
+                          "</SW_INIT></INFOSW>";
+
+TestKit testKit(const QString &version = QStringLiteral("2.0.94"), const QString &fileName = KIT)
+{
+    TestKit kit;
+    kit.version = version;
+    kit.fileName = fileName;
+    kit.contents = kitContents(150000, 'm');
+    return kit;
+}
+
+} // namespace
+
+class tst_UpdateManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_root;
+    QString m_home;
+    QString m_repository;
+    QString m_downloads;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+
+    void setUpdateLink(const QString &link)
+    {
+        QSettings settings(Utilities::PathProvider::initSettingsFullName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Installation/softwareUpdateLink"), link);
+        settings.sync();
+        QVERIFY(Utilities::InitSettings::readSettings());
+        QCOMPARE(Utilities::InitSettings::softwareUpdateLink(), link);
+    }
+
+    void useTransport(const QString &transport)
+    {
+        setUpdateLink(transport == QLatin1String("http") ? m_server->baseUrl() : m_repository);
+    }
+
+    // Runs one course of the manager to its end; the exit code, or -99 when it hung.
+    int runManager(bool automatic, const QString &iniFilePath, DialogAnswerer &answerer,
+            const std::function<void(UpdateManager &)> &afterCheck = {})
+    {
+        Q_UNUSED(answerer);
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, &watchdog, [&hung]() {
+            hung = true;
+            QCoreApplication::exit(99);
+        });
+        watchdog.start(20000);
+        UpdateManager manager;
+        manager.check(automatic, iniFilePath);
+        if (afterCheck)
+            afterCheck(manager);
+        const int code = QCoreApplication::exec();
+        return hung ? -99 : code;
+    }
+
+    QString downloaded(const QString &name = KIT) const
+    {
+        return QDir(m_downloads).absoluteFilePath(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_root = qEnvironmentVariable("SENTREL_ROOT");
+        QVERIFY(!m_root.isEmpty());
+        QDir(m_root).removeRecursively();
+        m_home = m_root + QLatin1String("/home");
+        QVERIFY(QDir().mkpath(m_home));
+        qputenv("HOME", QFile::encodeName(m_home));
+        m_repository = m_root + QLatin1String("/repository");
+        m_downloads = m_root + QLatin1String("/kits");
+        QVERIFY(QDir().mkpath(m_repository));
+        m_server = std::make_unique<LoopbackHttpServer>(m_repository);
+        QVERIFY(m_server->listen());
+        QApplication::setQuitOnLastWindowClosed(false);
+        VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
+        NetworkWorkerObject::setTransferTimeout(400);
+        setUpdateLink(m_server->baseUrl());
+    }
+
+    // Runs first: no INFOSW file has been written yet.
+    void unknownIdentityIsAnErrorTheUserSees_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("manual") << false;
+        QTest::newRow("automatic") << true;
+    }
+
+    void unknownIdentityIsAnErrorTheUserSees()
+    {
+        QFETCH(bool, automatic);
+        QVERIFY(!InfoSwSettings::instance()->isIdentityKnown());
+        QCOMPARE(InfoSwSettings::instance()->fullVersionString(), QStringLiteral("-1.-1.-1"));
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Critical"), DialogAnswerer::click(QStringLiteral("OK")));
+        QCOMPARE(runManager(automatic, QString(), answerer), 0);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Critical")});
+        QCOMPARE(answerer.seen().first().text, UpdateManager::identityUnknownMessage());
+        QVERIFY(m_server->requests().isEmpty()); // the repository was not asked
+    }
+
+    void readIdentity()
+    {
+        const QString path = Utilities::PathProvider::configInfoSwFullName();
+        QVERIFY(writeFile(path, INFOSW));
+        QVERIFY(InfoSwSettings::instance()->readSettings(path));
+        QVERIFY(InfoSwSettings::instance()->isIdentityKnown());
+        QCOMPARE(InfoSwSettings::instance()->fullVersionString(), QStringLiteral("2.0.93"));
+    }
+
+    void init()
+    {
+        QDir(m_downloads).removeRecursively();
+        QVERIFY(QDir().mkpath(m_downloads));
+    }
+
+    // ---- pure functions -----------------------------------------------------------------
+
+    void url_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("remote folder") << "http://h/updates" << "Sentrel" << "check.xml"
+                                       << "http://h/updates/Sentrel/check.xml";
+        QTest::newRow("remote host") << "http://h" << "Sentrel" << "check.xml"
+                                     << "http://h/Sentrel/check.xml";
+        QTest::newRow("trailing slash") << "https://h/u/" << "Sentrel" << "check.xml"
+                                        << "https://h/u/Sentrel/check.xml";
+        QTest::newRow("kit with space and hash") << "http://h/u" << "Sentrel" << "kit #1.deb"
+                                                 << "http://h/u/Sentrel/kit%20%231.deb";
+        QTest::newRow("missing relative text") << "no/such/folder" << "Sentrel" << "check.xml"
+                                               << "no/such/folder/Sentrel/check.xml";
+    }
+
+    void url()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, dir);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QCOMPARE(QUrl(UpdateManager::url(base, dir, file)), QUrl(expected));
+    }
+
+    void urlOfLocalFolder()
+    {
+        const QString folder = m_root + QString::fromUtf8("/dépôt");
+        QVERIFY(QDir().mkpath(folder));
+        const QUrl result(UpdateManager::checkXmlUrl(folder, NAME));
+        QVERIFY(result.isLocalFile());
+        QCOMPARE(result.toLocalFile(), folder + QLatin1String("/Sentrel/check.xml"));
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("quarter") << qint64(50) << qint64(200) << 25;
+        QTest::newRow("third") << qint64(1) << qint64(3) << 33;
+        QTest::newRow("two thirds") << qint64(2) << qint64(3) << 67;
+        QTest::newRow("over") << qint64(201) << qint64(200) << 100;
+        QTest::newRow("tiny") << qint64(1) << qint64(400) << 0;
+        QTest::newRow("zero total") << qint64(5) << qint64(0) << 0;
+        QTest::newRow("unknown total") << qint64(5) << qint64(-1) << 0;
+        QTest::newRow("huge") << qint64(1) << qint64(1) << 100;
+    }
+
+    void progress()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, total);
+        QFETCH(int, expected);
+        QCOMPARE(UpdateManager::toProgress(bytes, total), expected);
+    }
+
+    void combinedProgress()
+    {
+        QCOMPARE(UpdateManager::toIntegerProgress(0.9 * 100 + (1.0 - 0.9) * 50), 95);
+        QCOMPARE(UpdateManager::toIntegerProgress(0.9 * 50 + (1.0 - 0.9) * 0), 45);
+        QCOMPARE(UpdateManager::toIntegerProgress(-3), 0);
+        QCOMPARE(UpdateManager::toIntegerProgress(1e300), 100);
+    }
+
+    void resultMessages()
+    {
+        using M = UpdateManager;
+        QCOMPARE(M::resultMessage(UpdaterResultUpToDate, NAME, QString()),
+                QStringLiteral("The software Sentrel is up to date. No updates available."));
+        QCOMPARE(M::resultMessage(UpdaterResultNoKits, NAME, QString()),
+                QStringLiteral("There are no installation kits of the Sentrel software on the "
+                               "remote server for automatic update."));
+        QVERIFY(M::resultMessage(UpdaterResultNewVersionAvailable, NAME, QString())
+                        .contains(QStringLiteral("systems.") + QChar(0x2028)
+                                + QStringLiteral("Do you want")));
+        QCOMPARE(M::resultMessage(UpdaterResultAborted, NAME, QString()), QString());
+        QCOMPARE(M::resultMessage(UpdaterResultInvalidRequest, NAME, QString()), QString());
+        QCOMPARE(M::resultMessage(UpdaterResult(42), NAME, QString()), QString());
+        QCOMPARE(M::resultMessage(UpdaterResultDownloaded, NAME, QStringLiteral("/k/a.deb")),
+                M::resultMessage(UpdaterResultSaved, NAME, QStringLiteral("/k/a.deb")));
+
+        // A repository's file name cannot inject markup, and the link is a real file URL.
+        const QString saved = M::resultMessage(UpdaterResultSaved, NAME,
+                QString::fromUtf8("/home/zoë/kit <b>#1</b>.deb"));
+        QCOMPARE(saved,
+                QString::fromUtf8("The download of the new update of the software has been "
+                                  "completed.<br />Your new installation kit is in:<br />"
+                                  "<a href=\"file:///home/zo%C3%AB/kit%20%3Cb%3E%231%3C/b%3E.deb\">"
+                                  "/home/zoë/kit &lt;b&gt;#1&lt;/b&gt;.deb</a>"));
+    }
+
+    // ---- dialogs ------------------------------------------------------------------------
+
+    void messageBoxAnswers_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action"); // button text, "Escape", "Return" or "close"
+        QTest::addColumn<int>("expected");
+        for (int icon : {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical}) {
+            const QString kind = icon == QMessageBox::Information ? QStringLiteral("Information")
+                    : icon == QMessageBox::Warning                ? QStringLiteral("Warning")
+                                                                  : QStringLiteral("Critical");
+            for (const char *action : {"OK", "Escape", "close"})
+                QTest::addRow("%s %s", qPrintable(kind), action)
+                        << icon << kind << action << int(QMessageBox::Ok);
+        }
+        QTest::newRow("question Yes") << int(QMessageBox::Question) << "Question" << "Yes"
+                                      << int(QMessageBox::Yes);
+        QTest::newRow("question Return") << int(QMessageBox::Question) << "Question" << "Return"
+                                         << int(QMessageBox::Yes);
+        QTest::newRow("question No") << int(QMessageBox::Question) << "Question" << "No"
+                                     << int(QMessageBox::No);
+        QTest::newRow("question Escape") << int(QMessageBox::Question) << "Question" << "Escape"
+                                         << int(QMessageBox::No);
+        QTest::newRow("question close") << int(QMessageBox::Question) << "Question" << "close"
+                                        << int(QMessageBox::No);
+    }
+
+    void messageBoxAnswers()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(int, expected);
+        DialogAnswerer answerer;
+        answerer.add(kind,
+                action == QLatin1String("Escape")   ? DialogAnswerer::key(Qt::Key_Escape)
+                        : action == QLatin1String("Return") ? DialogAnswerer::key(Qt::Key_Return)
+                        : action == QLatin1String("close")  ? DialogAnswerer::closeWindow()
+                                                            : DialogAnswerer::click(action));
+        QPointer<QMessageBox> box;
+        QTimer::singleShot(0, [&box]() { box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
+        const QMessageBox::StandardButton answer
+                = UpdateManager::showMessageBox(QMessageBox::Icon(icon), QStringLiteral("text"));
+        QCOMPARE(int(answer), expected);
+        QCOMPARE(answerer.kinds(), QStringList {kind});
+        QCOMPARE(answerer.seen().first().text, QStringLiteral("text"));
+        QVERIFY(!answerer.seen().first().hasParent);
+        QTRY_VERIFY(box.isNull()); // released after use
+    }
+
+    void questionDialogAnswers_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Yes") << "Yes" << false << int(QMessageBox::Yes);
+        QTest::newRow("No ticked") << "No" << true << int(QMessageBox::No);
+        QTest::newRow("Escape ticked") << "Escape" << true << int(QMessageBox::NoButton);
+        QTest::newRow("close") << "close" << false << int(QMessageBox::NoButton);
+    }
+
+    void questionDialogAnswers()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, tick);
+        QFETCH(int, expected);
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("QuestionDialog"), [action, tick](QWidget *widget) {
+            QCheckBox *box = widget->findChild<QCheckBox *>();
+            QCOMPARE(box->text(), QStringLiteral("Don't show this message again"));
+            QVERIFY(!box->isChecked());
+            box->setChecked(tick);
+            if (action == QLatin1String("Escape"))
+                DialogAnswerer::key(Qt::Key_Escape)(widget);
+            else if (action == QLatin1String("close"))
+                DialogAnswerer::closeWindow()(widget);
+            else
+                DialogAnswerer::click(action)(widget);
+        });
+        bool answer = !tick;
+        QCOMPARE(int(UpdateManager::showMessageBox(QMessageBox::Question, QStringLiteral("q?"), &answer)),
+                expected);
+        QCOMPARE(answer, tick);
+        QCOMPARE(answerer.seen().first().text, QStringLiteral("q?"));
+    }
+
+    void boxWithActiveWindowBecomesItsChild()
+    {
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Warning"), DialogAnswerer::click(QStringLiteral("OK")));
+        UpdateManager::showMessageBox(QMessageBox::Warning, QStringLiteral("w"));
+        QVERIFY(answerer.seen().first().hasParent);
+        QCOMPARE(window.findChildren<QMessageBox *>().size(), 1);
+    }
+
+    void iconsAndTitleBar()
+    {
+        QCOMPARE(UpdateManager::iconPath(QMessageBox::Information), QStringLiteral(":/Images/information2.png"));
+        QCOMPARE(UpdateManager::iconPath(QMessageBox::Question), QStringLiteral(":/Images/information2.png"));
+        QCOMPARE(UpdateManager::iconPath(QMessageBox::Warning), QStringLiteral(":/Images/sign_warning.png"));
+        QCOMPARE(UpdateManager::iconPath(QMessageBox::Critical), QStringLiteral(":/Images/error.png"));
+        QCOMPARE(UpdateManager::iconPath(QMessageBox::NoIcon), QString());
+        QVERIFY(UpdateManager::icon(QMessageBox::NoIcon).isNull());
+        const int extent = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QCOMPARE(UpdateManager::icon(QMessageBox::Critical).size(), QSize(extent, extent));
+        QWidget widget(nullptr, Qt::Dialog | Qt::WindowContextHelpButtonHint);
+        UpdateManager::removeQuestionMarkFromTitleBar(&widget);
+        QVERIFY(!(widget.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QVERIFY(widget.windowFlags() & Qt::Dialog);
+    }
+
+    void folderChooser()
+    {
+        const QString downloadsFolder = m_home + QLatin1String("/Downloads");
+        const QString other = m_root + QLatin1String("/other");
+        QVERIFY(QDir().mkpath(other));
+        const QString iniPath = Utilities::PathProvider::iniFilePath();
+        QFile::remove(iniPath);
+
+        // no Downloads folder: starts at home; accepting the start folder stores nothing
+        QString shown;
+        QList<QUrl> sidebar;
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            QFileDialog *dialog = qobject_cast<QFileDialog *>(widget);
+            shown = dialog->directory().absolutePath();
+            sidebar = dialog->sidebarUrls();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QCOMPARE(UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder")),
+                QFileInfo(m_home).canonicalFilePath());
+        QCOMPARE(shown, QFileInfo(m_home).canonicalFilePath());
+        QCOMPARE(sidebar.count(QUrl::fromLocalFile(QStandardPaths::writableLocation(
+                         QStandardPaths::HomeLocation))),
+                1);
+        QVERIFY(sidebar.contains(QUrl::fromLocalFile(
+                QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))));
+        QVERIFY(!QFile::exists(iniPath));
+
+        // with Downloads: starts there; cancelling after moving elsewhere remembers that folder
+        QVERIFY(QDir().mkpath(downloadsFolder));
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            shown = qobject_cast<QFileDialog *>(widget)->directory().absolutePath();
+            DialogAnswerer::cancelFolder(other)(widget);
+        });
+        QCOMPARE(UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder")),
+                QString());
+        QCOMPARE(shown, QFileInfo(downloadsFolder).canonicalFilePath());
+        QSettings written(iniPath, QSettings::IniFormat);
+        QCOMPARE(written.value(UpdaterIniSettings::LAST_OPENED_PATH).toString(),
+                QFileInfo(other).canonicalFilePath());
+
+        // the remembered folder is the next start; once gone, Downloads again
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            shown = qobject_cast<QFileDialog *>(widget)->directory().absolutePath();
+            DialogAnswerer::chooseFolder(m_downloads)(widget);
+        });
+        QCOMPARE(UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder")),
+                QFileInfo(m_downloads).canonicalFilePath());
+        QCOMPARE(shown, QFileInfo(other).canonicalFilePath());
+        QVERIFY(QDir(m_downloads).removeRecursively());
+        QVERIFY(QDir(other).removeRecursively());
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            shown = qobject_cast<QFileDialog *>(widget)->directory().absolutePath();
+            DialogAnswerer::cancelFolder()(widget);
+        });
+        UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder"));
+        QCOMPARE(shown, QFileInfo(downloadsFolder).canonicalFilePath());
+        QVERIFY(QDir(downloadsFolder).removeRecursively());
+    }
+
+    // ---- whole courses ----------------------------------------------------------------
+
+    void checkOutcome_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QByteArray>("checkFile");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+
+        TestKit otherArchitecture = testKit(QStringLiteral("2.0.99"), QStringLiteral("i386.deb"));
+        otherArchitecture.architecture = 1;
+        TestKit otherPackage = testKit(QStringLiteral("2.0.99"), QStringLiteral("k.rpm"));
+        otherPackage.packageType = 4;
+        const QString upToDate = QStringLiteral("The software Sentrel is up to date. No updates available.");
+        const QString noKits = QStringLiteral("There are no installation kits of the Sentrel software "
+                                              "on the remote server for automatic update.");
+        for (const char *t : {"http", "file"}) {
+            const QString transport = QString::fromLatin1(t);
+            QTest::addRow("%s same version", t) << transport
+                    << checkFileText(NAME, {testKit(QStringLiteral("2.0.93"))}) << "Information"
+                    << upToDate;
+            QTest::addRow("%s older", t) << transport
+                    << checkFileText(NAME, {testKit(QStringLiteral("2.0.9"))}) << "Information"
+                    << upToDate;
+            QTest::addRow("%s other architecture", t)
+                    << transport << checkFileText(NAME, {otherArchitecture}) << "Warning" << noKits;
+            QTest::addRow("%s other package type", t)
+                    << transport << checkFileText(NAME, {otherPackage}) << "Warning" << noKits;
+            QTest::addRow("%s missing check file", t)
+                    << transport << QByteArray() << "Warning" << noKits;
+            QTest::addRow("%s malformed check file", t)
+                    << transport << QByteArray("<CHECK FORMAT=\"1\"><KIT><VERSION>") << "Warning"
+                    << noKits;
+            QTest::addRow("%s kit name with a folder part", t)
+                    << transport << checkFileText(NAME, {testKit("2.0.94", "../" + KIT)})
+                    << "Warning" << noKits;
+        }
+    }
+
+    void checkOutcome()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QByteArray, checkFile);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        useTransport(transport);
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFile));
+
+        DialogAnswerer manual;
+        manual.add(kind, DialogAnswerer::click(QStringLiteral("OK")));
+        QCOMPARE(runManager(false, QString(), manual), 0);
+        QCOMPARE(manual.kinds(), QStringList {kind});
+        QCOMPARE(manual.seen().first().text, text);
+
+        DialogAnswerer automatic; // nothing new: not a single window
+        QCOMPARE(runManager(true, QString(), automatic), 0);
+        QCOMPARE(automatic.kinds(), QStringList());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void unreachableServer()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        setUpdateLink(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        closed.close();
+        DialogAnswerer manual;
+        manual.add(QStringLiteral("Critical"), DialogAnswerer::click(QStringLiteral("OK")));
+        QCOMPARE(runManager(false, QString(), manual), 0);
+        QCOMPARE(manual.seen().value(0).text,
+                QStringLiteral("Unable to contact the remote server for automatic update."));
+        DialogAnswerer automatic;
+        QCOMPARE(runManager(true, QString(), automatic), 0);
+        QCOMPARE(automatic.kinds(), QStringList());
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QByteArray>("describedSha"); // empty: the real one
+        QTest::addColumn<qint64>("sendOnly");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("existing"); // a file of the kit's name is there already
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("savedName"); // empty: nothing saved
+
+        const QByteArray wrong(64, 'b');
+        for (const char *t : {"http", "file"}) {
+            const QString transport = QString::fromLatin1(t);
+            QTest::addRow("%s newer kit", t) << transport << QByteArray() << qint64(-1) << false
+                                             << false << "Information" << KIT;
+            QTest::addRow("%s never overwrites", t)
+                    << transport << QByteArray() << qint64(-1) << false << true << "Information"
+                    << QStringLiteral("sentrel-2.0.94-amd64 (1).deb");
+            QTest::addRow("%s wrong checksum", t) << transport << wrong << qint64(-1) << false
+                                                  << false << "Critical" << QString();
+        }
+        QTest::newRow("http truncated transfer") << "http" << QByteArray() << qint64(50000)
+                                                 << false << false << "Critical" << QString();
+        QTest::newRow("http stalled transfer") << "http" << QByteArray() << qint64(50000) << true
+                                               << false << "Critical" << QString();
+    }
+
+    void download()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QByteArray, describedSha);
+        QFETCH(qint64, sendOnly);
+        QFETCH(bool, stall);
+        QFETCH(bool, existing);
+        QFETCH(QString, kind);
+        QFETCH(QString, savedName);
+
+        useTransport(transport);
+        TestKit kit = testKit();
+        kit.sha256 = describedSha;
+        QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + KIT;
+        LoopbackHttpServer::Behaviour behaviour;
+        behaviour.sendOnly = sendOnly;
+        behaviour.stall = stall;
+        m_server->setBehaviour(path, behaviour);
+        if (existing)
+            QVERIFY(writeFile(downloaded(), "the user's own file"));
+
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Question"), DialogAnswerer::click(QStringLiteral("Yes")));
+        answerer.add(QStringLiteral("FileDialog"), DialogAnswerer::chooseFolder(m_downloads));
+        answerer.add(kind, DialogAnswerer::click(QStringLiteral("OK")));
+        const int code = runManager(false, QString(), answerer);
+        m_server->setBehaviour(path, {});
+        QCOMPARE(code, 0);
+        QCOMPARE(answerer.kinds(),
+                (QStringList {QStringLiteral("Question"), QStringLiteral("FileDialog"), kind}));
+        QCOMPARE(answerer.seen().first().text,
+                QStringLiteral("A new update of the software is available for download. Do you "
+                               "want to download it?"));
+        const QString last = answerer.seen().last().text;
+        QStringList expectedEntries;
+        if (existing)
+            expectedEntries.append(KIT);
+        if (savedName.isEmpty()) {
+            QCOMPARE(last, QStringLiteral("Error downloading file from the remote server for "
+                                          "automatic update."));
+        } else {
+            QCOMPARE(last, UpdateManager::resultMessage(UpdaterResultSaved, NAME,
+                                   QDir::toNativeSeparators(downloaded(savedName))));
+            QFile file(downloaded(savedName));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), kit.contents);
+            expectedEntries.append(savedName);
+        }
+        expectedEntries.sort();
+        QCOMPARE(folderEntries(m_downloads), expectedEntries); // no partial file, ever
+        if (existing) {
+            QFile mine(downloaded());
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
+        }
+    }
+
+    void answerIsWrittenIntoTheCallersSettings_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("showUpdates");
+        QTest::newRow("ticked, No") << true << "No" << "false";
+        QTest::newRow("clear, No") << false << "No" << "true";
+    }
+
+    void answerIsWrittenIntoTheCallersSettings()
+    {
+        QFETCH(bool, tick);
+        QFETCH(QString, button);
+        QFETCH(QString, showUpdates);
+        useTransport(QStringLiteral("http"));
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {testKit()})));
+        const QString callerIni = m_root + QString::fromUtf8("/zoë/Sentrel.ini");
+        QFile::remove(callerIni);
+        QVERIFY(writeFile(callerIni, "[General]\nlast=one\n[Window]\ngeometry=1 2 3 4\n"));
+
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("QuestionDialog"),
+                tick ? DialogAnswerer::tickAndClick(button) : DialogAnswerer::click(button));
+        QCOMPARE(runManager(true, callerIni, answerer), 0);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("QuestionDialog")});
+        QSettings caller(callerIni, QSettings::IniFormat);
+        QCOMPARE(caller.value(QStringLiteral("show_updates_on_startup")).toString(), showUpdates);
+        QCOMPARE(caller.value(QStringLiteral("last")).toString(), QStringLiteral("one"));
+        QCOMPARE(caller.value(QStringLiteral("Window/geometry")).toString(), QStringLiteral("1 2 3 4"));
+        QCOMPARE(folderEntries(m_downloads), QStringList());
+    }
+
+    void automaticWithoutSettingsAsksPlainly()
+    {
+        useTransport(QStringLiteral("file"));
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {testKit()})));
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Question"), DialogAnswerer::key(Qt::Key_Escape));
+        QCOMPARE(runManager(true, QString(), answerer), 0);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Question")});
+    }
+
+    void cancelledFolderChoiceDownloadsNothing()
+    {
+        useTransport(QStringLiteral("http"));
+        QVERIFY(writeRepository(m_repository, NAME, {testKit()}, checkFileText(NAME, {testKit()})));
+        const int before = m_server->requests().size();
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Question"), DialogAnswerer::click(QStringLiteral("Yes")));
+        answerer.add(QStringLiteral("FileDialog"), DialogAnswerer::cancelFolder());
+        QCOMPARE(runManager(false, QString(), answerer), 0);
+        QCOMPARE(answerer.kinds(), (QStringList {QStringLiteral("Question"), QStringLiteral("FileDialog")}));
+        QCOMPARE(m_server->requests().size(), before + 1); // the check file only
+    }
+
+    void cancelDuringDownload()
+    {
+        useTransport(QStringLiteral("http"));
+        TestKit kit = testKit();
+        QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + KIT;
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 60000;
+        stall.stall = true;
+        m_server->setBehaviour(path, stall);
+        NetworkWorkerObject::setTransferTimeout(20000); // only Cancel can end it
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Question"), DialogAnswerer::click(QStringLiteral("Yes")));
+        answerer.add(QStringLiteral("FileDialog"), DialogAnswerer::chooseFolder(m_downloads));
+        answerer.add(QStringLiteral("Progress Downloading..."), [this, path](QWidget *widget) {
+            QTRY_VERIFY(m_server->requests().contains(path));
+            DialogAnswerer::cancelProgress()(widget);
+        });
+        answerer.add(QStringLiteral("Information"), DialogAnswerer::click(QStringLiteral("OK")));
+        const int code = runManager(false, QString(), answerer);
+        NetworkWorkerObject::setTransferTimeout(400);
+        m_server->setBehaviour(path, {});
+        QCOMPARE(code, 0);
+        QCOMPARE(answerer.seen().last().text, UpdateManager::downloadCanceledMessage());
+        QCOMPARE(folderEntries(m_downloads), QStringList());
+    }
+
+    void cancelDuringCheck()
+    {
+        useTransport(QStringLiteral("http"));
+        const QString path = QLatin1Char('/') + NAME + QLatin1String("/check.xml");
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 0;
+        stall.stall = true;
+        m_server->setBehaviour(path, stall);
+        NetworkWorkerObject::setTransferTimeout(20000);
+        const int before = m_server->requests().count(path);
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Progress Check for update..."), [&](QWidget *widget) {
+            QTRY_COMPARE(m_server->requests().count(path), before + 1);
+            DialogAnswerer::cancelProgress()(widget);
+        });
+        const int code = runManager(false, QString(), answerer, [](UpdateManager &manager) {
+            QVERIFY(manager.hasActionInProgress());
+            manager.check(false, QString()); // ignored: one request at a time
+        });
+        NetworkWorkerObject::setTransferTimeout(400);
+        m_server->setBehaviour(path, {});
+        QCOMPARE(m_server->requests().count(path), before + 1);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Progress Check for update...")});
+        QCOMPARE(code, 0);
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
+    void secondStartRaisesTheWindows()
+    {
+        UpdateManager manager;
+        QWidget shown;
+        shown.showMinimized();
+        QWidget hidden;
+        QTRY_VERIFY(shown.isVisible());
+        manager.onAppStartRequested({QStringLiteral("SentrelUpdater")});
+        QVERIFY(!shown.isMinimized());
+        QVERIFY(!hidden.isVisible());
+        QVERIFY(!manager.hasActionInProgress());
+    }
+
+    void refusedWorkerIsNotStarted()
+    {
+        UpdateManager manager;
+        useTransport(QStringLiteral("http"));
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {testKit("2.0.93")})));
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Information"), DialogAnswerer::click(QStringLiteral("OK")));
+        manager.check(false, QString());
+        NetworkWorkerObject *second = new NetworkWorkerObject();
+        QVERIFY(!manager.performRequestedAction(second));
+        delete second;
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Information")});
+    }
+};
+
+QTEST_MAIN(tst_UpdateManager)
+#include "tst_UpdateManager.moc"

@@ -1,0 +1,39 @@
+#include "updater/UpdateManager.h"
+#include "updater/UpdaterArguments.h"
+#include "utilities/Globals.h"
+#include "utilities/InitSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
+#include "utilities/SingleInstanceApplication.h"
+
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    using namespace Kelvora;
+    using namespace Kelvora::Utilities;
+
+    Globals::installNoDebugOutputMsgHandlerIfNeeded();
+    const QString key = Globals::appKey(QStringLiteral("SentrelUpdater"), QStringLiteral("Kelvora"));
+    SingleInstanceApplication application(argc, argv, key);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvora"));
+    QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+    InitSettings::readSettings();
+    QCoreApplication::setOrganizationDomain(InitSettings::domainName());
+    if (application.isRunning())
+        return 0;
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Kelvora.png")));
+
+    // The arguments as the application decodes them (UTF-8 paths stay intact).
+    const Updater::UpdaterArguments arguments
+            = Updater::UpdaterArguments::parse(QCoreApplication::arguments());
+    if (!arguments.locale().isEmpty())
+        Localization::TranslatorsManager::instance()->updateTranslators(arguments.locale());
+
+    Updater::UpdateManager *manager = new Updater::UpdateManager(&application);
+    QObject::connect(&application, SIGNAL(appStartRequested(QStringList)), manager,
+            SLOT(onAppStartRequested(QStringList)));
+    manager->check(arguments.automatic(), arguments.iniFilePath());
+    return application.exec();
+}
