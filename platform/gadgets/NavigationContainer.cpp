@@ -19,10 +19,10 @@ NavigationContainer::NavigationContainer(QQuickItem *parent)
     addChildControl(m_navigationControl);
     addChildControl(m_infoControl);
     m_rect = QRectF(QPointF(0, 0), defaultSize());
-    // Clicks and drags of the parts are the container's too.
+    // Presses and releases of the parts are the container's too; their clicks and drags
+    // are connected by whoever cares for each part.
     for (SvgControl *part : { static_cast<SvgControl *>(m_navigationControl),
                               static_cast<SvgControl *>(m_infoControl) }) {
-        connect(part, &SvgControl::elementClick, this, &SvgControl::elementClick);
         connect(part, &SvgControl::elementPress, this, &SvgControl::elementPress);
         connect(part, &SvgControl::elementRelease, this, &SvgControl::elementRelease);
     }
