@@ -1,0 +1,69 @@
+#include "devices/Serialization/SafeFileWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Kelvora {
+namespace Devices {
+namespace Serialization {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Kelvora::Devices::Serialization::SafeFileWriter", text);
+}
+
+} // namespace
+
+bool SafeFileWriter::write(const QString &path, const QByteArray &data,
+                           PermissionPolicy policy, QString *error)
+{
+    if (path.isEmpty()) {
+        if (error)
+            *error = tr("No file name was given.");
+        return false;
+    }
+    const QFileInfo info(path);
+    if (info.exists() && info.isDir()) {
+        if (error)
+            *error = tr("\"%1\" is a folder.").arg(path);
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = tr("Could not create the folder \"%1\".").arg(info.absolutePath());
+        return false;
+    }
+
+    const bool existed = info.exists();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("Could not open \"%1\" for writing: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (policy == OwnerOnly || !existed)
+        file.setPermissions(ownerOnly);
+
+    const qint64 written = file.write(data);
+    if (written != data.size()) {
+        if (error)
+            *error = tr("Could not write \"%1\": %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("Could not write \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Serialization
+} // namespace Devices
+} // namespace Kelvora

@@ -1,0 +1,958 @@
+#include "devices/Serialization/XmlSerializer.h"
+
+#include "devices/ActuatorDeviceProperties.h"
+#include "devices/AmplifierDeviceProperties.h"
+#include "devices/Configuration.h"
+#include "devices/EnergyDeviceProperties.h"
+#include "devices/LoadDeviceProperties.h"
+#include "devices/ScenarioDeviceProperties.h"
+#include "devices/SensorDeviceProperties.h"
+#include "devices/Serialization/SafeFileWriter.h"
+#include "devices/ShutterDeviceProperties.h"
+#include "devices/SoundSourceDeviceProperties.h"
+#include "devices/ThermoregulationDeviceProperties.h"
+#include "devices/WebServerDeviceProperties.h"
+#include "log/Logger.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace Kelvora {
+namespace Devices {
+namespace Serialization {
+
+const QString XmlSerializer::ROOT_ELEMENT = QStringLiteral("sentrelProject");
+
+namespace {
+
+using Enums = Kelvora::Utilities::Devices::DeviceEnums;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Kelvora::Devices::Serialization::XmlSerializer", text);
+}
+
+// Element names.
+const QLatin1String E_GENERAL("general");
+const QLatin1String E_PAGE("page");
+const QLatin1String E_GATEWAY("gateway");
+const QLatin1String E_LIGHT("light");
+const QLatin1String E_SHUTTER("shutter");
+const QLatin1String E_SENSOR("sensor");
+const QLatin1String E_SCENARIO("scenario");
+const QLatin1String E_ITEM("item");
+const QLatin1String E_THERMO("thermoregulation");
+const QLatin1String E_COMMAND("command");
+const QLatin1String E_OFF_COMMAND("offCommand");
+const QLatin1String E_SOURCE("soundSource");
+const QLatin1String E_AMPLIFIER("amplifier");
+const QLatin1String E_ENERGY("energy");
+const QLatin1String E_LOAD("load");
+
+const int MAX_ID = 1000000000;
+const int MAX_FIELD = 65535;
+const int MAX_VERSION = 2000000000;
+
+const char *const ITEM_ROLES[] = { "enable", "disable", "start", "stop" };
+
+// Thrown nowhere: the reader stops at the first fault and keeps its text.
+class ProjectReader
+{
+public:
+    ProjectReader(const QByteArray &data, const QString &sourceName)
+        : m_xml(data), m_sourceName(sourceName)
+    {
+    }
+
+    Configuration *read(QString *error);
+
+private:
+    bool fail(const QString &reason)
+    {
+        if (m_fault.isEmpty())
+            m_fault = tr("%1: element <%2>, line %3: %4")
+                              .arg(m_sourceName, m_xml.name().toString())
+                              .arg(m_xml.lineNumber())
+                              .arg(reason);
+        return false;
+    }
+    bool failAttribute(QLatin1String name, const QString &reason)
+    {
+        return fail(tr("attribute \"%1\" %2").arg(name, reason));
+    }
+
+    bool has(QLatin1String name) const { return m_xml.attributes().hasAttribute(name); }
+
+    bool intAttribute(QLatin1String name, int &value, int min, int max, bool required = true)
+    {
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isNull()) {
+            if (required)
+                return failAttribute(name, tr("is missing"));
+            return true;
+        }
+        bool ok = false;
+        const int parsed = text.toInt(&ok);
+        if (!ok)
+            return failAttribute(name, tr("is not a whole number"));
+        if (parsed < min || parsed > max)
+            return failAttribute(name, tr("is %1, out of the range %2 to %3")
+                                               .arg(parsed)
+                                               .arg(min)
+                                               .arg(max));
+        value = parsed;
+        return true;
+    }
+
+    bool doubleAttribute(QLatin1String name, double &value, double min, double max,
+                         bool required = true)
+    {
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isNull()) {
+            if (required)
+                return failAttribute(name, tr("is missing"));
+            return true;
+        }
+        bool ok = false;
+        const double parsed = text.toDouble(&ok);
+        if (!ok)
+            return failAttribute(name, tr("is not a number"));
+        if (!(parsed >= min && parsed <= max))
+            return failAttribute(name, tr("is %1, out of the range %2 to %3")
+                                               .arg(parsed)
+                                               .arg(min)
+                                               .arg(max));
+        value = parsed;
+        return true;
+    }
+
+    bool boolAttribute(QLatin1String name, bool &value, bool required = true)
+    {
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isNull()) {
+            if (required)
+                return failAttribute(name, tr("is missing"));
+            return true;
+        }
+        if (text == QLatin1String("true")) {
+            value = true;
+            return true;
+        }
+        if (text == QLatin1String("false")) {
+            value = false;
+            return true;
+        }
+        return failAttribute(name, tr("is neither true nor false"));
+    }
+
+    bool textAttribute(QLatin1String name, QString &value, bool required = true)
+    {
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isNull()) {
+            if (required)
+                return failAttribute(name, tr("is missing"));
+            return true;
+        }
+        value = text.toString();
+        return true;
+    }
+
+    bool intListAttribute(QLatin1String name, QList<int> &values, int min, int max)
+    {
+        values.clear();
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isEmpty())
+            return true;
+        for (QStringView part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int value = part.toInt(&ok);
+            if (!ok || value < min || value > max)
+                return failAttribute(name, tr("holds \"%1\", not a number from %2 to %3")
+                                                   .arg(part.toString())
+                                                   .arg(min)
+                                                   .arg(max));
+            values.append(value);
+        }
+        return true;
+    }
+
+    bool readAddress(DeviceAddress &address)
+    {
+        return intAttribute(QLatin1String("area"), address.m_areaId, DeviceAddress::ADDRESS_GR,
+                            MAX_FIELD)
+                && intAttribute(QLatin1String("point"), address.m_pointId,
+                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
+                && intAttribute(QLatin1String("level"), address.m_level,
+                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
+                && intAttribute(QLatin1String("interface"), address.m_interface,
+                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
+                && intAttribute(QLatin1String("pul"), address.m_pul, 0, 1, false)
+                && intListAttribute(QLatin1String("groups"), address.m_groups,
+                                    DeviceAddress::MIN_GROUP, DeviceAddress::MAX_GROUP);
+    }
+
+    // id, type, description and address of a device of a gateway.
+    bool readCommon(int &id, int &type, QString &description, DeviceAddress &address,
+                    int &serverId, const QList<DeviceType> &allowedTypes)
+    {
+        if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
+            || !intAttribute(QLatin1String("gateway"), serverId, 1, MAX_ID)
+            || !intAttribute(QLatin1String("type"), type, 0, MAX_ID)
+            || !textAttribute(QLatin1String("description"), description, false)
+            || !readAddress(address))
+            return false;
+        if (!allowedTypes.isEmpty() && !allowedTypes.contains(type))
+            return failAttribute(QLatin1String("type"),
+                                 tr("is %1, not a type of this family").arg(type));
+        return true;
+    }
+
+    // Skips to the end of an element that must have no children.
+    bool expectNoChildren()
+    {
+        while (m_xml.readNext() != QXmlStreamReader::Invalid) {
+            if (m_xml.isEndElement())
+                return true;
+            if (m_xml.isStartElement())
+                return fail(tr("unexpected element"));
+        }
+        return false;
+    }
+
+    bool readGeneral(Configuration &configuration);
+    bool readPage(QList<ConfigPage> &pages);
+    bool readGateway(Configuration &configuration);
+    bool readSimpleDevice(Configuration &configuration, QStringView element);
+    bool readScenario(Configuration &configuration);
+    bool readItem(ScheduledScenarioItem items[4], bool seen[4]);
+    bool readThermoregulation(Configuration &configuration);
+    bool readCommand(ThermoregulationCommandProperties &command);
+    bool readEnergy(Configuration &configuration);
+    bool readLoad(Configuration &configuration);
+    bool insert(Configuration &configuration, int serverId, BaseDeviceProperties *record);
+
+    QXmlStreamReader m_xml;
+    QString m_sourceName;
+    QString m_fault;
+    QSet<int> m_commandIds;
+};
+
+bool ProjectReader::insert(Configuration &configuration, int serverId,
+                           BaseDeviceProperties *record)
+{
+    if (record->deviceFamily() == DeviceFamilyThermoregulation) {
+        const QList<int> ids = static_cast<ThermoregulationDeviceProperties *>(record)->commandIds();
+        for (int id : ids) {
+            if (configuration.isIdUsed(id) || m_commandIds.contains(id) || id == record->m_id) {
+                delete record;
+                return fail(tr("the command id %1 is used twice").arg(id));
+            }
+            m_commandIds.insert(id);
+        }
+    }
+    if (m_commandIds.contains(record->m_id)) {
+        delete record;
+        return fail(tr("the id %1 is used twice").arg(record->m_id));
+    }
+    QString error;
+    if (!configuration.insertDevice(serverId, record, &error))
+        return fail(error);
+    return true;
+}
+
+bool ProjectReader::readGeneral(Configuration &configuration)
+{
+    QString language;
+    int unit = 0;
+    if (!textAttribute(QLatin1String("language"), language, false)
+        || !intAttribute(QLatin1String("temperatureUnit"), unit, 0, 1, false))
+        return false;
+    configuration.guiProperties().setLanguage(language);
+    configuration.guiProperties().setTemperatureUnit(static_cast<TemperatureUnit>(unit));
+    return expectNoChildren();
+}
+
+bool ProjectReader::readPage(QList<ConfigPage> &pages)
+{
+    int id = 0;
+    int type = 0;
+    QString description;
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
+        || !intAttribute(QLatin1String("type"), type, 0, MAX_ID)
+        || !textAttribute(QLatin1String("description"), description, false))
+        return false;
+    if (!ConfigPage::isValidPageType(type))
+        return failAttribute(QLatin1String("type"), tr("is %1, not a page type").arg(type));
+    for (const ConfigPage &page : qAsConst(pages)) {
+        if (page.id() == id)
+            return failAttribute(QLatin1String("id"), tr("%1 is used twice").arg(id));
+        if (page.pageType() == type)
+            return failAttribute(QLatin1String("type"), tr("%1 is used twice").arg(type));
+    }
+    pages.append(ConfigPage(id, static_cast<ConfigPage::PageType>(type), description));
+    return expectNoChildren();
+}
+
+bool ProjectReader::readGateway(Configuration &configuration)
+{
+    int id = 0;
+    int type = DeviceTypeWebServer;
+    QString description;
+    bool viewer = true;
+    int addressType = 0;
+    QString ip;
+    int port = DeviceNetworkAddress::PORT_DEFAULT_VALUE;
+    int fc = DeviceNetworkAddress::FC_DEFAULT_VALUE;
+    int uc = DeviceNetworkAddress::UC_DEFAULT_VALUE;
+    QString password;
+    int soundSystem = SoundSystemTypeBasic;
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
+        || !intAttribute(QLatin1String("type"), type, DeviceTypeWebServer, DeviceTypeWebServer,
+                         false)
+        || !textAttribute(QLatin1String("description"), description, false)
+        || !boolAttribute(QLatin1String("viewer"), viewer, false)
+        || !intAttribute(QLatin1String("addressType"), addressType, 0, 1)
+        || !textAttribute(QLatin1String("ip"), ip)
+        || !intAttribute(QLatin1String("port"), port, 0, 65535)
+        || !intAttribute(QLatin1String("fc"), fc, 0, 2147483647, false)
+        || !intAttribute(QLatin1String("uc"), uc, 0, 2147483647)
+        || !textAttribute(QLatin1String("password"), password)
+        || !intAttribute(QLatin1String("soundSystem"), soundSystem, 0, 1, false))
+        return false;
+    auto *record = new WebServerDeviceProperties(
+            id,
+            DeviceNetworkAddress(addressType, ip, static_cast<quint16>(port), fc, uc, password),
+            viewer, description);
+    if (!insert(configuration, id, record))
+        return false;
+    if (soundSystem != SoundSystemTypeBasic)
+        configuration.setSoundSystemType(soundSystem, id);
+    return expectNoChildren();
+}
+
+bool ProjectReader::readSimpleDevice(Configuration &configuration, QStringView element)
+{
+    int id = 0;
+    int type = 0;
+    int serverId = 0;
+    QString description;
+    DeviceAddress address;
+    BaseDeviceProperties *probe = nullptr;
+    if (element == E_LIGHT)
+        probe = new ActuatorDeviceProperties(0, 0, address, QString());
+    else if (element == E_SHUTTER)
+        probe = new ShutterDeviceProperties(0, 0, address, QString());
+    else if (element == E_SENSOR)
+        probe = new SensorDeviceProperties(0, 0, address, QString());
+    else if (element == E_SOURCE)
+        probe = new SoundSourceDeviceProperties(0, 0, address, QString());
+    else
+        probe = new AmplifierDeviceProperties(0, address, QString());
+    std::unique_ptr<BaseDeviceProperties> record(probe);
+    if (!readCommon(id, type, description, address, serverId, record->getAllowedTypes()))
+        return false;
+    record->m_id = id;
+    record->m_deviceType = type;
+    record->m_description = description;
+    record->m_address = address;
+    if (!insert(configuration, serverId, record.release()))
+        return false;
+    return expectNoChildren();
+}
+
+bool ProjectReader::readItem(ScheduledScenarioItem items[4], bool seen[4])
+{
+    QString role;
+    if (!textAttribute(QLatin1String("role"), role))
+        return false;
+    int index = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (role == QLatin1String(ITEM_ROLES[i]))
+            index = i;
+    }
+    if (index < 0)
+        return failAttribute(QLatin1String("role"), tr("is \"%1\", not a known role").arg(role));
+    if (seen[index])
+        return failAttribute(QLatin1String("role"), tr("\"%1\" is given twice").arg(role));
+    seen[index] = true;
+    bool presence = false;
+    int cenType = 0;
+    int pushButton = 0;
+    DeviceAddress address;
+    if (!boolAttribute(QLatin1String("presence"), presence)
+        || !intAttribute(QLatin1String("cenType"), cenType, 0, 1)
+        || !intAttribute(QLatin1String("pushButton"), pushButton, 0,
+                         ScheduledScenarioItem::CEN_MAX_PUSH_BUTTON)
+        || !readAddress(address))
+        return false;
+    items[index] = ScheduledScenarioItem(
+            presence, static_cast<ScheduledScenarioItem::CenType>(cenType), pushButton, address);
+    return expectNoChildren();
+}
+
+bool ProjectReader::readScenario(Configuration &configuration)
+{
+    int id = 0;
+    int type = 0;
+    int serverId = 0;
+    QString description;
+    DeviceAddress address;
+    int number = ScenarioDeviceProperties::MIN_SCENARIO_NUMBER;
+    int level = ScenarioDeviceProperties::MIN_LEVEL;
+    const ScenarioDeviceProperties probe(0, 0, address, QString());
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
+        || !intAttribute(QLatin1String("scenarioNumber"), number, 0, MAX_FIELD)
+        || !intAttribute(QLatin1String("level"), level, 0, MAX_FIELD))
+        return false;
+    ScheduledScenarioItem items[4];
+    bool seen[4] = { false, false, false, false };
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() != E_ITEM)
+            return fail(tr("unexpected element"));
+        if (!readItem(items, seen))
+            return false;
+    }
+    if (m_xml.hasError())
+        return false;
+    auto *record = new ScenarioDeviceProperties(id, type, address, description, number, level);
+    record->setItems(items[0], items[1], items[2], items[3]);
+    return insert(configuration, serverId, record);
+}
+
+bool ProjectReader::readCommand(ThermoregulationCommandProperties &command)
+{
+    int id = 0;
+    QString description;
+    DeviceAddress address;
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
+        || !textAttribute(QLatin1String("description"), description, false)
+        || !readAddress(address))
+        return false;
+    command = ThermoregulationCommandProperties(address, description, id);
+    return expectNoChildren();
+}
+
+bool ProjectReader::readThermoregulation(Configuration &configuration)
+{
+    int id = 0;
+    int type = 0;
+    int serverId = 0;
+    QString description;
+    DeviceAddress address;
+    bool fancoil = false;
+    bool showOff = false;
+    double minTemperature = ThermoregulationDeviceProperties::DEFAULT_MIN_TEMPERATURE;
+    double maxTemperature = ThermoregulationDeviceProperties::DEFAULT_MAX_TEMPERATURE;
+    double step = ThermoregulationDeviceProperties::DEFAULT_STEP;
+    QList<int> modes;
+    QList<int> speeds;
+    bool swing = false;
+    const ThermoregulationDeviceProperties probe(0, 0, address, QString());
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
+        || !boolAttribute(QLatin1String("fancoil"), fancoil)
+        || !boolAttribute(QLatin1String("showOffCommand"), showOff, false)
+        || !doubleAttribute(QLatin1String("minTemperature"), minTemperature, -100.0, 200.0, false)
+        || !doubleAttribute(QLatin1String("maxTemperature"), maxTemperature, -100.0, 200.0, false)
+        || !doubleAttribute(QLatin1String("step"), step, 0.0, 100.0, false)
+        || !intListAttribute(QLatin1String("modes"), modes, Enums::AirConditionerModeOff,
+                             Enums::AirConditionerModeAutomatic)
+        || !intListAttribute(QLatin1String("fanSpeeds"), speeds, Enums::AirConditionerSpeedAutomatic,
+                             Enums::AirConditionerSpeedSilent)
+        || !boolAttribute(QLatin1String("swing"), swing, false))
+        return false;
+
+    auto record = std::make_unique<ThermoregulationDeviceProperties>(id, type, address,
+                                                                     description, fancoil);
+    record->m_showOffCommand = showOff;
+    record->m_minTemperature = minTemperature;
+    record->m_maxTemperature = maxTemperature;
+    record->m_step = step;
+    for (int mode : qAsConst(modes))
+        record->m_airConditioningModes.append(static_cast<Enums::AirConditionerMode>(mode));
+    for (int speed : qAsConst(speeds))
+        record->m_fanSettings.append(static_cast<Enums::AirConditionerSpeed>(speed));
+    record->m_swingPresence = swing;
+
+    bool offSeen = false;
+    QList<ThermoregulationCommandProperties> commands;
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == E_OFF_COMMAND) {
+            if (offSeen)
+                return fail(tr("the OFF command is given twice"));
+            offSeen = true;
+            ThermoregulationCommandProperties command;
+            if (!readCommand(command))
+                return false;
+            record->m_offCommand = command;
+        } else if (m_xml.name() == E_COMMAND) {
+            if (commands.size() >= ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT)
+                return fail(tr("more than %1 commands")
+                                    .arg(ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT));
+            ThermoregulationCommandProperties command;
+            if (!readCommand(command))
+                return false;
+            commands.append(command);
+        } else {
+            return fail(tr("unexpected element"));
+        }
+    }
+    if (m_xml.hasError())
+        return false;
+    // Ids are kept: user settings refer to them.
+    QSet<int> ids;
+    if (record->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
+        ids.insert(record->m_offCommand.id());
+    for (const ThermoregulationCommandProperties &command : qAsConst(commands)) {
+        if (ids.contains(command.id()))
+            return fail(tr("the command id %1 is used twice").arg(command.id()));
+        ids.insert(command.id());
+        const int wanted = command.id();
+        auto *copy = new ThermoregulationCommandProperties(command);
+        record->addCommand(copy);
+        copy->setId(wanted);
+    }
+    return insert(configuration, serverId, record.release());
+}
+
+bool ProjectReader::readEnergy(Configuration &configuration)
+{
+    int id = 0;
+    int type = 0;
+    int serverId = 0;
+    QString description;
+    DeviceAddress address;
+    int unit = 0;
+    int kind = 0;
+    bool evaluation = false;
+    int currency = Enums::CurrencyEuro;
+    double tariff = 0.0;
+    const EnergyDeviceProperties probe(0, 0, address, QString(), 0);
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
+        || !intAttribute(QLatin1String("unit"), unit, Enums::EnergyUnitWattHour,
+                         Enums::EnergyUnitKiloCalorie)
+        || !intAttribute(QLatin1String("kind"), kind, 0, 1, false)
+        || !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false)
+        || !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,
+                         Enums::CurrencyRand, false)
+        || !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
+                            EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+        return false;
+    auto *record = new EnergyDeviceProperties(id, type, address, description, unit);
+    record->m_energyDeviceType = kind;
+    record->m_economicEvaluationEnabled = evaluation;
+    record->m_currency = static_cast<Enums::Currency>(currency);
+    record->m_tariff = tariff;
+    if (!insert(configuration, serverId, record))
+        return false;
+    return expectNoChildren();
+}
+
+bool ProjectReader::readLoad(Configuration &configuration)
+{
+    int id = 0;
+    int type = 0;
+    int serverId = 0;
+    QString description;
+    DeviceAddress address;
+    bool centralUnit = false;
+    bool evaluation = false;
+    int currency = Enums::CurrencyEuro;
+    double tariff = 0.0;
+    const LoadDeviceProperties probe(0, 0, address, QString(), false);
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
+        || !boolAttribute(QLatin1String("centralUnit"), centralUnit)
+        || !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false)
+        || !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,
+                         Enums::CurrencyRand, false)
+        || !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
+                            EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+        return false;
+    auto *record = new LoadDeviceProperties(id, type, address, description, centralUnit);
+    record->m_economicEvaluationEnabled = evaluation;
+    record->m_currency = static_cast<Enums::Currency>(currency);
+    record->m_tariff = tariff;
+    if (!insert(configuration, serverId, record))
+        return false;
+    return expectNoChildren();
+}
+
+Configuration *ProjectReader::read(QString *error)
+{
+    auto configuration = std::make_unique<Configuration>(false);
+    bool ok = false;
+    if (!m_xml.readNextStartElement()) {
+        if (m_fault.isEmpty())
+            m_fault = tr("%1: line %2: not a project file (%3)")
+                              .arg(m_sourceName)
+                              .arg(m_xml.lineNumber())
+                              .arg(m_xml.hasError() ? m_xml.errorString() : tr("no element"));
+    } else if (m_xml.name() != XmlSerializer::ROOT_ELEMENT) {
+        fail(tr("not a project file"));
+    } else {
+        int formatVersion = 0;
+        int version = 0;
+        QString idText;
+        if (intAttribute(QLatin1String("formatVersion"), formatVersion, 1, MAX_VERSION)
+            && (formatVersion == XmlSerializer::FORMAT_VERSION
+                || failAttribute(QLatin1String("formatVersion"),
+                                 formatVersion > XmlSerializer::FORMAT_VERSION
+                                         ? tr("is %1: the file was written by a newer version "
+                                              "of the program")
+                                                   .arg(formatVersion)
+                                         : tr("is %1, an unknown format").arg(formatVersion)))
+            && textAttribute(QLatin1String("id"), idText)
+            && intAttribute(QLatin1String("version"), version, 0, MAX_VERSION)) {
+            const QUuid id(idText);
+            if (id.isNull())
+                failAttribute(QLatin1String("id"), tr("is not a project id"));
+            configuration->setId(id);
+            configuration->setVersion(version);
+            ok = m_fault.isEmpty();
+        }
+        QList<ConfigPage> pages;
+        bool generalSeen = false;
+        while (ok && m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == E_GENERAL) {
+                if (generalSeen)
+                    ok = fail(tr("given twice"));
+                else
+                    ok = readGeneral(*configuration);
+                generalSeen = true;
+            } else if (name == E_PAGE) {
+                ok = readPage(pages);
+            } else if (name == E_GATEWAY) {
+                ok = readGateway(*configuration);
+            } else if (name == E_LIGHT || name == E_SHUTTER || name == E_SENSOR
+                       || name == E_SOURCE || name == E_AMPLIFIER) {
+                ok = readSimpleDevice(*configuration, name);
+            } else if (name == E_SCENARIO) {
+                ok = readScenario(*configuration);
+            } else if (name == E_THERMO) {
+                ok = readThermoregulation(*configuration);
+            } else if (name == E_ENERGY) {
+                ok = readEnergy(*configuration);
+            } else if (name == E_LOAD) {
+                ok = readLoad(*configuration);
+            } else {
+                ok = fail(tr("unknown element"));
+            }
+        }
+        if (ok && !pages.isEmpty())
+            configuration->setPages(pages);
+    }
+    if (ok && m_fault.isEmpty()) {
+        // Past the root element only comments and blanks may follow.
+        while (!m_xml.atEnd() && !m_xml.hasError()) {
+            m_xml.readNext();
+            if (m_xml.isStartElement()) {
+                fail(tr("unexpected element after the project"));
+                break;
+            }
+        }
+    }
+    if (m_fault.isEmpty() && m_xml.hasError())
+        m_fault = tr("%1: line %2, column %3: the file is not well-formed XML (%4)")
+                          .arg(m_sourceName)
+                          .arg(m_xml.lineNumber())
+                          .arg(m_xml.columnNumber())
+                          .arg(m_xml.errorString());
+    if (!m_fault.isEmpty() || !ok) {
+        if (m_fault.isEmpty())
+            m_fault = tr("%1: line %2: the file could not be read")
+                              .arg(m_sourceName)
+                              .arg(m_xml.lineNumber());
+        if (error)
+            *error = m_fault;
+        return nullptr;
+    }
+    configuration->clearChanges();
+    return configuration.release();
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString intList(const QList<int> &values)
+{
+    QString text;
+    for (int value : values) {
+        if (!text.isEmpty())
+            text.append(QLatin1Char(' '));
+        text.append(QString::number(value));
+    }
+    return text;
+}
+
+void writeAddress(QXmlStreamWriter &xml, const DeviceAddress &address)
+{
+    xml.writeAttribute(QStringLiteral("area"), QString::number(address.m_areaId));
+    xml.writeAttribute(QStringLiteral("point"), QString::number(address.m_pointId));
+    xml.writeAttribute(QStringLiteral("level"), QString::number(address.m_level));
+    xml.writeAttribute(QStringLiteral("interface"), QString::number(address.m_interface));
+    xml.writeAttribute(QStringLiteral("pul"), QString::number(address.m_pul));
+    if (!address.m_groups.isEmpty())
+        xml.writeAttribute(QStringLiteral("groups"), intList(address.m_groups));
+}
+
+void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDeviceProperties *record,
+                 int serverId)
+{
+    xml.writeStartElement(element);
+    xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
+    xml.writeAttribute(QStringLiteral("gateway"), QString::number(serverId));
+    xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
+    xml.writeAttribute(QStringLiteral("description"), record->m_description);
+    writeAddress(xml, record->m_address);
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+void writeCommand(QXmlStreamWriter &xml, const QString &element,
+                  const ThermoregulationCommandProperties &command)
+{
+    xml.writeStartElement(element);
+    xml.writeAttribute(QStringLiteral("id"), QString::number(command.id()));
+    xml.writeAttribute(QStringLiteral("description"), command.description());
+    writeAddress(xml, command.address());
+    xml.writeEndElement();
+}
+
+void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
+                 const BaseDeviceProperties *record)
+{
+    const int serverId = configuration->getServerForDevice(record->m_id);
+    switch (record->deviceFamily()) {
+    case DeviceFamilyWebServers: {
+        const auto *gateway = static_cast<const WebServerDeviceProperties *>(record);
+        const DeviceNetworkAddress net = gateway->networkAddress();
+        xml.writeStartElement(QStringLiteral("gateway"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
+        xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
+        xml.writeAttribute(QStringLiteral("description"), record->m_description);
+        xml.writeAttribute(QStringLiteral("viewer"), boolText(gateway->viewerEnabled()));
+        xml.writeAttribute(QStringLiteral("addressType"), QString::number(net.ipAddressType()));
+        xml.writeAttribute(QStringLiteral("ip"), net.ip());
+        xml.writeAttribute(QStringLiteral("port"), QString::number(net.port()));
+        xml.writeAttribute(QStringLiteral("fc"), QString::number(net.fc()));
+        xml.writeAttribute(QStringLiteral("uc"), QString::number(net.uc()));
+        xml.writeAttribute(QStringLiteral("password"), net.password());
+        xml.writeAttribute(QStringLiteral("soundSystem"),
+                           QString::number(configuration->soundSystemType(record->m_id)));
+        xml.writeEndElement();
+        return;
+    }
+    case DeviceFamilyLights:
+        writeCommon(xml, QStringLiteral("light"), record, serverId);
+        break;
+    case DeviceFamilyShutters:
+        writeCommon(xml, QStringLiteral("shutter"), record, serverId);
+        break;
+    case DeviceFamilySensors:
+        writeCommon(xml, QStringLiteral("sensor"), record, serverId);
+        break;
+    case DeviceFamilySoundSources:
+        writeCommon(xml, QStringLiteral("soundSource"), record, serverId);
+        break;
+    case DeviceFamilyAmplifiers:
+        writeCommon(xml, QStringLiteral("amplifier"), record, serverId);
+        break;
+    case DeviceFamilyScenarios: {
+        const auto *scenario = static_cast<const ScenarioDeviceProperties *>(record);
+        writeCommon(xml, QStringLiteral("scenario"), record, serverId);
+        xml.writeAttribute(QStringLiteral("scenarioNumber"),
+                           QString::number(scenario->scenarioNumber()));
+        xml.writeAttribute(QStringLiteral("level"), QString::number(scenario->level()));
+        const ScheduledScenarioItem items[4] = { scenario->enableItem(), scenario->disableItem(),
+                                                 scenario->startItem(), scenario->stopItem() };
+        const ScheduledScenarioItem none;
+        for (int i = 0; i < 4; ++i) {
+            if (items[i] == none)
+                continue;
+            xml.writeStartElement(QStringLiteral("item"));
+            xml.writeAttribute(QStringLiteral("role"), QLatin1String(ITEM_ROLES[i]));
+            xml.writeAttribute(QStringLiteral("presence"), boolText(items[i].presence()));
+            xml.writeAttribute(QStringLiteral("cenType"), QString::number(items[i].cenType()));
+            xml.writeAttribute(QStringLiteral("pushButton"),
+                               QString::number(items[i].pushButton()));
+            writeAddress(xml, items[i].address());
+            xml.writeEndElement();
+        }
+        break;
+    }
+    case DeviceFamilyThermoregulation: {
+        const auto *thermo = static_cast<const ThermoregulationDeviceProperties *>(record);
+        writeCommon(xml, QStringLiteral("thermoregulation"), record, serverId);
+        xml.writeAttribute(QStringLiteral("fancoil"), boolText(thermo->m_hasFancoil));
+        xml.writeAttribute(QStringLiteral("showOffCommand"), boolText(thermo->m_showOffCommand));
+        xml.writeAttribute(QStringLiteral("minTemperature"), number(thermo->m_minTemperature));
+        xml.writeAttribute(QStringLiteral("maxTemperature"), number(thermo->m_maxTemperature));
+        xml.writeAttribute(QStringLiteral("step"), number(thermo->m_step));
+        QList<int> modes;
+        for (auto mode : thermo->m_airConditioningModes)
+            modes.append(mode);
+        QList<int> speeds;
+        for (auto speed : thermo->m_fanSettings)
+            speeds.append(speed);
+        if (!modes.isEmpty())
+            xml.writeAttribute(QStringLiteral("modes"), intList(modes));
+        if (!speeds.isEmpty())
+            xml.writeAttribute(QStringLiteral("fanSpeeds"), intList(speeds));
+        xml.writeAttribute(QStringLiteral("swing"), boolText(thermo->m_swingPresence));
+        if (thermo->m_offCommand != ThermoregulationCommandProperties()
+            && thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
+            writeCommand(xml, QStringLiteral("offCommand"), thermo->m_offCommand);
+        const QList<ThermoregulationCommandProperties *> commands = thermo->commands();
+        for (const ThermoregulationCommandProperties *command : commands)
+            writeCommand(xml, QStringLiteral("command"), *command);
+        break;
+    }
+    case DeviceFamilyEnergy: {
+        const auto *energy = static_cast<const EnergyDeviceProperties *>(record);
+        writeCommon(xml, QStringLiteral("energy"), record, serverId);
+        xml.writeAttribute(QStringLiteral("unit"), QString::number(energy->m_measurementUnit));
+        xml.writeAttribute(QStringLiteral("kind"), QString::number(energy->m_energyDeviceType));
+        xml.writeAttribute(QStringLiteral("economicEvaluation"),
+                           boolText(energy->m_economicEvaluationEnabled));
+        xml.writeAttribute(QStringLiteral("currency"), QString::number(energy->m_currency));
+        xml.writeAttribute(QStringLiteral("tariff"), number(energy->m_tariff));
+        break;
+    }
+    case DeviceFamilyLoads: {
+        const auto *load = static_cast<const LoadDeviceProperties *>(record);
+        writeCommon(xml, QStringLiteral("load"), record, serverId);
+        xml.writeAttribute(QStringLiteral("centralUnit"), boolText(load->m_hasCentralUnit));
+        xml.writeAttribute(QStringLiteral("economicEvaluation"),
+                           boolText(load->m_economicEvaluationEnabled));
+        xml.writeAttribute(QStringLiteral("currency"), QString::number(load->m_currency));
+        xml.writeAttribute(QStringLiteral("tariff"), number(load->m_tariff));
+        break;
+    }
+    default:
+        return;
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
+Configuration *XmlSerializer::read(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.exists() ? tr("Could not open \"%1\": %2").arg(path, file.errorString())
+                                   : tr("The file \"%1\" does not exist.").arg(path);
+        return nullptr;
+    }
+    const QByteArray data = file.readAll();
+    return readFromData(data, error, QFileInfo(path).fileName());
+}
+
+Configuration *XmlSerializer::readFromData(const QByteArray &data, QString *error,
+                                           const QString &sourceName)
+{
+    ProjectReader reader(data, sourceName.isEmpty() ? tr("project") : sourceName);
+    QString fault;
+    Configuration *configuration = reader.read(&fault);
+    if (!configuration) {
+        Log::Logger(1) << "Configuration* XmlSerializer::read()" << ": " << fault;
+        if (error)
+            *error = fault;
+    }
+    return configuration;
+}
+
+bool XmlSerializer::readIdVersion(const QString &path, QUuid &id, int &version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != ROOT_ELEMENT)
+        return false;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    bool ok = false;
+    if (attributes.value(QLatin1String("formatVersion")).toInt(&ok) != FORMAT_VERSION || !ok)
+        return false;
+    const QUuid readId(attributes.value(QLatin1String("id")).toString());
+    const int readVersion = attributes.value(QLatin1String("version")).toInt(&ok);
+    if (readId.isNull() || !ok)
+        return false;
+    id = readId;
+    version = readVersion;
+    return true;
+}
+
+QByteArray XmlSerializer::toData(const Configuration *configuration)
+{
+    QByteArray data;
+    if (!configuration)
+        return data;
+    data.reserve(256 + configuration->devicesCount() * 200);
+    QXmlStreamWriter xml(&data);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(ROOT_ELEMENT);
+    xml.writeAttribute(QStringLiteral("formatVersion"), QString::number(FORMAT_VERSION));
+    xml.writeAttribute(QStringLiteral("id"), configuration->id().toString());
+    xml.writeAttribute(QStringLiteral("version"), QString::number(configuration->version()));
+
+    xml.writeStartElement(QStringLiteral("general"));
+    xml.writeAttribute(QStringLiteral("language"), configuration->guiProperties().language());
+    xml.writeAttribute(QStringLiteral("temperatureUnit"),
+                       QString::number(configuration->guiProperties().temperatureUnit()));
+    xml.writeEndElement();
+
+    const QList<ConfigPage> pages = configuration->pages();
+    for (const ConfigPage &page : pages) {
+        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(page.id()));
+        xml.writeAttribute(QStringLiteral("type"), QString::number(page.pageType()));
+        xml.writeAttribute(QStringLiteral("description"), page.description());
+        xml.writeEndElement();
+    }
+
+    const QList<BaseDeviceProperties *> records = configuration->devices();
+    for (const BaseDeviceProperties *record : records)
+        writeRecord(xml, configuration, record);
+
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return data;
+}
+
+bool XmlSerializer::write(const Configuration *configuration, const QString &path,
+                          QString *error)
+{
+    if (!configuration) {
+        if (error)
+            *error = tr("No project to write.");
+        return false;
+    }
+    QString writeError;
+    if (!SafeFileWriter::write(path, toData(configuration), SafeFileWriter::OwnerOnly,
+                               &writeError)) {
+        Log::Logger(2) << "bool XmlSerializer::write(const Configuration*, const QString&)"
+                       << ": " << writeError;
+        if (error)
+            *error = writeError;
+        return false;
+    }
+    return true;
+}
+
+} // namespace Serialization
+} // namespace Devices
+} // namespace Kelvora
