@@ -16,6 +16,11 @@ SvgControlObjectWrapper::~SvgControlObjectWrapper()
     setControlObject(nullptr);
 }
 
+SvgControlObject *SvgControlObjectWrapper::control() const
+{
+    return m_control;
+}
+
 QObject *SvgControlObjectWrapper::controlObject() const
 {
     return m_control.data();

@@ -28,7 +28,7 @@ public:
 
     QObject *controlObject() const;
     void setControlObject(QObject *control);
-    SvgControlObject *control() const { return m_control; }
+    SvgControlObject *control() const;
 
 Q_SIGNALS:
     void controlObjectChanged();
