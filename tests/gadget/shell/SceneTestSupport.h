@@ -13,6 +13,9 @@ namespace SceneTestSupport {
 
 inline void initialize()
 {
+    // Tests render in software, as on a machine without a graphics card.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     Kelvora::DeviceControl::GraphicsBackend::select();
     Kelvora::Gadgets::ThemeProvider::initResources();
     Kelvora::DeviceControl::registerQmlTypes();
