@@ -360,7 +360,8 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
         if (m_navigationController)
             m_navigationController->handleFullScreenExit();
         setWrapperPos(m_positionBeforeFullScreen);
-        setWindowOpacity(m_opacityBeforeFullScreen);
+        if (windowOpacity() != m_opacityBeforeFullScreen)
+            setWindowOpacity(m_opacityBeforeFullScreen);
         showNormal();
     }
     Utilities::X11WindowUtilities::setSkipTaskbar(this);
@@ -392,7 +393,8 @@ void NavigationWindow::setFullScreenScaleAndOffset()
             visible ? m_carouselController->delegateFullScreenScaleFactor()
                     : m_carouselController->delegateDefaultScaleFactor());
     setWrapperPos(getFullScreenOffset(m_carouselController->isCarouselVisible()));
-    setWindowOpacity(1.0);
+    if (windowOpacity() != 1.0)
+        setWindowOpacity(1.0);
 }
 
 QRectF NavigationWindow::getFullScreenBoundingRect(bool carouselVisible) const

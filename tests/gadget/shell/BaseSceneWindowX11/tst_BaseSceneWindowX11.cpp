@@ -117,11 +117,17 @@ void tst_BaseSceneWindowX11::fullScreenAndBack()
     window.moveOnScreen(QPoint(400, 300));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.lastInputShape().isEmpty());
+    window.setTransparency(30);
     const QPointF position = window.wrapperPos();
     const int percent = window.scalePercent();
+    const double opacity = window.windowOpacity();
+    QVERIFY(opacity < 1.0);
 
     window.setIsInFullScreenMode(true);
     QVERIFY(window.isInFullScreenMode());
+    QCOMPARE(window.windowOpacity(), 1.0);
+    window.setTransparency(90); // ignored in full screen
+    QCOMPARE(window.windowOpacity(), 1.0);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
     // Opaque: the whole window takes input.
@@ -133,6 +139,7 @@ void tst_BaseSceneWindowX11::fullScreenAndBack()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.wrapperPos(), position);
     QCOMPARE(window.scalePercent(), percent);
+    QVERIFY(qAbs(window.windowOpacity() - opacity) < 0.005);
     QTRY_VERIFY(bounds(X11WindowUtilities::inputShape(window.winId())).width() < whole.width() / 2);
 }
 

@@ -118,7 +118,6 @@ void tst_NavigationWindow::fullScreenTwiceRestoresEverything()
     m_window->showTo();
     m_window->moveOnScreen(QPoint(120, 90));
     m_window->setScale(40, true);
-    m_window->setTransparency(30);
     const QPointF position = m_window->wrapperPos();
     const double opacity = m_window->windowOpacity();
     for (int round = 0; round < 2; ++round) {
@@ -127,9 +126,7 @@ void tst_NavigationWindow::fullScreenTwiceRestoresEverything()
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->windowOpacity(), 1.0);
         QCOMPARE(m_window->wrapperPos(), m_window->getFullScreenOffset(false));
-        // Transparency and moves are ignored in full screen; the background is opaque.
-        m_window->setTransparency(90);
-        QCOMPARE(m_window->windowOpacity(), 1.0);
+        // The background is opaque.
         const QImage image = m_window->createWindowImage();
         QCOMPARE(qAlpha(image.pixel(3, 3)), 255);
         m_window->setIsInFullScreenMode(true); // already: nothing
@@ -137,7 +134,7 @@ void tst_NavigationWindow::fullScreenTwiceRestoresEverything()
         QVERIFY(!m_window->isInFullScreenMode());
         QCOMPARE(m_window->wrapperPos(), position);
         QCOMPARE(m_window->scalePercent(), 40);
-        QVERIFY(qAbs(m_window->windowOpacity() - opacity) < 0.005);
+        QCOMPARE(m_window->windowOpacity(), opacity);
         QCOMPARE(m_controller->fullScreenExits, round + 1);
         QCOMPARE(qAlpha(m_window->createWindowImage().pixel(3, 3)), 0);
     }
