@@ -725,7 +725,7 @@ void BaseSceneWindow::forwardKeyPress(QKeyEvent *event)
 
 bool BaseSceneWindow::isInputMaskWorkerAlive() const
 {
-    return m_inputMaskUpdater || (m_inputMaskThread && m_inputMaskThread->isRunning());
+    return m_inputMaskThread && m_inputMaskThread->isRunning();
 }
 
 void BaseSceneWindow::startInputMaskUpdate(bool on)
@@ -734,8 +734,9 @@ void BaseSceneWindow::startInputMaskUpdate(bool on)
         return;
     m_inputMaskUpdateActive = on;
     if (on) {
-        if (m_inputMaskUpdater || (m_inputMaskThread && m_inputMaskThread->isRunning()))
+        if (m_inputMaskThread && m_inputMaskThread->isRunning())
             return; // still alive (or stopping): restarted when the thread has finished
+        m_inputMaskStopping = false;
         auto *updater = new Utilities::InputMaskUpdater();
         m_inputMaskUpdater = updater;
         if (!m_inputMaskThread) {
@@ -752,7 +753,9 @@ void BaseSceneWindow::startInputMaskUpdate(bool on)
         connect(updater, &Utilities::InputMaskUpdater::inputShapeReady, this,
                 &BaseSceneWindow::onInputShapeReady, Qt::QueuedConnection);
         m_inputMaskThread->start(QThread::InheritPriority);
-    } else if (m_inputMaskThread && m_inputMaskThread->isRunning()) {
+    } else if (m_inputMaskThread && m_inputMaskThread->isRunning() && !m_inputMaskStopping) {
+        // The updater lives until the thread has finished, which only quit() allows.
+        m_inputMaskStopping = true;
         if (m_inputMaskUpdater)
             m_inputMaskUpdater->stop();
         m_inputMaskThread->quit();
@@ -798,7 +801,7 @@ void BaseSceneWindow::destroyLater()
 
 void BaseSceneWindow::requestInputMaskUpdate()
 {
-    if (m_inputMaskUpdateActive && m_inputMaskUpdater && !m_renderingWindowImage)
+    if (m_inputMaskUpdateActive && !m_inputMaskStopping && m_inputMaskUpdater && !m_renderingWindowImage)
         m_inputMaskUpdater->requestUpdate();
 }
 
@@ -828,7 +831,7 @@ QImage BaseSceneWindow::createWindowImage()
 
 void BaseSceneWindow::onInputShapeReady(const QList<QRect> &rectangles, const QPoint &offset)
 {
-    if (!m_inputMaskUpdateActive)
+    if (!m_inputMaskUpdateActive || m_inputMaskStopping)
         return;
     Utilities::InputMaskUpdater::applyInputShape(winId(), rectangles, offset);
     m_lastInputShape.clear();

@@ -203,6 +203,8 @@ private:
     QRectF m_sceneRect;
     bool m_wholeDesktopFlag = true;
     bool m_destroyPending = false;
+    // The worker was told to stop; its updater may be deleted at any moment.
+    bool m_inputMaskStopping = false;
     bool m_renderingWindowImage = false;
     bool m_paintsWindowBackground = false;
     QList<QRect> m_lastInputShape;

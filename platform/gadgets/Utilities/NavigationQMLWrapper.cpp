@@ -165,9 +165,11 @@ void NavigationQMLWrapper::onPositionChanged(QPointF center)
     if (!screen)
         return;
     const QPointF toCenter = QRectF(screen->geometry()).center() - center;
-    const qreal angle = (toCenter.x() == 0 && toCenter.y() == 0)
+    qreal angle = (toCenter.x() == 0 && toCenter.y() == 0)
             ? 0
             : std::atan2(-toCenter.y(), toCenter.x()) * 180.0 / M_PI;
+    if (angle <= -180) // one name for straight left: 180
+        angle += 360;
     if (angle != m_angleToCenter) {
         m_angleToCenter = angle;
         Q_EMIT angleToCenterChanged();

@@ -18,7 +18,8 @@ namespace Utilities {
  * carousel's constants and state are read from that item; without it every accessor
  * gives its neutral value.
  *
- * `angleToCenter` is the direction, in degrees counter-clockwise from the right, from
+ * `angleToCenter` is the direction, in degrees counter-clockwise from the right
+ * (-180 exclusive to 180 inclusive), from
  * the gadget's centre towards the centre of its screen; the QML file turns the carousel
  * that way so that it opens towards the middle of the screen.
  */

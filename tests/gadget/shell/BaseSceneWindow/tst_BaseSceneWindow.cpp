@@ -34,6 +34,7 @@ private Q_SLOTS:
     void nearestPointOnScreen_data();
     void nearestPointOnScreen();
     void moveOnScreenKeepsTheHotSpotOnScreen();
+    void screenChangeRefitsTheWindowAndBringsTheGadgetBack();
     void firstPaintStartsTheWorkerAndShapesTheGadget();
     void destroyLaterWithoutWorkerDeletesAtOnce();
     void prepareToDestroyAlwaysAnswers();
@@ -231,6 +232,23 @@ void tst_BaseSceneWindow::moveOnScreenKeepsTheHotSpotOnScreen()
     QCOMPARE(hotSpotGlobal(window), available().bottomRight());
     window.moveOnScreen(available().topLeft() - QPoint(900, 900));
     QCOMPARE(hotSpotGlobal(window), available().topLeft());
+}
+
+void tst_BaseSceneWindow::screenChangeRefitsTheWindowAndBringsTheGadgetBack()
+{
+    TestSceneWindow window(QPointF(50, 40));
+    window.setScale(40, true);
+    window.setGeometry(0, 0, 300, 200); // as if the desktop had been smaller
+    window.setWrapperPos(QPointF(5000, 4000)); // the gadget off every screen
+    QVERIFY(QMetaObject::invokeMethod(&window, "ensureWindowIsOnScreen"));
+    const QRect desktop = BaseSceneWindow::desktopGeometry(true);
+    QCOMPARE(window.geometry(), QRect(desktop.topLeft(), desktop.size() - QSize(1, 1)));
+    // The gadget's own hot spot, not a point near the window's corner, is back on screen.
+    QCOMPARE(hotSpotGlobal(window), available().bottomRight());
+    // A gadget that is on screen stays where it is.
+    window.moveOnScreen(QPoint(150, 120));
+    QVERIFY(QMetaObject::invokeMethod(&window, "ensureWindowIsOnScreen"));
+    QCOMPARE(window.customPosition(), QPoint(150, 120));
 }
 
 void tst_BaseSceneWindow::firstPaintStartsTheWorkerAndShapesTheGadget()

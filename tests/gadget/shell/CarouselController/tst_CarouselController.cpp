@@ -8,7 +8,11 @@
 #include "gadgets/Utilities/NavigationQMLWrapper.h"
 #include "gadgets/Utilities/SvgControlObjectWrapper.h"
 
+#include <QGuiApplication>
 #include <QParallelAnimationGroup>
+#include <QScreen>
+
+#include <cmath>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void secondShowReplacesTheModel();
     void keysAndIndexSignals();
     void animatesOnlyInFullScreen();
+    void turnsTowardsTheScreenCentre_data();
+    void turnsTowardsTheScreenCentre();
 
 private:
     QList<Gadgets::SvgControlObject *> makeControls(int count);
@@ -259,6 +265,33 @@ void tst_CarouselController::animatesOnlyInFullScreen()
     QVERIFY(finished.wait(3000));
     QVERIFY((m_window->wrapperPos() - m_window->getFullScreenOffset(false)).manhattanLength() <= 1.5);
     m_window->setIsInFullScreenMode(false);
+}
+
+void tst_CarouselController::turnsTowardsTheScreenCentre_data()
+{
+    // Direction from the gadget to the screen's centre, counter-clockwise from the right.
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("centre to the right") << 0.0 << 0.0;
+    QTest::newRow("centre to the left") << 180.0 << -180.0;
+    QTest::newRow("centre above") << 90.0 << -90.0;
+    QTest::newRow("30 degrees snaps to 45") << 30.0 << -45.0;
+    QTest::newRow("-20 degrees snaps to 0") << -20.0 << 0.0;
+    QTest::newRow("-80 degrees snaps to -90") << -80.0 << 90.0;
+}
+
+void tst_CarouselController::turnsTowardsTheScreenCentre()
+{
+    QFETCH(double, direction);
+    QFETCH(double, rotation);
+    const QPointF centre = QRectF(QGuiApplication::primaryScreen()->geometry()).center();
+    const double a = direction * M_PI / 180;
+    const QPointF gadget = centre - 200 * QPointF(std::cos(a), -std::sin(a));
+    wrapper()->onPositionChanged(gadget);
+    QVERIFY(qAbs(wrapper()->angleToCenter() - direction) < 1e-6);
+    QObject *transform = wrapper()->property("carouselRotation").value<QObject *>();
+    QVERIFY(transform);
+    QCOMPARE(transform->property("angle").toDouble(), rotation);
 }
 
 QTEST_MAIN(tst_CarouselController)
