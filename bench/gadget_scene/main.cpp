@@ -157,10 +157,16 @@ int main(int argc, char **argv)
     wait(800);
     {
         QList<qint64> frames;
+        qint64 frameStart = 0;
+        qint64 renderTotal = 0;
         QElapsedTimer clock;
         clock.start();
-        auto connection = QObject::connect(window.view()->quickWindow(), &QQuickWindow::afterRendering,
-                                           [&] { frames.append(clock.nsecsElapsed()); });
+        auto started = QObject::connect(window.view()->quickWindow(), &QQuickWindow::beforeSynchronizing,
+                                        [&] { frameStart = clock.nsecsElapsed(); });
+        auto connection = QObject::connect(window.view()->quickWindow(), &QQuickWindow::afterRendering, [&] {
+            frames.append(clock.nsecsElapsed());
+            renderTotal += clock.nsecsElapsed() - frameStart;
+        });
         int turns = 0;
         for (int t = 0; t < 5; ++t) {
             carousel->setCarouselCurrentIndex((carousel->currentIndex() + 1) % int(list.size()));
@@ -168,6 +174,7 @@ int main(int argc, char **argv)
             wait(carousel->highlightMoveDuration() + 300);
         }
         QObject::disconnect(connection);
+        QObject::disconnect(started);
         double sum = 0;
         int intervals = 0;
         for (int i = 1; i < frames.size(); ++i) {
@@ -177,8 +184,10 @@ int main(int argc, char **argv)
                 ++intervals;
             }
         }
-        out << QString::asprintf("carousel turn: %d frames over %d turns, mean frame time %.2f ms\n",
-                                 int(frames.size()), turns, intervals ? sum / intervals : 0.0);
+        out << QString::asprintf("carousel turn: %d frames over %d turns, mean frame interval %.2f ms, "
+                                 "mean time to synchronise and render a frame %.2f ms\n",
+                                 int(frames.size()), turns, intervals ? sum / intervals : 0.0,
+                                 frames.isEmpty() ? 0.0 : renderTotal / 1e6 / frames.size());
     }
     out << "resident memory (carousel of 8 shown): " << residentMemory() << "\n";
 
