@@ -64,15 +64,19 @@ QString residentMemory()
 QImage screenshot(DeviceControl::BaseSceneWindow &window, int margin)
 {
     const QImage grabbed = window.grab().toImage();
+    const double ratio = grabbed.devicePixelRatio();
     const QRect gadget = window.customRect().translated(-window.mapToGlobal(QPoint(0, 0)));
-    const QRect crop = gadget.adjusted(-margin, -margin, margin, margin).intersected(grabbed.rect());
+    const QRectF logical = QRectF(gadget.adjusted(-margin, -margin, margin, margin));
+    const QRect crop = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect().intersected(grabbed.rect());
     QImage out(crop.size(), QImage::Format_RGB32);
+    QImage source = grabbed;
+    source.setDevicePixelRatio(1);
     QPainter painter(&out);
     QLinearGradient desktop(0, 0, crop.width(), crop.height());
     desktop.setColorAt(0, QColor(0x6d, 0x8f, 0xa8));
     desktop.setColorAt(1, QColor(0xb9, 0xc7, 0xb0));
     painter.fillRect(out.rect(), desktop);
-    painter.drawImage(QPoint(0, 0), grabbed, crop);
+    painter.drawImage(QPoint(0, 0), source, crop);
     return out;
 }
 

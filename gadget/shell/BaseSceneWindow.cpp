@@ -807,18 +807,23 @@ void BaseSceneWindow::requestInputMaskUpdate()
 
 void BaseSceneWindow::onProvideInputMaskData(QImage *image, QPoint *offset, WId *windowId)
 {
+    // The shape is in the native window's pixels, which differ from the widget's on a
+    // scaled screen.
+    const double ratio = devicePixelRatioF();
     *image = createWindowImage();
-    *offset = m_view->pos();
+    *offset = QPoint(roundHalfUp(m_view->x() * ratio), roundHalfUp(m_view->y() * ratio));
     *windowId = winId();
 }
 
 QImage BaseSceneWindow::createWindowImage()
 {
-    QImage image(QSize(roundHalfUp(m_sceneRect.width()), roundHalfUp(m_sceneRect.height())),
+    const double ratio = devicePixelRatioF();
+    QImage image(QSize(roundHalfUp(m_sceneRect.width() * ratio), roundHalfUp(m_sceneRect.height() * ratio)),
                  QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
     if (image.isNull())
         return image;
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
     m_renderingWindowImage = true;
     if (m_usesWholeDesktopArea)
         render(&image, QPoint(0, 0), QRegion(),

@@ -101,9 +101,9 @@ public:
     void removeRootControl(Gadgets::SvgControlObject *control);
     QList<QPointer<Gadgets::SvgControlObject>> rootControls() const { return m_rootControls; }
 
-    // What the window draws, as the input-shape worker sees it.
+    // What the window draws, as the input-shape worker sees it (in device pixels).
     QImage createWindowImage();
-    // The input shape last applied (window coordinates).
+    // The input shape last applied (native window pixels).
     QList<QRect> lastInputShape() const { return m_lastInputShape; }
 
     virtual void setTransparency(int transparency);
