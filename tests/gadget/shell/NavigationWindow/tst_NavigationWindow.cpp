@@ -2,10 +2,9 @@
 
 #include "devices/GuiProperties.h"
 #include "gadget/shell/CarouselController.h"
-#include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/NavigationWindowController.h"
-#include "gadgets/FavoriteControl.h"
+#include <QQuickWidget>
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
@@ -18,7 +17,6 @@
 #include <memory>
 
 using namespace Kelvora;
-using Kelvora::DeviceControl::FavoriteWindow;
 using Kelvora::DeviceControl::NavigationWindow;
 using Kelvora::DeviceControl::SceneSettings;
 
@@ -57,7 +55,7 @@ private Q_SLOTS:
     void secondStart();
     void carouselResizeIsRelativeToThePress();
     void themeChangeOfSameSizeDoesNotRescale();
-    void favoriteWindow();
+    void closeButtonHidesTheWindow();
 
 private:
     RecordingController *m_controller = nullptr;
@@ -97,9 +95,6 @@ void tst_NavigationWindow::buildsAndDrivesItsController()
     QVERIFY(m_window->navigationContainer());
     QCOMPARE(m_window->defaultSize(), QSize(400, 460)); // the wheel's drawing
     QCOMPARE(m_window->hotSpot(), QPointF(200, 200));
-    QSignalSpy closing(m_window.get(), &DeviceControl::BaseSceneWindow::closing);
-    m_window->close();
-    QCOMPARE(closing.size(), 1);
 }
 
 void tst_NavigationWindow::scaleRangeFromTheWheel()
@@ -217,16 +212,21 @@ void tst_NavigationWindow::themeChangeOfSameSizeDoesNotRescale()
     QCOMPARE(m_window->wrapperPos(), position);
 }
 
-void tst_NavigationWindow::favoriteWindow()
+void tst_NavigationWindow::closeButtonHidesTheWindow()
 {
-    FavoriteWindow favorite(12, 3);
-    QCOMPARE(favorite.m_deviceId, 12);
-    QCOMPARE(favorite.m_subDeviceId, 3);
-    QVERIFY(favorite.m_favoriteControl);
-    QCOMPARE(favorite.defaultSize(), QSize(260, 100));
-    QCOMPARE(favorite.minScale(), std::max(130.0 / 260, 50.0 / 100));
-    QCOMPARE(favorite.maxScale(), std::min(520.0 / 260, 200.0 / 100));
-    QCOMPARE(favorite.hotSpot(), favorite.m_favoriteControl->m_iconElement->bounds().center());
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->moveOnScreen(QPoint(150, 100));
+    Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+    const QPoint close = wheel->mapToScene(
+            wheel->element(Gadgets::NavigationControl::CLOSE_ID)->bounds().center()).toPoint();
+    QSignalSpy closing(m_window.get(), &DeviceControl::BaseSceneWindow::closing);
+    // A click beside the button does nothing; on it the window closes.
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, close + QPoint(40, 0));
+    QCOMPARE(closing.size(), 0);
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, close);
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(tst_NavigationWindow)
