@@ -1,0 +1,9 @@
+import QtQuick
+import DeviceControl 2.0
+
+EnergyDataQMLWrapper {
+    id: energyData
+    objectName: "energyData"
+    width: 1000
+    height: 1000
+}

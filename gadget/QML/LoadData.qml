@@ -1,0 +1,9 @@
+import QtQuick
+import DeviceControl 2.0
+
+LoadDataQMLWrapper {
+    id: loadData
+    objectName: "loadData"
+    width: 1000
+    height: 1000
+}

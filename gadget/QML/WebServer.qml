@@ -1,0 +1,9 @@
+import QtQuick
+import DeviceControl 2.0
+
+WebServerQMLWrapper {
+    id: webServer
+    objectName: "webServer"
+    width: 1000
+    height: 1000
+}

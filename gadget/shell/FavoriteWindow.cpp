@@ -1,0 +1,81 @@
+#include "gadget/shell/FavoriteWindow.h"
+
+#include "gadget/shell/SceneSettings.h"
+#include "gadgets/FavoriteControl.h"
+#include "gadgets/RendererContainer.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
+
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+namespace {
+
+QSize drawingSize(Gadgets::SvgControl *control)
+{
+    if (!control || !control->rendererContainer() || !control->rendererContainer()->isValid())
+        return QSize();
+    return control->rendererContainer()->renderer()->defaultSize();
+}
+
+} // namespace
+
+FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent)
+    : BaseSceneWindow(SceneSettings::FAVORITE_QML, parent)
+    , m_favoriteControl(qobject_cast<Gadgets::FavoriteControl *>(m_mainControl))
+    , m_deviceId(deviceId)
+    , m_subDeviceId(subDeviceId)
+{
+    if (m_favoriteControl)
+        m_favoriteControl->updateCache();
+    setDefaultSize(drawingSize(m_favoriteControl));
+    updateScaleRange();
+    setDefaultScale();
+}
+
+QPointF FavoriteWindow::hotSpot() const
+{
+    return m_favoriteControl ? m_favoriteControl->m_hotSpot : QPointF();
+}
+
+void FavoriteWindow::updateScaleRange()
+{
+    const QRectF b = m_favoriteControl ? m_favoriteControl->sizeItem()->bounds() : QRectF();
+    const int w = int(std::floor(b.width() + 0.5));
+    const int h = int(std::floor(b.height() + 0.5));
+    if (w != 0 && h != 0) {
+        m_minScale = std::max(double(SceneSettings::favouriteMinWidth()) / w,
+                              double(SceneSettings::favouriteMinHeight()) / h);
+        m_maxScale = std::min(double(SceneSettings::favouriteMaxWidth()) / w,
+                              double(SceneSettings::favouriteMaxHeight()) / h);
+    } else {
+        m_minScale = SceneSettings::MIN_SCALE;
+        m_maxScale = SceneSettings::MAX_SCALE;
+    }
+}
+
+void FavoriteWindow::themeChanged()
+{
+    const QSize size = drawingSize(m_favoriteControl);
+    if (size != defaultSize()) {
+        setDefaultSize(size);
+        setScale(m_scalePercent, true);
+    }
+}
+
+void FavoriteWindow::onElementDrag(Gadgets::SvgElement *const element, QGraphicsSceneMouseEvent *event)
+{
+    if (!element)
+        return;
+    if (element->id() == Gadgets::FavoriteControl::CENTER_BUTTON_ID)
+        handleMoving();
+    else if (element->id() == Gadgets::FavoriteControl::RESIZE_BUTTON_ID)
+        handleResizing(event);
+}
+
+} // namespace DeviceControl
+} // namespace Kelvora

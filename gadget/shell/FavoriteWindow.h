@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gadget/shell/BaseSceneWindow.h"
+
+namespace Kelvora {
+namespace Gadgets {
+class FavoriteControl;
+}
+
+namespace DeviceControl {
+
+// A small window showing one device (or one sub-device of a device) as a favorite.
+class FavoriteWindow : public BaseSceneWindow
+{
+    Q_OBJECT
+
+public:
+    FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent = nullptr);
+
+    QPointF hotSpot() const override;
+
+public Q_SLOTS:
+    void themeChanged() override;
+    void updateScaleRange() override;
+
+protected Q_SLOTS:
+    void onElementDrag(Kelvora::Gadgets::SvgElement *const element,
+                       QGraphicsSceneMouseEvent *event) override;
+
+public:
+    Gadgets::FavoriteControl *m_favoriteControl;
+    int m_deviceId;
+    int m_subDeviceId;
+};
+
+} // namespace DeviceControl
+} // namespace Kelvora

@@ -1,0 +1,489 @@
+#include "gadget/shell/NavigationWindow.h"
+
+#include "devices/GuiProperties.h"
+#include "gadget/shell/CarouselController.h"
+#include "gadget/shell/NavigationWindowController.h"
+#include "gadget/shell/SceneSettings.h"
+#include "gadgets/InfoControl.h"
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/NavigationLabels.h"
+#include "gadgets/RendererContainer.h"
+#include "gadgets/SvgButton.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "utilities/X11/X11WindowUtilities.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+const QString NavigationWindow::FULLSCREEN_BACKGROUND_FILE = QStringLiteral("fullScreenBackground.png");
+const QString NavigationWindow::ARABIC_LOCALE = QStringLiteral("ar");
+
+namespace {
+
+NavigationWindow::ControllerFactory &controllerFactory()
+{
+    static NavigationWindow::ControllerFactory factory;
+    return factory;
+}
+
+std::function<void(const QString &)> &translationsLoader()
+{
+    static std::function<void(const QString &)> loader;
+    return loader;
+}
+
+QSize wheelDrawingSize(Gadgets::NavigationContainer *container)
+{
+    if (!container || !container->navigationControl()->rendererContainer()->isValid())
+        return QSize();
+    return container->navigationControl()->rendererContainer()->renderer()->defaultSize();
+}
+
+QScreen *screenAtOrPrimary(const QPoint &point)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void NavigationWindow::setControllerFactory(ControllerFactory factory)
+{
+    controllerFactory() = std::move(factory);
+}
+
+void NavigationWindow::setTranslationsLoader(std::function<void(const QString &)> loader)
+{
+    translationsLoader() = std::move(loader);
+}
+
+NavigationWindow::NavigationWindow(QWidget *parent)
+    : BaseSceneWindow(SceneSettings::NAVIGATION_QML, parent)
+    , m_languageName(tr("LanguageName"))
+    , m_navigationContainer(qobject_cast<Gadgets::NavigationContainer *>(m_mainControl))
+    , m_carouselController(nullptr)
+{
+    Devices::GuiProperties *properties = SceneSettings::guiProperties();
+    if (properties)
+        Gadgets::ThemeProvider::setThemeFile(properties->skin());
+
+    setDefaultSize(wheelDrawingSize(m_navigationContainer));
+    updateScaleRange();
+    setDefaultScale();
+
+    m_carouselController = new Controllers::CarouselController(this);
+    if (controllerFactory()) {
+        m_navigationController.reset(controllerFactory()(this));
+        if (m_navigationController)
+            m_navigationController->initialize();
+    }
+
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        if (m_navigationController)
+            m_navigationController->onContextMenuRequest(position);
+    });
+    if (m_navigationContainer) {
+        for (Gadgets::SvgControl *part :
+             { static_cast<Gadgets::SvgControl *>(m_navigationContainer->navigationControl()),
+               static_cast<Gadgets::SvgControl *>(m_navigationContainer->infoControl()) }) {
+            connect(part, &Gadgets::SvgControl::elementClick, this, &NavigationWindow::onElementClick);
+            connect(part, &Gadgets::SvgControl::elementDrag, this, &NavigationWindow::onElementDrag);
+        }
+    }
+    setWindowTitle(QCoreApplication::applicationName());
+    updateTranslators(properties ? properties->language() : QString());
+}
+
+NavigationWindow::~NavigationWindow()
+{
+    m_navigationController.reset();
+    delete m_carouselController;
+    m_carouselController = nullptr;
+}
+
+bool NavigationWindow::isInFullScreenMode() const
+{
+    return m_navigationContainer && m_navigationContainer->navigationControl()->isInFullScreenMode();
+}
+
+bool NavigationWindow::followsDesktopArea() const
+{
+    return !isInFullScreenMode() && BaseSceneWindow::followsDesktopArea();
+}
+
+QPointF NavigationWindow::hotSpot() const
+{
+    return m_navigationContainer ? m_navigationContainer->navigationControl()->m_hotSpot : QPointF();
+}
+
+void NavigationWindow::setTransparency(int transparency)
+{
+    if (!isInFullScreenMode())
+        BaseSceneWindow::setTransparency(transparency);
+}
+
+void NavigationWindow::setScale(int percent, bool forced)
+{
+    BaseSceneWindow::setScale(percent, forced);
+}
+
+void NavigationWindow::updateScaleRange()
+{
+    const QRectF b = m_navigationContainer
+            ? m_navigationContainer->navigationControl()->boundsOnElement(
+                    Gadgets::NavigationControl::BACKGROUND_ID)
+            : QRectF();
+    const int w = int(std::floor(b.width() + 0.5));
+    const int h = int(std::floor(b.height() + 0.5));
+    if (w != 0 && h != 0) {
+        m_minScale = std::max(double(SceneSettings::gadgetMinWidth()) / w,
+                              double(SceneSettings::gadgetMinHeight()) / h);
+        m_maxScale = std::min(double(SceneSettings::gadgetMaxWidth()) / w,
+                              double(SceneSettings::gadgetMaxHeight()) / h);
+    } else {
+        m_minScale = SceneSettings::MIN_SCALE;
+        m_maxScale = SceneSettings::MAX_SCALE;
+    }
+}
+
+// Elements
+
+void NavigationWindow::onElementClick(Gadgets::SvgElement *const element)
+{
+    if (!element)
+        return;
+    if (element->id() == Gadgets::NavigationControl::CLOSE_ID
+        || element->id() == Gadgets::NavigationContainer::FULLSCREEN_CLOSE_ID)
+        close();
+}
+
+void NavigationWindow::onElementPress(Gadgets::SvgElement *const)
+{
+}
+
+void NavigationWindow::onElementRelease(Gadgets::SvgElement *const)
+{
+}
+
+void NavigationWindow::onElementDrag(Gadgets::SvgElement *const element, QGraphicsSceneMouseEvent *event)
+{
+    if (isInFullScreenMode() || !m_navigationContainer)
+        return;
+    if (element == m_navigationContainer->infoControl()->dragElement()) {
+        handleMoving();
+        return;
+    }
+    auto *button = dynamic_cast<Gadgets::SvgButton *>(element);
+    if (!button)
+        return;
+    if (button->id() == Gadgets::NavigationControl::CENTER_BUTTON_ID)
+        handleMoving();
+    else if (button->id() == Gadgets::NavigationControl::RESIZE_ID)
+        handleResizing(event);
+}
+
+void NavigationWindow::handleResizing(QGraphicsSceneMouseEvent *event)
+{
+    if (!isInFullScreenMode())
+        BaseSceneWindow::handleResizing(event);
+}
+
+void NavigationWindow::handleMoving()
+{
+    if (!isInFullScreenMode())
+        BaseSceneWindow::handleMoving();
+}
+
+void NavigationWindow::handleRelease(void *consumer)
+{
+    if (m_carouselBaseScaleSet) {
+        m_carouselBaseScaleSet = false;
+        for (Gadgets::SvgControlObject *control : m_carouselController->carouselControls())
+            if (control)
+                control->applyCustomScale();
+    }
+    // In full screen the scale fills the screen; the size to keep is the one before it.
+    if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
+        properties->setDimension(isInFullScreenMode() ? m_scalePercentBeforeFullScreen : m_scalePercent);
+    BaseSceneWindow::handleRelease(consumer);
+}
+
+// Carousel input
+
+void NavigationWindow::handleMouseWheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    event->setAccepted(false);
+    m_carouselController->handleMouseWheelEvent(event);
+    if (!event->isAccepted())
+        BaseSceneWindow::handleMouseWheelEvent(event);
+}
+
+void NavigationWindow::forwardKeyPress(QKeyEvent *event)
+{
+    if (m_carouselController) {
+        event->setAccepted(false);
+        m_carouselController->handleKeyPress(event);
+        if (event->isAccepted())
+            return;
+    }
+    BaseSceneWindow::forwardKeyPress(event);
+}
+
+void NavigationWindow::forwardMousePress(QGraphicsSceneMouseEvent *event, Gadgets::EventConsumer &consumer)
+{
+    BaseSceneWindow::forwardMousePress(event, consumer);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMousePress(event, consumer);
+}
+
+void NavigationWindow::forwardMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer)
+{
+    BaseSceneWindow::forwardMouseRelease(event, consumer);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMouseRelease(event, consumer);
+}
+
+void NavigationWindow::forwardMouseClick(QGraphicsSceneMouseEvent *event)
+{
+    BaseSceneWindow::forwardMouseClick(event);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMouseClick(event);
+}
+
+void NavigationWindow::forwardMouseDoubleClick(QGraphicsSceneMouseEvent *event)
+{
+    BaseSceneWindow::forwardMouseDoubleClick(event);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMouseDoubleClick(event);
+}
+
+void NavigationWindow::forwardMousePressAndHold(QGraphicsSceneMouseEvent *event)
+{
+    BaseSceneWindow::forwardMousePressAndHold(event);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMousePressAndHold(event);
+}
+
+void NavigationWindow::forwardMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
+                                                void *consumer)
+{
+    BaseSceneWindow::forwardMousePressAndMove(pressScenePos, event, consumer);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleMousePressAndMove(pressScenePos, event, consumer);
+}
+
+void NavigationWindow::forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent *event)
+{
+    BaseSceneWindow::forwardMouseEndPressAndMove(event);
+    if (Gadgets::SvgControlObject *control = m_carouselController->currentControl())
+        control->handleEndPressAndMove(event);
+}
+
+void NavigationWindow::setControlsCustomScale(double scale)
+{
+    BaseSceneWindow::setControlsCustomScale(scale);
+    if (!m_carouselController)
+        return;
+    for (Gadgets::SvgControlObject *control : m_carouselController->carouselControls())
+        if (control)
+            control->setCustomScale(scale);
+}
+
+void NavigationWindow::onCarouselControlResizeRequest(qreal factor, Devices::ConfigPage::PageType pageType)
+{
+    if (!m_carouselBaseScaleSet) {
+        m_carouselBaseScale = m_carouselController->carouselDelegateScaleFactor();
+        m_carouselBaseScaleSet = true;
+    }
+    const double newFactor = factor * m_carouselBaseScale;
+    m_carouselController->setCarouselDelegateScaleFactor(newFactor);
+    if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
+        properties->setCarouselScale(pageType, newFactor);
+}
+
+// Theme
+
+void NavigationWindow::themeChanged()
+{
+    updateNonTransparentBackground();
+    if (isInFullScreenMode())
+        setFullScreenBackground();
+    const QSize size = wheelDrawingSize(m_navigationContainer);
+    if (size != defaultSize()) {
+        setDefaultSize(size);
+        updateScaleRange();
+        setScale(m_scalePercent, true);
+    }
+}
+
+// Full screen
+
+QRect NavigationWindow::screenGeometryOfGadget() const
+{
+    QScreen *screen = screenAtOrPrimary(customRect().center());
+    return screen ? screen->geometry() : QRect();
+}
+
+void NavigationWindow::setIsInFullScreenMode(bool on)
+{
+    if (!m_navigationContainer || isInFullScreenMode() == on)
+        return;
+    setVisible(false);
+    if (on) {
+        m_positionBeforeFullScreen = wrapperPos();
+        m_scalePercentBeforeFullScreen = m_scalePercent;
+        m_opacityBeforeFullScreen = windowOpacity();
+        setFullScreenBackground();
+        // The window stays translucent; its background is painted opaque instead.
+        setPaintsWindowBackground(true);
+        setArea(QRectF(screenGeometryOfGadget()));
+        setFullScreenScaleAndOffset();
+        showFullScreen();
+    } else {
+        setPaintsWindowBackground(false);
+        useWholeDesktopArea(false);
+        setScale(m_scalePercentBeforeFullScreen, false);
+        if (m_navigationController)
+            m_navigationController->handleFullScreenExit();
+        setWrapperPos(m_positionBeforeFullScreen);
+        if (windowOpacity() != m_opacityBeforeFullScreen)
+            setWindowOpacity(m_opacityBeforeFullScreen);
+        showNormal();
+    }
+    Utilities::X11WindowUtilities::setSkipTaskbar(this);
+    m_navigationContainer->setIsInFullScreenMode(on);
+    Q_EMIT moved(QPointF(customRect().center()));
+    setVisible(true);
+    activateWindow();
+}
+
+void NavigationWindow::setFullScreenBackground()
+{
+    const QRect screen = screenGeometryOfGadget();
+    QImage image = Gadgets::ThemeProvider::renderImage(FULLSCREEN_BACKGROUND_FILE);
+    if (!image.isNull() && screen.isValid())
+        image = image.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPalette p = palette();
+    const QBrush brush(image.isNull() ? QBrush(Qt::black) : QBrush(image));
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        p.setBrush(group, QPalette::Window, brush);
+    setPalette(p);
+}
+
+void NavigationWindow::setFullScreenScaleAndOffset()
+{
+    const bool visible = m_carouselController->isCarouselVisible();
+    const double s = getFullScreenScale(visible);
+    BaseSceneWindow::setScale(int((s - m_minScale) / (m_maxScale - m_minScale) * 100), false);
+    m_carouselController->setCarouselDelegateScaleFactor(
+            visible ? m_carouselController->delegateFullScreenScaleFactor()
+                    : m_carouselController->delegateDefaultScaleFactor());
+    setWrapperPos(getFullScreenOffset(m_carouselController->isCarouselVisible()));
+    if (windowOpacity() != 1.0)
+        setWindowOpacity(1.0);
+}
+
+QRectF NavigationWindow::getFullScreenBoundingRect(bool carouselVisible) const
+{
+    QRectF r = m_navigationContainer ? m_navigationContainer->m_rect : QRectF();
+    if (carouselVisible && m_navigationContainer) {
+        const QString slider = QString(Gadgets::NavigationLabels::SLIDER_PLACEHOLDER)
+                                       .replace(QStringLiteral("%1"), QStringLiteral("2"));
+        const QRectF b = m_navigationContainer->navigationControl()->labels()->boundsOnElement(slider);
+        const double extent = m_carouselController->gadgetOffset() + r.width() * 0.5 - b.x()
+                + m_carouselController->gadgetRadius()
+                + m_carouselController->delegateFullScreenScaleFactor() * m_carouselController->delegateWidth()
+                + 15;
+        r.setWidth(std::max(extent, r.width()));
+        r.moveLeft(r.x() + b.x());
+    }
+    return r;
+}
+
+double NavigationWindow::getFullScreenScale(bool carouselVisible) const
+{
+    const QRectF r = getFullScreenBoundingRect(carouselVisible);
+    const QRect screen = screenGeometryOfGadget();
+    if (r.width() <= 0 || r.height() <= 0)
+        return 1.0;
+    return std::min(screen.width() / r.width(), screen.height() / r.height());
+}
+
+QPointF NavigationWindow::getFullScreenOffset(bool carouselVisible) const
+{
+    const QRectF r = getFullScreenBoundingRect(carouselVisible);
+    const double s = getFullScreenScale(carouselVisible);
+    const int dx = std::abs(int(width() - r.width() * s)) / 2;
+    const int dy = std::abs(int(height() - r.height() * s)) / 2;
+    return QPointF(dx - s * r.x() - 1, dy);
+}
+
+QPoint NavigationWindow::positionInCurrentScreenCenter(const QRect &rect, bool available) const
+{
+    QScreen *screen = screenAtOrPrimary(customRect().center());
+    const QRect area = screen ? (available ? screen->availableGeometry() : screen->geometry()) : QRect();
+    const QPoint centre = area.center();
+    return QPoint(centre.x() - rect.width() / 2, centre.y() - rect.height() / 2);
+}
+
+// Translations and second start
+
+void NavigationWindow::updateTranslators(const QString &locale)
+{
+    if (translationsLoader())
+        translationsLoader()(locale);
+    retranslateUi();
+    switchLayoutDirection(locale);
+}
+
+void NavigationWindow::retranslateUi()
+{
+    if (m_navigationContainer)
+        m_navigationContainer->retranslateTexts();
+    if (m_navigationController)
+        m_navigationController->retranslateUi();
+}
+
+void NavigationWindow::switchLayoutDirection(const QString &locale)
+{
+    const Qt::LayoutDirection direction = locale == ARABIC_LOCALE ? Qt::RightToLeft : Qt::LeftToRight;
+    if (layoutDirection() != direction)
+        setLayoutDirection(direction);
+}
+
+void NavigationWindow::onAppStartRequest(QStringList arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument.startsWith(QLatin1Char('/')))
+            continue;
+        if (!QFileInfo::exists(argument))
+            continue;
+        Devices::GuiProperties *properties = SceneSettings::guiProperties();
+        if (!properties)
+            continue;
+        const Devices::GuiProperties previous(*properties);
+        properties->setTempConfigFileName(argument);
+        if (m_navigationController)
+            m_navigationController->settingsChanged(previous);
+    }
+    showTo();
+    activateWindow();
+}
+
+} // namespace DeviceControl
+} // namespace Kelvora

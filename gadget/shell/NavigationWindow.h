@@ -1,0 +1,115 @@
+#pragma once
+
+#include "devices/ConfigPage.h"
+#include "gadget/shell/BaseSceneWindow.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace Kelvora {
+namespace Gadgets {
+class NavigationContainer;
+}
+
+namespace DeviceControl {
+
+class NavigationWindowController;
+
+namespace Controllers {
+class CarouselController;
+}
+
+/*
+ * The gadget's main window: the navigation wheel with its carousel, full-screen mode,
+ * translations and layout direction, and a second start's hand-over.
+ *
+ * Full screen keeps the window translucent and paints the theme's full-screen image as
+ * an opaque background, so the native window is never made again.
+ */
+class NavigationWindow : public BaseSceneWindow
+{
+    Q_OBJECT
+
+public:
+    static const QString FULLSCREEN_BACKGROUND_FILE;
+    static const QString ARABIC_LOCALE;
+
+    using ControllerFactory = std::function<NavigationWindowController *(NavigationWindow *)>;
+    // How windows made later create their navigation controller; none by default.
+    static void setControllerFactory(ControllerFactory factory);
+    // Installs the translators of a language (set by the gadget's settings).
+    static void setTranslationsLoader(std::function<void(const QString &locale)> loader);
+
+    explicit NavigationWindow(QWidget *parent = nullptr);
+    ~NavigationWindow() override;
+
+    Gadgets::NavigationContainer *navigationContainer() const { return m_navigationContainer; }
+    NavigationWindowController *navigationController() const { return m_navigationController.get(); }
+    Controllers::CarouselController *carouselController() const { return m_carouselController; }
+    QString languageName() const { return m_languageName; }
+
+    bool isInFullScreenMode() const;
+    void setIsInFullScreenMode(bool on);
+    QRectF getFullScreenBoundingRect(bool carouselVisible) const;
+    double getFullScreenScale(bool carouselVisible) const;
+    QPointF getFullScreenOffset(bool carouselVisible) const;
+    void setFullScreenScaleAndOffset();
+    void setFullScreenBackground();
+    QPoint positionInCurrentScreenCenter(const QRect &rect, bool available) const;
+    void updateTranslators(const QString &locale);
+    void retranslateUi();
+    void switchLayoutDirection(const QString &locale);
+
+    void setTransparency(int transparency) override;
+    void setScale(int percent, bool forced) override;
+    QPointF hotSpot() const override;
+
+public Q_SLOTS:
+    void onAppStartRequest(QStringList arguments);
+    void onCarouselControlResizeRequest(qreal factor, Kelvora::Devices::ConfigPage::PageType pageType);
+    void handleMouseWheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void themeChanged() override;
+    void setControlsCustomScale(double scale) override;
+    void updateScaleRange() override;
+    void handleResizing(QGraphicsSceneMouseEvent *event) override;
+    void handleMoving() override;
+    void forwardMousePress(QGraphicsSceneMouseEvent *event,
+                           Kelvora::Gadgets::EventConsumer &consumer) override;
+    void forwardMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer) override;
+    void forwardMouseClick(QGraphicsSceneMouseEvent *event) override;
+    void forwardMouseDoubleClick(QGraphicsSceneMouseEvent *event) override;
+    void forwardMousePressAndHold(QGraphicsSceneMouseEvent *event) override;
+    void forwardMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
+                                  void *consumer) override;
+    void forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent *event) override;
+    void forwardKeyPress(QKeyEvent *event) override;
+
+protected Q_SLOTS:
+    void onElementClick(Kelvora::Gadgets::SvgElement *const element) override;
+    void onElementPress(Kelvora::Gadgets::SvgElement *const element) override;
+    void onElementRelease(Kelvora::Gadgets::SvgElement *const element) override;
+    void onElementDrag(Kelvora::Gadgets::SvgElement *const element,
+                       QGraphicsSceneMouseEvent *event) override;
+    void handleRelease(void *consumer) override;
+
+protected:
+    bool followsDesktopArea() const override;
+
+private:
+    QRect screenGeometryOfGadget() const;
+
+    QString m_languageName;
+    Gadgets::NavigationContainer *m_navigationContainer;
+    std::unique_ptr<NavigationWindowController> m_navigationController;
+    Controllers::CarouselController *m_carouselController;
+    QPointF m_positionBeforeFullScreen;
+    int m_scalePercentBeforeFullScreen = 0;
+    double m_opacityBeforeFullScreen = 1.0;
+    bool m_carouselBaseScaleSet = false;
+    double m_carouselBaseScale = 1.0;
+};
+
+} // namespace DeviceControl
+} // namespace Kelvora

@@ -1,0 +1,18 @@
+#include "gadgets/Utilities/LoadDataQMLWrapper.h"
+
+#include "gadgets/SvgControlObject.h"
+
+namespace Kelvora {
+namespace Gadgets {
+namespace Utilities {
+
+LoadDataQMLWrapper::LoadDataQMLWrapper(QQuickItem *parent)
+    : BaseQMLWrapper(parent)
+{
+    setControl(new SvgControlObject(QStringLiteral("dataWindow"), this));
+    control()->addElement(QStringLiteral("dataWindowBackground"));
+}
+
+} // namespace Utilities
+} // namespace Gadgets
+} // namespace Kelvora

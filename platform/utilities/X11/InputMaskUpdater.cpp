@@ -1,0 +1,125 @@
+#include "utilities/X11/InputMaskUpdater.h"
+
+#include "utilities/X11/X11WindowUtilities.h"
+
+#include <QMetaObject>
+
+namespace Kelvora {
+namespace Utilities {
+
+InputMaskUpdater::InputMaskUpdater(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QList<QRect>>("QList<QRect>");
+}
+
+InputMaskUpdater::~InputMaskUpdater() = default;
+
+void InputMaskUpdater::stop()
+{
+    m_stopped = true;
+}
+
+bool InputMaskUpdater::isStopped() const
+{
+    return m_stopped;
+}
+
+void InputMaskUpdater::requestUpdate()
+{
+    if (m_stopped)
+        return;
+    if (!m_updatePending.exchange(true))
+        QMetaObject::invokeMethod(this, &InputMaskUpdater::update, Qt::QueuedConnection);
+}
+
+void InputMaskUpdater::start()
+{
+    requestUpdate();
+}
+
+void InputMaskUpdater::update()
+{
+    m_updatePending = false;
+    if (m_stopped)
+        return;
+    QImage image;
+    QPoint offset;
+    WId window = 0;
+    Q_EMIT provideInputMaskData(&image, &offset, &window);
+    if (m_stopped || image.isNull())
+        return;
+    const QList<QRect> rectangles = rectanglesFromAlpha(image);
+    if (m_hasLastShape && rectangles == m_lastRectangles && offset == m_lastOffset
+        && window == m_lastWindow)
+        return;
+    m_hasLastShape = true;
+    m_lastRectangles = rectangles;
+    m_lastOffset = offset;
+    m_lastWindow = window;
+    if (!m_stopped)
+        Q_EMIT inputShapeReady(rectangles, offset);
+}
+
+QList<QRect> InputMaskUpdater::rectanglesFromAlpha(const QImage &source)
+{
+    QList<QRect> result;
+    if (source.isNull())
+        return result;
+    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
+                    || source.format() == QImage::Format_ARGB32
+            ? source
+            : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    const int height = image.height();
+
+    // Runs of the previous row still open, as (left, right) with their rectangle index.
+    struct Run
+    {
+        int left;
+        int right;
+        int index;
+    };
+    QList<Run> open;
+    QList<Run> current;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        current.clear();
+        int x = 0;
+        while (x < width) {
+            while (x < width && qAlpha(line[x]) == 0)
+                ++x;
+            if (x >= width)
+                break;
+            const int left = x;
+            while (x < width && qAlpha(line[x]) != 0)
+                ++x;
+            current.append(Run { left, x - 1, -1 });
+        }
+        // A run equal to one of the row above grows that rectangle by a row.
+        int j = 0;
+        for (Run &run : current) {
+            while (j < open.size() && open.at(j).left < run.left)
+                ++j;
+            if (j < open.size() && open.at(j).left == run.left && open.at(j).right == run.right) {
+                run.index = open.at(j).index;
+                result[run.index].setBottom(y);
+                ++j;
+            } else {
+                run.index = int(result.size());
+                result.append(QRect(QPoint(run.left, y), QPoint(run.right, y)));
+            }
+        }
+        open.swap(current);
+    }
+    return result;
+}
+
+bool InputMaskUpdater::applyInputShape(WId window, const QList<QRect> &rectangles,
+                                       const QPoint &offset)
+{
+    return X11WindowUtilities::setInputShape(window, rectangles, offset);
+}
+
+} // namespace Utilities
+} // namespace Kelvora

@@ -1,0 +1,250 @@
+#include "utilities/X11/X11WindowUtilities.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QWindow>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Kelvora {
+namespace Utilities {
+
+namespace {
+
+xcb_connection_t *xcbConnection()
+{
+    if (!qGuiApp)
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *c)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    return it.rem ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const QByteArray &name)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, xcb_atom_t> cache;
+    QMutexLocker locker(&mutex);
+    auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return found.value();
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr);
+    xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    if (result != XCB_ATOM_NONE)
+        cache.insert(name, result);
+    return result;
+}
+
+QByteArray atomName(xcb_connection_t *c, xcb_atom_t a)
+{
+    xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+    QByteArray name;
+    if (reply) {
+        name = QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        std::free(reply);
+    }
+    return name;
+}
+
+QList<xcb_atom_t> stateAtoms(xcb_connection_t *c, xcb_window_t w)
+{
+    QList<xcb_atom_t> atoms;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024),
+            nullptr);
+    if (reply) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+            for (int i = 0; i < count; ++i)
+                atoms.append(data[i]);
+        }
+        std::free(reply);
+    }
+    return atoms;
+}
+
+bool windowManagerRuns(xcb_connection_t *c)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"),
+                             XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+    const bool runs = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return runs;
+}
+
+bool isMapped(QWidget *widget)
+{
+    return widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isVisible();
+}
+
+} // namespace
+
+bool X11WindowUtilities::isX11()
+{
+    return xcbConnection() != nullptr;
+}
+
+bool X11WindowUtilities::setInputShape(WId window, const QList<QRect> &rectangles,
+                                       const QPoint &offset)
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !window)
+        return false;
+    QList<xcb_rectangle_t> rects;
+    rects.reserve(rectangles.size());
+    for (const QRect &r : rectangles) {
+        if (r.isEmpty())
+            continue;
+        rects.append(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                     uint16_t(r.height())});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(window), int16_t(offset.x()), int16_t(offset.y()),
+                         uint32_t(rects.size()), rects.constData());
+    xcb_flush(c);
+    return true;
+}
+
+QList<QRect> X11WindowUtilities::inputShape(WId window)
+{
+    QList<QRect> result;
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !window)
+        return result;
+    xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
+            c, xcb_shape_get_rectangles(c, xcb_window_t(window), XCB_SHAPE_SK_INPUT), nullptr);
+    if (reply) {
+        const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(reply);
+        const int count = xcb_shape_get_rectangles_rectangles_length(reply);
+        for (int i = 0; i < count; ++i)
+            result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+        std::free(reply);
+    }
+    return result;
+}
+
+void X11WindowUtilities::changeNetWmState(QWidget *widget, bool set,
+                                          const QList<QByteArray> &states)
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !widget)
+        return;
+    const xcb_window_t w = xcb_window_t(widget->winId());
+    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
+    const bool mapped = isMapped(widget);
+    if (mapped && windowManagerRuns(c)) {
+        // One request per pair of states, as the window manager protocol has it.
+        for (int i = 0; i < states.size(); i += 2) {
+            xcb_client_message_event_t event;
+            std::memset(&event, 0, sizeof(event));
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = w;
+            event.type = netWmState;
+            event.data.data32[0] = set ? 1 : 0;
+            event.data.data32[1] = atom(c, states.at(i));
+            event.data.data32[2] = i + 1 < states.size() ? atom(c, states.at(i + 1)) : 0;
+            event.data.data32[3] = 1; // normal application
+            xcb_send_event(c, 0, rootWindow(c),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+                                   | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&event));
+        }
+    } else {
+        QList<xcb_atom_t> atoms = stateAtoms(c, w);
+        for (const QByteArray &state : states) {
+            const xcb_atom_t a = atom(c, state);
+            if (set && !atoms.contains(a))
+                atoms.append(a);
+            else if (!set)
+                atoms.removeAll(a);
+        }
+        if (atoms.isEmpty())
+            xcb_delete_property(c, w, netWmState);
+        else
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmState, XCB_ATOM_ATOM, 32,
+                                uint32_t(atoms.size()), atoms.constData());
+    }
+    xcb_flush(c);
+}
+
+void X11WindowUtilities::setSkipTaskbar(QWidget *widget, bool skip)
+{
+    if (!isX11() || !widget)
+        return;
+    changeNetWmState(widget, skip, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+}
+
+bool X11WindowUtilities::isSkipTaskbar(QWidget *widget)
+{
+    return widget && widget->internalWinId()
+            && netWmState(widget->internalWinId()).contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+void X11WindowUtilities::setStaysOnTop(QWidget *widget, bool onTop)
+{
+    if (!widget)
+        return;
+    const Qt::WindowFlags flags = widget->windowFlags();
+    const Qt::WindowFlags wanted = onTop ? (flags | Qt::WindowStaysOnTopHint)
+                                         : (flags & ~Qt::WindowStaysOnTopHint);
+    if (!isX11() || !isMapped(widget)) {
+        // Not mapped: Qt writes the state when it maps the window.
+        if (wanted != flags) {
+            const bool visible = widget->isVisible();
+            widget->setWindowFlags(wanted);
+            if (visible)
+                widget->show();
+        }
+        if (isX11() && widget->internalWinId())
+            changeNetWmState(widget, onTop, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP"});
+        return;
+    }
+    // Mapped: change the state without the hide that new window flags would cause.
+    widget->overrideWindowFlags(wanted);
+    if (QWindow *window = widget->windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    changeNetWmState(widget, onTop, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP"});
+}
+
+bool X11WindowUtilities::isStaysOnTop(QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (isX11() && widget->internalWinId() && isMapped(widget))
+        return netWmState(widget->internalWinId()).contains("_NET_WM_STATE_ABOVE");
+    return widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QStringList X11WindowUtilities::netWmState(WId window)
+{
+    QStringList names;
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !window)
+        return names;
+    const QList<xcb_atom_t> atoms = stateAtoms(c, xcb_window_t(window));
+    for (xcb_atom_t a : atoms)
+        names.append(QString::fromLatin1(atomName(c, a)));
+    return names;
+}
+
+} // namespace Utilities
+} // namespace Kelvora

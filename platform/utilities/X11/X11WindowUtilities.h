@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+namespace Kelvora {
+namespace Utilities {
+
+/*
+ * The X11 side of the gadget's windows: input shapes, always-on-top and task-bar states.
+ * Everything runs on the GUI thread. On a platform other than xcb every setter does
+ * nothing and every query answers as if nothing had been set.
+ *
+ * Window states follow the window manager protocol: on an unmapped window the state
+ * property is written before the map; on a mapped window the request goes to the window
+ * manager, and when no window manager runs the property is written directly.
+ */
+class X11WindowUtilities
+{
+public:
+    // True when the application runs on an X server.
+    static bool isX11();
+
+    // Sets the input shape of the native window: only the rectangles (window
+    // coordinates, shifted by offset) receive pointer input. An empty list lets every
+    // click through.
+    static bool setInputShape(WId window, const QList<QRect> &rectangles, const QPoint &offset);
+    // The input shape as the X server holds it (an unshaped window answers its bounds).
+    static QList<QRect> inputShape(WId window);
+
+    // Removes the window's task-bar and pager entries.
+    static void setSkipTaskbar(QWidget *widget, bool skip = true);
+    static bool isSkipTaskbar(QWidget *widget);
+
+    // Keeps the window above the others, or not.
+    static void setStaysOnTop(QWidget *widget, bool onTop);
+    static bool isStaysOnTop(QWidget *widget);
+
+    // Names of the atoms in the window's _NET_WM_STATE property.
+    static QStringList netWmState(WId window);
+
+private:
+    static void changeNetWmState(QWidget *widget, bool set, const QList<QByteArray> &states);
+};
+
+} // namespace Utilities
+} // namespace Kelvora

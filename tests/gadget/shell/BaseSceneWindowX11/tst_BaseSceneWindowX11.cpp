@@ -1,0 +1,172 @@
+#include "SceneTestSupport.h"
+
+#include "gadget/shell/FavoriteWindow.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "utilities/X11/X11WindowUtilities.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::BaseSceneWindow;
+using Kelvora::DeviceControl::FavoriteWindow;
+using Kelvora::DeviceControl::NavigationWindow;
+using Kelvora::Utilities::X11WindowUtilities;
+
+class tst_BaseSceneWindowX11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void inputShapeFollowsTheGadget();
+    void windowStates();
+    void fullScreenAndBack();
+    void favoritesDestroyedWhileTheirWorkersRun();
+
+private:
+    static QRect bounds(const QList<QRect> &rects)
+    {
+        QRect b;
+        for (const QRect &r : rects)
+            b = b.united(r);
+        return b;
+    }
+    static QRegion region(const QList<QRect> &rects)
+    {
+        QRegion r;
+        for (const QRect &rect : rects)
+            r += rect;
+        return r;
+    }
+    static bool shapeContains(const QList<QRect> &rects, const QPoint &p)
+    {
+        return std::any_of(rects.begin(), rects.end(), [&p](const QRect &r) { return r.contains(p); });
+    }
+};
+
+void tst_BaseSceneWindowX11::initTestCase()
+{
+    if (!X11WindowUtilities::isX11())
+        QSKIP("needs an X server");
+    SceneTestSupport::initialize();
+}
+
+void tst_BaseSceneWindowX11::inputShapeFollowsTheGadget()
+{
+    NavigationWindow window;
+    QSignalSpy shaped(&window, &BaseSceneWindow::inputShapeApplied);
+    window.showTo();
+    window.moveOnScreen(QPoint(300, 200));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!shaped.isEmpty());
+    QTRY_COMPARE(region(X11WindowUtilities::inputShape(window.winId())), region(window.lastInputShape()));
+
+    const QList<QRect> shape = X11WindowUtilities::inputShape(window.winId());
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QRect gadget = window.customRect().translated(-origin);
+    QVERIFY(gadget.adjusted(-2, -2, 2, 2).contains(bounds(shape)));
+    // The wheel's centre takes clicks; an empty corner of the desktop does not.
+    const QPoint centre = window.mapSceneToGlobal(window.wrapper()->mapToScene(window.hotSpot())) - origin;
+    QVERIFY(shapeContains(shape, centre));
+    QVERIFY(!shapeContains(shape, QPoint(window.width() - 10, window.height() - 10)));
+    QVERIFY(!shapeContains(shape, gadget.topLeft() + QPoint(2, 2))); // outside the round wheel
+
+    shaped.clear();
+    window.moveOnScreen(QPoint(900, 500));
+    QTRY_VERIFY(!shaped.isEmpty());
+    QTRY_COMPARE(region(X11WindowUtilities::inputShape(window.winId())), region(window.lastInputShape()));
+    const QRect moved = bounds(X11WindowUtilities::inputShape(window.winId()));
+    QCOMPARE(moved.topLeft() - bounds(shape).topLeft(), QPoint(600, 300));
+}
+
+void tst_BaseSceneWindowX11::windowStates()
+{
+    FavoriteWindow window(1, 0);
+    window.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
+    QVERIFY(X11WindowUtilities::netWmState(window.winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")));
+
+    QVERIFY(!X11WindowUtilities::isStaysOnTop(&window));
+    X11WindowUtilities::setStaysOnTop(&window, true);
+    QVERIFY(window.isVisible()); // changed without hiding the window
+    QTRY_VERIFY(X11WindowUtilities::isStaysOnTop(&window));
+    QVERIFY(X11WindowUtilities::netWmState(window.winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    X11WindowUtilities::setStaysOnTop(&window, false);
+    QTRY_VERIFY(!X11WindowUtilities::isStaysOnTop(&window));
+    QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
+
+    // Set before the window is shown, the state is there once it maps.
+    FavoriteWindow other(2, 0);
+    X11WindowUtilities::setStaysOnTop(&other, true);
+    other.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTRY_VERIFY(X11WindowUtilities::netWmState(other.winId()).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+}
+
+void tst_BaseSceneWindowX11::fullScreenAndBack()
+{
+    NavigationWindow window;
+    window.showTo();
+    window.moveOnScreen(QPoint(400, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.lastInputShape().isEmpty());
+    window.setTransparency(30);
+    const QPointF position = window.wrapperPos();
+    const int percent = window.scalePercent();
+    const double opacity = window.windowOpacity();
+    QVERIFY(opacity < 1.0);
+
+    window.setIsInFullScreenMode(true);
+    QVERIFY(window.isInFullScreenMode());
+    QCOMPARE(window.windowOpacity(), 1.0);
+    window.setTransparency(90); // ignored in full screen
+    QCOMPARE(window.windowOpacity(), 1.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
+    // Opaque: the whole window takes input.
+    const QRect whole(QPoint(0, 0), window.size());
+    QTRY_COMPARE(bounds(X11WindowUtilities::inputShape(window.winId())), whole);
+
+    window.setIsInFullScreenMode(false);
+    QVERIFY(!window.isInFullScreenMode());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.wrapperPos(), position);
+    QCOMPARE(window.scalePercent(), percent);
+    QVERIFY(qAbs(window.windowOpacity() - opacity) < 0.005);
+    QTRY_VERIFY(bounds(X11WindowUtilities::inputShape(window.winId())).width() < whole.width() / 2);
+}
+
+void tst_BaseSceneWindowX11::favoritesDestroyedWhileTheirWorkersRun()
+{
+    QList<QPointer<FavoriteWindow>> windows;
+    for (int i = 0; i < 6; ++i) {
+        auto *w = new FavoriteWindow(i, 0);
+        w->showTo();
+        w->moveOnScreen(QPoint(100 + 40 * i, 100 + 30 * i));
+        windows.append(w);
+    }
+    QTRY_VERIFY(std::all_of(windows.begin(), windows.end(),
+                            [](const QPointer<FavoriteWindow> &w) { return w->isInputMaskWorkerAlive(); }));
+    // Closed and removed twice over, as a page does; one deleted outright.
+    for (int i = 0; i < windows.size(); ++i) {
+        if (i == 0) {
+            delete windows.at(i).data();
+            continue;
+        }
+        windows.at(i)->close();
+        windows.at(i)->destroyLater();
+        windows.at(i)->destroyLater();
+    }
+    QTRY_VERIFY(std::all_of(windows.begin(), windows.end(),
+                            [](const QPointer<FavoriteWindow> &w) { return w.isNull(); }));
+}
+
+QTEST_MAIN(tst_BaseSceneWindowX11)
+#include "tst_BaseSceneWindowX11.moc"

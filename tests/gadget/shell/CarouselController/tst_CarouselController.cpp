@@ -1,0 +1,298 @@
+#include "SceneTestSupport.h"
+
+#include "gadget/shell/CarouselController.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/NavigationQMLWrapper.h"
+#include "gadgets/Utilities/SvgControlObjectWrapper.h"
+
+#include <QGuiApplication>
+#include <QParallelAnimationGroup>
+#include <QScreen>
+
+#include <cmath>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::Controllers::CarouselController;
+using Kelvora::DeviceControl::NavigationWindow;
+
+class tst_CarouselController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SceneTestSupport::initialize(); }
+    void init();
+    void cleanup();
+    void withoutWrapperEverythingIsNeutral();
+    void carouselConstants();
+    void hiddenPathAndDelegates_data();
+    void hiddenPathAndDelegates();
+    void currentControlOnlyWhileVisible();
+    void secondShowReplacesTheModel();
+    void keysAndIndexSignals();
+    void animatesOnlyInFullScreen();
+    void turnsTowardsTheScreenCentre_data();
+    void turnsTowardsTheScreenCentre();
+
+private:
+    QList<Gadgets::SvgControlObject *> makeControls(int count);
+    QQuickItem *view() const { return wrapper()->carousel(); }
+    Gadgets::Utilities::NavigationQMLWrapper *wrapper() const
+    {
+        return qobject_cast<Gadgets::Utilities::NavigationQMLWrapper *>(m_window->wrapper());
+    }
+    QList<QQuickItem *> delegates() const;
+
+    std::unique_ptr<NavigationWindow> m_window;
+    std::vector<std::unique_ptr<Gadgets::SvgControlObject>> m_controls;
+};
+
+void tst_CarouselController::init()
+{
+    m_window = std::make_unique<NavigationWindow>();
+    m_window->showTo();
+    m_window->moveOnScreen(QPoint(200, 150));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_CarouselController::cleanup()
+{
+    m_window.reset();
+    m_controls.clear();
+}
+
+QList<Gadgets::SvgControlObject *> tst_CarouselController::makeControls(int count)
+{
+    QList<Gadgets::SvgControlObject *> list;
+    for (int i = 0; i < count; ++i) {
+        m_controls.push_back(std::make_unique<Gadgets::SvgControlObject>(QStringLiteral("dataWindow")));
+        m_controls.back()->addElement(QStringLiteral("dataWindowBackground"));
+        list.append(m_controls.back().get());
+    }
+    return list;
+}
+
+QList<QQuickItem *> tst_CarouselController::delegates() const
+{
+    QList<QQuickItem *> list;
+    for (QQuickItem *child : view()->childItems())
+        if (qobject_cast<Gadgets::Utilities::SvgControlObjectWrapper *>(child))
+            list.append(child);
+    return list;
+}
+
+void tst_CarouselController::withoutWrapperEverythingIsNeutral()
+{
+    CarouselController controller(nullptr);
+    QCOMPARE(controller.moving(), false);
+    QCOMPARE(controller.highlightMoveDuration(), 0);
+    QCOMPARE(controller.delegateDefaultScaleFactor(), 1.0);
+    QCOMPARE(controller.delegateFullScreenScaleFactor(), 1.0);
+    QCOMPARE(controller.isCarouselVisible(), false);
+    QCOMPARE(controller.currentIndex(), 0);
+    QCOMPARE(controller.delegateWidth(), 0);
+    QCOMPARE(controller.gadgetOffset(), 0);
+    QCOMPARE(controller.gadgetRadius(), 0);
+    QCOMPARE(controller.carouselDelegateScaleFactor(), 0.0);
+    const QList<Gadgets::SvgControlObject *> controls = makeControls(2);
+    controls.at(0)->setCustomScale(3.0);
+    controller.showCarousel(controls, 0.7);
+    QCOMPARE(controller.carouselControls(), controls);
+    QCOMPARE(controls.at(0)->customScale(), 1.0);
+    QCOMPARE(controller.currentControl(), nullptr);
+    controller.hideCarousel(); // nothing to hide
+}
+
+void tst_CarouselController::carouselConstants()
+{
+    QQuickItem *v = view();
+    QVERIFY(v);
+    QCOMPARE(v->property("delegateDefaultScaleFactor").toDouble(), 0.5);
+    QCOMPARE(v->property("delegateFullScreenScaleFactor").toDouble(), 0.85);
+    QCOMPARE(v->property("delegateMinimumScale").toDouble(), 0.35);
+    QCOMPARE(v->property("gadgetMargin").toInt(), 18);
+    QCOMPARE(v->property("vanishPointOffset").toDouble(), 20.0);
+    QCOMPARE(v->property("visibleItemCount").toInt(), 5);
+    QCOMPARE(v->property("preferredHighlightBegin").toDouble(), 0.0);
+    QCOMPARE(v->property("preferredHighlightEnd").toDouble(), 0.0);
+    QCOMPARE(v->property("highlightRangeMode").toInt(), 2); // StrictlyEnforceRange
+    QCOMPARE(v->property("yRotationAngleOverride").toDouble(), 0.0);
+    CarouselController *c = m_window->carouselController();
+    QCOMPARE(c->delegateWidth(), 260); // no items yet
+    QCOMPARE(c->gadgetOffset(), 18);
+    QCOMPARE(c->delegateDefaultScaleFactor(), 0.5);
+    QCOMPARE(c->delegateFullScreenScaleFactor(), 0.85);
+    QObject *path = v->property("path").value<QObject *>();
+    QVERIFY(path);
+    QCOMPARE(path->property("tension").toDouble(), 0.45);
+    QCOMPARE(path->property("height").toDouble(), m_window->wrapper()->height() * 0.8);
+    QCOMPARE(path->property("x").toDouble(), v->width() / 2);
+}
+
+void tst_CarouselController::hiddenPathAndDelegates_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("hiddenPath");
+    QTest::newRow("3") << 3 << 0.0;
+    QTest::newRow("5") << 5 << 0.0;
+    QTest::newRow("8") << 8 << 3.0 / 8;
+}
+
+void tst_CarouselController::hiddenPathAndDelegates()
+{
+    QFETCH(int, count);
+    CarouselController *c = m_window->carouselController();
+    c->showCarousel(makeControls(count), 0.6);
+    QVERIFY(c->isCarouselVisible());
+    QTRY_COMPARE(view()->property("count").toInt(), count);
+    QObject *path = view()->property("path").value<QObject *>();
+    QFETCH(double, hiddenPath);
+    QVERIFY(qAbs(path->property("hiddenPath").toDouble() - hiddenPath) < 1e-9);
+    QCOMPARE(c->carouselDelegateScaleFactor(), 0.6);
+    const QRectF wheel = m_window->navigationContainer()->navigationControl()->boundsOnElement(
+            Gadgets::NavigationControl::BACKGROUND_ID);
+    QCOMPARE(c->gadgetRadius(), int(wheel.width() / 2)); // half the wheel's background
+    QCOMPARE(c->delegateWidth(), 260);
+
+    const double ph = path->property("height").toDouble();
+    const double py = path->property("y").toDouble();
+    const double px = path->property("x").toDouble();
+    QTRY_COMPARE(delegates().size(), count);
+    int hidden = 0;
+    for (QQuickItem *d : delegates()) {
+        const bool shown = count <= 5 || d->x() + d->width() / 2 > px + 20;
+        QCOMPARE(d->isVisible(), shown);
+        if (!shown) {
+            ++hidden;
+            QCOMPARE(d->scale(), 0.0);
+            QCOMPARE(d->opacity(), 0.0);
+            continue;
+        }
+        const double expected = ((1 - qAbs(ph / 2 - (d->y() - py + d->height() / 2)) / (ph / 2)) * (1 - 0.35) + 0.35) * 0.6;
+        QVERIFY2(qAbs(d->scale() - expected) < 1e-6, qPrintable(QString::number(d->scale())));
+        QVERIFY(qAbs(d->opacity() - d->scale() / 0.6) < 1e-6);
+        QVERIFY(qAbs(d->z() - d->scale() * 100) < 1e-6);
+    }
+    if (count > 5)
+        QVERIFY(hidden > 0); // behind the vanishing point
+}
+
+void tst_CarouselController::currentControlOnlyWhileVisible()
+{
+    CarouselController *c = m_window->carouselController();
+    const QList<Gadgets::SvgControlObject *> controls = makeControls(3);
+    QCOMPARE(c->currentControl(), nullptr);
+    c->showCarousel(controls, 0.5);
+    QTRY_COMPARE(view()->property("count").toInt(), 3);
+    c->setCarouselCurrentIndex(1);
+    QTRY_COMPARE(c->currentIndex(), 1);
+    QCOMPARE(c->currentControl(), controls.at(1));
+    c->hideCarousel();
+    QVERIFY(!c->isCarouselVisible());
+    QCOMPARE(c->currentControl(), nullptr);
+    QVERIFY(c->carouselControls().isEmpty());
+}
+
+void tst_CarouselController::secondShowReplacesTheModel()
+{
+    CarouselController *c = m_window->carouselController();
+    c->showCarousel(makeControls(3), 0.5);
+    const QList<QObject *> first =
+            m_window->view()->rootContext()->contextProperty(QStringLiteral("carouselModel")).value<QList<QObject *>>();
+    QCOMPARE(first.size(), 3);
+    const QList<Gadgets::SvgControlObject *> second = makeControls(4);
+    c->showCarousel(second, 0.5);
+    const QList<QObject *> now =
+            m_window->view()->rootContext()->contextProperty(QStringLiteral("carouselModel")).value<QList<QObject *>>();
+    QCOMPARE(now.size(), 4);
+    QCOMPARE(now.at(0)->property("control").value<QObject *>(), second.at(0));
+    QTRY_COMPARE(view()->property("count").toInt(), 4);
+    QCOMPARE(c->carouselControls(), second);
+}
+
+void tst_CarouselController::keysAndIndexSignals()
+{
+    CarouselController *c = m_window->carouselController();
+    QSignalSpy index(c, &CarouselController::carouselIndexChanged);
+    QSignalSpy ended(c, &CarouselController::carouselMovementEnded);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    right.setAccepted(false);
+    c->handleKeyPress(&right);
+    QVERIFY(!right.isAccepted()); // hidden carousel takes no keys
+    c->showCarousel(makeControls(4), 0.5);
+    QTRY_COMPARE(view()->property("count").toInt(), 4);
+    right.setAccepted(false);
+    c->handleKeyPress(&right);
+    QVERIFY(right.isAccepted());
+    QTRY_COMPARE(c->currentIndex(), 1);
+    QCOMPARE(index.last().at(0).toInt(), 1);
+    // The end of a movement, reported by the QML side, is relayed.
+    wrapper()->onCarouselMovementEnded();
+    QCOMPARE(ended.size(), 1);
+}
+
+void tst_CarouselController::animatesOnlyInFullScreen()
+{
+    CarouselController *c = m_window->carouselController();
+    QSignalSpy finished(c, &CarouselController::carouselAnimationFinished);
+    c->showCarousel(makeControls(3), 0.5);
+    QCOMPARE(c->animation()->state(), QAbstractAnimation::Stopped);
+    c->hideCarousel();
+    QCOMPARE(c->animation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(finished.size(), 0);
+
+    m_window->setIsInFullScreenMode(true);
+    QVERIFY(m_window->isInFullScreenMode());
+    c->showCarousel(makeControls(3), 0.5);
+    QCOMPARE(c->animation()->state(), QAbstractAnimation::Running);
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(c->carouselDelegateScaleFactor(), 0.85);
+    QVERIFY((m_window->wrapperPos() - m_window->getFullScreenOffset(true)).manhattanLength() <= 1.5);
+    c->hideCarousel();
+    QCOMPARE(c->carouselDelegateScaleFactor(), 0.5); // at once, not animated
+    QCOMPARE(c->animation()->state(), QAbstractAnimation::Running);
+    QVERIFY(finished.wait(3000));
+    QVERIFY((m_window->wrapperPos() - m_window->getFullScreenOffset(false)).manhattanLength() <= 1.5);
+    m_window->setIsInFullScreenMode(false);
+}
+
+void tst_CarouselController::turnsTowardsTheScreenCentre_data()
+{
+    // Direction from the gadget to the screen's centre, counter-clockwise from the right.
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("centre to the right") << 0.0 << 0.0;
+    QTest::newRow("centre to the left") << 180.0 << -180.0;
+    QTest::newRow("centre above") << 90.0 << -90.0;
+    QTest::newRow("30 degrees snaps to 45") << 30.0 << -45.0;
+    QTest::newRow("-20 degrees snaps to 0") << -20.0 << 0.0;
+    QTest::newRow("-80 degrees snaps to -90") << -80.0 << 90.0;
+}
+
+void tst_CarouselController::turnsTowardsTheScreenCentre()
+{
+    QFETCH(double, direction);
+    QFETCH(double, rotation);
+    const QPointF centre = QRectF(QGuiApplication::primaryScreen()->geometry()).center();
+    const double a = direction * M_PI / 180;
+    const QPointF gadget = centre - 200 * QPointF(std::cos(a), -std::sin(a));
+    wrapper()->onPositionChanged(gadget);
+    QVERIFY(qAbs(wrapper()->angleToCenter() - direction) < 1e-6);
+    QObject *transform = wrapper()->property("carouselRotation").value<QObject *>();
+    QVERIFY(transform);
+    QCOMPARE(transform->property("angle").toDouble(), rotation);
+}
+
+QTEST_MAIN(tst_CarouselController)
+#include "tst_CarouselController.moc"

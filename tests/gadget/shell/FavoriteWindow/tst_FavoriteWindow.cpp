@@ -1,0 +1,126 @@
+#include "SceneTestSupport.h"
+
+#include "gadget/shell/FavoriteWindow.h"
+#include "gadgets/FavoriteControl.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::FavoriteWindow;
+using Kelvora::DeviceControl::SceneSettings;
+
+class tst_FavoriteWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SceneTestSupport::initialize(); }
+    void construction();
+    void dragTheIconMovesTheWindow();
+    void dragTheResizeButtonScales();
+    void dragElsewhereDoesNothing();
+    void themeChangeOfSameSizeKeepsTheScale();
+
+private:
+    // The scene point of a favorite element.
+    static QPoint elementPoint(FavoriteWindow &w, const QString &id)
+    {
+        Gadgets::FavoriteControl *c = w.m_favoriteControl;
+        return c->mapToScene(c->element(id)->bounds().center()).toPoint();
+    }
+    static void drag(FavoriteWindow &w, const QPoint &from, const QPoint &to)
+    {
+        QWidget *view = w.view();
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint p = from + (to - from) * i / 4;
+            QCursor::setPos(view->mapToGlobal(p));
+            QTest::mouseMove(view, p);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    }
+};
+
+void tst_FavoriteWindow::construction()
+{
+    FavoriteWindow favorite(12, 3);
+    QCOMPARE(favorite.m_deviceId, 12);
+    QCOMPARE(favorite.m_subDeviceId, 3);
+    QVERIFY(favorite.m_favoriteControl);
+    QCOMPARE(favorite.defaultSize(), QSize(260, 100));
+    QCOMPARE(favorite.minScale(), std::max(double(SceneSettings::favouriteMinWidth()) / 260,
+                                           double(SceneSettings::favouriteMinHeight()) / 100));
+    QCOMPARE(favorite.maxScale(), std::min(double(SceneSettings::favouriteMaxWidth()) / 260,
+                                           double(SceneSettings::favouriteMaxHeight()) / 100));
+    QCOMPARE(favorite.scalePercent(),
+             int((1.0 - favorite.minScale()) / (favorite.maxScale() - favorite.minScale()) * 100));
+    QCOMPARE(favorite.hotSpot(), favorite.m_favoriteControl->m_iconElement->bounds().center());
+}
+
+void tst_FavoriteWindow::dragTheIconMovesTheWindow()
+{
+    FavoriteWindow favorite(1, 0);
+    favorite.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
+    favorite.moveOnScreen(QPoint(100, 100));
+    const QPoint before = favorite.customPosition();
+    const QPoint icon = elementPoint(favorite, Gadgets::FavoriteControl::CENTER_BUTTON_ID);
+    QCursor::setPos(favorite.view()->mapToGlobal(icon));
+    if (QCursor::pos() != favorite.view()->mapToGlobal(icon))
+        QSKIP("the platform does not move the cursor");
+    drag(favorite, icon, icon + QPoint(80, 60));
+    QCOMPARE(favorite.customPosition(), before + QPoint(80, 60));
+}
+
+void tst_FavoriteWindow::dragTheResizeButtonScales()
+{
+    FavoriteWindow favorite(1, 0);
+    favorite.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
+    favorite.moveOnScreen(QPoint(100, 100));
+    const int percent = favorite.scalePercent();
+    const QPoint handle = elementPoint(favorite, Gadgets::FavoriteControl::RESIZE_BUTTON_ID);
+    const QPoint hot = favorite.wrapper()->mapToScene(favorite.hotSpot()).toPoint();
+    QCursor::setPos(favorite.view()->mapToGlobal(handle));
+    if (QCursor::pos() != favorite.view()->mapToGlobal(handle))
+        QSKIP("the platform does not move the cursor");
+    QSignalSpy resized(&favorite, &Kelvora::DeviceControl::BaseSceneWindow::resized);
+    drag(favorite, handle, hot + (handle - hot) * 3 / 2);
+    QVERIFY(favorite.scalePercent() > percent + 10);
+    QVERIFY(!favorite.isInResizeMode());
+    QCOMPARE(resized.size(), 1);
+}
+
+void tst_FavoriteWindow::dragElsewhereDoesNothing()
+{
+    FavoriteWindow favorite(1, 0);
+    favorite.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
+    favorite.moveOnScreen(QPoint(100, 100));
+    const QPoint before = favorite.customPosition();
+    const int percent = favorite.scalePercent();
+    // The label area of the plate is no button.
+    const QPoint plate = favorite.m_favoriteControl->mapToScene(QPointF(150, 50)).toPoint();
+    QCursor::setPos(favorite.view()->mapToGlobal(plate));
+    drag(favorite, plate, plate + QPoint(70, 40));
+    QCOMPARE(favorite.customPosition(), before);
+    QCOMPARE(favorite.scalePercent(), percent);
+}
+
+void tst_FavoriteWindow::themeChangeOfSameSizeKeepsTheScale()
+{
+    FavoriteWindow favorite(1, 0);
+    favorite.setScale(60, true);
+    const double scale = favorite.currentScale();
+    favorite.themeChanged();
+    QCOMPARE(favorite.currentScale(), scale);
+    QCOMPARE(favorite.scalePercent(), 60);
+}
+
+QTEST_MAIN(tst_FavoriteWindow)
+#include "tst_FavoriteWindow.moc"

@@ -1,0 +1,183 @@
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/SvgButton.h"
+#include "gadgets/SvgControlObject.h"
+#include "gadgets/ThemeProvider.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Kelvora::Gadgets;
+
+namespace {
+
+// A control with two buttons of the wheel drawing and the id it last drew them under.
+class Probe : public SvgControlObject
+{
+public:
+    Probe()
+        : SvgControlObject(QStringLiteral("navigation"))
+    {
+        centre = addButton(NavigationControl::CENTER_BUTTON_ID);
+        close = addButton(NavigationControl::CLOSE_ID);
+        background = addElement(NavigationControl::BACKGROUND_ID);
+    }
+    QString drawnAs(const SvgElement *e) const { return renderIdFor(e); }
+    SvgButton *centre;
+    SvgButton *close;
+    SvgElement *background;
+};
+
+void at(QGraphicsSceneMouseEvent &event, const QPointF &scene)
+{
+    event.setScenePos(scene);
+    event.setPos(scene);
+    event.setAccepted(false);
+}
+
+} // namespace
+
+class tst_SvgControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ThemeProvider::initResources(); }
+    void sizeAndBoundsComeFromTheDrawing();
+    void pressClickDragRelease();
+    void roundButtonsHitInsideTheirCircle_data();
+    void roundButtonsHitInsideTheirCircle();
+    void childControlsComeFirst();
+    void stateVariants();
+    void customScaleSharpensTheTexture();
+};
+
+void tst_SvgControl::sizeAndBoundsComeFromTheDrawing()
+{
+    Probe probe;
+    QCOMPARE(probe.size(), QSizeF(400, 460));
+    QCOMPARE(probe.originalWidth(), 400.0);
+    QCOMPARE(probe.centre->bounds().center(), QPointF(200, 200));
+    QVERIFY(probe.boundsOnElement(QStringLiteral("nothing")).isEmpty());
+    // An element drawing has its own origin: the data window frame starts at 0, 0.
+    SvgControlObject frame(QStringLiteral("dataWindowBackground"));
+    QVERIFY(frame.boundsOnElement(QStringLiteral("dataWindowBackground")).topLeft().x() < 1);
+}
+
+void tst_SvgControl::pressClickDragRelease()
+{
+    Probe probe;
+    probe.setPosition(QPointF(30, 20)); // no parent: scene = parent coordinates
+    QSignalSpy press(&probe, &SvgControl::elementPress);
+    QSignalSpy click(&probe, &SvgControl::elementClick);
+    QSignalSpy drag(&probe, &SvgControl::elementDrag);
+    QSignalSpy release(&probe, &SvgControl::elementRelease);
+    QGraphicsSceneMouseEvent event(QEvent::None);
+    EventConsumer consumer;
+
+    at(event, QPointF(230, 220)); // the centre button
+    probe.handleMousePress(&event, consumer);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(consumer.element(), probe.centre);
+    QVERIFY(probe.centre->isPressed());
+    QCOMPARE(press.size(), 1);
+
+    at(event, QPointF(260, 240));
+    probe.handleMousePressAndMove(QPointF(230, 220), &event, consumer.consumer());
+    QVERIFY(event.isAccepted());
+    QCOMPARE(drag.size(), 1);
+    QCOMPARE(drag.at(0).at(0).value<SvgElement *>(), probe.centre);
+
+    at(event, QPointF(230, 220));
+    probe.handleMouseRelease(&event, consumer.consumer());
+    QVERIFY(!probe.centre->isPressed());
+    QCOMPARE(release.size(), 1);
+    probe.handleMouseClick(&event);
+    QCOMPARE(click.size(), 1);
+
+    // Plain elements take nothing; neither do hidden buttons.
+    EventConsumer none;
+    at(event, QPointF(30 + 100, 20 + 300)); // on the disc, off every button
+    probe.handleMousePress(&event, none);
+    QVERIFY(!event.isAccepted());
+    QVERIFY(!none.isConsumed());
+    probe.close->setVisible(false);
+    at(event, QPointF(30 + 352, 20 + 48));
+    probe.handleMouseClick(&event);
+    QVERIFY(!event.isAccepted());
+    // A release for an element of another control is not this control's.
+    Probe other;
+    at(event, QPointF(0, 0));
+    probe.handleMouseRelease(&event, other.centre);
+    QVERIFY(!event.isAccepted());
+}
+
+void tst_SvgControl::roundButtonsHitInsideTheirCircle_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("centre") << QPointF(200, 200) << true;
+    QTest::newRow("just inside the circle") << QPointF(200 + 55, 200) << true;
+    QTest::newRow("corner of the bounds, outside the circle") << QPointF(200 + 55, 200 + 55) << false;
+    QTest::newRow("far away") << QPointF(10, 10) << false;
+}
+
+void tst_SvgControl::roundButtonsHitInsideTheirCircle()
+{
+    QFETCH(QPointF, point);
+    Probe probe;
+    QTEST(probe.centre->hitTest(point), "hit");
+    QTEST(probe.elementAt(point) == probe.centre, "hit");
+}
+
+void tst_SvgControl::childControlsComeFirst()
+{
+    NavigationContainer container;
+    NavigationControl *wheel = container.navigationControl();
+    QSignalSpy wheelPress(wheel, &SvgControl::elementPress);
+    QSignalSpy containerPress(&container, &SvgControl::elementPress);
+    QGraphicsSceneMouseEvent event(QEvent::None);
+    EventConsumer consumer;
+    at(event, wheel->mapToScene(wheel->boundsOnElement(NavigationControl::CENTER_BUTTON_ID).center()));
+    container.handleMousePress(&event, consumer);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(wheelPress.size(), 1);
+    QCOMPARE(containerPress.size(), 1); // relayed by the container
+    QCOMPARE(consumer.element()->id(), NavigationControl::CENTER_BUTTON_ID);
+    QCOMPARE(container.m_rect, QRectF(0, 0, 400, 460));
+    QCOMPARE(wheel->m_hotSpot, QPointF(200, 200));
+
+    container.setIsInFullScreenMode(true);
+    QVERIFY(container.isInFullScreenMode());
+    QVERIFY(!wheel->element(NavigationControl::CLOSE_ID)->isVisible());
+    QVERIFY(container.element(NavigationContainer::FULLSCREEN_CLOSE_ID)->isVisible());
+}
+
+void tst_SvgControl::stateVariants()
+{
+    Probe probe;
+    QCOMPARE(probe.drawnAs(probe.centre), NavigationControl::CENTER_BUTTON_ID);
+    probe.centre->setPressed(true);
+    QCOMPARE(probe.drawnAs(probe.centre), NavigationControl::CENTER_BUTTON_ID + QStringLiteral("_pressed"));
+    probe.centre->setPressed(false);
+    // No such variant in the theme: the plain element.
+    probe.setElementsSuffix(QStringLiteral("_night"));
+    probe.setWindowActive(false);
+    QCOMPARE(probe.drawnAs(probe.background), NavigationControl::BACKGROUND_ID);
+}
+
+void tst_SvgControl::customScaleSharpensTheTexture()
+{
+    Probe probe;
+    probe.setCustomScale(2.0);
+    QCOMPARE(probe.customScale(), 2.0);
+    QCOMPARE(probe.textureSize(), QSize(800, 920));
+    probe.setCustomScale(50.0); // capped
+    QVERIFY(probe.textureSize().width() <= 4096 && probe.textureSize().height() <= 4096);
+    NavigationContainer container;
+    container.setCustomScale(1.5);
+    QCOMPARE(container.navigationControl()->renderScale(), 1.5);
+}
+
+QTEST_MAIN(tst_SvgControl)
+#include "tst_SvgControl.moc"

@@ -1,0 +1,133 @@
+#include "utilities/X11/InputMaskUpdater.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using Kelvora::Utilities::InputMaskUpdater;
+
+class tst_InputMaskUpdater : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rectanglesFromAlpha_data();
+    void rectanglesFromAlpha();
+    void rectanglesCoverExactlyTheDrawnPixels();
+    void updatesOnlyOnRequestAndNeverAfterStop();
+};
+
+void tst_InputMaskUpdater::rectanglesFromAlpha_data()
+{
+    QTest::addColumn<QList<QRect>>("drawn");
+    QTest::addColumn<QList<QRect>>("expected");
+    QTest::newRow("nothing drawn") << QList<QRect>() << QList<QRect>();
+    QTest::newRow("one block") << QList<QRect> { QRect(3, 4, 10, 5) } << QList<QRect> { QRect(3, 4, 10, 5) };
+    QTest::newRow("two blocks side by side")
+            << QList<QRect> { QRect(0, 0, 4, 4), QRect(10, 0, 4, 4) }
+            << QList<QRect> { QRect(0, 0, 4, 4), QRect(10, 0, 4, 4) };
+    // Rows of different extent are separate rectangles, equal rows grow one.
+    QTest::newRow("step") << QList<QRect> { QRect(0, 0, 8, 2), QRect(0, 2, 4, 2) }
+                          << QList<QRect> { QRect(0, 0, 8, 2), QRect(0, 2, 4, 2) };
+    QTest::newRow("whole image") << QList<QRect> { QRect(0, 0, 20, 20) }
+                                 << QList<QRect> { QRect(0, 0, 20, 20) };
+}
+
+void tst_InputMaskUpdater::rectanglesFromAlpha()
+{
+    QFETCH(QList<QRect>, drawn);
+    QFETCH(QList<QRect>, expected);
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    for (const QRect &r : drawn)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                image.setPixel(x, y, qRgba(0, 0, 0, 1)); // barely visible still counts
+    QCOMPARE(InputMaskUpdater::rectanglesFromAlpha(image), expected);
+}
+
+void tst_InputMaskUpdater::rectanglesCoverExactlyTheDrawnPixels()
+{
+    QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::red);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(10, 5, 70, 60));
+    painter.drawRoundedRect(QRectF(60, 50, 55, 35), 8, 8);
+    painter.end();
+
+    const QList<QRect> rects = InputMaskUpdater::rectanglesFromAlpha(image);
+    QImage covered(image.size(), QImage::Format_Grayscale8);
+    covered.fill(0);
+    for (const QRect &r : rects)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                QVERIFY2(covered.pixelColor(x, y).value() == 0, "rectangles overlap");
+                covered.setPixelColor(x, y, Qt::white);
+            }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(covered.pixelColor(x, y).value() != 0, qAlpha(image.pixel(x, y)) != 0);
+}
+
+// The worker asks for the window's image once at start and then only when asked; after
+// stop() it asks nothing more.
+class ImageSource : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public Q_SLOTS:
+    void provide(QImage *image, QPoint *offset, WId *id)
+    {
+        ++calls;
+        *image = QImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+        image->fill(calls == 1 ? 0 : 0xff000000);
+        *offset = QPoint(2, 3);
+        *id = 0;
+    }
+};
+
+void tst_InputMaskUpdater::updatesOnlyOnRequestAndNeverAfterStop()
+{
+    qRegisterMetaType<QList<QRect>>();
+    QThread thread;
+    auto *updater = new InputMaskUpdater();
+    ImageSource source;
+    connect(&thread, &QThread::started, updater, &InputMaskUpdater::start);
+    connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+    updater->moveToThread(&thread);
+    connect(updater, &InputMaskUpdater::provideInputMaskData, &source, &ImageSource::provide,
+            Qt::BlockingQueuedConnection);
+    QSignalSpy shapes(updater, &InputMaskUpdater::inputShapeReady);
+    thread.start();
+
+    QTRY_COMPARE(shapes.size(), 1);
+    QCOMPARE(shapes.at(0).at(0).value<QList<QRect>>(), QList<QRect>());
+    QCOMPARE(shapes.at(0).at(1).toPoint(), QPoint(2, 3));
+    QTest::qWait(50);
+    QCOMPARE(source.calls, 1); // no timer: nothing changed, nothing asked
+
+    updater->requestUpdate();
+    QTRY_COMPARE(shapes.size(), 2);
+    QCOMPARE(shapes.at(1).at(0).value<QList<QRect>>(), QList<QRect> { QRect(0, 0, 10, 10) });
+
+    // The same picture again: asked, but the shape is not handed out twice.
+    updater->requestUpdate();
+    QTRY_COMPARE(source.calls, 3);
+    QTest::qWait(20);
+    QCOMPARE(shapes.size(), 2);
+
+    updater->stop();
+    updater->requestUpdate();
+    QTest::qWait(50);
+    QCOMPARE(source.calls, 3);
+    thread.quit();
+    QVERIFY(thread.wait(5000));
+}
+
+QTEST_MAIN(tst_InputMaskUpdater)
+#include "tst_InputMaskUpdater.moc"
