@@ -22,8 +22,8 @@ public:
         EnergyDeviceProduction = 1
     };
 
-    static const int MIN_AREA = 0;
-    static const int MAX_AREA = 255;
+    static constexpr int MIN_AREA = 0;
+    static constexpr int MAX_AREA = 255;
     static const double TARIFF_MIN_VALUE;
     static const double TARIFF_MAX_VALUE;
 

@@ -32,13 +32,13 @@ enum TemperatureUnit {
 class GuiProperties : public BaseObservable
 {
 public:
-    static const int DEFAULT_DIMENSION = 50;
-    static const int DEFAULT_TRANSPARENCY = 0;
-    static const int DEFAULT_HIDE_LABELS_TIMEOUT = 30;
-    static const int DEFAULT_GO_HOMEPAGE_TIMEOUT = 10;
-    static const int MIN_DIMENSION = -1;
-    static const int MAX_DIMENSION = 1000;
-    static const int MAX_TIMEOUT = 86400;
+    static constexpr int DEFAULT_DIMENSION = 50;
+    static constexpr int DEFAULT_TRANSPARENCY = 0;
+    static constexpr int DEFAULT_HIDE_LABELS_TIMEOUT = 30;
+    static constexpr int DEFAULT_GO_HOMEPAGE_TIMEOUT = 10;
+    static constexpr int MIN_DIMENSION = -1;
+    static constexpr int MAX_DIMENSION = 1000;
+    static constexpr int MAX_TIMEOUT = 86400;
     static const double DEFAULT_CAROUSEL_SCALE;
 
     GuiProperties();

@@ -18,8 +18,8 @@ public:
         CenTypeCenPlus = 1
     };
 
-    static const int CEN_MAX_PUSH_BUTTON = 255;
-    static const int CEN_PLUS_MAX_PUSH_BUTTON = 31;
+    static constexpr int CEN_MAX_PUSH_BUTTON = 255;
+    static constexpr int CEN_PLUS_MAX_PUSH_BUTTON = 31;
 
     // Absent, CEN, push button 0, the default address.
     ScheduledScenarioItem();

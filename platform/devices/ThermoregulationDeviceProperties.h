@@ -22,9 +22,9 @@ namespace Devices {
 class ThermoregulationDeviceProperties : public BaseDeviceProperties
 {
 public:
-    static const int MAX_COMMANDS_COUNT = 10;
-    static const int MIN_TEMPERATURE = 5;
-    static const int MAX_TEMPERATURE = 40;
+    static constexpr int MAX_COMMANDS_COUNT = 10;
+    static constexpr int MIN_TEMPERATURE = 5;
+    static constexpr int MAX_TEMPERATURE = 40;
     static const double DEFAULT_MIN_TEMPERATURE;
     static const double DEFAULT_MAX_TEMPERATURE;
     static const double DEFAULT_STEP;

@@ -152,10 +152,17 @@ void appendAll(const Intervals &allowed, QList<int> &values)
 }
 
 // The allowed value nearest to value (the first of equals); value itself when allowed.
+// An empty field takes the first real value (markers aside).
 int nearest(const Intervals &allowed, int value)
 {
     if (allowed.isEmpty() || contains(allowed, value))
         return value;
+    if (value == DeviceAddress::EMPTY_INT_VALUE) {
+        for (const Interval &interval : allowed) {
+            if (interval.first >= 0)
+                return interval.first;
+        }
+    }
     long long bestDistance = -1;
     int best = value;
     for (const Interval &interval : allowed) {
@@ -232,6 +239,9 @@ bool AddressVerifier::isValid(const DeviceAddress &address, AddressType type)
         return false;
     const Intervals points = intervals(type, FieldPoint, address.m_areaId);
     if (!points.isEmpty() && !contains(points, address.m_pointId))
+        return false;
+    if (address.m_areaId == DeviceAddress::ADDRESS_GEN
+        && address.m_pointId != DeviceAddress::EMPTY_INT_VALUE)
         return false;
     const Intervals levels = intervals(type, FieldLevel, address.m_areaId);
     if (!levels.isEmpty() && !contains(levels, address.m_level))

@@ -17,7 +17,7 @@ namespace Serialization {
 class UserConfigurationXmlSerializer
 {
 public:
-    static const int FORMAT_VERSION = 1;
+    static constexpr int FORMAT_VERSION = 1;
     static const QString ROOT_ELEMENT;
 
     /*

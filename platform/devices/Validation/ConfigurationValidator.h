@@ -28,7 +28,7 @@ public:
         IssueErrors = 2
     };
 
-    static const int DEFAULT_MAX_DEVICES_PER_TYPE = 300;
+    static constexpr int DEFAULT_MAX_DEVICES_PER_TYPE = 300;
 
     // Appends the findings, errors and warnings in the order of the project.
     static void validate(const Configuration *configuration, QList<ValidationItem> &items);
