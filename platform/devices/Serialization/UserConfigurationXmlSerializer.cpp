@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 namespace Kelvora {
@@ -370,7 +371,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     for (auto it = scales.cbegin(); it != scales.cend(); ++it) {
         QDomElement scale = document.createElement(CAROUSEL_ELEMENT);
         scale.setAttribute(QStringLiteral("pageType"), it.key());
-        scale.setAttribute(QStringLiteral("scale"), QString::number(it.value(), 'g', 17));
+        scale.setAttribute(QStringLiteral("scale"), QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
         guiElement.appendChild(scale);
     }
     const QDomElement oldGui = root.firstChildElement(GUI_ELEMENT);
@@ -413,7 +414,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
         e.setAttribute(QStringLiteral("value"),
-                       QString::number(settings.itemTariff(key.first, key.second), 'g', 17));
+                       QString::number(settings.itemTariff(key.first, key.second), 'g', QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QList<UserDeviceSettings::Favorite> favorites = settings.favorites();
@@ -424,9 +425,9 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("pageType"), favorite.pageType());
         e.setAttribute(QStringLiteral("x"), favorite.x());
         e.setAttribute(QStringLiteral("y"), favorite.y());
-        e.setAttribute(QStringLiteral("scale"), QString::number(favorite.scale(), 'g', 17));
+        e.setAttribute(QStringLiteral("scale"), QString::number(favorite.scale(), 'g', QLocale::FloatingPointShortest));
         e.setAttribute(QStringLiteral("onTop"), boolText(favorite.onTop()));
-        e.setAttribute(QStringLiteral("extra"), QString::number(favorite.extra(), 'g', 17));
+        e.setAttribute(QStringLiteral("extra"), QString::number(favorite.extra(), 'g', QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QDomElement oldProject = findProject(root, projectIdText);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -715,7 +716,7 @@ void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDevice
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 void writeCommand(QXmlStreamWriter &xml, const QString &element,
