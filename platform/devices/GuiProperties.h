@@ -89,6 +89,15 @@ public:
     double carouselScale(ConfigPage::PageType pageType) const;
     void setCarouselScale(ConfigPage::PageType pageType, double scale);
     bool hasCarouselScale(ConfigPage::PageType pageType) const;
+    // The same, for callers that hold the page type as a plain number.
+    double carouselScale(int pageType) const
+    {
+        return carouselScale(static_cast<ConfigPage::PageType>(pageType));
+    }
+    void setCarouselScale(int pageType, double scale)
+    {
+        setCarouselScale(static_cast<ConfigPage::PageType>(pageType), scale);
+    }
     QMap<int, double> carouselScales() const { return m_carouselScales; }
     void clearCarouselScales();
 
