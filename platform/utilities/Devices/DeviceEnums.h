@@ -98,6 +98,22 @@ public:
     };
     Q_ENUM(EnergyUnit)
 
+    // Units in which an energy meter's readings are shown (the meter record's unit):
+    // electricity in kilowatt-hours, the other families in cubic metres or one of the
+    // volume units that cubic metres convert to.
+    enum MeasurementUnit {
+        MeasurementUnitKiloWattHour = 0,
+        MeasurementUnitCubicMetre = 1,
+        MeasurementUnitLitre = 2,
+        MeasurementUnitDecalitre = 3,
+        MeasurementUnitHectolitre = 4,
+        MeasurementUnitCubicFoot = 5,
+        MeasurementUnitCubicYard = 6,
+        MeasurementUnitUSGallon = 7,
+        MeasurementUnitUKGallon = 8
+    };
+    Q_ENUM(MeasurementUnit)
+
     // Currencies of the economic evaluation; listed in this order by the currency combo.
     enum Currency {
         CurrencyEuro = 0,

@@ -1,0 +1,56 @@
+#include "IpAddressValidator.h"
+
+#include "GeneralUtilities.h"
+
+#include <QStringList>
+
+namespace Kelvora {
+namespace Utilities {
+
+IpAddressValidator::IpAddressValidator(QChar blank, bool normalize, QObject *parent)
+    : QValidator(parent), m_blank(blank), m_normalize(normalize)
+{
+}
+
+QValidator::State IpAddressValidator::validate(QString &input, int &position) const
+{
+    QString copy = input;
+    if (GeneralUtilities::isIPAddressValid(copy, m_blank, m_normalize)) {
+        if (m_normalize && copy != input) {
+            input = copy;
+            position = qMin(position, int(input.size()));
+        }
+        return Acceptable;
+    }
+
+    QString cleaned;
+    for (QChar c : input) {
+        if (c == QLatin1Char(' ') || (!m_blank.isNull() && c == m_blank))
+            continue;
+        cleaned += c;
+    }
+    const QStringList fields = cleaned.split(QLatin1Char('.'));
+    if (fields.size() > 4)
+        return Invalid;
+    for (const QString &field : fields) {
+        if (field.size() > 3)
+            return Invalid;
+        for (QChar c : field) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        if (!field.isEmpty() && field.toInt() > 255)
+            return Invalid;
+    }
+    return Intermediate;
+}
+
+void IpAddressValidator::fixup(QString &input) const
+{
+    QString copy = input;
+    if (GeneralUtilities::isIPAddressValid(copy, m_blank, true))
+        input = copy;
+}
+
+} // namespace Utilities
+} // namespace Kelvora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QValidator>
+
+namespace Kelvora {
+namespace Utilities {
+
+/*
+ * Validates a dotted IPv4 address as typed in a line edit, usually with the input mask
+ * "000.000.000.000;_": Acceptable for a complete address (GeneralUtilities::
+ * isIPAddressValid), Intermediate while fields are still missing, Invalid as soon as a
+ * field holds something other than digits and blanks or exceeds 255, or there are more
+ * than four fields. With normalize, an acceptable text is rewritten in its clean form.
+ */
+class IpAddressValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    IpAddressValidator(QChar blank, bool normalize, QObject *parent = nullptr);
+
+    State validate(QString &input, int &position) const override;
+    void fixup(QString &input) const override;
+
+    QChar blank() const { return m_blank; }
+    bool normalizes() const { return m_normalize; }
+
+private:
+    QChar m_blank;
+    bool m_normalize;
+};
+
+} // namespace Utilities
+} // namespace Kelvora

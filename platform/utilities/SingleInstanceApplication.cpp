@@ -1,0 +1,218 @@
+#include "SingleInstanceApplication.h"
+
+#include "PathProvider.h"
+#include "log/Logger.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+
+#include <memory>
+
+namespace Kelvora {
+namespace Utilities {
+
+namespace {
+
+using Kelvora::Log::Logger;
+
+// First word of every hand-over, so that a stray client cannot pass for a second start.
+const quint32 HANDOVER_MAGIC = 0x53454e31; // "SEN1"
+const char ACKNOWLEDGE = 'A';
+const int CONNECT_ATTEMPTS = 50;
+const int CONNECT_TIMEOUT_MS = 200;
+const int RETRY_PAUSE_MS = 100;
+const int ACKNOWLEDGE_TIMEOUT_MS = 5000;
+// Unix socket paths are limited to about 107 bytes.
+const int MAX_SOCKET_PATH = 100;
+
+// A file name made from the key: its readable characters and a hash of the whole key.
+QString fileBaseName(const QString &key)
+{
+    QString readable;
+    for (QChar c : key) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            readable += c;
+        else if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            readable += c;
+        else
+            readable += QLatin1Char('_');
+    }
+    const QByteArray hash =
+            QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return readable.left(40) + QLatin1Char('-') + QString::fromLatin1(hash);
+}
+
+QString ensuredRuntimePath()
+{
+    const QString folder = PathProvider::runtimePath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, const QString &key)
+    : QApplication(argc, argv), m_key(key), m_serverName(serverNameForKey(key))
+{
+    // The running instance may still be starting (it holds the lock before it listens)
+    // or be ending (it stops listening before it drops the lock): retry, and take over
+    // when the lock comes free.
+    for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
+        const Lock lock = becomePrimary();
+        if (lock == LockTaken)
+            return;
+        if (lock == LockUnavailable) {
+            // Better two instances than none: this start runs on its own.
+            Logger(Logger::SeverityError)
+                    << "SingleInstanceApplication: cannot use the lock file"
+                    << lockFileNameForKey(m_key) << "- running without single-instance check";
+            return;
+        }
+        const HandOver result = sendArguments(arguments());
+        if (result == HandOverDelivered) {
+            m_isRunning = true;
+            m_delivered = true;
+            return;
+        }
+        if (result == HandOverFailed)
+            break;
+        QThread::msleep(RETRY_PAUSE_MS);
+    }
+    m_isRunning = true;
+    Logger(Logger::SeverityWarning) << "SingleInstanceApplication: another instance holds" << m_key
+                                    << "but did not take the arguments";
+}
+
+SingleInstanceApplication::~SingleInstanceApplication()
+{
+    if (m_server)
+        m_server->close();
+    delete m_server;
+    if (m_lockFile)
+        m_lockFile->unlock();
+    delete m_lockFile;
+}
+
+bool SingleInstanceApplication::isRunning() const
+{
+    return m_isRunning;
+}
+
+bool SingleInstanceApplication::argumentsDelivered() const
+{
+    return m_delivered;
+}
+
+QString SingleInstanceApplication::requestWorkingDirectory() const
+{
+    return m_requestWorkingDirectory;
+}
+
+QString SingleInstanceApplication::key() const
+{
+    return m_key;
+}
+
+QString SingleInstanceApplication::serverName() const
+{
+    return m_serverName;
+}
+
+QString SingleInstanceApplication::serverNameForKey(const QString &key)
+{
+    const QString base = fileBaseName(key);
+    const QString full = ensuredRuntimePath() + QLatin1Char('/') + base + QStringLiteral(".socket");
+    if (full.toLocal8Bit().size() <= MAX_SOCKET_PATH)
+        return full;
+    // Too long for a socket path: a plain name, which Qt places in the temporary folder.
+    return base;
+}
+
+QString SingleInstanceApplication::lockFileNameForKey(const QString &key)
+{
+    return ensuredRuntimePath() + QLatin1Char('/') + fileBaseName(key) + QStringLiteral(".lock");
+}
+
+SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
+{
+    auto lock = std::make_unique<QLockFile>(lockFileNameForKey(m_key));
+    // Never stale by age: the lock of a running instance is as old as the instance.
+    // QLockFile still takes over a lock whose process has gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? LockHeldByOther : LockUnavailable;
+    m_lockFile = lock.release();
+
+    // Whatever socket exists now was left by an instance that has gone.
+    QLocalServer::removeServer(m_serverName);
+    m_server = new QLocalServer();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this,
+            &SingleInstanceApplication::onNewConnection);
+    if (!m_server->listen(m_serverName))
+        Logger(Logger::SeverityError) << "SingleInstanceApplication: cannot listen on"
+                                      << m_serverName << ":" << m_server->errorString();
+    return LockTaken;
+}
+
+SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(const QStringList &arguments)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << HANDOVER_MAGIC << arguments << QDir::currentPath();
+    }
+
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
+        return HandOverNoServer;
+    socket.write(payload);
+    if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
+        return HandOverFailed;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
+            return HandOverFailed;
+    }
+    char reply = 0;
+    socket.getChar(&reply);
+    socket.disconnectFromServer();
+    return reply == ACKNOWLEDGE ? HandOverDelivered : HandOverFailed;
+}
+
+void SingleInstanceApplication::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
+            QDataStream in(socket);
+            in.setVersion(QDataStream::Qt_6_4);
+            in.startTransaction();
+            quint32 magic = 0;
+            QStringList arguments;
+            QString workingDirectory;
+            in >> magic >> arguments >> workingDirectory;
+            if (!in.commitTransaction())
+                return; // not complete yet
+            if (magic != HANDOVER_MAGIC) {
+                Logger(Logger::SeverityWarning)
+                        << "SingleInstanceApplication: ignoring a malformed start request";
+                socket->abort();
+                return;
+            }
+            socket->putChar(ACKNOWLEDGE);
+            socket->flush();
+            m_requestWorkingDirectory = workingDirectory;
+            Q_EMIT appStartRequested(arguments);
+        });
+    }
+}
+
+} // namespace Utilities
+} // namespace Kelvora

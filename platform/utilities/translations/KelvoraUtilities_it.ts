@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Kelvora::Utilities::Localization::LanguageSettings</name>
+    <message>
+        <location filename="../Localization/LanguageSettings.cpp" line="24"/>
+        <source>LanguageName</source>
+        <translation>Italiano</translation>
+    </message>
+</context>
+</TS>

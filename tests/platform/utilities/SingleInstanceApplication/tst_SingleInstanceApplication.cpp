@@ -1,0 +1,232 @@
+#include "utilities/SingleInstanceApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using Kelvora::Utilities::SingleInstanceApplication;
+
+class tst_SingleInstanceApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_key;
+    QString m_outFile;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+
+    QProcess *start(const QStringList &arguments, const QString &workingDirectory = QString())
+    {
+        auto process = std::make_unique<QProcess>();
+        if (!workingDirectory.isEmpty())
+            process->setWorkingDirectory(workingDirectory);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HELPER_KEY"), m_key);
+        env.insert(QStringLiteral("HELPER_OUT"), m_outFile);
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(QStringLiteral(SINGLE_INSTANCE_HELPER), arguments);
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+    // Starts the first instance and waits until it listens.
+    QProcess *startPrimary()
+    {
+        QProcess *primary = start({});
+        if (!primary->waitForStarted(10000))
+            return nullptr;
+        QByteArray output;
+        while (!output.contains("ready")) {
+            if (!primary->waitForReadyRead(10000))
+                return nullptr;
+            output += primary->readAllStandardOutput();
+        }
+        return primary;
+    }
+
+    QStringList workingDirectories() const
+    {
+        QStringList result;
+        QFile file(m_outFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.isEmpty())
+                result.append(QString::fromUtf8(line.split('\x1e').value(1)));
+        }
+        return result;
+    }
+
+    QList<QStringList> handOvers() const
+    {
+        QList<QStringList> result;
+        QFile file(m_outFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.isEmpty())
+                result.append(QString::fromUtf8(line.split('\x1e').first()).split(QChar(0x1f)));
+        }
+        return result;
+    }
+
+    // Runs a later start to its end and gives its exit code.
+    int runSecond(const QStringList &arguments, const QString &workingDirectory = QString())
+    {
+        QProcess *second = start(arguments, workingDirectory);
+        if (!second->waitForFinished(30000))
+            return -1;
+        return second->exitStatus() == QProcess::NormalExit ? second->exitCode() : -2;
+    }
+
+    void stopPrimary(QProcess *primary)
+    {
+        QCOMPARE(runSecond({QStringLiteral("--quit")}), 0);
+        QVERIFY(primary->waitForFinished(10000));
+        QCOMPARE(primary->exitCode(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+        m_key = QStringLiteral("t.") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        m_outFile = QDir::tempPath() + QLatin1Char('/') + m_key + QStringLiteral(".out");
+        QFile::remove(m_outFile);
+    }
+
+    void cleanup()
+    {
+        for (auto &process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        m_processes.clear();
+        QFile::remove(m_outFile);
+    }
+
+    void handsArgumentsToRunningInstance_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("switch and file") << QStringList{"/verbose", "project.sxprj"};
+        QTest::newRow("blanks and quotes")
+                << QStringList{"/tmp/my project/a b.sxprj", "it's \"quoted\"", ""};
+        QTest::newRow("non-ASCII") << QStringList{"Übersicht.sxprj", "日本"};
+    }
+
+    void handsArgumentsToRunningInstance()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+
+        QCOMPARE(runSecond(arguments), 0);
+        QTRY_COMPARE(handOvers().size(), 1);
+        const QStringList received = handOvers().first();
+        // The program path comes first, then the arguments unchanged.
+        QVERIFY(received.first().endsWith(QStringLiteral("singleInstanceHelper")));
+        QCOMPARE(received.mid(1), arguments);
+        QCOMPARE(primary->state(), QProcess::Running);
+
+        stopPrimary(primary);
+    }
+
+    void laterStartTellsItsWorkingFolder()
+    {
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        const QString folder = QDir::tempPath();
+        QCOMPARE(runSecond({QStringLiteral("relative.sxprj")}, folder), 0);
+        QTRY_COMPARE(workingDirectories().size(), 1);
+        QCOMPARE(QDir(workingDirectories().first()).canonicalPath(), QDir(folder).canonicalPath());
+        stopPrimary(primary);
+    }
+
+    void severalLaterStartsArriveInOrder()
+    {
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(runSecond({QString::number(i)}), 0);
+        QTRY_COMPARE(handOvers().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(handOvers().at(i).mid(1), QStringList{QString::number(i)});
+        stopPrimary(primary);
+    }
+
+    void staleEndpointDoesNotBlockNextStart_data()
+    {
+        QTest::addColumn<bool>("crashInstance");
+        QTest::newRow("instance killed") << true;
+        QTest::newRow("socket file left without lock") << false;
+    }
+
+    void staleEndpointDoesNotBlockNextStart()
+    {
+        QFETCH(bool, crashInstance);
+        const QString socket = SingleInstanceApplication::serverNameForKey(m_key);
+        const QString lock = SingleInstanceApplication::lockFileNameForKey(m_key);
+        if (crashInstance) {
+            QProcess *crashed = startPrimary();
+            QVERIFY(crashed);
+            crashed->kill(); // SIGKILL: nothing is cleaned up
+            QVERIFY(crashed->waitForFinished(10000));
+            QVERIFY(QFile::exists(lock));
+        } else {
+            // An endpoint file that nobody serves, as a crash during shut-down leaves it.
+            QDir().mkpath(QFileInfo(lock).absolutePath());
+            QFile file(socket.startsWith(QLatin1Char('/')) ? socket : QDir::tempPath() + '/' + socket);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+        }
+
+        QProcess *primary = startPrimary();
+        QVERIFY2(primary, "the next start did not become the running instance");
+        QCOMPARE(runSecond({QStringLiteral("after")}), 0);
+        QTRY_COMPARE(handOvers().size(), 1);
+        QCOMPARE(handOvers().first().mid(1), QStringList{QStringLiteral("after")});
+        stopPrimary(primary);
+    }
+
+    void unusableLockFolderStillRuns()
+    {
+        // A file where the lock folder should be: the start must run rather than vanish.
+        const QString runtime = QFileInfo(SingleInstanceApplication::lockFileNameForKey(m_key)).absolutePath();
+        QDir(runtime).removeRecursively();
+        QFile blocker(runtime);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess *alone = startPrimary();
+        QVERIFY2(alone, "a start without a usable lock must still run");
+        alone->kill();
+        QVERIFY(alone->waitForFinished(10000));
+        QFile::remove(runtime);
+    }
+
+    void keysAreIndependent()
+    {
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        const QString firstKey = m_key;
+        m_key += QStringLiteral(".other");
+        QProcess *other = startPrimary();
+        QVERIFY2(other, "an instance of another key must run on its own");
+        stopPrimary(other);
+        m_key = firstKey;
+        stopPrimary(primary);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SingleInstanceApplication)
+#include "tst_SingleInstanceApplication.moc"

@@ -1,0 +1,67 @@
+#include "utilities/WidgetUtilities.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+using Kelvora::Utilities::WidgetUtilities;
+
+class tst_WidgetUtilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textDirectionFollowsTheApplication_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+    }
+
+    void textDirectionFollowsTheApplication()
+    {
+        QFETCH(int, direction);
+        QTextEdit edit;
+        QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        WidgetUtilities::changeTextEditTextDirection(&edit);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(int(edit.document()->defaultTextOption().textDirection()), direction);
+        WidgetUtilities::changeTextEditTextDirection(nullptr); // ignored
+    }
+
+    void moveToTop()
+    {
+        // The offscreen platform cannot raise windows and says so.
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (offscreen)
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QWidget window;
+        WidgetUtilities::moveToTop(&window, false, false);
+        QVERIFY(!window.isVisible()); // a hidden window stays hidden
+        WidgetUtilities::moveToTop(&window, true, true);
+        QVERIFY(window.isVisible());
+        window.showMinimized();
+        if (offscreen)
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        WidgetUtilities::moveToTop(&window, false, false);
+        QVERIFY(!window.isMinimized());
+        WidgetUtilities::moveToTop(nullptr, true, true);
+    }
+};
+
+// Qt wants a private runtime folder; the test home provides one.
+int main(int argc, char **argv)
+{
+    const QString runtime = qEnvironmentVariable("SENTREL_ROOT") + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    QApplication app(argc, argv);
+    tst_WidgetUtilities test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_WidgetUtilities.moc"
