@@ -68,7 +68,7 @@ std::unique_ptr<Configuration> generate()
             case 5: record = new SoundSourceDeviceProperties(-1, DeviceTypeSoundSourceTuner,
                                                              DeviceAddress(n % 4 + 1, -1, -1, -1, 0), name); break;
             case 6: record = new AmplifierDeviceProperties(-1, DeviceAddress(n / 10 % 10, n % 10, -1, -1, 0), name); break;
-            case 7: record = new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, number, name, 1); break;
+            case 7: record = new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, number, name, 0); break;
             case 8: record = new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(n % 64, -1, -1, -1, 0), name, true); break;
             default: record = new ActuatorDeviceProperties(-1, DeviceTypeActuator, point.cloneWithLevel(4).cloneWithInterface(2), name); break;
             }

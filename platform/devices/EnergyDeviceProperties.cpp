@@ -126,18 +126,19 @@ int EnergyDeviceProperties::energyTypeForDeviceType(DeviceType deviceType)
 
 QList<int> EnergyDeviceProperties::allowedUnitsForDeviceType(DeviceType deviceType)
 {
+    const QList<int> volumes { Enums::MeasurementUnitCubicMetre, Enums::MeasurementUnitLitre,
+                               Enums::MeasurementUnitDecalitre,  Enums::MeasurementUnitHectolitre,
+                               Enums::MeasurementUnitCubicFoot,  Enums::MeasurementUnitCubicYard,
+                               Enums::MeasurementUnitUSGallon,   Enums::MeasurementUnitUKGallon };
     switch (deviceType) {
     case DeviceTypeEnergyElectricity:
-        return { Enums::EnergyUnitWattHour, Enums::EnergyUnitKiloWattHour };
+        return { Enums::MeasurementUnitKiloWattHour };
+    case DeviceTypeEnergyHeatingCooling:
+        return QList<int> { Enums::MeasurementUnitKiloWattHour } + volumes;
     case DeviceTypeEnergyWater:
     case DeviceTypeEnergyHotWater:
-        return { Enums::EnergyUnitCubicMetre, Enums::EnergyUnitLitre };
     case DeviceTypeEnergyGas:
-        return { Enums::EnergyUnitCubicMetre, Enums::EnergyUnitLitre,
-                 Enums::EnergyUnitMegaJoule };
-    case DeviceTypeEnergyHeatingCooling:
-        return { Enums::EnergyUnitKiloWattHour, Enums::EnergyUnitWattHour,
-                 Enums::EnergyUnitMegaJoule, Enums::EnergyUnitKiloCalorie };
+        return volumes;
     default:
         return {};
     }

@@ -55,7 +55,8 @@ public:
     int energyType() const;
     static int energyTypeForDeviceType(DeviceType deviceType);
 
-    // Units (DeviceEnums::EnergyUnit) a meter type may show, the default first.
+    // Units (DeviceEnums::MeasurementUnit) a meter type may show, the default first:
+    // kilowatt-hours for electricity, volumes for water and gas, either for heat.
     static QList<int> allowedUnitsForDeviceType(DeviceType deviceType);
     static bool isValidDeviceType(DeviceType deviceType);
     static bool isTariffValid(double tariff);

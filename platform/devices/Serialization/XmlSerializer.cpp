@@ -534,8 +534,8 @@ bool ProjectReader::readEnergy(Configuration &configuration)
     double tariff = 0.0;
     const EnergyDeviceProperties probe(0, 0, address, QString(), 0);
     if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
-        || !intAttribute(QLatin1String("unit"), unit, Enums::EnergyUnitWattHour,
-                         Enums::EnergyUnitKiloCalorie)
+        || !intAttribute(QLatin1String("unit"), unit, Enums::MeasurementUnitKiloWattHour,
+                         Enums::MeasurementUnitUKGallon)
         || !intAttribute(QLatin1String("kind"), kind, 0, 1, false)
         || !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false)
         || !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,

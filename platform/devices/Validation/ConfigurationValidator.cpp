@@ -8,6 +8,7 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "utilities/InitSettings.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,7 +23,7 @@ namespace Validation {
 
 namespace {
 
-int s_maxDevicesPerType = ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE;
+int s_maxDevicesPerType = 0;
 
 QString tr(const char *text)
 {
@@ -264,18 +265,19 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                                     ids));
     }
 
+    const int maxDevices = maxDevicesPerType();
     for (auto it = countPerGroup.cbegin(); it != countPerGroup.cend(); ++it) {
-        if (it.value() > s_maxDevicesPerType) {
+        if (it.value() > maxDevices) {
             QList<BaseDeviceProperties *> list;
             configuration->getDevicesByGroup(list, it.key(), -1, true);
             QList<int> ids;
-            for (int i = s_maxDevicesPerType; i < list.size(); ++i)
+            for (int i = maxDevices; i < list.size(); ++i)
                 ids.append(list.at(i)->m_id);
             items.append(ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorTooManyDevices,
                                         tr("The project has %1 %2; at most %3 are allowed.")
                                                 .arg(it.value())
                                                 .arg(familyName(it.key()))
-                                                .arg(s_maxDevicesPerType),
+                                                .arg(maxDevices),
                                         ids));
         }
     }
@@ -349,7 +351,8 @@ bool ConfigurationValidator::isValid(const QString &path, QString *error)
 
 int ConfigurationValidator::maxDevicesPerType()
 {
-    return s_maxDevicesPerType;
+    return s_maxDevicesPerType > 0 ? s_maxDevicesPerType
+                                   : Kelvora::Utilities::InitSettings::maxDevicesPerType();
 }
 
 void ConfigurationValidator::setMaxDevicesPerType(int maximum)

@@ -28,8 +28,6 @@ public:
         IssueErrors = 2
     };
 
-    static constexpr int DEFAULT_MAX_DEVICES_PER_TYPE = 300;
-
     // Appends the findings, errors and warnings in the order of the project.
     static void validate(const Configuration *configuration, QList<ValidationItem> &items);
     // IssueFlag bits of the findings.
@@ -42,7 +40,8 @@ public:
      */
     static bool isValid(const QString &path, QString *error);
 
-    // The limit of devices per family over the whole project.
+    // The limit of devices per family over the whole project: the installation's
+    // InitSettings::maxDevicesPerType(), unless set here (0 goes back to it).
     static int maxDevicesPerType();
     static void setMaxDevicesPerType(int maximum);
 };

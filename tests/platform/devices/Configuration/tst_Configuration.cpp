@@ -336,13 +336,13 @@ private Q_SLOTS:
     void energyTypeFollowsTheMeterType()
     {
         EnergyDeviceProperties meter(1, DeviceTypeEnergyElectricity, DeviceAddress(3, -1, -1, -1, 0),
-                                     QString(), Enums::EnergyUnitKiloWattHour);
+                                     QString(), Enums::MeasurementUnitKiloWattHour);
         QCOMPARE(meter.energyType(), int(Enums::EnergyTypeElectricity));
         meter.setDeviceType(DeviceTypeEnergyWater);
         QCOMPARE(meter.energyType(), int(Enums::EnergyTypeWater));
-        QCOMPARE(meter.measurementUnit(), int(Enums::EnergyUnitCubicMetre));
+        QCOMPARE(meter.measurementUnit(), int(Enums::MeasurementUnitCubicMetre));
         meter.setDeviceType(DeviceTypeEnergyGas);
-        QCOMPARE(meter.measurementUnit(), int(Enums::EnergyUnitCubicMetre)); // still allowed
+        QCOMPARE(meter.measurementUnit(), int(Enums::MeasurementUnitCubicMetre)); // still allowed
         meter.setDeviceType(DeviceTypeEnergyHeatingCooling);
         QCOMPARE(meter.energyType(), int(Enums::EnergyTypeHeat));
         QVERIFY(EnergyDeviceProperties::isTariffValid(0.0));

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QList<int> expectedIds;
         auto net = [&](int id) { return gateway(*c, id)->networkAddress(); };
         auto thermo = [&](int id) { return static_cast<ThermoregulationDeviceProperties *>(c->getDeviceById(id)); };
-        ConfigurationValidator::setMaxDevicesPerType(ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE);
+        ConfigurationValidator::setMaxDevicesPerType(0);
         switch (rule) {
         case 0: gateway(*c, ids.staticGateway)->setNetAddress(net(ids.staticGateway).cloneWithIP(QStringLiteral("0.0.0.0")));
             expectedIds = { ids.staticGateway }; break;
@@ -127,9 +127,9 @@ private Q_SLOTS:
         case 13: thermo(ids.basicAirConditioner)->commands().first()->setId(ids.light); expectedIds = { ids.basicAirConditioner, ids.light }; break;
         case 14: thermo(ids.zone)->setDeviceType(DeviceTypeProbe); expectedIds = { ids.zone }; break;
         case 15: thermo(ids.advancedAirConditioner)->setMaxTemperature(17.0); expectedIds = { ids.advancedAirConditioner }; break;
-        case 16: static_cast<EnergyDeviceProperties *>(c->getDeviceById(ids.meter))->setMeasurementUnit(Kelvora::Utilities::Devices::DeviceEnums::EnergyUnitKiloWattHour);
+        case 16: static_cast<EnergyDeviceProperties *>(c->getDeviceById(ids.meter))->setMeasurementUnit(Kelvora::Utilities::Devices::DeviceEnums::MeasurementUnitKiloWattHour);
             expectedIds = { ids.meter }; break;
-        case 17: { const int id = c->addDevice(ids.staticGateway, new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, DeviceAddress(17, -1, -1, -1, 0), QStringLiteral("Power"), 1));
+        case 17: { const int id = c->addDevice(ids.staticGateway, new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, DeviceAddress(17, -1, -1, -1, 0), QStringLiteral("Power"), 0));
             expectedIds = { ids.meter, id }; break; }
         case 18: c.reset(new Configuration(true)); break;
         case 19: { const int id = c->addDevice(WebServerDeviceProperties(-1, DeviceNetworkAddress(0, QStringLiteral("10.0.0.7"), 20000, 0, 0, QStringLiteral("55555")), true, QStringLiteral("Garage")));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         }
         const QList<ValidationItem> items = run(c.get());
         const int flags = ConfigurationValidator::issues(c.get());
-        ConfigurationValidator::setMaxDevicesPerType(ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE);
+        ConfigurationValidator::setMaxDevicesPerType(0);
         QList<ValidationItem> matching;
         for (const ValidationItem &item : items) {
             const bool tolerated = rule == 9 && item.errorType() == ValidationItem::ErrorInvalidDevice;

@@ -142,18 +142,18 @@ std::unique_ptr<Configuration> build()
     living->addCommand(new ThermoregulationCommandProperties(number(23), QStringLiteral("Dry")));
 
     EnergyDeviceProperties *mains = meter(*c, ground, DeviceTypeEnergyElectricity, 1,
-                                          Enums::EnergyUnitKiloWattHour, "Mains electricity");
+                                          Enums::MeasurementUnitKiloWattHour, "Mains electricity");
     mains->setIsEconomicEvaluationEnabled(true);
     mains->setCurrency(Enums::CurrencyEuro);
     mains->setTariff(0.25);
     EnergyDeviceProperties *solar = meter(*c, ground, DeviceTypeEnergyElectricity, 2,
-                                          Enums::EnergyUnitKiloWattHour, "Solar panels");
+                                          Enums::MeasurementUnitKiloWattHour, "Solar panels");
     solar->setEnergyDeviceType(EnergyDeviceProperties::EnergyDeviceProduction);
     EnergyDeviceProperties *gas = meter(*c, ground, DeviceTypeEnergyGas, 3,
-                                        Enums::EnergyUnitCubicMetre, "Gas");
+                                        Enums::MeasurementUnitCubicMetre, "Gas");
     gas->setIsEconomicEvaluationEnabled(true);
     gas->setTariff(0.9);
-    meter(*c, ground, DeviceTypeEnergyWater, 4, Enums::EnergyUnitCubicMetre, "Water");
+    meter(*c, ground, DeviceTypeEnergyWater, 4, Enums::MeasurementUnitCubicMetre, "Water");
 
     LoadDeviceProperties *washer = load(*c, ground, DeviceTypeLoadEvaluated, 1, true, "Washing machine");
     washer->setIsEconomicEvaluationEnabled(true);
@@ -205,7 +205,7 @@ std::unique_ptr<Configuration> build()
     bedroom->setSwingPresence(true);
     thermo(*c, first, DeviceTypeProbe, DeviceAddress(1, 4, E, E, 0), "Children's room temperature");
 
-    meter(*c, first, DeviceTypeEnergyHeatingCooling, 5, Enums::EnergyUnitKiloWattHour, "Heat pump");
+    meter(*c, first, DeviceTypeEnergyHeatingCooling, 5, Enums::MeasurementUnitKiloWattHour, "Heat pump");
     load(*c, first, DeviceTypeLoad, 4, true, "Water heater");
 
     c->addDevice(first, new SoundSourceDeviceProperties(-1, DeviceTypeSoundSourceAuxiliary, number(3),

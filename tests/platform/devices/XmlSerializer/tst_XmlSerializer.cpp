@@ -182,7 +182,7 @@ private Q_SLOTS:
                 << QStringLiteral("attribute \"type\" is 3001, not a type of this family");
         QTest::newRow("energy unit out of range")
                 << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" level=\"-1\" interface=\"-1\" unit=\"9\"/>\n")
-                << QStringLiteral("attribute \"unit\" is 9, out of the range 0 to 5");
+                << QStringLiteral("attribute \"unit\" is 9, out of the range 0 to 8");
         QTest::newRow("tariff out of range")
                 << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" level=\"-1\" interface=\"-1\" unit=\"1\" tariff=\"-3\"/>\n")
                 << QStringLiteral("attribute \"tariff\" is -3");

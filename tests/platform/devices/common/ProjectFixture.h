@@ -123,7 +123,7 @@ inline std::unique_ptr<Configuration> fullProject(Ids *ids = nullptr)
             -1, DeviceAddress(2, 3, -1, -1, 0), QStringLiteral("Kitchen speakers")));
 
     auto *meter = new EnergyDeviceProperties(-1, DeviceTypeEnergyGas, DeviceAddress(17, -1, -1, -1, 0),
-                                             QStringLiteral("Gas meter"), Enums::EnergyUnitMegaJoule);
+                                             QStringLiteral("Gas meter"), Enums::MeasurementUnitHectolitre);
     meter->setEnergyDeviceType(1);
     meter->setIsEconomicEvaluationEnabled(true);
     meter->setCurrency(Enums::CurrencySwissFranc);
