@@ -14,8 +14,12 @@ const double ThermoregulationDeviceProperties::DEFAULT_MAX_TEMPERATURE = 30.0;
 const double ThermoregulationDeviceProperties::DEFAULT_STEP = 0.5;
 
 void ThermoregulationDeviceProperties::CommandObserver::registerChange(ChangeArgs,
-                                                                       BaseObservable *)
+                                                                       BaseObservable *source)
 {
+    // An OFF command that is being set up gets its id at its first change.
+    if (source == &m_owner->m_offCommand
+        && m_owner->m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        m_owner->m_offCommand.setId(m_owner->nextCommandId());
     m_owner->notifyPropertyChange();
 }
 
@@ -160,16 +164,21 @@ void ThermoregulationDeviceProperties::setHasFancoil(bool hasFancoil)
 
 void ThermoregulationDeviceProperties::setShowOffCommand(bool show)
 {
+    if (show && m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        m_offCommand.setId(nextCommandId());
     assign(m_showOffCommand, show);
 }
 
 void ThermoregulationDeviceProperties::setOffCommand(const ThermoregulationCommandProperties &command)
 {
-    // Assignment keeps the OFF command's observer, which reports the change.
-    m_offCommand = command;
-    if (m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID
-        || commandIds().count(m_offCommand.id()) > 1)
-        m_offCommand.setId(nextCommandId());
+    // A command without an id keeps the one the OFF command has; assignment keeps the
+    // OFF command's observer, which reports the change (and gives a missing id).
+    ThermoregulationCommandProperties copy(command);
+    if (copy.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        copy.setId(m_offCommand.id());
+    else if (commandIds().contains(copy.id()) && copy.id() != m_offCommand.id())
+        copy.setId(nextCommandId());
+    m_offCommand = copy;
 }
 
 int ThermoregulationDeviceProperties::nextCommandId() const
@@ -303,6 +312,9 @@ void ThermoregulationDeviceProperties::renumberCommands()
     if (m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID) {
         if (needsNewId(m_offCommand.id()))
             m_offCommand.setId(nextCommandId());
+        seen.insert(m_offCommand.id());
+    } else if (m_showOffCommand) {
+        m_offCommand.setId(nextCommandId());
         seen.insert(m_offCommand.id());
     }
     for (ThermoregulationCommandProperties *command : m_commands) {

@@ -17,7 +17,8 @@ namespace Devices {
  * swing). Temperatures are degrees Celsius.
  *
  * The record owns its commands. Inside a project every command gets an id from the
- * project; alone, a record numbers its commands above every id it knows.
+ * project; alone, a record numbers its commands above every id it knows. The OFF
+ * command gets its id when it is first changed or shown.
  */
 class ThermoregulationDeviceProperties : public BaseDeviceProperties
 {

@@ -810,8 +810,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         if (!speeds.isEmpty())
             xml.writeAttribute(QStringLiteral("fanSpeeds"), intList(speeds));
         xml.writeAttribute(QStringLiteral("swing"), boolText(thermo->m_swingPresence));
-        if (thermo->m_offCommand != ThermoregulationCommandProperties()
-            && thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
+        if (thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
             writeCommand(xml, QStringLiteral("offCommand"), thermo->m_offCommand);
         const QList<ThermoregulationCommandProperties *> commands = thermo->commands();
         for (const ThermoregulationCommandProperties *command : commands)

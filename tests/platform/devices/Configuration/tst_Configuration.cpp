@@ -208,6 +208,22 @@ private Q_SLOTS:
         const int commandId = clash->commands().first()->id();
         QVERIFY(commandId != ids.light && commandId != id && !all.contains(commandId));
 
+        // An OFF command written through its own setter, as the commands editor does, gets
+        // an id of the project and survives a save.
+        auto *fresh = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
+                                                           DeviceAddress(2, 3, -1, -1, 0), QStringLiteral("Fresh"));
+        const int freshId = configuration->addDevice(ids.staticGateway, fresh);
+        QCOMPARE(fresh->m_offCommand.id(), int(ThermoregulationCommandProperties::EMPTY_ID));
+        fresh->m_offCommand.setAddress(DeviceAddress(9, -1, -1, -1, 0));
+        const int offId = fresh->m_offCommand.id();
+        QVERIFY(offId > 0 && offId != freshId && offId != commandId && !all.contains(offId));
+        const std::unique_ptr<Configuration> reread(Serialization::XmlSerializer::readFromData(
+                Serialization::XmlSerializer::toData(configuration.get())));
+        QVERIFY(reread);
+        const auto *freshRead = static_cast<ThermoregulationDeviceProperties *>(reread->getDeviceById(freshId));
+        QCOMPARE(freshRead->m_offCommand.id(), offId);
+        QVERIFY(freshRead->m_offCommand.address() == DeviceAddress(9, -1, -1, -1, 0));
+
         // The record alone numbers above what it knows.
         ThermoregulationDeviceProperties alone(50, DeviceTypeAirConditionerBasic, DeviceAddress(), QString());
         alone.addCommand(new ThermoregulationCommandProperties());
