@@ -66,6 +66,12 @@ public:
     void setSkin(const QString &skin);
     TemperatureUnit temperatureUnit() const { return m_temperatureUnit; }
     void setTemperatureUnit(TemperatureUnit unit);
+    // 1 is Fahrenheit, any other value Celsius.
+    void setTemperatureUnit(int unit)
+    {
+        setTemperatureUnit(unit == TemperatureUnitFahrenheit ? TemperatureUnitFahrenheit
+                                                             : TemperatureUnitCelsius);
+    }
 
     QPoint position() const { return m_position; }
     void setPosition(const QPoint &position);

@@ -12,9 +12,9 @@ ScheduledScenarioItem::ScheduledScenarioItem()
 {
 }
 
-ScheduledScenarioItem::ScheduledScenarioItem(bool presence, CenType cenType, int pushButton,
+ScheduledScenarioItem::ScheduledScenarioItem(bool presence, int cenType, int pushButton,
                                              const DeviceAddress &address)
-    : m_presence(presence), m_cenType(cenType), m_pushButton(pushButton), m_address(address)
+    : m_presence(presence), m_cenType(toCenType(cenType)), m_pushButton(pushButton), m_address(address)
 {
 }
 

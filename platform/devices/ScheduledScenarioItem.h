@@ -23,7 +23,8 @@ public:
 
     // Absent, CEN, push button 0, the default address.
     ScheduledScenarioItem();
-    ScheduledScenarioItem(bool presence, CenType cenType, int pushButton,
+    // cenType: CenType (0 CEN, 1 CEN PLUS); any other value counts as CEN.
+    ScheduledScenarioItem(bool presence, int cenType, int pushButton,
                           const DeviceAddress &address);
 
     bool presence() const { return m_presence; }
@@ -32,7 +33,7 @@ public:
     DeviceAddress address() const { return m_address; }
 
     void setPresence(bool presence) { m_presence = presence; }
-    void setCenType(CenType cenType) { m_cenType = cenType; }
+    void setCenType(int cenType) { m_cenType = toCenType(cenType); }
     void setPushButton(int pushButton) { m_pushButton = pushButton; }
     void setAddress(const DeviceAddress &address) { m_address = address; }
 
@@ -42,6 +43,11 @@ public:
     bool operator!=(const ScheduledScenarioItem &other) const { return !(*this == other); }
 
 private:
+    static CenType toCenType(int cenType)
+    {
+        return cenType == CenTypeCenPlus ? CenTypeCenPlus : CenTypeCen;
+    }
+
     bool m_presence;
     CenType m_cenType;
     int m_pushButton;

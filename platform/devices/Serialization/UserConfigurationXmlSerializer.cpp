@@ -287,32 +287,32 @@ bool UserConfigurationXmlSerializer::read(const QString &path, const QUuid &proj
                                           UserConfigurationProperties &properties,
                                           bool deviceSettingsOnly, QString *error)
 {
-    QString fault;
-    QDomDocument document;
-    if (!loadDocument(path, document, &fault)) {
+    // The device settings in memory belong to whatever project was read before; when
+    // nothing can be read for projectId they must not be carried over to it.
+    auto fail = [&](const QString &fault) {
+        properties.userSettings().clear();
         if (error)
             *error = fault;
         return false;
-    }
+    };
+
+    QString fault;
+    QDomDocument document;
+    if (!loadDocument(path, document, &fault))
+        return fail(fault);
     const QDomElement root = document.documentElement();
 
     GuiProperties gui = properties.gui();
     if (!deviceSettingsOnly) {
         const QDomElement guiElement = root.firstChildElement(GUI_ELEMENT);
-        if (!guiElement.isNull() && !readGui(guiElement, gui, &fault)) {
-            if (error)
-                *error = fault;
-            return false;
-        }
+        if (!guiElement.isNull() && !readGui(guiElement, gui, &fault))
+            return fail(fault);
     }
 
     UserDeviceSettings settings;
     const QDomElement project = findProject(root, projectId.toString());
-    if (!project.isNull() && !readDeviceSettings(project, settings, &fault)) {
-        if (error)
-            *error = fault;
-        return false;
-    }
+    if (!project.isNull() && !readDeviceSettings(project, settings, &fault))
+        return fail(fault);
 
     if (!deviceSettingsOnly) {
         gui.setTempConfigFileName(properties.gui().tempConfigFileName());

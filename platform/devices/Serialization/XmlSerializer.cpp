@@ -391,8 +391,7 @@ bool ProjectReader::readItem(ScheduledScenarioItem items[4], bool seen[4])
                          ScheduledScenarioItem::CEN_MAX_PUSH_BUTTON)
         || !readAddress(address))
         return false;
-    items[index] = ScheduledScenarioItem(
-            presence, static_cast<ScheduledScenarioItem::CenType>(cenType), pushButton, address);
+    items[index] = ScheduledScenarioItem(presence, cenType, pushButton, address);
     return expectNoChildren();
 }
 

@@ -157,7 +157,7 @@ private Q_SLOTS:
         if (!content.isEmpty())
             writeFile(path("user.xml"), content);
         UserConfigurationProperties read;
-        read.userSettings().setItemName(1, QStringLiteral("kept"));
+        read.userSettings().setItemName(1, QStringLiteral("of the previous project"));
         const GuiProperties before = read.gui();
         QString error;
         QVERIFY(!UserConfigurationXmlSerializer::read(
@@ -166,7 +166,8 @@ private Q_SLOTS:
         QVERIFY2(error.contains(errorPart), qPrintable(error));
         QVERIFY(read.gui() == before);
         QCOMPARE(read.gui().dimension(), GuiProperties::DEFAULT_DIMENSION);
-        QCOMPARE(read.userSettings().itemName(1), QStringLiteral("kept"));
+        // Settings of the project read before are not carried over.
+        QVERIFY(read.userSettings().isEmpty());
     }
 
     void writeReplacesABrokenFileAndKeepsPermissions()
