@@ -42,7 +42,8 @@ std::unique_ptr<Configuration> generate()
     for (int g = 0; g < GATEWAYS; ++g) {
         const int gateway = c->addDevice(WebServerDeviceProperties(
                 -1,
-                DeviceNetworkAddress(g % 2, QStringLiteral("10.0.%1.%2").arg(g / 200).arg(g % 200 + 1),
+                DeviceNetworkAddress(g % 2,
+                                     QStringLiteral("10.0.%1.%2").arg(g / 200).arg(g % 200 + 1),
                                      20000, 0, 1000 + g, QStringLiteral("12345")),
                 true, QStringLiteral("Gateway %1").arg(g + 1)));
         for (int i = 0; i < perGateway; ++i) {
@@ -53,24 +54,51 @@ std::unique_ptr<Configuration> generate()
             const DeviceAddress number(n % 200 + 1, -1, -1, -1, 0);
             BaseDeviceProperties *record = nullptr;
             switch (family) {
-            case 0: record = new ActuatorDeviceProperties(-1, DeviceTypeDimmer100, point, name); break;
-            case 1: record = new ShutterDeviceProperties(-1, DeviceTypeShutter, point, name); break;
-            case 2: record = new SensorDeviceProperties(-1, DeviceTypePresenceSensor, point, name); break;
-            case 3: record = new ScenarioDeviceProperties(-1, DeviceTypeScenario, point, name, n % 16 + 1); break;
+            case 0:
+                record = new ActuatorDeviceProperties(-1, DeviceTypeDimmer100, point, name);
+                break;
+            case 1:
+                record = new ShutterDeviceProperties(-1, DeviceTypeShutter, point, name);
+                break;
+            case 2:
+                record = new SensorDeviceProperties(-1, DeviceTypePresenceSensor, point, name);
+                break;
+            case 3:
+                record = new ScenarioDeviceProperties(-1, DeviceTypeScenario, point, name,
+                                                      n % 16 + 1);
+                break;
             case 4: {
-                auto *thermo = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
-                                                                    DeviceAddress(1, 1, -1, -1, 0), name);
-                thermo->addCommand(new ThermoregulationCommandProperties(number, QStringLiteral("Cool")));
-                thermo->addCommand(new ThermoregulationCommandProperties(number, QStringLiteral("Heat")));
+                auto *thermo = new ThermoregulationDeviceProperties(
+                        -1, DeviceTypeAirConditionerBasic, DeviceAddress(1, 1, -1, -1, 0), name);
+                thermo->addCommand(
+                        new ThermoregulationCommandProperties(number, QStringLiteral("Cool")));
+                thermo->addCommand(
+                        new ThermoregulationCommandProperties(number, QStringLiteral("Heat")));
                 record = thermo;
                 break;
             }
-            case 5: record = new SoundSourceDeviceProperties(-1, DeviceTypeSoundSourceTuner,
-                                                             DeviceAddress(n % 4 + 1, -1, -1, -1, 0), name); break;
-            case 6: record = new AmplifierDeviceProperties(-1, DeviceAddress(n / 10 % 10, n % 10, -1, -1, 0), name); break;
-            case 7: record = new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, number, name, 0); break;
-            case 8: record = new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(n % 64, -1, -1, -1, 0), name, true); break;
-            default: record = new ActuatorDeviceProperties(-1, DeviceTypeActuator, point.cloneWithLevel(4).cloneWithInterface(2), name); break;
+            case 5:
+                record = new SoundSourceDeviceProperties(-1, DeviceTypeSoundSourceTuner,
+                                                         DeviceAddress(n % 4 + 1, -1, -1, -1, 0),
+                                                         name);
+                break;
+            case 6:
+                record = new AmplifierDeviceProperties(
+                        -1, DeviceAddress(n / 10 % 10, n % 10, -1, -1, 0), name);
+                break;
+            case 7:
+                record = new EnergyDeviceProperties(-1, DeviceTypeEnergyElectricity, number, name,
+                                                    0);
+                break;
+            case 8:
+                record = new LoadDeviceProperties(-1, DeviceTypeLoad,
+                                                  DeviceAddress(n % 64, -1, -1, -1, 0), name, true);
+                break;
+            default:
+                record = new ActuatorDeviceProperties(-1, DeviceTypeActuator,
+                                                      point.cloneWithLevel(4).cloneWithInterface(2),
+                                                      name);
+                break;
             }
             c->addDevice(gateway, record);
         }
@@ -151,7 +179,10 @@ int main(int argc, char **argv)
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
         out << "finding kind " << it.key() << ": " << it.value() << Qt::endl;
     out << QStringLiteral("read:     %1 ms").arg(readMs, 0, 'f', 2) << Qt::endl;
-    out << QStringLiteral("validate: %1 ms (%2 findings)").arg(validateMs, 0, 'f', 2).arg(items.size()) << Qt::endl;
+    out << QStringLiteral("validate: %1 ms (%2 findings)")
+                    .arg(validateMs, 0, 'f', 2)
+                    .arg(items.size())
+        << Qt::endl;
     out << QStringLiteral("write:    %1 ms").arg(writeMs, 0, 'f', 2) << Qt::endl;
     out << QStringLiteral("floor:    %1 ms").arg(floor, 0, 'f', 2) << Qt::endl;
     out << QStringLiteral("read/floor: %1").arg(readMs / floor, 0, 'f', 2) << Qt::endl;

@@ -14,10 +14,7 @@ namespace Devices {
 class DeviceNetworkAddress
 {
 public:
-    enum IpAddressType {
-        IpAddressTypeStatic = 0,
-        IpAddressTypeDynamic = 1
-    };
+    enum IpAddressType { IpAddressTypeStatic = 0, IpAddressTypeDynamic = 1 };
 
     static const QString IP_DEFAULT_VALUE;
     static constexpr int UC_DEFAULT_VALUE = 0;

@@ -17,10 +17,7 @@ class EnergyDeviceProperties : public BaseDeviceProperties
 public:
     using Currency = Kelvora::Utilities::Devices::DeviceEnums::Currency;
 
-    enum EnergyDeviceKind {
-        EnergyDeviceConsumption = 0,
-        EnergyDeviceProduction = 1
-    };
+    enum EnergyDeviceKind { EnergyDeviceConsumption = 0, EnergyDeviceProduction = 1 };
 
     static constexpr int MIN_AREA = 0;
     static constexpr int MAX_AREA = 255;

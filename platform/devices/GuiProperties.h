@@ -12,10 +12,7 @@
 namespace Kelvora {
 namespace Devices {
 
-enum TemperatureUnit {
-    TemperatureUnitCelsius = 0,
-    TemperatureUnitFahrenheit = 1
-};
+enum TemperatureUnit { TemperatureUnitCelsius = 0, TemperatureUnitFahrenheit = 1 };
 
 /*
  * The user's gadget-wide settings: window, theme, language, temperature unit,
@@ -42,9 +39,9 @@ public:
     static const double DEFAULT_CAROUSEL_SCALE;
 
     GuiProperties();
-    GuiProperties(const QString &language, int dimension, int transparency,
-                  int hideLabelsTimeout, int goHomepageTimeout, const QString &skin,
-                  TemperatureUnit temperatureUnit, const QString &installConfigFileName);
+    GuiProperties(const QString &language, int dimension, int transparency, int hideLabelsTimeout,
+                  int goHomepageTimeout, const QString &skin, TemperatureUnit temperatureUnit,
+                  const QString &installConfigFileName);
     GuiProperties(const GuiProperties &other) = default;
     GuiProperties &operator=(const GuiProperties &other);
     ~GuiProperties() override;
@@ -114,8 +111,7 @@ public:
     void setUserConfDialogSize(const QSize &size);
 
 private:
-    template <typename T>
-    void assign(T &member, const T &value);
+    template<typename T> void assign(T &member, const T &value);
 
     QString m_language;
     int m_dimension;

@@ -20,8 +20,8 @@ public:
     static constexpr int MAX_LEVEL = 100;
 
     ScenarioDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-                             const QString &description,
-                             int scenarioNumber = MIN_SCENARIO_NUMBER, int level = MIN_LEVEL);
+                             const QString &description, int scenarioNumber = MIN_SCENARIO_NUMBER,
+                             int level = MIN_LEVEL);
 
     BaseDeviceProperties *clone() const override;
     DeviceFamily deviceFamily() const override;

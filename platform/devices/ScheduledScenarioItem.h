@@ -13,10 +13,7 @@ namespace Devices {
 class ScheduledScenarioItem
 {
 public:
-    enum CenType {
-        CenTypeCen = 0,
-        CenTypeCenPlus = 1
-    };
+    enum CenType { CenTypeCen = 0, CenTypeCenPlus = 1 };
 
     static constexpr int CEN_MAX_PUSH_BUTTON = 255;
     static constexpr int CEN_PLUS_MAX_PUSH_BUTTON = 31;
@@ -24,8 +21,7 @@ public:
     // Absent, CEN, push button 0, the default address.
     ScheduledScenarioItem();
     // cenType: CenType (0 CEN, 1 CEN PLUS); any other value counts as CEN.
-    ScheduledScenarioItem(bool presence, int cenType, int pushButton,
-                          const DeviceAddress &address);
+    ScheduledScenarioItem(bool presence, int cenType, int pushButton, const DeviceAddress &address);
 
     bool presence() const { return m_presence; }
     CenType cenType() const { return m_cenType; }

@@ -35,10 +35,8 @@ QString tr(const char *text)
 class AttributeReader
 {
 public:
-    AttributeReader(const QDomElement &element, QString *fault)
-        : m_element(element), m_fault(fault)
-    {
-    }
+    AttributeReader(const QDomElement &element, QString *fault) : m_element(element), m_fault(fault)
+    { }
 
     int toInt(const QString &name, int fallback, int min, int max, bool required = false)
     {
@@ -116,17 +114,14 @@ bool readGui(const QDomElement &element, GuiProperties &gui, QString *fault)
     gui.setLanguage(a.toText(QStringLiteral("language"), defaults.language()));
     gui.setDimension(a.toInt(QStringLiteral("dimension"), defaults.dimension(),
                              GuiProperties::MIN_DIMENSION, GuiProperties::MAX_DIMENSION));
-    gui.setTransparency(
-            a.toInt(QStringLiteral("transparency"), defaults.transparency(), 0, 100));
+    gui.setTransparency(a.toInt(QStringLiteral("transparency"), defaults.transparency(), 0, 100));
     gui.setHideLabelsTimeout(a.toInt(QStringLiteral("hideLabelsTimeout"),
-                                     defaults.hideLabelsTimeout(), -1,
-                                     GuiProperties::MAX_TIMEOUT));
+                                     defaults.hideLabelsTimeout(), -1, GuiProperties::MAX_TIMEOUT));
     gui.setGoHomepageTimeout(a.toInt(QStringLiteral("goHomepageTimeout"),
-                                     defaults.goHomepageTimeout(), -1,
-                                     GuiProperties::MAX_TIMEOUT));
+                                     defaults.goHomepageTimeout(), -1, GuiProperties::MAX_TIMEOUT));
     gui.setSkin(a.toText(QStringLiteral("skin"), defaults.skin()));
-    gui.setTemperatureUnit(static_cast<TemperatureUnit>(
-            a.toInt(QStringLiteral("temperatureUnit"), 0, 0, 1)));
+    gui.setTemperatureUnit(
+            static_cast<TemperatureUnit>(a.toInt(QStringLiteral("temperatureUnit"), 0, 0, 1)));
     gui.setInstallConfigFileName(a.toText(QStringLiteral("installConfigFileName"), QString()));
     gui.setPosition(QPoint(a.toInt(QStringLiteral("x"), 0, -MAX_COORDINATE, MAX_COORDINATE),
                            a.toInt(QStringLiteral("y"), 0, -MAX_COORDINATE, MAX_COORDINATE)));
@@ -140,8 +135,7 @@ bool readGui(const QDomElement &element, GuiProperties &gui, QString *fault)
                          .arg(element.lineNumber())
                          .arg(QStringLiteral("lastDefConfigId"));
     gui.setLastDefConfigId(id);
-    gui.setLastDefConfigVersion(
-            a.toInt(QStringLiteral("lastDefConfigVersion"), -1, -1, MAX_ID));
+    gui.setLastDefConfigVersion(a.toInt(QStringLiteral("lastDefConfigVersion"), -1, -1, MAX_ID));
     gui.setIsUserConfDialogMaximized(a.toBool(QStringLiteral("dialogMaximized"), false));
     gui.setUserConfDialogSize(
             QSize(a.toInt(QStringLiteral("dialogWidth"), -1, -1, MAX_COORDINATE),
@@ -177,8 +171,7 @@ bool readOrder(const QDomElement &element, QList<int> &order, QString *fault)
     return true;
 }
 
-bool readDeviceSettings(const QDomElement &project, UserDeviceSettings &settings,
-                        QString *fault)
+bool readDeviceSettings(const QDomElement &project, UserDeviceSettings &settings, QString *fault)
 {
     for (QDomElement e = project.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         AttributeReader a(e, fault);
@@ -331,10 +324,11 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     QString fault;
     if (!QFile::exists(path) || !loadDocument(path, document, &fault)) {
         if (!fault.isEmpty() && QFile::exists(path))
-            Log::Logger(1) << QStringLiteral("bool Kelvora::Devices::Serialization::"
-                                             "UserConfigurationXmlSerializer::write(): replacing an "
-                                             "unreadable user settings file: ")
-                            + fault;
+            Log::Logger(1) << QStringLiteral(
+                                      "bool Kelvora::Devices::Serialization::"
+                                      "UserConfigurationXmlSerializer::write(): replacing an "
+                                      "unreadable user settings file: ") +
+                            fault;
         document = QDomDocument();
         document.appendChild(document.createProcessingInstruction(
                 QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -353,8 +347,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     guiElement.setAttribute(QStringLiteral("skin"), gui.skin());
     guiElement.setAttribute(QStringLiteral("temperatureUnit"),
                             static_cast<int>(gui.temperatureUnit()));
-    guiElement.setAttribute(QStringLiteral("installConfigFileName"),
-                            gui.installConfigFileName());
+    guiElement.setAttribute(QStringLiteral("installConfigFileName"), gui.installConfigFileName());
     guiElement.setAttribute(QStringLiteral("x"), gui.position().x());
     guiElement.setAttribute(QStringLiteral("y"), gui.position().y());
     guiElement.setAttribute(QStringLiteral("alwaysOnTop"), boolText(gui.alwaysOnTop()));
@@ -371,7 +364,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     for (auto it = scales.cbegin(); it != scales.cend(); ++it) {
         QDomElement scale = document.createElement(CAROUSEL_ELEMENT);
         scale.setAttribute(QStringLiteral("pageType"), it.key());
-        scale.setAttribute(QStringLiteral("scale"), QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
+        scale.setAttribute(QStringLiteral("scale"),
+                           QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
         guiElement.appendChild(scale);
     }
     const QDomElement oldGui = root.firstChildElement(GUI_ELEMENT);
@@ -414,7 +408,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
         e.setAttribute(QStringLiteral("value"),
-                       QString::number(settings.itemTariff(key.first, key.second), 'g', QLocale::FloatingPointShortest));
+                       QString::number(settings.itemTariff(key.first, key.second), 'g',
+                                       QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QList<UserDeviceSettings::Favorite> favorites = settings.favorites();
@@ -425,9 +420,11 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("pageType"), favorite.pageType());
         e.setAttribute(QStringLiteral("x"), favorite.x());
         e.setAttribute(QStringLiteral("y"), favorite.y());
-        e.setAttribute(QStringLiteral("scale"), QString::number(favorite.scale(), 'g', QLocale::FloatingPointShortest));
+        e.setAttribute(QStringLiteral("scale"),
+                       QString::number(favorite.scale(), 'g', QLocale::FloatingPointShortest));
         e.setAttribute(QStringLiteral("onTop"), boolText(favorite.onTop()));
-        e.setAttribute(QStringLiteral("extra"), QString::number(favorite.extra(), 'g', QLocale::FloatingPointShortest));
+        e.setAttribute(QStringLiteral("extra"),
+                       QString::number(favorite.extra(), 'g', QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QDomElement oldProject = findProject(root, projectIdText);
@@ -440,8 +437,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     if (!SafeFileWriter::write(path, document.toByteArray(2), SafeFileWriter::KeepPermissions,
                                &writeError)) {
         Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::"
-                                         "UserConfigurationXmlSerializer::write(): ")
-                        + writeError;
+                                         "UserConfigurationXmlSerializer::write(): ") +
+                        writeError;
         if (error)
             *error = writeError;
         return false;

@@ -22,11 +22,7 @@ namespace Validation {
 class ConfigurationValidator
 {
 public:
-    enum IssueFlag {
-        IssueNone = 0,
-        IssueWarnings = 1,
-        IssueErrors = 2
-    };
+    enum IssueFlag { IssueNone = 0, IssueWarnings = 1, IssueErrors = 2 };
 
     // Appends the findings, errors and warnings in the order of the project.
     static void validate(const Configuration *configuration, QList<ValidationItem> &items);

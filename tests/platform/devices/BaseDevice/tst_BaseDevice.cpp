@@ -34,7 +34,8 @@ private Q_SLOTS:
 
     void customNameWinsOverTheDescription()
     {
-        const ActuatorDeviceProperties record(4, DeviceTypeDimmer100, DeviceAddress(1, 1, 3, 1, 0), QStringLiteral("Hall"));
+        const ActuatorDeviceProperties record(4, DeviceTypeDimmer100, DeviceAddress(1, 1, 3, 1, 0),
+                                              QStringLiteral("Hall"));
         BaseDevice device(record, 1);
         QCOMPARE(device.name(), QStringLiteral("Hall"));
         device.setCustomName(QStringLiteral("Entrance"));

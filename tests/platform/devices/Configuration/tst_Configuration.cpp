@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QVariant>
 
-
 using namespace Kelvora::Devices;
 using Enums = Kelvora::Utilities::Devices::DeviceEnums;
 
@@ -74,39 +73,104 @@ private Q_SLOTS:
         configuration->setObserver(&observer);
         QVERIFY(!configuration->hasChanges());
         auto thermo = [&](int id) {
-            return static_cast<ThermoregulationDeviceProperties *>(configuration->getDeviceById(id));
+            return static_cast<ThermoregulationDeviceProperties *>(
+                    configuration->getDeviceById(id));
         };
         switch (which) {
-        case 0: configuration->getDeviceById(ids.light)->setDescription(QStringLiteral("Other")); break;
-        case 1: configuration->getDeviceById(ids.light)->setAddress(DeviceAddress(2, 2, 3, 1, 0)); break;
-        case 2: configuration->getDeviceById(ids.light)->setDeviceType(DeviceTypeDimmer10); break;
-        case 3: static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scenario))->setScenarioNumber(2); break;
-        case 4: static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scenarioPlus))->setLevel(10); break;
-        case 5: static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scheduled))
-                        ->setItems(ScheduledScenarioItem(), ScheduledScenarioItem(), ScheduledScenarioItem(),
-                                   ScheduledScenarioItem(true, ScheduledScenarioItem::CenTypeCen, 1,
-                                                         DeviceAddress(1, 1, 3, 1, 0)));
+        case 0:
+            configuration->getDeviceById(ids.light)->setDescription(QStringLiteral("Other"));
             break;
-        case 6: thermo(ids.zone)->setHasFancoil(false); break;
-        case 7: thermo(ids.basicAirConditioner)->m_offCommand.setAddress(DeviceAddress(30, -1, -1, -1, 0)); break;
-        case 8: thermo(ids.basicAirConditioner)->commands().first()->setDescription(QStringLiteral("Cool 23")); break;
-        case 9: thermo(ids.basicAirConditioner)->addCommand(new ThermoregulationCommandProperties(DeviceAddress(40, -1, -1, -1, 0), QStringLiteral("Fan"))); break;
-        case 10: thermo(ids.advancedAirConditioner)->setAirConditioningModes({ Enums::AirConditionerModeFan }); break;
-        case 11: static_cast<EnergyDeviceProperties *>(configuration->getDeviceById(ids.meter))->setTariff(1.0); break;
-        case 12: configuration->getDeviceById(ids.meter)->setDeviceType(DeviceTypeEnergyElectricity); break;
-        case 13: static_cast<LoadDeviceProperties *>(configuration->getDeviceById(ids.load))->setHasCentralUnit(false); break;
-        case 14: static_cast<WebServerDeviceProperties *>(configuration->getDeviceById(ids.staticGateway))
-                         ->setNetAddress(DeviceNetworkAddress().cloneWithIP(QStringLiteral("10.0.0.9")));
+        case 1:
+            configuration->getDeviceById(ids.light)->setAddress(DeviceAddress(2, 2, 3, 1, 0));
             break;
-        case 15: static_cast<WebServerDeviceProperties *>(configuration->getDeviceById(ids.staticGateway))->setViewerEnabled(true); break;
-        case 16: configuration->guiProperties().setLanguage(QStringLiteral("fr_FR")); break;
-        case 17: configuration->guiProperties().setTemperatureUnit(TemperatureUnitCelsius); break;
-        case 18: configuration->setSoundSystemType(SoundSystemTypeMultichannel, ids.staticGateway); break;
-        case 19: configuration->incrementVersion(); break;
-        case 20: configuration->generateNewId(); break;
-        case 21: configuration->addDevice(ids.staticGateway, new ActuatorDeviceProperties(-1, 2003, DeviceAddress(1, 1, 3, 1, 0), QStringLiteral("New"))); break;
-        case 22: configuration->removeDevice(ids.light); break;
-        case 23: QVERIFY(configuration->moveDevice(ids.groupLight, ids.light)); break;
+        case 2:
+            configuration->getDeviceById(ids.light)->setDeviceType(DeviceTypeDimmer10);
+            break;
+        case 3:
+            static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scenario))
+                    ->setScenarioNumber(2);
+            break;
+        case 4:
+            static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scenarioPlus))
+                    ->setLevel(10);
+            break;
+        case 5:
+            static_cast<ScenarioDeviceProperties *>(configuration->getDeviceById(ids.scheduled))
+                    ->setItems(ScheduledScenarioItem(), ScheduledScenarioItem(),
+                               ScheduledScenarioItem(),
+                               ScheduledScenarioItem(true, ScheduledScenarioItem::CenTypeCen, 1,
+                                                     DeviceAddress(1, 1, 3, 1, 0)));
+            break;
+        case 6:
+            thermo(ids.zone)->setHasFancoil(false);
+            break;
+        case 7:
+            thermo(ids.basicAirConditioner)
+                    ->m_offCommand.setAddress(DeviceAddress(30, -1, -1, -1, 0));
+            break;
+        case 8:
+            thermo(ids.basicAirConditioner)
+                    ->commands()
+                    .first()
+                    ->setDescription(QStringLiteral("Cool 23"));
+            break;
+        case 9:
+            thermo(ids.basicAirConditioner)
+                    ->addCommand(new ThermoregulationCommandProperties(
+                            DeviceAddress(40, -1, -1, -1, 0), QStringLiteral("Fan")));
+            break;
+        case 10:
+            thermo(ids.advancedAirConditioner)
+                    ->setAirConditioningModes({Enums::AirConditionerModeFan});
+            break;
+        case 11:
+            static_cast<EnergyDeviceProperties *>(configuration->getDeviceById(ids.meter))
+                    ->setTariff(1.0);
+            break;
+        case 12:
+            configuration->getDeviceById(ids.meter)->setDeviceType(DeviceTypeEnergyElectricity);
+            break;
+        case 13:
+            static_cast<LoadDeviceProperties *>(configuration->getDeviceById(ids.load))
+                    ->setHasCentralUnit(false);
+            break;
+        case 14:
+            static_cast<WebServerDeviceProperties *>(
+                    configuration->getDeviceById(ids.staticGateway))
+                    ->setNetAddress(DeviceNetworkAddress().cloneWithIP(QStringLiteral("10.0.0.9")));
+            break;
+        case 15:
+            static_cast<WebServerDeviceProperties *>(
+                    configuration->getDeviceById(ids.staticGateway))
+                    ->setViewerEnabled(true);
+            break;
+        case 16:
+            configuration->guiProperties().setLanguage(QStringLiteral("fr_FR"));
+            break;
+        case 17:
+            configuration->guiProperties().setTemperatureUnit(TemperatureUnitCelsius);
+            break;
+        case 18:
+            configuration->setSoundSystemType(SoundSystemTypeMultichannel, ids.staticGateway);
+            break;
+        case 19:
+            configuration->incrementVersion();
+            break;
+        case 20:
+            configuration->generateNewId();
+            break;
+        case 21:
+            configuration->addDevice(ids.staticGateway,
+                                     new ActuatorDeviceProperties(-1, 2003,
+                                                                  DeviceAddress(1, 1, 3, 1, 0),
+                                                                  QStringLiteral("New")));
+            break;
+        case 22:
+            configuration->removeDevice(ids.light);
+            break;
+        case 23:
+            QVERIFY(configuration->moveDevice(ids.groupLight, ids.light));
+            break;
         }
         QVERIFY(configuration->hasChanges());
         QCOMPARE(observer.types.size(), 1);
@@ -137,8 +201,9 @@ private Q_SLOTS:
     {
         ProjectFixture::Ids ids;
         std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject(&ids);
-        auto *record = new ActuatorDeviceProperties(Utilities::emtpyDeviceId(), 2003,
-                                                    DeviceAddress(1, 2, 3, 1, 0), QStringLiteral("Porch"));
+        auto *record =
+                new ActuatorDeviceProperties(Utilities::emtpyDeviceId(), 2003,
+                                             DeviceAddress(1, 2, 3, 1, 0), QStringLiteral("Porch"));
         const int id = configuration->addDevice(ids.staticGateway, record);
         QVERIFY(id > 0);
         QCOMPARE(record->m_id, id);
@@ -158,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(!configuration->moveDevice(id, ids.sensor));
 
         // A device for an unknown gateway is refused and deleted.
-        QCOMPARE(configuration->addDevice(999, new ActuatorDeviceProperties(-1, 2003, DeviceAddress(), QString())),
+        QCOMPARE(configuration->addDevice(
+                         999, new ActuatorDeviceProperties(-1, 2003, DeviceAddress(), QString())),
                  Utilities::emtpyDeviceId());
 
         // Removing a gateway removes its devices and its sound system.
@@ -175,7 +241,9 @@ private Q_SLOTS:
         QVERIFY(!configuration->removeDevice(ids.dynamicGateway));
 
         // Removed ids are not handed out again.
-        const int next = configuration->addDevice(ids.staticGateway, new ActuatorDeviceProperties(-1, 2003, DeviceAddress(1, 3, 3, 1, 0), QString()));
+        const int next = configuration->addDevice(
+                ids.staticGateway,
+                new ActuatorDeviceProperties(-1, 2003, DeviceAddress(1, 3, 3, 1, 0), QString()));
         QVERIFY(next > id);
     }
 
@@ -190,7 +258,8 @@ private Q_SLOTS:
         for (const BaseDeviceProperties *record : configuration->devices()) {
             if (record->deviceFamily() != DeviceFamilyThermoregulation)
                 continue;
-            for (int id : static_cast<const ThermoregulationDeviceProperties *>(record)->commandIds()) {
+            for (int id :
+                 static_cast<const ThermoregulationDeviceProperties *>(record)->commandIds()) {
                 QVERIFY(id > 0);
                 QVERIFY2(!all.contains(id), qPrintable(QString::number(id)));
                 all.insert(id);
@@ -201,8 +270,10 @@ private Q_SLOTS:
 
         // A record made outside the project whose command ids clash gets fresh ones.
         auto *clash = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
-                                                           DeviceAddress(1, 3, -1, -1, 0), QStringLiteral("Clash"));
-        clash->addCommand(new ThermoregulationCommandProperties(DeviceAddress(5, -1, -1, -1, 0), QString()));
+                                                           DeviceAddress(1, 3, -1, -1, 0),
+                                                           QStringLiteral("Clash"));
+        clash->addCommand(
+                new ThermoregulationCommandProperties(DeviceAddress(5, -1, -1, -1, 0), QString()));
         clash->commands().first()->setId(ids.light);
         const int id = configuration->addDevice(ids.staticGateway, clash);
         const int commandId = clash->commands().first()->id();
@@ -211,7 +282,8 @@ private Q_SLOTS:
         // An OFF command written through its own setter, as the commands editor does, gets
         // an id of the project and survives a save.
         auto *fresh = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
-                                                           DeviceAddress(2, 3, -1, -1, 0), QStringLiteral("Fresh"));
+                                                           DeviceAddress(2, 3, -1, -1, 0),
+                                                           QStringLiteral("Fresh"));
         const int freshId = configuration->addDevice(ids.staticGateway, fresh);
         QCOMPARE(fresh->m_offCommand.id(), int(ThermoregulationCommandProperties::EMPTY_ID));
         fresh->m_offCommand.setAddress(DeviceAddress(9, -1, -1, -1, 0));
@@ -220,15 +292,17 @@ private Q_SLOTS:
         const std::unique_ptr<Configuration> reread(Serialization::XmlSerializer::readFromData(
                 Serialization::XmlSerializer::toData(configuration.get())));
         QVERIFY(reread);
-        const auto *freshRead = static_cast<ThermoregulationDeviceProperties *>(reread->getDeviceById(freshId));
+        const auto *freshRead =
+                static_cast<ThermoregulationDeviceProperties *>(reread->getDeviceById(freshId));
         QCOMPARE(freshRead->m_offCommand.id(), offId);
         QVERIFY(freshRead->m_offCommand.address() == DeviceAddress(9, -1, -1, -1, 0));
 
         // The record alone numbers above what it knows.
-        ThermoregulationDeviceProperties alone(50, DeviceTypeAirConditionerBasic, DeviceAddress(), QString());
+        ThermoregulationDeviceProperties alone(50, DeviceTypeAirConditionerBasic, DeviceAddress(),
+                                               QString());
         alone.addCommand(new ThermoregulationCommandProperties());
         alone.addCommand(new ThermoregulationCommandProperties());
-        QCOMPARE(alone.commandIds(), QList<int>({ 51, 52 }));
+        QCOMPARE(alone.commandIds(), QList<int>({51, 52}));
         for (int i = 2; i < ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT; ++i)
             QVERIFY(alone.addCommand(new ThermoregulationCommandProperties()));
         QVERIFY(!alone.addCommand(new ThermoregulationCommandProperties()));
@@ -241,12 +315,12 @@ private Q_SLOTS:
     {
         Configuration::clearDevicesErrors();
         QVERIFY(Configuration::devicesWithErrors().isEmpty());
-        Configuration::addDevicesWithError({ 7, 3 }, 0);
-        Configuration::addDevicesWithError({ 7 }, 2);
-        Configuration::addDevicesWithError({ 7 }, 2);
-        QCOMPARE(Configuration::devicesWithErrors(), QList<int>({ 3, 7 }));
-        QCOMPARE(Configuration::deviceErrors(7), QList<int>({ 0, 2 }));
-        QCOMPARE(Configuration::deviceErrors(3), QList<int>({ 0 }));
+        Configuration::addDevicesWithError({7, 3}, 0);
+        Configuration::addDevicesWithError({7}, 2);
+        Configuration::addDevicesWithError({7}, 2);
+        QCOMPARE(Configuration::devicesWithErrors(), QList<int>({3, 7}));
+        QCOMPARE(Configuration::deviceErrors(7), QList<int>({0, 2}));
+        QCOMPARE(Configuration::deviceErrors(3), QList<int>({0}));
         QVERIFY(Configuration::deviceErrors(4).isEmpty());
         QVERIFY(Configuration::hasDeviceErrors(3));
         Configuration::clearDevicesErrors();
@@ -260,8 +334,9 @@ private Q_SLOTS:
         std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject(&ids);
         BaseDeviceProperties *light = configuration->getDeviceById(ids.light);
         light->setDescription(QStringLiteral("  Kitchen ceiling "));
-        light->setAddress(light->address().clone(QList<int>({ 12, 3, 12, 0, 300 })));
-        auto *basic = static_cast<ThermoregulationDeviceProperties *>(configuration->getDeviceById(ids.basicAirConditioner));
+        light->setAddress(light->address().clone(QList<int>({12, 3, 12, 0, 300})));
+        auto *basic = static_cast<ThermoregulationDeviceProperties *>(
+                configuration->getDeviceById(ids.basicAirConditioner));
         basic->commands().at(1)->setId(basic->commands().at(0)->id());
         QList<ConfigPage> pages = configuration->pages();
         pages.removeLast();
@@ -271,7 +346,7 @@ private Q_SLOTS:
         configuration->sanitize();
         QVERIFY(configuration->hasChanges());
         QCOMPARE(light->description(), QStringLiteral("Kitchen ceiling"));
-        QCOMPARE(light->address().m_groups, QList<int>({ 3, 12 }));
+        QCOMPARE(light->address().m_groups, QList<int>({3, 12}));
         QVERIFY(basic->commands().at(0)->id() != basic->commands().at(1)->id());
         QCOMPARE(basic->commands().size(), 2);
         QCOMPARE(configuration->pages().size(), 10);
@@ -322,22 +397,24 @@ private Q_SLOTS:
         QVERIFY(QMetaType::fromName("Kelvora::Devices::DeviceAddress").isValid());
         QVERIFY(QMetaType::fromName("Kelvora::Devices::DeviceNetworkAddress").isValid());
         QVERIFY(QMetaType::fromName("QList<int>").isValid());
-        const DeviceAddress address(1, 2, 4, 5, 1, { 7 });
+        const DeviceAddress address(1, 2, 4, 5, 1, {7});
         const QVariant variant = QVariant::fromValue(address);
-        QCOMPARE(QString::fromLatin1(variant.typeName()), QStringLiteral("Kelvora::Devices::DeviceAddress"));
+        QCOMPARE(QString::fromLatin1(variant.typeName()),
+                 QStringLiteral("Kelvora::Devices::DeviceAddress"));
         QVERIFY(variant.value<DeviceAddress>() == address);
     }
 
     void addressClones()
     {
-        const DeviceAddress address(1, 2, 4, 5, 0, { 7 });
-        QVERIFY(address.clone(1) == DeviceAddress(1, 2, 4, 5, 1, { 7 }));
-        QVERIFY(address.clone(QList<int>({ 1, 2 })) == DeviceAddress(1, 2, 4, 5, 0, { 1, 2 }));
+        const DeviceAddress address(1, 2, 4, 5, 0, {7});
+        QVERIFY(address.clone(1) == DeviceAddress(1, 2, 4, 5, 1, {7}));
+        QVERIFY(address.clone(QList<int>({1, 2})) == DeviceAddress(1, 2, 4, 5, 0, {1, 2}));
         QVERIFY(address.cloneWithPulAndGroups(1, {}) == DeviceAddress(1, 2, 4, 5, 1));
-        QVERIFY(address.cloneWithAreaId(9) == DeviceAddress(9, 2, 4, 5, 0, { 7 }));
+        QVERIFY(address.cloneWithAreaId(9) == DeviceAddress(9, 2, 4, 5, 0, {7}));
         QVERIFY(DeviceAddress().isDefaultOrEmpty());
         QVERIFY(DeviceAddress(DeviceAddress::DEFAULT_AREA_VALUE, DeviceAddress::DEFAULT_POINT_VALUE,
-                              DeviceAddress::DEFAULT_LEVEL_VALUE, DeviceAddress::DEFAULT_INTERFACE_VALUE, 0)
+                              DeviceAddress::DEFAULT_LEVEL_VALUE,
+                              DeviceAddress::DEFAULT_INTERFACE_VALUE, 0)
                         .isDefaultOrEmpty());
         QVERIFY(!address.isDefaultOrEmpty());
         const DeviceNetworkAddress net;
@@ -351,8 +428,9 @@ private Q_SLOTS:
 
     void energyTypeFollowsTheMeterType()
     {
-        EnergyDeviceProperties meter(1, DeviceTypeEnergyElectricity, DeviceAddress(3, -1, -1, -1, 0),
-                                     QString(), Enums::MeasurementUnitKiloWattHour);
+        EnergyDeviceProperties meter(1, DeviceTypeEnergyElectricity,
+                                     DeviceAddress(3, -1, -1, -1, 0), QString(),
+                                     Enums::MeasurementUnitKiloWattHour);
         QCOMPARE(meter.energyType(), int(Enums::EnergyTypeElectricity));
         meter.setDeviceType(DeviceTypeEnergyWater);
         QCOMPARE(meter.energyType(), int(Enums::EnergyTypeWater));

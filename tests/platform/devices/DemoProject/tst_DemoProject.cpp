@@ -21,8 +21,8 @@ class tst_DemoProject : public QObject
 private:
     static QString examplePath()
     {
-        return QString::fromLocal8Bit(qgetenv("SENTREL_EXAMPLES_DIR"))
-                + QStringLiteral("/demo-house.sxprj");
+        return QString::fromLocal8Bit(qgetenv("SENTREL_EXAMPLES_DIR")) +
+                QStringLiteral("/demo-house.sxprj");
     }
 
 private Q_SLOTS:
@@ -45,7 +45,8 @@ private Q_SLOTS:
     void theExampleLoadsAndValidates()
     {
         QString error;
-        const std::unique_ptr<Configuration> demo(Serialization::XmlSerializer::read(examplePath(), &error));
+        const std::unique_ptr<Configuration> demo(
+                Serialization::XmlSerializer::read(examplePath(), &error));
         QVERIFY2(demo, qPrintable(error));
         QList<Validation::ValidationItem> items;
         Validation::ConfigurationValidator::validate(demo.get(), items);
@@ -63,7 +64,7 @@ private Q_SLOTS:
             families.insert(record->deviceFamily());
             QVERIFY(!record->m_description.isEmpty());
         }
-        QCOMPARE(families, QSet<int>({ 1, 2, 4, 5, 6, 7, 8, 9, 10, 11 }));
+        QCOMPARE(families, QSet<int>({1, 2, 4, 5, 6, 7, 8, 9, 10, 11}));
     }
 };
 
