@@ -1,6 +1,7 @@
 #include "devices/Serialization/UserConfigurationXmlSerializer.h"
 
 #include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlText.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
@@ -339,19 +340,21 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
 
     const GuiProperties &gui = properties.gui();
     QDomElement guiElement = document.createElement(GUI_ELEMENT);
-    guiElement.setAttribute(QStringLiteral("language"), gui.language());
+    guiElement.setAttribute(QStringLiteral("language"), XmlText::safe(gui.language()));
     guiElement.setAttribute(QStringLiteral("dimension"), gui.dimension());
     guiElement.setAttribute(QStringLiteral("transparency"), gui.transparency());
     guiElement.setAttribute(QStringLiteral("hideLabelsTimeout"), gui.hideLabelsTimeout());
     guiElement.setAttribute(QStringLiteral("goHomepageTimeout"), gui.goHomepageTimeout());
-    guiElement.setAttribute(QStringLiteral("skin"), gui.skin());
+    guiElement.setAttribute(QStringLiteral("skin"), XmlText::safe(gui.skin()));
     guiElement.setAttribute(QStringLiteral("temperatureUnit"),
                             static_cast<int>(gui.temperatureUnit()));
-    guiElement.setAttribute(QStringLiteral("installConfigFileName"), gui.installConfigFileName());
+    guiElement.setAttribute(QStringLiteral("installConfigFileName"),
+                            XmlText::safe(gui.installConfigFileName()));
     guiElement.setAttribute(QStringLiteral("x"), gui.position().x());
     guiElement.setAttribute(QStringLiteral("y"), gui.position().y());
     guiElement.setAttribute(QStringLiteral("alwaysOnTop"), boolText(gui.alwaysOnTop()));
-    guiElement.setAttribute(QStringLiteral("lastConfigFolderPath"), gui.lastConfigFolderPath());
+    guiElement.setAttribute(QStringLiteral("lastConfigFolderPath"),
+                            XmlText::safe(gui.lastConfigFolderPath()));
     if (!gui.lastDefConfigId().isNull())
         guiElement.setAttribute(QStringLiteral("lastDefConfigId"),
                                 gui.lastDefConfigId().toString());
@@ -376,7 +379,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
 
     const UserDeviceSettings &settings = properties.userSettings();
     QDomElement project = document.createElement(PROJECT_ELEMENT);
-    project.setAttribute(QStringLiteral("id"), projectIdText);
+    project.setAttribute(QStringLiteral("id"), XmlText::safe(projectIdText));
 
     // Sorted keys make the file stable from one save to the next.
     QList<UserDeviceSettings::Key> keys = settings.itemNames().keys();
@@ -385,7 +388,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         QDomElement e = document.createElement(NAME_ELEMENT);
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
-        e.appendChild(document.createTextNode(settings.itemName(key.first, key.second)));
+        e.appendChild(
+                document.createTextNode(XmlText::safe(settings.itemName(key.first, key.second))));
         project.appendChild(e);
     }
     keys = settings.pageItemsOrders().keys();

@@ -8,6 +8,7 @@
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/SensorDeviceProperties.h"
 #include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlText.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
@@ -703,7 +704,7 @@ void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDevice
     xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
     xml.writeAttribute(QStringLiteral("gateway"), QString::number(serverId));
     xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
-    xml.writeAttribute(QStringLiteral("description"), record->m_description);
+    xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
     writeAddress(xml, record->m_address);
 }
 
@@ -717,7 +718,7 @@ void writeCommand(QXmlStreamWriter &xml, const QString &element,
 {
     xml.writeStartElement(element);
     xml.writeAttribute(QStringLiteral("id"), QString::number(command.id()));
-    xml.writeAttribute(QStringLiteral("description"), command.description());
+    xml.writeAttribute(QStringLiteral("description"), XmlText::safe(command.description()));
     writeAddress(xml, command.address());
     xml.writeEndElement();
 }
@@ -733,14 +734,14 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         xml.writeStartElement(QStringLiteral("gateway"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
         xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
-        xml.writeAttribute(QStringLiteral("description"), record->m_description);
+        xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
         xml.writeAttribute(QStringLiteral("viewer"), boolText(gateway->viewerEnabled()));
         xml.writeAttribute(QStringLiteral("addressType"), QString::number(net.ipAddressType()));
-        xml.writeAttribute(QStringLiteral("ip"), net.ip());
+        xml.writeAttribute(QStringLiteral("ip"), XmlText::safe(net.ip()));
         xml.writeAttribute(QStringLiteral("port"), QString::number(net.port()));
         xml.writeAttribute(QStringLiteral("fc"), QString::number(net.fc()));
         xml.writeAttribute(QStringLiteral("uc"), QString::number(net.uc()));
-        xml.writeAttribute(QStringLiteral("password"), net.password());
+        xml.writeAttribute(QStringLiteral("password"), XmlText::safe(net.password()));
         xml.writeAttribute(QStringLiteral("soundSystem"),
                            QString::number(configuration->soundSystemType(record->m_id)));
         xml.writeEndElement();
@@ -906,7 +907,8 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
     xml.writeAttribute(QStringLiteral("version"), QString::number(configuration->version()));
 
     xml.writeStartElement(QStringLiteral("general"));
-    xml.writeAttribute(QStringLiteral("language"), configuration->guiProperties().language());
+    xml.writeAttribute(QStringLiteral("language"),
+                       XmlText::safe(configuration->guiProperties().language()));
     xml.writeAttribute(QStringLiteral("temperatureUnit"),
                        QString::number(configuration->guiProperties().temperatureUnit()));
     xml.writeEndElement();
@@ -916,7 +918,7 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
         xml.writeStartElement(QStringLiteral("page"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(page.id()));
         xml.writeAttribute(QStringLiteral("type"), QString::number(page.pageType()));
-        xml.writeAttribute(QStringLiteral("description"), page.description());
+        xml.writeAttribute(QStringLiteral("description"), XmlText::safe(page.description()));
         xml.writeEndElement();
     }
 

@@ -90,6 +90,22 @@ private Q_SLOTS:
         QCOMPARE(read.userSettings().favorites().at(1).extra(), 1.5);
     }
 
+    void namesThatXmlCannotHoldAreCleaned()
+    {
+        UserConfigurationProperties written = sample();
+        written.userSettings().setItemName(9, QStringLiteral("Pasted\x07 name\x1f"));
+        const QUuid project = QUuid::createUuid();
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(),
+                                                      written));
+        UserConfigurationProperties read;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), project, read, false,
+                                                      &error),
+                 qPrintable(error));
+        QCOMPARE(read.userSettings().itemName(9), QStringLiteral("Pasted name"));
+        QCOMPARE(read.userSettings().favorites().size(), 2);
+    }
+
     void deviceSettingsArePerProject()
     {
         const QUuid first = QUuid::createUuid();

@@ -113,6 +113,20 @@ private Q_SLOTS:
         QVERIFY(!b->equals(*a));
     }
 
+    void textsThatXmlCannotHoldAreLeftOut()
+    {
+        ProjectFixture::Ids ids;
+        const std::unique_ptr<Configuration> written = ProjectFixture::fullProject(&ids);
+        written->getDeviceById(ids.light)->setDescription(
+                QStringLiteral("Kitchen\x01 ceiling\x1b\t\u00e9\U0001F4A1"));
+        QVERIFY(XmlSerializer::write(written.get(), path("p.sxprj")));
+        QString error;
+        const std::unique_ptr<Configuration> read(XmlSerializer::read(path("p.sxprj"), &error));
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->getDeviceById(ids.light)->description(),
+                 QStringLiteral("Kitchen ceiling\t\u00e9\U0001F4A1"));
+    }
+
     void readIdVersionReadsOnlyTheHeader()
     {
         const std::unique_ptr<Configuration> written = ProjectFixture::fullProject();
