@@ -269,6 +269,23 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(QStringLiteral("broken.sxprj")), qPrintable(message));
     }
 
+    void everyTruncationIsRefused()
+    {
+        // Whatever point a copy or a download stops at, the reader never hands back part
+        // of a project.
+        const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
+        const QByteArray data = XmlSerializer::toData(configuration.get());
+        const int end = int(data.lastIndexOf("</sentrelProject>"));
+        QVERIFY(end > 0);
+        for (int length = 0; length < end; length += 7) {
+            QString error;
+            const std::unique_ptr<Configuration> read(XmlSerializer::readFromData(data.left(length), &error));
+            QVERIFY2(!read, qPrintable(QString::number(length)));
+            QVERIFY(!error.isEmpty());
+        }
+        QVERIFY(std::unique_ptr<Configuration>(XmlSerializer::readFromData(data)));
+    }
+
     void missingFileIsRefused()
     {
         QString message;
