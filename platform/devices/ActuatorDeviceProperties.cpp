@@ -3,11 +3,11 @@
 namespace Kelvora {
 namespace Devices {
 
-ActuatorDeviceProperties::ActuatorDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-        const QString &description)
+ActuatorDeviceProperties::ActuatorDeviceProperties(int id, DeviceType deviceType,
+                                                   const DeviceAddress &address,
+                                                   const QString &description)
     : BaseDeviceProperties(id, deviceType, address, description)
-{
-}
+{ }
 
 BaseDeviceProperties *ActuatorDeviceProperties::clone() const
 {
@@ -31,7 +31,7 @@ AddressType ActuatorDeviceProperties::addressType() const
 
 QList<DeviceType> ActuatorDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeActuator, DeviceTypeDimmer100, DeviceTypeDimmer10, DeviceTypeDimmer };
+    return {DeviceTypeActuator, DeviceTypeDimmer100, DeviceTypeDimmer10, DeviceTypeDimmer};
 }
 
 } // namespace Devices

@@ -10,7 +10,7 @@ class ActuatorDeviceProperties : public BaseDeviceProperties
 {
 public:
     ActuatorDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-        const QString &description);
+                             const QString &description);
 
     BaseDeviceProperties *clone() const override;
     DeviceFamily deviceFamily() const override;

@@ -6,8 +6,7 @@ namespace Devices {
 AmplifierDeviceProperties::AmplifierDeviceProperties(int id, const DeviceAddress &address,
                                                      const QString &description)
     : BaseDeviceProperties(id, DeviceTypeAmplifier, address, description)
-{
-}
+{ }
 
 BaseDeviceProperties *AmplifierDeviceProperties::clone() const
 {
@@ -31,7 +30,7 @@ AddressType AmplifierDeviceProperties::addressType() const
 
 QList<DeviceType> AmplifierDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeAmplifier };
+    return {DeviceTypeAmplifier};
 }
 
 AddressType AmplifierDeviceProperties::addressTypeForSystem(SoundSystemType systemType)

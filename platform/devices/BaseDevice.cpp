@@ -19,13 +19,11 @@ BaseDeviceProperties *copyOf(const BaseDeviceProperties *properties)
 
 BaseDevice::BaseDevice(const BaseDeviceProperties *properties, int serverId)
     : m_serverId(serverId), m_isStatusKnown(false), m_properties(copyOf(properties))
-{
-}
+{ }
 
 BaseDevice::BaseDevice(const BaseDeviceProperties &properties, int serverId)
     : BaseDevice(&properties, serverId)
-{
-}
+{ }
 
 BaseDevice::~BaseDevice() = default;
 

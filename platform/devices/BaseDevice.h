@@ -52,8 +52,7 @@ public:
     QString customName() const { return m_customName; }
     void setCustomName(const QString &name);
 
-    template <typename T>
-    const T *propertiesAs() const
+    template<typename T> const T *propertiesAs() const
     {
         return dynamic_cast<const T *>(m_properties.get());
     }

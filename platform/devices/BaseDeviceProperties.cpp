@@ -8,25 +8,22 @@ namespace Kelvora {
 namespace Devices {
 
 BaseDeviceProperties::BaseDeviceProperties(int id, DeviceType deviceType,
-                                           const DeviceAddress &address,
-                                           const QString &description)
-    : m_id(id),
-      m_description(description),
-      m_deviceType(deviceType),
-      m_address(address),
-      m_idAllocator(nullptr)
-{
-}
+                                           const DeviceAddress &address, const QString &description)
+    : m_id(id)
+    , m_description(description)
+    , m_deviceType(deviceType)
+    , m_address(address)
+    , m_idAllocator(nullptr)
+{ }
 
 BaseDeviceProperties::BaseDeviceProperties(const BaseDeviceProperties &other)
-    : BaseObservable(other),
-      m_id(other.m_id),
-      m_description(other.m_description),
-      m_deviceType(other.m_deviceType),
-      m_address(other.m_address),
-      m_idAllocator(nullptr)
-{
-}
+    : BaseObservable(other)
+    , m_id(other.m_id)
+    , m_description(other.m_description)
+    , m_deviceType(other.m_deviceType)
+    , m_address(other.m_address)
+    , m_idAllocator(nullptr)
+{ }
 
 BaseDeviceProperties &BaseDeviceProperties::operator=(const BaseDeviceProperties &other)
 {
@@ -59,9 +56,9 @@ bool BaseDeviceProperties::isValid() const
 
 bool BaseDeviceProperties::equals(const BaseDeviceProperties &other) const
 {
-    return typeid(*this) == typeid(other) && m_id == other.m_id
-            && m_description == other.m_description && m_deviceType == other.m_deviceType
-            && m_address == other.m_address;
+    return typeid(*this) == typeid(other) && m_id == other.m_id &&
+            m_description == other.m_description && m_deviceType == other.m_deviceType &&
+            m_address == other.m_address;
 }
 
 void BaseDeviceProperties::setDescription(const QString &description)

@@ -69,8 +69,7 @@ protected:
     BaseDeviceProperties &operator=(const BaseDeviceProperties &other);
     void notifyPropertyChange();
 
-    template <typename T>
-    void assign(T &member, const T &value)
+    template<typename T> void assign(T &member, const T &value)
     {
         if (member == value)
             return;

@@ -21,8 +21,7 @@ public:
 
     explicit ChangeArgs(int type = ChangeGeneral, int deviceId = -1)
         : m_type(type), m_deviceId(deviceId)
-    {
-    }
+    { }
 
     int type() const { return m_type; }
     int deviceId() const { return m_deviceId; }

@@ -9,21 +9,20 @@ ConfigPage::ConfigPage() : m_id(0), m_pageType(PageTypeNone) { }
 
 ConfigPage::ConfigPage(int id, PageType pageType, const QString &description)
     : m_id(id), m_pageType(pageType), m_description(description)
-{
-}
+{ }
 
 bool ConfigPage::operator==(const ConfigPage &other) const
 {
-    return m_id == other.m_id && m_pageType == other.m_pageType
-            && m_description == other.m_description;
+    return m_id == other.m_id && m_pageType == other.m_pageType &&
+            m_description == other.m_description;
 }
 
 QList<ConfigPage::PageType> ConfigPage::pageTypes()
 {
-    return { PageTypeLights,         PageTypeScenarios,       PageTypeShutters,
-             PageTypePresenceSensors, PageTypeLightSensors,   PageTypeThermoregulation,
-             PageTypeGateways,        PageTypeSound,          PageTypeEnergy,
-             PageTypeLoadManagement };
+    return {PageTypeLights,          PageTypeScenarios,    PageTypeShutters,
+            PageTypePresenceSensors, PageTypeLightSensors, PageTypeThermoregulation,
+            PageTypeGateways,        PageTypeSound,        PageTypeEnergy,
+            PageTypeLoadManagement};
 }
 
 bool ConfigPage::isValidPageType(int pageType)

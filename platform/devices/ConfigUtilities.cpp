@@ -30,8 +30,8 @@ QString busAddress(const DeviceAddress &a)
         return tr("Area %1").arg(a.m_pointId);
     if (a.isGroup())
         return tr("Group %1").arg(a.m_pointId);
-    QString text = field(QStringLiteral("A"), a.m_areaId) % QStringLiteral(", ")
-            % field(QStringLiteral("PL"), a.m_pointId);
+    QString text = field(QStringLiteral("A"), a.m_areaId) % QStringLiteral(", ") %
+            field(QStringLiteral("PL"), a.m_pointId);
     if (a.m_level == DeviceAddress::LEVEL_LOCAL_BUS)
         text += QStringLiteral(", ") % field(QStringLiteral("I"), a.m_interface);
     return text;
@@ -43,8 +43,8 @@ QString pulAndGroups(const DeviceAddress &a)
     if (a.m_pul)
         text += QStringLiteral(" PUL");
     if (!a.m_groups.isEmpty())
-        text += QStringLiteral(" ") % tr("Groups") % QStringLiteral(" ")
-                % ConfigUtilities::getGroupsString(a.m_groups);
+        text += QStringLiteral(" ") % tr("Groups") % QStringLiteral(" ") %
+                ConfigUtilities::getGroupsString(a.m_groups);
     return text;
 }
 
@@ -61,16 +61,16 @@ QString ConfigUtilities::addressString(const DeviceAddress &address, DeviceType 
         return field(QStringLiteral("N"), address.m_areaId);
     case DeviceTypeProbe:
     case DeviceTypeAirConditionerBasic:
-        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ")
-                % field(QStringLiteral("ZB"), address.m_pointId);
+        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ") %
+                field(QStringLiteral("ZB"), address.m_pointId);
     case DeviceTypeZone99:
-        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ")
-                % field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ")
-                % field(tr("Slave"), address.m_interface);
+        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ") %
+                field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ") %
+                field(tr("Slave"), address.m_interface);
     case DeviceTypeZone4:
-        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ")
-                % field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ")
-                % field(QStringLiteral("N"), address.m_interface);
+        return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ") %
+                field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ") %
+                field(QStringLiteral("N"), address.m_interface);
     case DeviceTypeSoundSourceTuner:
     case DeviceTypeSoundSourcePlayer:
     case DeviceTypeSoundSourceAuxiliary:
@@ -80,8 +80,8 @@ QString ConfigUtilities::addressString(const DeviceAddress &address, DeviceType 
             return tr("General");
         if (address.isArea())
             return tr("Area %1").arg(address.m_pointId);
-        return field(QStringLiteral("A"), address.m_areaId) % QStringLiteral(", ")
-                % field(QStringLiteral("PF"), address.m_pointId);
+        return field(QStringLiteral("A"), address.m_areaId) % QStringLiteral(", ") %
+                field(QStringLiteral("PF"), address.m_pointId);
     case DeviceTypeEnergyElectricity:
     case DeviceTypeEnergyWater:
     case DeviceTypeEnergyGas:
@@ -192,8 +192,9 @@ QString ConfigUtilities::getAddressValueIconPath(int fieldType)
 
 QString ConfigUtilities::getAddressLevelIconPath(int level)
 {
-    return level == DeviceAddress::LEVEL_LOCAL_BUS ? QStringLiteral(":/Images/level_local_bus.png")
-                                                   : QStringLiteral(":/Images/level_private_riser.png");
+    return level == DeviceAddress::LEVEL_LOCAL_BUS
+            ? QStringLiteral(":/Images/level_local_bus.png")
+            : QStringLiteral(":/Images/level_private_riser.png");
 }
 
 QString ConfigUtilities::getScenarioParamsString(const ScenarioDeviceProperties &scenario)

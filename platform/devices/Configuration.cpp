@@ -25,13 +25,13 @@ QString tr(const char *text)
 } // namespace
 
 Configuration::Configuration(bool generateId, const QSet<int> &reservedIds)
-    : m_id(generateId ? QUuid::createUuid() : QUuid()),
-      m_version(DEFAULT_VERSION),
-      m_hasChanges(false),
-      m_isDestroying(false),
-      m_pages(ConfigPage::defaultPages()),
-      m_usedIds(reservedIds),
-      m_nextId(1)
+    : m_id(generateId ? QUuid::createUuid() : QUuid())
+    , m_version(DEFAULT_VERSION)
+    , m_hasChanges(false)
+    , m_isDestroying(false)
+    , m_pages(ConfigPage::defaultPages())
+    , m_usedIds(reservedIds)
+    , m_nextId(1)
 {
     m_guiProperties.setObserver(this);
 }
@@ -112,8 +112,8 @@ void Configuration::sanitize()
         }
         QList<int> groups;
         for (int group : qAsConst(record->m_address.m_groups)) {
-            if (group >= DeviceAddress::MIN_GROUP && group <= DeviceAddress::MAX_GROUP
-                && !groups.contains(group))
+            if (group >= DeviceAddress::MIN_GROUP && group <= DeviceAddress::MAX_GROUP &&
+                !groups.contains(group))
                 groups.append(group);
         }
         std::sort(groups.begin(), groups.end());
@@ -232,8 +232,8 @@ int Configuration::devicesCountByGroup(DeviceGroup group, int serverId) const
 {
     int count = 0;
     for (const BaseDeviceProperties *record : m_records) {
-        if (record->deviceGroup() == group
-            && (serverId == -1 || m_serverOfDevice.value(record->m_id, -1) == serverId))
+        if (record->deviceGroup() == group &&
+            (serverId == -1 || m_serverOfDevice.value(record->m_id, -1) == serverId))
             ++count;
     }
     return count;
@@ -261,8 +261,8 @@ int Configuration::addDevice(int serverId, BaseDeviceProperties *record)
     if (!record)
         return Utilities::emtpyDeviceId();
     const BaseDeviceProperties *server = getDeviceById(serverId);
-    if (record->deviceFamily() == DeviceFamilyWebServers || !server
-        || server->deviceFamily() != DeviceFamilyWebServers) {
+    if (record->deviceFamily() == DeviceFamilyWebServers || !server ||
+        server->deviceFamily() != DeviceFamilyWebServers) {
         delete record;
         return Utilities::emtpyDeviceId();
     }
@@ -340,8 +340,8 @@ bool Configuration::moveDevice(int id, int neighbourId)
 {
     BaseDeviceProperties *first = getDeviceById(id);
     BaseDeviceProperties *second = getDeviceById(neighbourId);
-    if (!first || !second || first == second || first->deviceGroup() != second->deviceGroup()
-        || getServerForDevice(id) != getServerForDevice(neighbourId))
+    if (!first || !second || first == second || first->deviceGroup() != second->deviceGroup() ||
+        getServerForDevice(id) != getServerForDevice(neighbourId))
         return false;
     const int a = int(m_records.indexOf(first));
     const int b = int(m_records.indexOf(second));
@@ -368,24 +368,23 @@ void Configuration::setSoundSystemType(SoundSystemType type, int serverId)
 
 int Configuration::maxSoundSourcesCount(int serverId) const
 {
-    return soundSystemType(serverId) == SoundSystemTypeMultichannel
-            ? MAX_SOUND_SOURCES_MULTICHANNEL
-            : MAX_SOUND_SOURCES_BASIC;
+    return soundSystemType(serverId) == SoundSystemTypeMultichannel ? MAX_SOUND_SOURCES_MULTICHANNEL
+                                                                    : MAX_SOUND_SOURCES_BASIC;
 }
 
 bool Configuration::equals(const Configuration &other) const
 {
-    if (m_id != other.m_id || m_version != other.m_version || m_pages != other.m_pages
-        || m_guiProperties.language() != other.m_guiProperties.language()
-        || m_guiProperties.temperatureUnit() != other.m_guiProperties.temperatureUnit()
-        || m_records.size() != other.m_records.size()
-        || m_soundSystemTypes != other.m_soundSystemTypes)
+    if (m_id != other.m_id || m_version != other.m_version || m_pages != other.m_pages ||
+        m_guiProperties.language() != other.m_guiProperties.language() ||
+        m_guiProperties.temperatureUnit() != other.m_guiProperties.temperatureUnit() ||
+        m_records.size() != other.m_records.size() ||
+        m_soundSystemTypes != other.m_soundSystemTypes)
         return false;
     for (int i = 0; i < m_records.size(); ++i) {
         const BaseDeviceProperties *mine = m_records.at(i);
         const BaseDeviceProperties *theirs = other.m_records.at(i);
-        if (!mine->equals(*theirs)
-            || getServerForDevice(mine->m_id) != other.getServerForDevice(theirs->m_id))
+        if (!mine->equals(*theirs) ||
+            getServerForDevice(mine->m_id) != other.getServerForDevice(theirs->m_id))
             return false;
     }
     return true;

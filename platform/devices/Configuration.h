@@ -32,9 +32,9 @@ namespace Devices {
 class Configuration : public BaseObservable, public BaseObserver, public IdAllocator
 {
 public:
-    static const int DEFAULT_VERSION = 1;
-    static const int MAX_SOUND_SOURCES_BASIC = 4;
-    static const int MAX_SOUND_SOURCES_MULTICHANNEL = 8;
+    static constexpr int DEFAULT_VERSION = 1;
+    static constexpr int MAX_SOUND_SOURCES_BASIC = 4;
+    static constexpr int MAX_SOUND_SOURCES_MULTICHANNEL = 8;
 
     // A new empty project: with a fresh id when generateId is set (else the null id),
     // the ten default pages, and ids in reservedIds never handed out.

@@ -19,22 +19,22 @@ namespace Devices {
 class DeviceAddress
 {
 public:
-    static const int EMPTY_INT_VALUE = -1;
-    static const int ADDRESS_GEN = -2;
-    static const int ADDRESS_AMB = -3;
-    static const int ADDRESS_GR = -4;
+    static constexpr int EMPTY_INT_VALUE = -1;
+    static constexpr int ADDRESS_GEN = -2;
+    static constexpr int ADDRESS_AMB = -3;
+    static constexpr int ADDRESS_GR = -4;
 
-    static const int LEVEL_PRIVATE_RISER = 3;
-    static const int LEVEL_LOCAL_BUS = 4;
+    static constexpr int LEVEL_PRIVATE_RISER = 3;
+    static constexpr int LEVEL_LOCAL_BUS = 4;
 
-    static const int DEFAULT_AREA_VALUE = 1;
-    static const int DEFAULT_POINT_VALUE = 1;
-    static const int DEFAULT_LEVEL_VALUE = LEVEL_PRIVATE_RISER;
-    static const int DEFAULT_INTERFACE_VALUE = 1;
+    static constexpr int DEFAULT_AREA_VALUE = 1;
+    static constexpr int DEFAULT_POINT_VALUE = 1;
+    static constexpr int DEFAULT_LEVEL_VALUE = LEVEL_PRIVATE_RISER;
+    static constexpr int DEFAULT_INTERFACE_VALUE = 1;
 
-    static const int MIN_GROUP = 1;
-    static const int MAX_GROUP = 255;
-    static const int MAX_GROUPS_COUNT = 10;
+    static constexpr int MIN_GROUP = 1;
+    static constexpr int MAX_GROUP = 255;
+    static constexpr int MAX_GROUPS_COUNT = 10;
 
     DeviceAddress();
     DeviceAddress(int areaId, int pointId, int level, int interfaceId, int pul,

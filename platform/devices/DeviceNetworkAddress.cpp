@@ -8,24 +8,22 @@ namespace Devices {
 const QString DeviceNetworkAddress::IP_DEFAULT_VALUE = QStringLiteral("0.0.0.0");
 
 DeviceNetworkAddress::DeviceNetworkAddress()
-    : m_ipAddressType(IpAddressTypeStatic),
-      m_ip(IP_DEFAULT_VALUE),
-      m_port(PORT_DEFAULT_VALUE),
-      m_fc(FC_DEFAULT_VALUE),
-      m_uc(UC_DEFAULT_VALUE)
-{
-}
+    : m_ipAddressType(IpAddressTypeStatic)
+    , m_ip(IP_DEFAULT_VALUE)
+    , m_port(PORT_DEFAULT_VALUE)
+    , m_fc(FC_DEFAULT_VALUE)
+    , m_uc(UC_DEFAULT_VALUE)
+{ }
 
 DeviceNetworkAddress::DeviceNetworkAddress(int ipAddressType, const QString &ip, quint16 port,
                                            int fc, int uc, const QString &password)
-    : m_ipAddressType(ipAddressType),
-      m_ip(ip),
-      m_port(port),
-      m_fc(fc),
-      m_uc(uc),
-      m_password(password)
-{
-}
+    : m_ipAddressType(ipAddressType)
+    , m_ip(ip)
+    , m_port(port)
+    , m_fc(fc)
+    , m_uc(uc)
+    , m_password(password)
+{ }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithType(int ipAddressType) const
 {
@@ -96,9 +94,9 @@ bool DeviceNetworkAddress::isIpValid(const QString &ip)
 
 bool DeviceNetworkAddress::operator==(const DeviceNetworkAddress &other) const
 {
-    return m_ipAddressType == other.m_ipAddressType && m_ip == other.m_ip
-            && m_port == other.m_port && m_fc == other.m_fc && m_uc == other.m_uc
-            && m_password == other.m_password;
+    return m_ipAddressType == other.m_ipAddressType && m_ip == other.m_ip &&
+            m_port == other.m_port && m_fc == other.m_fc && m_uc == other.m_uc &&
+            m_password == other.m_password;
 }
 
 } // namespace Devices

@@ -14,17 +14,14 @@ namespace Devices {
 class DeviceNetworkAddress
 {
 public:
-    enum IpAddressType {
-        IpAddressTypeStatic = 0,
-        IpAddressTypeDynamic = 1
-    };
+    enum IpAddressType { IpAddressTypeStatic = 0, IpAddressTypeDynamic = 1 };
 
     static const QString IP_DEFAULT_VALUE;
-    static const int UC_DEFAULT_VALUE = 0;
-    static const int FC_DEFAULT_VALUE = 0;
-    static const quint16 PORT_DEFAULT_VALUE = 20000;
-    static const int PASSWORD_MIN_LENGTH = 5;
-    static const int PASSWORD_MAX_LENGTH = 9;
+    static constexpr int UC_DEFAULT_VALUE = 0;
+    static constexpr int FC_DEFAULT_VALUE = 0;
+    static constexpr quint16 PORT_DEFAULT_VALUE = 20000;
+    static constexpr int PASSWORD_MIN_LENGTH = 5;
+    static constexpr int PASSWORD_MAX_LENGTH = 9;
 
     DeviceNetworkAddress();
     DeviceNetworkAddress(int ipAddressType, const QString &ip, quint16 port, int fc, int uc,

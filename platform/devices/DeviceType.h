@@ -101,10 +101,7 @@ enum AddressTypeCode {
 
 // Sound system of a gateway.
 using SoundSystemType = int;
-enum SoundSystemTypeCode {
-    SoundSystemTypeBasic = 0,
-    SoundSystemTypeMultichannel = 1
-};
+enum SoundSystemTypeCode { SoundSystemTypeBasic = 0, SoundSystemTypeMultichannel = 1 };
 
 } // namespace Devices
 } // namespace Kelvora

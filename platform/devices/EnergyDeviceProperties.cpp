@@ -10,16 +10,14 @@ const double EnergyDeviceProperties::TARIFF_MAX_VALUE = 100000.0;
 
 EnergyDeviceProperties::EnergyDeviceProperties(int id, DeviceType deviceType,
                                                const DeviceAddress &address,
-                                               const QString &description,
-                                               int measurementUnit)
-    : BaseDeviceProperties(id, deviceType, address, description),
-      m_measurementUnit(measurementUnit),
-      m_energyDeviceType(EnergyDeviceConsumption),
-      m_economicEvaluationEnabled(false),
-      m_currency(Enums::CurrencyEuro),
-      m_tariff(0.0)
-{
-}
+                                               const QString &description, int measurementUnit)
+    : BaseDeviceProperties(id, deviceType, address, description)
+    , m_measurementUnit(measurementUnit)
+    , m_energyDeviceType(EnergyDeviceConsumption)
+    , m_economicEvaluationEnabled(false)
+    , m_currency(Enums::CurrencyEuro)
+    , m_tariff(0.0)
+{ }
 
 BaseDeviceProperties *EnergyDeviceProperties::clone() const
 {
@@ -38,8 +36,8 @@ DeviceGroup EnergyDeviceProperties::deviceGroup() const
 
 QList<DeviceType> EnergyDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeEnergyElectricity, DeviceTypeEnergyWater, DeviceTypeEnergyGas,
-             DeviceTypeEnergyHotWater, DeviceTypeEnergyHeatingCooling };
+    return {DeviceTypeEnergyElectricity, DeviceTypeEnergyWater, DeviceTypeEnergyGas,
+            DeviceTypeEnergyHotWater, DeviceTypeEnergyHeatingCooling};
 }
 
 void EnergyDeviceProperties::setDeviceType(DeviceType deviceType)
@@ -61,8 +59,8 @@ bool EnergyDeviceProperties::isValid() const
         return false;
     if (!allowedUnitsForDeviceType(m_deviceType).contains(m_measurementUnit))
         return false;
-    if (m_energyDeviceType != EnergyDeviceConsumption
-        && m_energyDeviceType != EnergyDeviceProduction)
+    if (m_energyDeviceType != EnergyDeviceConsumption &&
+        m_energyDeviceType != EnergyDeviceProduction)
         return false;
     return !m_economicEvaluationEnabled || isTariffValid(m_tariff);
 }
@@ -72,9 +70,9 @@ bool EnergyDeviceProperties::equals(const BaseDeviceProperties &other) const
     if (!BaseDeviceProperties::equals(other))
         return false;
     const auto &e = static_cast<const EnergyDeviceProperties &>(other);
-    return m_measurementUnit == e.m_measurementUnit && m_energyDeviceType == e.m_energyDeviceType
-            && m_economicEvaluationEnabled == e.m_economicEvaluationEnabled
-            && m_currency == e.m_currency && m_tariff == e.m_tariff;
+    return m_measurementUnit == e.m_measurementUnit && m_energyDeviceType == e.m_energyDeviceType &&
+            m_economicEvaluationEnabled == e.m_economicEvaluationEnabled &&
+            m_currency == e.m_currency && m_tariff == e.m_tariff;
 }
 
 void EnergyDeviceProperties::setMeasurementUnit(int unit)
@@ -126,18 +124,19 @@ int EnergyDeviceProperties::energyTypeForDeviceType(DeviceType deviceType)
 
 QList<int> EnergyDeviceProperties::allowedUnitsForDeviceType(DeviceType deviceType)
 {
+    const QList<int> volumes {Enums::MeasurementUnitCubicMetre, Enums::MeasurementUnitLitre,
+                              Enums::MeasurementUnitDecalitre,  Enums::MeasurementUnitHectolitre,
+                              Enums::MeasurementUnitCubicFoot,  Enums::MeasurementUnitCubicYard,
+                              Enums::MeasurementUnitUSGallon,   Enums::MeasurementUnitUKGallon};
     switch (deviceType) {
     case DeviceTypeEnergyElectricity:
-        return { Enums::EnergyUnitWattHour, Enums::EnergyUnitKiloWattHour };
+        return {Enums::MeasurementUnitKiloWattHour};
+    case DeviceTypeEnergyHeatingCooling:
+        return QList<int> {Enums::MeasurementUnitKiloWattHour} + volumes;
     case DeviceTypeEnergyWater:
     case DeviceTypeEnergyHotWater:
-        return { Enums::EnergyUnitCubicMetre, Enums::EnergyUnitLitre };
     case DeviceTypeEnergyGas:
-        return { Enums::EnergyUnitCubicMetre, Enums::EnergyUnitLitre,
-                 Enums::EnergyUnitMegaJoule };
-    case DeviceTypeEnergyHeatingCooling:
-        return { Enums::EnergyUnitKiloWattHour, Enums::EnergyUnitWattHour,
-                 Enums::EnergyUnitMegaJoule, Enums::EnergyUnitKiloCalorie };
+        return volumes;
     default:
         return {};
     }
@@ -145,9 +144,9 @@ QList<int> EnergyDeviceProperties::allowedUnitsForDeviceType(DeviceType deviceTy
 
 bool EnergyDeviceProperties::isValidDeviceType(DeviceType deviceType)
 {
-    return deviceType == DeviceTypeEnergyElectricity || deviceType == DeviceTypeEnergyWater
-            || deviceType == DeviceTypeEnergyGas || deviceType == DeviceTypeEnergyHotWater
-            || deviceType == DeviceTypeEnergyHeatingCooling;
+    return deviceType == DeviceTypeEnergyElectricity || deviceType == DeviceTypeEnergyWater ||
+            deviceType == DeviceTypeEnergyGas || deviceType == DeviceTypeEnergyHotWater ||
+            deviceType == DeviceTypeEnergyHeatingCooling;
 }
 
 bool EnergyDeviceProperties::isTariffValid(double tariff)

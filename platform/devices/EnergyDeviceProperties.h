@@ -17,13 +17,10 @@ class EnergyDeviceProperties : public BaseDeviceProperties
 public:
     using Currency = Kelvora::Utilities::Devices::DeviceEnums::Currency;
 
-    enum EnergyDeviceKind {
-        EnergyDeviceConsumption = 0,
-        EnergyDeviceProduction = 1
-    };
+    enum EnergyDeviceKind { EnergyDeviceConsumption = 0, EnergyDeviceProduction = 1 };
 
-    static const int MIN_AREA = 0;
-    static const int MAX_AREA = 255;
+    static constexpr int MIN_AREA = 0;
+    static constexpr int MAX_AREA = 255;
     static const double TARIFF_MIN_VALUE;
     static const double TARIFF_MAX_VALUE;
 
@@ -55,7 +52,8 @@ public:
     int energyType() const;
     static int energyTypeForDeviceType(DeviceType deviceType);
 
-    // Units (DeviceEnums::EnergyUnit) a meter type may show, the default first.
+    // Units (DeviceEnums::MeasurementUnit) a meter type may show, the default first:
+    // kilowatt-hours for electricity, volumes for water and gas, either for heat.
     static QList<int> allowedUnitsForDeviceType(DeviceType deviceType);
     static bool isValidDeviceType(DeviceType deviceType);
     static bool isTariffValid(double tariff);

@@ -12,10 +12,7 @@
 namespace Kelvora {
 namespace Devices {
 
-enum TemperatureUnit {
-    TemperatureUnitCelsius = 0,
-    TemperatureUnitFahrenheit = 1
-};
+enum TemperatureUnit { TemperatureUnitCelsius = 0, TemperatureUnitFahrenheit = 1 };
 
 /*
  * The user's gadget-wide settings: window, theme, language, temperature unit,
@@ -32,19 +29,19 @@ enum TemperatureUnit {
 class GuiProperties : public BaseObservable
 {
 public:
-    static const int DEFAULT_DIMENSION = 50;
-    static const int DEFAULT_TRANSPARENCY = 0;
-    static const int DEFAULT_HIDE_LABELS_TIMEOUT = 30;
-    static const int DEFAULT_GO_HOMEPAGE_TIMEOUT = 10;
-    static const int MIN_DIMENSION = -1;
-    static const int MAX_DIMENSION = 1000;
-    static const int MAX_TIMEOUT = 86400;
+    static constexpr int DEFAULT_DIMENSION = 50;
+    static constexpr int DEFAULT_TRANSPARENCY = 0;
+    static constexpr int DEFAULT_HIDE_LABELS_TIMEOUT = 30;
+    static constexpr int DEFAULT_GO_HOMEPAGE_TIMEOUT = 10;
+    static constexpr int MIN_DIMENSION = -1;
+    static constexpr int MAX_DIMENSION = 1000;
+    static constexpr int MAX_TIMEOUT = 86400;
     static const double DEFAULT_CAROUSEL_SCALE;
 
     GuiProperties();
-    GuiProperties(const QString &language, int dimension, int transparency,
-                  int hideLabelsTimeout, int goHomepageTimeout, const QString &skin,
-                  TemperatureUnit temperatureUnit, const QString &installConfigFileName);
+    GuiProperties(const QString &language, int dimension, int transparency, int hideLabelsTimeout,
+                  int goHomepageTimeout, const QString &skin, TemperatureUnit temperatureUnit,
+                  const QString &installConfigFileName);
     GuiProperties(const GuiProperties &other) = default;
     GuiProperties &operator=(const GuiProperties &other);
     ~GuiProperties() override;
@@ -66,6 +63,12 @@ public:
     void setSkin(const QString &skin);
     TemperatureUnit temperatureUnit() const { return m_temperatureUnit; }
     void setTemperatureUnit(TemperatureUnit unit);
+    // 1 is Fahrenheit, any other value Celsius.
+    void setTemperatureUnit(int unit)
+    {
+        setTemperatureUnit(unit == TemperatureUnitFahrenheit ? TemperatureUnitFahrenheit
+                                                             : TemperatureUnitCelsius);
+    }
 
     QPoint position() const { return m_position; }
     void setPosition(const QPoint &position);
@@ -89,6 +92,15 @@ public:
     double carouselScale(ConfigPage::PageType pageType) const;
     void setCarouselScale(ConfigPage::PageType pageType, double scale);
     bool hasCarouselScale(ConfigPage::PageType pageType) const;
+    // The same, for callers that hold the page type as a plain number.
+    double carouselScale(int pageType) const
+    {
+        return carouselScale(static_cast<ConfigPage::PageType>(pageType));
+    }
+    void setCarouselScale(int pageType, double scale)
+    {
+        setCarouselScale(static_cast<ConfigPage::PageType>(pageType), scale);
+    }
     QMap<int, double> carouselScales() const { return m_carouselScales; }
     void clearCarouselScales();
 
@@ -99,8 +111,7 @@ public:
     void setUserConfDialogSize(const QSize &size);
 
 private:
-    template <typename T>
-    void assign(T &member, const T &value);
+    template<typename T> void assign(T &member, const T &value);
 
     QString m_language;
     int m_dimension;

@@ -6,15 +6,14 @@ namespace Kelvora {
 namespace Devices {
 
 LoadDeviceProperties::LoadDeviceProperties(int id, DeviceType deviceType,
-                                           const DeviceAddress &address,
-                                           const QString &description, bool hasCentralUnit)
-    : BaseDeviceProperties(id, deviceType, address, description),
-      m_hasCentralUnit(hasCentralUnit),
-      m_economicEvaluationEnabled(false),
-      m_currency(Kelvora::Utilities::Devices::DeviceEnums::CurrencyEuro),
-      m_tariff(0.0)
-{
-}
+                                           const DeviceAddress &address, const QString &description,
+                                           bool hasCentralUnit)
+    : BaseDeviceProperties(id, deviceType, address, description)
+    , m_hasCentralUnit(hasCentralUnit)
+    , m_economicEvaluationEnabled(false)
+    , m_currency(Kelvora::Utilities::Devices::DeviceEnums::CurrencyEuro)
+    , m_tariff(0.0)
+{ }
 
 BaseDeviceProperties *LoadDeviceProperties::clone() const
 {
@@ -33,7 +32,7 @@ DeviceGroup LoadDeviceProperties::deviceGroup() const
 
 QList<DeviceType> LoadDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeLoad, DeviceTypeLoadEvaluated };
+    return {DeviceTypeLoad, DeviceTypeLoadEvaluated};
 }
 
 bool LoadDeviceProperties::isValid() const
@@ -50,9 +49,9 @@ bool LoadDeviceProperties::equals(const BaseDeviceProperties &other) const
     if (!BaseDeviceProperties::equals(other))
         return false;
     const auto &l = static_cast<const LoadDeviceProperties &>(other);
-    return m_hasCentralUnit == l.m_hasCentralUnit
-            && m_economicEvaluationEnabled == l.m_economicEvaluationEnabled
-            && m_currency == l.m_currency && m_tariff == l.m_tariff;
+    return m_hasCentralUnit == l.m_hasCentralUnit &&
+            m_economicEvaluationEnabled == l.m_economicEvaluationEnabled &&
+            m_currency == l.m_currency && m_tariff == l.m_tariff;
 }
 
 void LoadDeviceProperties::setHasCentralUnit(bool hasCentralUnit)

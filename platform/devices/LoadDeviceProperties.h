@@ -16,8 +16,8 @@ class LoadDeviceProperties : public BaseDeviceProperties
 public:
     using Currency = Kelvora::Utilities::Devices::DeviceEnums::Currency;
 
-    static const int MIN_AREA = 0;
-    static const int MAX_AREA = 63;
+    static constexpr int MIN_AREA = 0;
+    static constexpr int MAX_AREA = 63;
 
     LoadDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
                          const QString &description, bool hasCentralUnit);

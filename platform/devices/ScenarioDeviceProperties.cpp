@@ -7,13 +7,12 @@ namespace Devices {
 
 ScenarioDeviceProperties::ScenarioDeviceProperties(int id, DeviceType deviceType,
                                                    const DeviceAddress &address,
-                                                   const QString &description,
-                                                   int scenarioNumber, int level)
-    : BaseDeviceProperties(id, deviceType, address, description),
-      m_scenarioNumber(scenarioNumber),
-      m_level(level)
-{
-}
+                                                   const QString &description, int scenarioNumber,
+                                                   int level)
+    : BaseDeviceProperties(id, deviceType, address, description)
+    , m_scenarioNumber(scenarioNumber)
+    , m_level(level)
+{ }
 
 BaseDeviceProperties *ScenarioDeviceProperties::clone() const
 {
@@ -44,7 +43,7 @@ AddressType ScenarioDeviceProperties::addressType() const
 
 QList<DeviceType> ScenarioDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeScenario, DeviceTypeScenarioPlus, DeviceTypeScheduledScenario };
+    return {DeviceTypeScenario, DeviceTypeScenarioPlus, DeviceTypeScheduledScenario};
 }
 
 bool ScenarioDeviceProperties::isItemValid(const ScheduledScenarioItem &item)
@@ -55,8 +54,8 @@ bool ScenarioDeviceProperties::isItemValid(const ScheduledScenarioItem &item)
         return false;
     if (item.cenType() == ScheduledScenarioItem::CenTypeCenPlus)
         return AddressVerification::AddressVerifier::isValid(item.address(), AddressTypeCenPlus);
-    return !item.address().isDefaultOrEmpty()
-            && AddressVerification::AddressVerifier::isValid(item.address(), AddressTypeCen);
+    return !item.address().isDefaultOrEmpty() &&
+            AddressVerification::AddressVerifier::isValid(item.address(), AddressTypeCen);
 }
 
 bool ScenarioDeviceProperties::isValid() const
@@ -69,8 +68,8 @@ bool ScenarioDeviceProperties::isValid() const
     case DeviceTypeScenarioPlus:
         return m_level >= MIN_LEVEL && m_level <= MAX_LEVEL;
     case DeviceTypeScheduledScenario:
-        return isItemValid(m_enableItem) && isItemValid(m_disableItem)
-                && isItemValid(m_startItem) && isItemValid(m_stopItem);
+        return isItemValid(m_enableItem) && isItemValid(m_disableItem) &&
+                isItemValid(m_startItem) && isItemValid(m_stopItem);
     default:
         return false;
     }
@@ -81,9 +80,9 @@ bool ScenarioDeviceProperties::equals(const BaseDeviceProperties &other) const
     if (!BaseDeviceProperties::equals(other))
         return false;
     const auto &scenario = static_cast<const ScenarioDeviceProperties &>(other);
-    return m_scenarioNumber == scenario.m_scenarioNumber && m_level == scenario.m_level
-            && m_enableItem == scenario.m_enableItem && m_disableItem == scenario.m_disableItem
-            && m_startItem == scenario.m_startItem && m_stopItem == scenario.m_stopItem;
+    return m_scenarioNumber == scenario.m_scenarioNumber && m_level == scenario.m_level &&
+            m_enableItem == scenario.m_enableItem && m_disableItem == scenario.m_disableItem &&
+            m_startItem == scenario.m_startItem && m_stopItem == scenario.m_stopItem;
 }
 
 void ScenarioDeviceProperties::setScenarioNumber(int number)
@@ -101,8 +100,8 @@ void ScenarioDeviceProperties::setItems(const ScheduledScenarioItem &enable,
                                         const ScheduledScenarioItem &start,
                                         const ScheduledScenarioItem &stop)
 {
-    if (m_enableItem == enable && m_disableItem == disable && m_startItem == start
-        && m_stopItem == stop)
+    if (m_enableItem == enable && m_disableItem == disable && m_startItem == start &&
+        m_stopItem == stop)
         return;
     m_enableItem = enable;
     m_disableItem = disable;

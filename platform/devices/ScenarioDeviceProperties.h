@@ -14,14 +14,14 @@ namespace Devices {
 class ScenarioDeviceProperties : public BaseDeviceProperties
 {
 public:
-    static const int MIN_SCENARIO_NUMBER = 1;
-    static const int MAX_SCENARIO_NUMBER = 16;
-    static const int MIN_LEVEL = 0;
-    static const int MAX_LEVEL = 100;
+    static constexpr int MIN_SCENARIO_NUMBER = 1;
+    static constexpr int MAX_SCENARIO_NUMBER = 16;
+    static constexpr int MIN_LEVEL = 0;
+    static constexpr int MAX_LEVEL = 100;
 
     ScenarioDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-                             const QString &description,
-                             int scenarioNumber = MIN_SCENARIO_NUMBER, int level = MIN_LEVEL);
+                             const QString &description, int scenarioNumber = MIN_SCENARIO_NUMBER,
+                             int level = MIN_LEVEL);
 
     BaseDeviceProperties *clone() const override;
     DeviceFamily deviceFamily() const override;

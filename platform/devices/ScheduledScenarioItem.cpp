@@ -9,14 +9,15 @@ ScheduledScenarioItem::ScheduledScenarioItem()
                                           DeviceAddress::DEFAULT_POINT_VALUE,
                                           DeviceAddress::DEFAULT_LEVEL_VALUE,
                                           DeviceAddress::DEFAULT_INTERFACE_VALUE, 0))
-{
-}
+{ }
 
-ScheduledScenarioItem::ScheduledScenarioItem(bool presence, CenType cenType, int pushButton,
+ScheduledScenarioItem::ScheduledScenarioItem(bool presence, int cenType, int pushButton,
                                              const DeviceAddress &address)
-    : m_presence(presence), m_cenType(cenType), m_pushButton(pushButton), m_address(address)
-{
-}
+    : m_presence(presence)
+    , m_cenType(toCenType(cenType))
+    , m_pushButton(pushButton)
+    , m_address(address)
+{ }
 
 int ScheduledScenarioItem::maxPushButton() const
 {
@@ -25,8 +26,8 @@ int ScheduledScenarioItem::maxPushButton() const
 
 bool ScheduledScenarioItem::operator==(const ScheduledScenarioItem &other) const
 {
-    return m_presence == other.m_presence && m_cenType == other.m_cenType
-            && m_pushButton == other.m_pushButton && m_address == other.m_address;
+    return m_presence == other.m_presence && m_cenType == other.m_cenType &&
+            m_pushButton == other.m_pushButton && m_address == other.m_address;
 }
 
 } // namespace Devices

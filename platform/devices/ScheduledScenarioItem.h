@@ -13,18 +13,15 @@ namespace Devices {
 class ScheduledScenarioItem
 {
 public:
-    enum CenType {
-        CenTypeCen = 0,
-        CenTypeCenPlus = 1
-    };
+    enum CenType { CenTypeCen = 0, CenTypeCenPlus = 1 };
 
-    static const int CEN_MAX_PUSH_BUTTON = 255;
-    static const int CEN_PLUS_MAX_PUSH_BUTTON = 31;
+    static constexpr int CEN_MAX_PUSH_BUTTON = 255;
+    static constexpr int CEN_PLUS_MAX_PUSH_BUTTON = 31;
 
     // Absent, CEN, push button 0, the default address.
     ScheduledScenarioItem();
-    ScheduledScenarioItem(bool presence, CenType cenType, int pushButton,
-                          const DeviceAddress &address);
+    // cenType: CenType (0 CEN, 1 CEN PLUS); any other value counts as CEN.
+    ScheduledScenarioItem(bool presence, int cenType, int pushButton, const DeviceAddress &address);
 
     bool presence() const { return m_presence; }
     CenType cenType() const { return m_cenType; }
@@ -32,7 +29,7 @@ public:
     DeviceAddress address() const { return m_address; }
 
     void setPresence(bool presence) { m_presence = presence; }
-    void setCenType(CenType cenType) { m_cenType = cenType; }
+    void setCenType(int cenType) { m_cenType = toCenType(cenType); }
     void setPushButton(int pushButton) { m_pushButton = pushButton; }
     void setAddress(const DeviceAddress &address) { m_address = address; }
 
@@ -42,6 +39,11 @@ public:
     bool operator!=(const ScheduledScenarioItem &other) const { return !(*this == other); }
 
 private:
+    static CenType toCenType(int cenType)
+    {
+        return cenType == CenTypeCenPlus ? CenTypeCenPlus : CenTypeCen;
+    }
+
     bool m_presence;
     CenType m_cenType;
     int m_pushButton;

@@ -3,11 +3,11 @@
 namespace Kelvora {
 namespace Devices {
 
-SensorDeviceProperties::SensorDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-        const QString &description)
+SensorDeviceProperties::SensorDeviceProperties(int id, DeviceType deviceType,
+                                               const DeviceAddress &address,
+                                               const QString &description)
     : BaseDeviceProperties(id, deviceType, address, description)
-{
-}
+{ }
 
 BaseDeviceProperties *SensorDeviceProperties::clone() const
 {
@@ -31,7 +31,7 @@ AddressType SensorDeviceProperties::addressType() const
 
 QList<DeviceType> SensorDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypePresenceSensor, DeviceTypePresenceLightSensor, DeviceTypeLightSensor };
+    return {DeviceTypePresenceSensor, DeviceTypePresenceLightSensor, DeviceTypeLightSensor};
 }
 
 } // namespace Devices

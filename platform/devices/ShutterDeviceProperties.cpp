@@ -3,11 +3,11 @@
 namespace Kelvora {
 namespace Devices {
 
-ShutterDeviceProperties::ShutterDeviceProperties(int id, DeviceType deviceType, const DeviceAddress &address,
-        const QString &description)
+ShutterDeviceProperties::ShutterDeviceProperties(int id, DeviceType deviceType,
+                                                 const DeviceAddress &address,
+                                                 const QString &description)
     : BaseDeviceProperties(id, deviceType, address, description)
-{
-}
+{ }
 
 BaseDeviceProperties *ShutterDeviceProperties::clone() const
 {
@@ -31,7 +31,7 @@ AddressType ShutterDeviceProperties::addressType() const
 
 QList<DeviceType> ShutterDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeShutter, DeviceTypeShutterAdvanced };
+    return {DeviceTypeShutter, DeviceTypeShutterAdvanced};
 }
 
 } // namespace Devices

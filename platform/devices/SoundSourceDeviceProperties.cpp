@@ -7,8 +7,7 @@ SoundSourceDeviceProperties::SoundSourceDeviceProperties(int id, DeviceType devi
                                                          const DeviceAddress &address,
                                                          const QString &description)
     : BaseDeviceProperties(id, deviceType, address, description)
-{
-}
+{ }
 
 BaseDeviceProperties *SoundSourceDeviceProperties::clone() const
 {
@@ -32,8 +31,8 @@ AddressType SoundSourceDeviceProperties::addressType() const
 
 QList<DeviceType> SoundSourceDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeSoundSourceTuner, DeviceTypeSoundSourcePlayer,
-             DeviceTypeSoundSourceAuxiliary };
+    return {DeviceTypeSoundSourceTuner, DeviceTypeSoundSourcePlayer,
+            DeviceTypeSoundSourceAuxiliary};
 }
 
 AddressType SoundSourceDeviceProperties::addressTypeForSystem(SoundSystemType systemType)

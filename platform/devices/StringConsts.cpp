@@ -87,18 +87,24 @@ QString StringConsts::getDeviceTypeString(DeviceType deviceType)
 QString StringConsts::getMeasurementUnitString(int unit)
 {
     switch (unit) {
-    case Enums::EnergyUnitWattHour:
-        return tr("Wh");
-    case Enums::EnergyUnitKiloWattHour:
+    case Enums::MeasurementUnitKiloWattHour:
         return tr("kWh");
-    case Enums::EnergyUnitCubicMetre:
+    case Enums::MeasurementUnitCubicMetre:
         return tr("m³");
-    case Enums::EnergyUnitLitre:
+    case Enums::MeasurementUnitLitre:
         return tr("l");
-    case Enums::EnergyUnitMegaJoule:
-        return tr("MJ");
-    case Enums::EnergyUnitKiloCalorie:
-        return tr("kcal");
+    case Enums::MeasurementUnitDecalitre:
+        return tr("dal");
+    case Enums::MeasurementUnitHectolitre:
+        return tr("hl");
+    case Enums::MeasurementUnitCubicFoot:
+        return tr("ft³");
+    case Enums::MeasurementUnitCubicYard:
+        return tr("yd³");
+    case Enums::MeasurementUnitUSGallon:
+        return tr("gal (US)");
+    case Enums::MeasurementUnitUKGallon:
+        return tr("gal (UK)");
     default:
         return QString();
     }

@@ -13,7 +13,7 @@ class StringConsts
 {
 public:
     static QString getDeviceTypeString(DeviceType deviceType);
-    // DeviceEnums::EnergyUnit.
+    // DeviceEnums::MeasurementUnit of a meter record.
     static QString getMeasurementUnitString(int unit);
     // EnergyDeviceProperties::energyDeviceType(): consumption or production.
     static QString getEnergyTypeString(int energyDeviceType);

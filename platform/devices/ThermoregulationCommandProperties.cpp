@@ -5,14 +5,14 @@ namespace Devices {
 
 ThermoregulationCommandProperties::ThermoregulationCommandProperties() : m_id(EMPTY_ID) { }
 
-ThermoregulationCommandProperties::ThermoregulationCommandProperties(
-        const DeviceAddress &address, const QString &description, int id)
+ThermoregulationCommandProperties::ThermoregulationCommandProperties(const DeviceAddress &address,
+                                                                     const QString &description,
+                                                                     int id)
     : m_address(address), m_description(description), m_id(id)
-{
-}
+{ }
 
-ThermoregulationCommandProperties &ThermoregulationCommandProperties::operator=(
-        const ThermoregulationCommandProperties &other)
+ThermoregulationCommandProperties &
+ThermoregulationCommandProperties::operator=(const ThermoregulationCommandProperties &other)
 {
     BaseObservable::operator=(other);
     const bool changed = *this != other;
@@ -43,8 +43,8 @@ void ThermoregulationCommandProperties::setAddress(const DeviceAddress &address)
 bool ThermoregulationCommandProperties::operator==(
         const ThermoregulationCommandProperties &other) const
 {
-    return m_id == other.m_id && m_description == other.m_description
-            && m_address == other.m_address;
+    return m_id == other.m_id && m_description == other.m_description &&
+            m_address == other.m_address;
 }
 
 } // namespace Devices

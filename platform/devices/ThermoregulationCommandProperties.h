@@ -16,7 +16,7 @@ namespace Devices {
 class ThermoregulationCommandProperties : public BaseObservable
 {
 public:
-    static const int EMPTY_ID = -1;
+    static constexpr int EMPTY_ID = -1;
 
     ThermoregulationCommandProperties();
     ThermoregulationCommandProperties(const DeviceAddress &address, const QString &description,

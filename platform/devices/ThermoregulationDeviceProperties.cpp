@@ -14,39 +14,44 @@ const double ThermoregulationDeviceProperties::DEFAULT_MAX_TEMPERATURE = 30.0;
 const double ThermoregulationDeviceProperties::DEFAULT_STEP = 0.5;
 
 void ThermoregulationDeviceProperties::CommandObserver::registerChange(ChangeArgs,
-                                                                       BaseObservable *)
+                                                                       BaseObservable *source)
 {
+    // An OFF command that is being set up gets its id at its first change.
+    if (source == &m_owner->m_offCommand &&
+        m_owner->m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        m_owner->m_offCommand.setId(m_owner->nextCommandId());
     m_owner->notifyPropertyChange();
 }
 
-ThermoregulationDeviceProperties::ThermoregulationDeviceProperties(
-        int id, DeviceType deviceType, const DeviceAddress &address,
-        const QString &description, bool hasFancoil)
-    : BaseDeviceProperties(id, deviceType, address, description),
-      m_hasFancoil(hasFancoil),
-      m_showOffCommand(false),
-      m_minTemperature(DEFAULT_MIN_TEMPERATURE),
-      m_maxTemperature(DEFAULT_MAX_TEMPERATURE),
-      m_step(DEFAULT_STEP),
-      m_swingPresence(false),
-      m_commandObserver(this)
+ThermoregulationDeviceProperties::ThermoregulationDeviceProperties(int id, DeviceType deviceType,
+                                                                   const DeviceAddress &address,
+                                                                   const QString &description,
+                                                                   bool hasFancoil)
+    : BaseDeviceProperties(id, deviceType, address, description)
+    , m_hasFancoil(hasFancoil)
+    , m_showOffCommand(false)
+    , m_minTemperature(DEFAULT_MIN_TEMPERATURE)
+    , m_maxTemperature(DEFAULT_MAX_TEMPERATURE)
+    , m_step(DEFAULT_STEP)
+    , m_swingPresence(false)
+    , m_commandObserver(this)
 {
     m_offCommand.setObserver(&m_commandObserver);
 }
 
 ThermoregulationDeviceProperties::ThermoregulationDeviceProperties(
         const ThermoregulationDeviceProperties &other)
-    : BaseDeviceProperties(other),
-      m_hasFancoil(other.m_hasFancoil),
-      m_showOffCommand(other.m_showOffCommand),
-      m_offCommand(other.m_offCommand),
-      m_minTemperature(other.m_minTemperature),
-      m_maxTemperature(other.m_maxTemperature),
-      m_step(other.m_step),
-      m_airConditioningModes(other.m_airConditioningModes),
-      m_fanSettings(other.m_fanSettings),
-      m_swingPresence(other.m_swingPresence),
-      m_commandObserver(this)
+    : BaseDeviceProperties(other)
+    , m_hasFancoil(other.m_hasFancoil)
+    , m_showOffCommand(other.m_showOffCommand)
+    , m_offCommand(other.m_offCommand)
+    , m_minTemperature(other.m_minTemperature)
+    , m_maxTemperature(other.m_maxTemperature)
+    , m_step(other.m_step)
+    , m_airConditioningModes(other.m_airConditioningModes)
+    , m_fanSettings(other.m_fanSettings)
+    , m_swingPresence(other.m_swingPresence)
+    , m_commandObserver(this)
 {
     m_offCommand.setObserver(&m_commandObserver);
     for (const ThermoregulationCommandProperties *command : other.m_commands) {
@@ -98,9 +103,12 @@ AddressType ThermoregulationDeviceProperties::addressType() const
 
 QList<DeviceType> ThermoregulationDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeExternalProbe, DeviceTypeProbe,
-             DeviceTypeZone99,        DeviceTypeZone4,
-             DeviceTypeAirConditionerBasic, DeviceTypeAirConditionerAdvanced };
+    return {DeviceTypeExternalProbe,
+            DeviceTypeProbe,
+            DeviceTypeZone99,
+            DeviceTypeZone4,
+            DeviceTypeAirConditionerBasic,
+            DeviceTypeAirConditionerAdvanced};
 }
 
 bool ThermoregulationDeviceProperties::isZone() const
@@ -110,8 +118,8 @@ bool ThermoregulationDeviceProperties::isZone() const
 
 bool ThermoregulationDeviceProperties::isAirConditioner() const
 {
-    return m_deviceType == DeviceTypeAirConditionerBasic
-            || m_deviceType == DeviceTypeAirConditionerAdvanced;
+    return m_deviceType == DeviceTypeAirConditionerBasic ||
+            m_deviceType == DeviceTypeAirConditionerAdvanced;
 }
 
 bool ThermoregulationDeviceProperties::isValid() const
@@ -123,9 +131,9 @@ bool ThermoregulationDeviceProperties::isValid() const
     if (m_deviceType == DeviceTypeAirConditionerBasic)
         return commandsCount() <= MAX_COMMANDS_COUNT;
     if (m_deviceType == DeviceTypeAirConditionerAdvanced) {
-        return m_minTemperature >= MIN_TEMPERATURE && m_maxTemperature <= MAX_TEMPERATURE
-                && m_minTemperature < m_maxTemperature && m_step > 0.0
-                && m_step <= m_maxTemperature - m_minTemperature;
+        return m_minTemperature >= MIN_TEMPERATURE && m_maxTemperature <= MAX_TEMPERATURE &&
+                m_minTemperature < m_maxTemperature && m_step > 0.0 &&
+                m_step <= m_maxTemperature - m_minTemperature;
     }
     return true;
 }
@@ -141,11 +149,11 @@ bool ThermoregulationDeviceProperties::equals(const BaseDeviceProperties &other)
         if (*m_commands.at(i) != *t.m_commands.at(i))
             return false;
     }
-    return m_hasFancoil == t.m_hasFancoil && m_showOffCommand == t.m_showOffCommand
-            && m_offCommand == t.m_offCommand && m_minTemperature == t.m_minTemperature
-            && m_maxTemperature == t.m_maxTemperature && m_step == t.m_step
-            && m_airConditioningModes == t.m_airConditioningModes
-            && m_fanSettings == t.m_fanSettings && m_swingPresence == t.m_swingPresence;
+    return m_hasFancoil == t.m_hasFancoil && m_showOffCommand == t.m_showOffCommand &&
+            m_offCommand == t.m_offCommand && m_minTemperature == t.m_minTemperature &&
+            m_maxTemperature == t.m_maxTemperature && m_step == t.m_step &&
+            m_airConditioningModes == t.m_airConditioningModes &&
+            m_fanSettings == t.m_fanSettings && m_swingPresence == t.m_swingPresence;
 }
 
 void ThermoregulationDeviceProperties::setIdAllocator(IdAllocator *allocator)
@@ -160,16 +168,22 @@ void ThermoregulationDeviceProperties::setHasFancoil(bool hasFancoil)
 
 void ThermoregulationDeviceProperties::setShowOffCommand(bool show)
 {
+    if (show && m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        m_offCommand.setId(nextCommandId());
     assign(m_showOffCommand, show);
 }
 
-void ThermoregulationDeviceProperties::setOffCommand(const ThermoregulationCommandProperties &command)
+void ThermoregulationDeviceProperties::setOffCommand(
+        const ThermoregulationCommandProperties &command)
 {
-    // Assignment keeps the OFF command's observer, which reports the change.
-    m_offCommand = command;
-    if (m_offCommand.id() == ThermoregulationCommandProperties::EMPTY_ID
-        || commandIds().count(m_offCommand.id()) > 1)
-        m_offCommand.setId(nextCommandId());
+    // A command without an id keeps the one the OFF command has; assignment keeps the
+    // OFF command's observer, which reports the change (and gives a missing id).
+    ThermoregulationCommandProperties copy(command);
+    if (copy.id() == ThermoregulationCommandProperties::EMPTY_ID)
+        copy.setId(m_offCommand.id());
+    else if (commandIds().contains(copy.id()) && copy.id() != m_offCommand.id())
+        copy.setId(nextCommandId());
+    m_offCommand = copy;
 }
 
 int ThermoregulationDeviceProperties::nextCommandId() const
@@ -257,7 +271,8 @@ void ThermoregulationDeviceProperties::setStep(double celsius)
     assign(m_step, celsius);
 }
 
-void ThermoregulationDeviceProperties::setAirConditioningModes(const QList<AirConditionerMode> &modes)
+void ThermoregulationDeviceProperties::setAirConditioningModes(
+        const QList<AirConditionerMode> &modes)
 {
     assign(m_airConditioningModes, modes);
 }
@@ -277,8 +292,8 @@ ThermoregulationDeviceProperties::airConditionerSwings() const
 {
     if (!m_swingPresence)
         return {};
-    return { Kelvora::Utilities::Devices::DeviceEnums::AirConditionerSwingOff,
-             Kelvora::Utilities::Devices::DeviceEnums::AirConditionerSwingOn };
+    return {Kelvora::Utilities::Devices::DeviceEnums::AirConditionerSwingOff,
+            Kelvora::Utilities::Devices::DeviceEnums::AirConditionerSwingOn};
 }
 
 QList<int> ThermoregulationDeviceProperties::commandIds() const
@@ -303,6 +318,9 @@ void ThermoregulationDeviceProperties::renumberCommands()
     if (m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID) {
         if (needsNewId(m_offCommand.id()))
             m_offCommand.setId(nextCommandId());
+        seen.insert(m_offCommand.id());
+    } else if (m_showOffCommand) {
+        m_offCommand.setId(nextCommandId());
         seen.insert(m_offCommand.id());
     }
     for (ThermoregulationCommandProperties *command : m_commands) {

@@ -17,14 +17,15 @@ namespace Devices {
  * swing). Temperatures are degrees Celsius.
  *
  * The record owns its commands. Inside a project every command gets an id from the
- * project; alone, a record numbers its commands above every id it knows.
+ * project; alone, a record numbers its commands above every id it knows. The OFF
+ * command gets its id when it is first changed or shown.
  */
 class ThermoregulationDeviceProperties : public BaseDeviceProperties
 {
 public:
-    static const int MAX_COMMANDS_COUNT = 10;
-    static const int MIN_TEMPERATURE = 5;
-    static const int MAX_TEMPERATURE = 40;
+    static constexpr int MAX_COMMANDS_COUNT = 10;
+    static constexpr int MIN_TEMPERATURE = 5;
+    static constexpr int MAX_TEMPERATURE = 40;
     static const double DEFAULT_MIN_TEMPERATURE;
     static const double DEFAULT_MAX_TEMPERATURE;
     static const double DEFAULT_STEP;

@@ -5,30 +5,26 @@ namespace Devices {
 
 const double UserDeviceSettings::NO_TARIFF = -1.0;
 
-UserDeviceSettings::Favorite::Favorite()
-    : Favorite(0, INVALID_SUB_ID, 0, 0, 0, 100.0, false, 1.0)
-{
-}
+UserDeviceSettings::Favorite::Favorite() : Favorite(0, INVALID_SUB_ID, 0, 0, 0, 100.0, false, 1.0)
+{ }
 
-UserDeviceSettings::Favorite::Favorite(int deviceId, int subDeviceId, int pageType, int x,
-                                       int y, double scale, bool onTop, double extra)
-    : m_deviceId(deviceId),
-      m_subDeviceId(subDeviceId),
-      m_pageType(pageType),
-      m_x(x),
-      m_y(y),
-      m_scale(scale),
-      m_onTop(onTop),
-      m_extra(extra)
-{
-}
+UserDeviceSettings::Favorite::Favorite(int deviceId, int subDeviceId, int pageType, int x, int y,
+                                       double scale, bool onTop, double extra)
+    : m_deviceId(deviceId)
+    , m_subDeviceId(subDeviceId)
+    , m_pageType(pageType)
+    , m_x(x)
+    , m_y(y)
+    , m_scale(scale)
+    , m_onTop(onTop)
+    , m_extra(extra)
+{ }
 
 bool UserDeviceSettings::Favorite::operator==(const Favorite &other) const
 {
-    return m_deviceId == other.m_deviceId && m_subDeviceId == other.m_subDeviceId
-            && m_pageType == other.m_pageType && m_x == other.m_x && m_y == other.m_y
-            && m_scale == other.m_scale && m_onTop == other.m_onTop
-            && m_extra == other.m_extra;
+    return m_deviceId == other.m_deviceId && m_subDeviceId == other.m_subDeviceId &&
+            m_pageType == other.m_pageType && m_x == other.m_x && m_y == other.m_y &&
+            m_scale == other.m_scale && m_onTop == other.m_onTop && m_extra == other.m_extra;
 }
 
 UserDeviceSettings::UserDeviceSettings() = default;
@@ -43,8 +39,8 @@ void UserDeviceSettings::clear()
 
 bool UserDeviceSettings::isEmpty() const
 {
-    return m_itemNames.isEmpty() && m_pageItemsOrders.isEmpty() && m_itemTariffs.isEmpty()
-            && m_favorites.isEmpty();
+    return m_itemNames.isEmpty() && m_pageItemsOrders.isEmpty() && m_itemTariffs.isEmpty() &&
+            m_favorites.isEmpty();
 }
 
 QString UserDeviceSettings::itemName(int deviceId, int subId) const
@@ -100,8 +96,8 @@ void UserDeviceSettings::addFavorite(const Favorite &favorite)
 
 bool UserDeviceSettings::operator==(const UserDeviceSettings &other) const
 {
-    return m_itemNames == other.m_itemNames && m_pageItemsOrders == other.m_pageItemsOrders
-            && m_itemTariffs == other.m_itemTariffs && m_favorites == other.m_favorites;
+    return m_itemNames == other.m_itemNames && m_pageItemsOrders == other.m_pageItemsOrders &&
+            m_itemTariffs == other.m_itemTariffs && m_favorites == other.m_favorites;
 }
 
 } // namespace Devices

@@ -19,7 +19,7 @@ namespace Devices {
 class UserDeviceSettings
 {
 public:
-    static const int INVALID_SUB_ID = -1;
+    static constexpr int INVALID_SUB_ID = -1;
     // itemTariff() of an item without a user tariff.
     static const double NO_TARIFF;
 

@@ -43,8 +43,7 @@ QString Utilities::levelToString(int level)
 
 QString Utilities::interfaceToString(int interfaceId)
 {
-    return interfaceId == DeviceAddress::EMPTY_INT_VALUE ? QString()
-                                                         : QString::number(interfaceId);
+    return interfaceId == DeviceAddress::EMPTY_INT_VALUE ? QString() : QString::number(interfaceId);
 }
 
 } // namespace Devices

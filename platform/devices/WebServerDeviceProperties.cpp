@@ -5,16 +5,14 @@ namespace Devices {
 
 WebServerDeviceProperties::WebServerDeviceProperties(int id,
                                                      const DeviceNetworkAddress &networkAddress,
-                                                     bool viewerEnabled,
-                                                     const QString &description)
-    : BaseDeviceProperties(id, DeviceTypeWebServer, DeviceAddress(), description),
-      m_networkAddress(networkAddress),
-      m_viewerEnabled(viewerEnabled)
-{
-}
+                                                     bool viewerEnabled, const QString &description)
+    : BaseDeviceProperties(id, DeviceTypeWebServer, DeviceAddress(), description)
+    , m_networkAddress(networkAddress)
+    , m_viewerEnabled(viewerEnabled)
+{ }
 
-WebServerDeviceProperties &WebServerDeviceProperties::operator=(
-        const WebServerDeviceProperties &other)
+WebServerDeviceProperties &
+WebServerDeviceProperties::operator=(const WebServerDeviceProperties &other)
 {
     BaseDeviceProperties::operator=(other);
     m_networkAddress = other.m_networkAddress;
@@ -39,7 +37,7 @@ DeviceGroup WebServerDeviceProperties::deviceGroup() const
 
 QList<DeviceType> WebServerDeviceProperties::getAllowedTypes() const
 {
-    return { DeviceTypeWebServer };
+    return {DeviceTypeWebServer};
 }
 
 bool WebServerDeviceProperties::isValid() const
@@ -50,8 +48,8 @@ bool WebServerDeviceProperties::isValid() const
         return false;
     if (m_networkAddress.ipAddressType() == DeviceNetworkAddress::IpAddressTypeStatic)
         return DeviceNetworkAddress::isIpValid(m_networkAddress.ip());
-    return m_networkAddress.ipAddressType() == DeviceNetworkAddress::IpAddressTypeDynamic
-            && m_networkAddress.uc() != DeviceNetworkAddress::UC_DEFAULT_VALUE;
+    return m_networkAddress.ipAddressType() == DeviceNetworkAddress::IpAddressTypeDynamic &&
+            m_networkAddress.uc() != DeviceNetworkAddress::UC_DEFAULT_VALUE;
 }
 
 bool WebServerDeviceProperties::equals(const BaseDeviceProperties &other) const
@@ -59,8 +57,8 @@ bool WebServerDeviceProperties::equals(const BaseDeviceProperties &other) const
     if (!BaseDeviceProperties::equals(other))
         return false;
     const auto &gateway = static_cast<const WebServerDeviceProperties &>(other);
-    return m_networkAddress == gateway.m_networkAddress
-            && m_viewerEnabled == gateway.m_viewerEnabled;
+    return m_networkAddress == gateway.m_networkAddress &&
+            m_viewerEnabled == gateway.m_viewerEnabled;
 }
 
 void WebServerDeviceProperties::setNetAddress(const DeviceNetworkAddress &networkAddress)

@@ -18,7 +18,6 @@ namespace AddressVerification {
 class AddressVerifier
 {
 public:
-
     // The address with each used field pulled to the nearest allowed value (the area
     // first, then the fields that depend on it); PUL and groups are kept. An unknown
     // address type gives the address unchanged.

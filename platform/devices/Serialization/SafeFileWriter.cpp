@@ -18,8 +18,8 @@ QString tr(const char *text)
 
 } // namespace
 
-bool SafeFileWriter::write(const QString &path, const QByteArray &data,
-                           PermissionPolicy policy, QString *error)
+bool SafeFileWriter::write(const QString &path, const QByteArray &data, PermissionPolicy policy,
+                           QString *error)
 {
     if (path.isEmpty()) {
         if (error)

@@ -19,10 +19,7 @@ namespace Serialization {
 class SafeFileWriter
 {
 public:
-    enum PermissionPolicy {
-        KeepPermissions,
-        OwnerOnly
-    };
+    enum PermissionPolicy { KeepPermissions, OwnerOnly };
 
     static bool write(const QString &path, const QByteArray &data, PermissionPolicy policy,
                       QString *error = nullptr);

@@ -1,11 +1,13 @@
 #include "devices/Serialization/UserConfigurationXmlSerializer.h"
 
 #include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlText.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 namespace Kelvora {
@@ -34,10 +36,8 @@ QString tr(const char *text)
 class AttributeReader
 {
 public:
-    AttributeReader(const QDomElement &element, QString *fault)
-        : m_element(element), m_fault(fault)
-    {
-    }
+    AttributeReader(const QDomElement &element, QString *fault) : m_element(element), m_fault(fault)
+    { }
 
     int toInt(const QString &name, int fallback, int min, int max, bool required = false)
     {
@@ -115,17 +115,14 @@ bool readGui(const QDomElement &element, GuiProperties &gui, QString *fault)
     gui.setLanguage(a.toText(QStringLiteral("language"), defaults.language()));
     gui.setDimension(a.toInt(QStringLiteral("dimension"), defaults.dimension(),
                              GuiProperties::MIN_DIMENSION, GuiProperties::MAX_DIMENSION));
-    gui.setTransparency(
-            a.toInt(QStringLiteral("transparency"), defaults.transparency(), 0, 100));
+    gui.setTransparency(a.toInt(QStringLiteral("transparency"), defaults.transparency(), 0, 100));
     gui.setHideLabelsTimeout(a.toInt(QStringLiteral("hideLabelsTimeout"),
-                                     defaults.hideLabelsTimeout(), -1,
-                                     GuiProperties::MAX_TIMEOUT));
+                                     defaults.hideLabelsTimeout(), -1, GuiProperties::MAX_TIMEOUT));
     gui.setGoHomepageTimeout(a.toInt(QStringLiteral("goHomepageTimeout"),
-                                     defaults.goHomepageTimeout(), -1,
-                                     GuiProperties::MAX_TIMEOUT));
+                                     defaults.goHomepageTimeout(), -1, GuiProperties::MAX_TIMEOUT));
     gui.setSkin(a.toText(QStringLiteral("skin"), defaults.skin()));
-    gui.setTemperatureUnit(static_cast<TemperatureUnit>(
-            a.toInt(QStringLiteral("temperatureUnit"), 0, 0, 1)));
+    gui.setTemperatureUnit(
+            static_cast<TemperatureUnit>(a.toInt(QStringLiteral("temperatureUnit"), 0, 0, 1)));
     gui.setInstallConfigFileName(a.toText(QStringLiteral("installConfigFileName"), QString()));
     gui.setPosition(QPoint(a.toInt(QStringLiteral("x"), 0, -MAX_COORDINATE, MAX_COORDINATE),
                            a.toInt(QStringLiteral("y"), 0, -MAX_COORDINATE, MAX_COORDINATE)));
@@ -139,8 +136,7 @@ bool readGui(const QDomElement &element, GuiProperties &gui, QString *fault)
                          .arg(element.lineNumber())
                          .arg(QStringLiteral("lastDefConfigId"));
     gui.setLastDefConfigId(id);
-    gui.setLastDefConfigVersion(
-            a.toInt(QStringLiteral("lastDefConfigVersion"), -1, -1, MAX_ID));
+    gui.setLastDefConfigVersion(a.toInt(QStringLiteral("lastDefConfigVersion"), -1, -1, MAX_ID));
     gui.setIsUserConfDialogMaximized(a.toBool(QStringLiteral("dialogMaximized"), false));
     gui.setUserConfDialogSize(
             QSize(a.toInt(QStringLiteral("dialogWidth"), -1, -1, MAX_COORDINATE),
@@ -176,8 +172,7 @@ bool readOrder(const QDomElement &element, QList<int> &order, QString *fault)
     return true;
 }
 
-bool readDeviceSettings(const QDomElement &project, UserDeviceSettings &settings,
-                        QString *fault)
+bool readDeviceSettings(const QDomElement &project, UserDeviceSettings &settings, QString *fault)
 {
     for (QDomElement e = project.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         AttributeReader a(e, fault);
@@ -286,32 +281,32 @@ bool UserConfigurationXmlSerializer::read(const QString &path, const QUuid &proj
                                           UserConfigurationProperties &properties,
                                           bool deviceSettingsOnly, QString *error)
 {
-    QString fault;
-    QDomDocument document;
-    if (!loadDocument(path, document, &fault)) {
+    // The device settings in memory belong to whatever project was read before; when
+    // nothing can be read for projectId they must not be carried over to it.
+    auto fail = [&](const QString &fault) {
+        properties.userSettings().clear();
         if (error)
             *error = fault;
         return false;
-    }
+    };
+
+    QString fault;
+    QDomDocument document;
+    if (!loadDocument(path, document, &fault))
+        return fail(fault);
     const QDomElement root = document.documentElement();
 
     GuiProperties gui = properties.gui();
     if (!deviceSettingsOnly) {
         const QDomElement guiElement = root.firstChildElement(GUI_ELEMENT);
-        if (!guiElement.isNull() && !readGui(guiElement, gui, &fault)) {
-            if (error)
-                *error = fault;
-            return false;
-        }
+        if (!guiElement.isNull() && !readGui(guiElement, gui, &fault))
+            return fail(fault);
     }
 
     UserDeviceSettings settings;
     const QDomElement project = findProject(root, projectId.toString());
-    if (!project.isNull() && !readDeviceSettings(project, settings, &fault)) {
-        if (error)
-            *error = fault;
-        return false;
-    }
+    if (!project.isNull() && !readDeviceSettings(project, settings, &fault))
+        return fail(fault);
 
     if (!deviceSettingsOnly) {
         gui.setTempConfigFileName(properties.gui().tempConfigFileName());
@@ -330,10 +325,11 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     QString fault;
     if (!QFile::exists(path) || !loadDocument(path, document, &fault)) {
         if (!fault.isEmpty() && QFile::exists(path))
-            Log::Logger(1) << QStringLiteral("bool Kelvora::Devices::Serialization::"
-                                             "UserConfigurationXmlSerializer::write(): replacing an "
-                                             "unreadable user settings file: ")
-                            + fault;
+            Log::Logger(1) << QStringLiteral(
+                                      "bool Kelvora::Devices::Serialization::"
+                                      "UserConfigurationXmlSerializer::write(): replacing an "
+                                      "unreadable user settings file: ") +
+                            fault;
         document = QDomDocument();
         document.appendChild(document.createProcessingInstruction(
                 QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -344,20 +340,21 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
 
     const GuiProperties &gui = properties.gui();
     QDomElement guiElement = document.createElement(GUI_ELEMENT);
-    guiElement.setAttribute(QStringLiteral("language"), gui.language());
+    guiElement.setAttribute(QStringLiteral("language"), XmlText::safe(gui.language()));
     guiElement.setAttribute(QStringLiteral("dimension"), gui.dimension());
     guiElement.setAttribute(QStringLiteral("transparency"), gui.transparency());
     guiElement.setAttribute(QStringLiteral("hideLabelsTimeout"), gui.hideLabelsTimeout());
     guiElement.setAttribute(QStringLiteral("goHomepageTimeout"), gui.goHomepageTimeout());
-    guiElement.setAttribute(QStringLiteral("skin"), gui.skin());
+    guiElement.setAttribute(QStringLiteral("skin"), XmlText::safe(gui.skin()));
     guiElement.setAttribute(QStringLiteral("temperatureUnit"),
                             static_cast<int>(gui.temperatureUnit()));
     guiElement.setAttribute(QStringLiteral("installConfigFileName"),
-                            gui.installConfigFileName());
+                            XmlText::safe(gui.installConfigFileName()));
     guiElement.setAttribute(QStringLiteral("x"), gui.position().x());
     guiElement.setAttribute(QStringLiteral("y"), gui.position().y());
     guiElement.setAttribute(QStringLiteral("alwaysOnTop"), boolText(gui.alwaysOnTop()));
-    guiElement.setAttribute(QStringLiteral("lastConfigFolderPath"), gui.lastConfigFolderPath());
+    guiElement.setAttribute(QStringLiteral("lastConfigFolderPath"),
+                            XmlText::safe(gui.lastConfigFolderPath()));
     if (!gui.lastDefConfigId().isNull())
         guiElement.setAttribute(QStringLiteral("lastDefConfigId"),
                                 gui.lastDefConfigId().toString());
@@ -370,7 +367,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     for (auto it = scales.cbegin(); it != scales.cend(); ++it) {
         QDomElement scale = document.createElement(CAROUSEL_ELEMENT);
         scale.setAttribute(QStringLiteral("pageType"), it.key());
-        scale.setAttribute(QStringLiteral("scale"), QString::number(it.value(), 'g', 17));
+        scale.setAttribute(QStringLiteral("scale"),
+                           QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
         guiElement.appendChild(scale);
     }
     const QDomElement oldGui = root.firstChildElement(GUI_ELEMENT);
@@ -381,7 +379,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
 
     const UserDeviceSettings &settings = properties.userSettings();
     QDomElement project = document.createElement(PROJECT_ELEMENT);
-    project.setAttribute(QStringLiteral("id"), projectIdText);
+    project.setAttribute(QStringLiteral("id"), XmlText::safe(projectIdText));
 
     // Sorted keys make the file stable from one save to the next.
     QList<UserDeviceSettings::Key> keys = settings.itemNames().keys();
@@ -390,7 +388,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         QDomElement e = document.createElement(NAME_ELEMENT);
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
-        e.appendChild(document.createTextNode(settings.itemName(key.first, key.second)));
+        e.appendChild(
+                document.createTextNode(XmlText::safe(settings.itemName(key.first, key.second))));
         project.appendChild(e);
     }
     keys = settings.pageItemsOrders().keys();
@@ -413,7 +412,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
         e.setAttribute(QStringLiteral("value"),
-                       QString::number(settings.itemTariff(key.first, key.second), 'g', 17));
+                       QString::number(settings.itemTariff(key.first, key.second), 'g',
+                                       QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QList<UserDeviceSettings::Favorite> favorites = settings.favorites();
@@ -424,9 +424,11 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("pageType"), favorite.pageType());
         e.setAttribute(QStringLiteral("x"), favorite.x());
         e.setAttribute(QStringLiteral("y"), favorite.y());
-        e.setAttribute(QStringLiteral("scale"), QString::number(favorite.scale(), 'g', 17));
+        e.setAttribute(QStringLiteral("scale"),
+                       QString::number(favorite.scale(), 'g', QLocale::FloatingPointShortest));
         e.setAttribute(QStringLiteral("onTop"), boolText(favorite.onTop()));
-        e.setAttribute(QStringLiteral("extra"), QString::number(favorite.extra(), 'g', 17));
+        e.setAttribute(QStringLiteral("extra"),
+                       QString::number(favorite.extra(), 'g', QLocale::FloatingPointShortest));
         project.appendChild(e);
     }
     const QDomElement oldProject = findProject(root, projectIdText);
@@ -439,8 +441,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     if (!SafeFileWriter::write(path, document.toByteArray(2), SafeFileWriter::KeepPermissions,
                                &writeError)) {
         Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::"
-                                         "UserConfigurationXmlSerializer::write(): ")
-                        + writeError;
+                                         "UserConfigurationXmlSerializer::write(): ") +
+                        writeError;
         if (error)
             *error = writeError;
         return false;

@@ -17,7 +17,7 @@ namespace Serialization {
 class UserConfigurationXmlSerializer
 {
 public:
-    static const int FORMAT_VERSION = 1;
+    static constexpr int FORMAT_VERSION = 1;
     static const QString ROOT_ELEMENT;
 
     /*
@@ -25,8 +25,9 @@ public:
      * stored for projectId into properties. The device settings are replaced by the
      * stored ones, or emptied when the file holds none for that project. The temporary
      * project name is never read: it is for the running program only.
-     * False, with properties untouched, when the file is missing, unreadable or broken;
-     * error (when given) then tells why.
+     * False when the file is missing, unreadable or broken; error (when given) then
+     * tells why, the GUI properties are untouched and the device settings are emptied
+     * (those in memory belong to the project read before).
      */
     static bool read(const QString &path, const QUuid &projectId,
                      UserConfigurationProperties &properties, bool deviceSettingsOnly,

@@ -8,6 +8,7 @@
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/SensorDeviceProperties.h"
 #include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlText.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -58,7 +60,7 @@ const int MAX_ID = 1000000000;
 const int MAX_FIELD = 65535;
 const int MAX_VERSION = 2000000000;
 
-const char *const ITEM_ROLES[] = { "enable", "disable", "start", "stop" };
+const char *const ITEM_ROLES[] = {"enable", "disable", "start", "stop"};
 
 // Thrown nowhere: the reader stops at the first fault and keeps its text.
 class ProjectReader
@@ -66,8 +68,7 @@ class ProjectReader
 public:
     ProjectReader(const QByteArray &data, const QString &sourceName)
         : m_xml(data), m_sourceName(sourceName)
-    {
-    }
+    { }
 
     Configuration *read(QString *error);
 
@@ -101,10 +102,8 @@ private:
         if (!ok)
             return failAttribute(name, tr("is not a whole number"));
         if (parsed < min || parsed > max)
-            return failAttribute(name, tr("is %1, out of the range %2 to %3")
-                                               .arg(parsed)
-                                               .arg(min)
-                                               .arg(max));
+            return failAttribute(
+                    name, tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
         value = parsed;
         return true;
     }
@@ -123,10 +122,8 @@ private:
         if (!ok)
             return failAttribute(name, tr("is not a number"));
         if (!(parsed >= min && parsed <= max))
-            return failAttribute(name, tr("is %1, out of the range %2 to %3")
-                                               .arg(parsed)
-                                               .arg(min)
-                                               .arg(max));
+            return failAttribute(
+                    name, tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
         value = parsed;
         return true;
     }
@@ -172,10 +169,11 @@ private:
             bool ok = false;
             const int value = part.toInt(&ok);
             if (!ok || value < min || value > max)
-                return failAttribute(name, tr("holds \"%1\", not a number from %2 to %3")
-                                                   .arg(part.toString())
-                                                   .arg(min)
-                                                   .arg(max));
+                return failAttribute(name,
+                                     tr("holds \"%1\", not a number from %2 to %3")
+                                             .arg(part.toString())
+                                             .arg(min)
+                                             .arg(max));
             values.append(value);
         }
         return true;
@@ -184,27 +182,27 @@ private:
     bool readAddress(DeviceAddress &address)
     {
         return intAttribute(QLatin1String("area"), address.m_areaId, DeviceAddress::ADDRESS_GR,
-                            MAX_FIELD)
-                && intAttribute(QLatin1String("point"), address.m_pointId,
-                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
-                && intAttribute(QLatin1String("level"), address.m_level,
-                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
-                && intAttribute(QLatin1String("interface"), address.m_interface,
-                                DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD)
-                && intAttribute(QLatin1String("pul"), address.m_pul, 0, 1, false)
-                && intListAttribute(QLatin1String("groups"), address.m_groups,
-                                    DeviceAddress::MIN_GROUP, DeviceAddress::MAX_GROUP);
+                            MAX_FIELD) &&
+                intAttribute(QLatin1String("point"), address.m_pointId,
+                             DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD) &&
+                intAttribute(QLatin1String("level"), address.m_level,
+                             DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD) &&
+                intAttribute(QLatin1String("interface"), address.m_interface,
+                             DeviceAddress::EMPTY_INT_VALUE, MAX_FIELD) &&
+                intAttribute(QLatin1String("pul"), address.m_pul, 0, 1, false) &&
+                intListAttribute(QLatin1String("groups"), address.m_groups,
+                                 DeviceAddress::MIN_GROUP, DeviceAddress::MAX_GROUP);
     }
 
     // id, type, description and address of a device of a gateway.
-    bool readCommon(int &id, int &type, QString &description, DeviceAddress &address,
-                    int &serverId, const QList<DeviceType> &allowedTypes)
+    bool readCommon(int &id, int &type, QString &description, DeviceAddress &address, int &serverId,
+                    const QList<DeviceType> &allowedTypes)
     {
-        if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
-            || !intAttribute(QLatin1String("gateway"), serverId, 1, MAX_ID)
-            || !intAttribute(QLatin1String("type"), type, 0, MAX_ID)
-            || !textAttribute(QLatin1String("description"), description, false)
-            || !readAddress(address))
+        if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID) ||
+            !intAttribute(QLatin1String("gateway"), serverId, 1, MAX_ID) ||
+            !intAttribute(QLatin1String("type"), type, 0, MAX_ID) ||
+            !textAttribute(QLatin1String("description"), description, false) ||
+            !readAddress(address))
             return false;
         if (!allowedTypes.isEmpty() && !allowedTypes.contains(type))
             return failAttribute(QLatin1String("type"),
@@ -242,11 +240,11 @@ private:
     QSet<int> m_commandIds;
 };
 
-bool ProjectReader::insert(Configuration &configuration, int serverId,
-                           BaseDeviceProperties *record)
+bool ProjectReader::insert(Configuration &configuration, int serverId, BaseDeviceProperties *record)
 {
     if (record->deviceFamily() == DeviceFamilyThermoregulation) {
-        const QList<int> ids = static_cast<ThermoregulationDeviceProperties *>(record)->commandIds();
+        const QList<int> ids =
+                static_cast<ThermoregulationDeviceProperties *>(record)->commandIds();
         for (int id : ids) {
             if (configuration.isIdUsed(id) || m_commandIds.contains(id) || id == record->m_id) {
                 delete record;
@@ -269,8 +267,8 @@ bool ProjectReader::readGeneral(Configuration &configuration)
 {
     QString language;
     int unit = 0;
-    if (!textAttribute(QLatin1String("language"), language, false)
-        || !intAttribute(QLatin1String("temperatureUnit"), unit, 0, 1, false))
+    if (!textAttribute(QLatin1String("language"), language, false) ||
+        !intAttribute(QLatin1String("temperatureUnit"), unit, 0, 1, false))
         return false;
     configuration.guiProperties().setLanguage(language);
     configuration.guiProperties().setTemperatureUnit(static_cast<TemperatureUnit>(unit));
@@ -282,9 +280,9 @@ bool ProjectReader::readPage(QList<ConfigPage> &pages)
     int id = 0;
     int type = 0;
     QString description;
-    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
-        || !intAttribute(QLatin1String("type"), type, 0, MAX_ID)
-        || !textAttribute(QLatin1String("description"), description, false))
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID) ||
+        !intAttribute(QLatin1String("type"), type, 0, MAX_ID) ||
+        !textAttribute(QLatin1String("description"), description, false))
         return false;
     if (!ConfigPage::isValidPageType(type))
         return failAttribute(QLatin1String("type"), tr("is %1, not a page type").arg(type));
@@ -311,22 +309,21 @@ bool ProjectReader::readGateway(Configuration &configuration)
     int uc = DeviceNetworkAddress::UC_DEFAULT_VALUE;
     QString password;
     int soundSystem = SoundSystemTypeBasic;
-    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
-        || !intAttribute(QLatin1String("type"), type, DeviceTypeWebServer, DeviceTypeWebServer,
-                         false)
-        || !textAttribute(QLatin1String("description"), description, false)
-        || !boolAttribute(QLatin1String("viewer"), viewer, false)
-        || !intAttribute(QLatin1String("addressType"), addressType, 0, 1)
-        || !textAttribute(QLatin1String("ip"), ip)
-        || !intAttribute(QLatin1String("port"), port, 0, 65535)
-        || !intAttribute(QLatin1String("fc"), fc, 0, 2147483647, false)
-        || !intAttribute(QLatin1String("uc"), uc, 0, 2147483647)
-        || !textAttribute(QLatin1String("password"), password)
-        || !intAttribute(QLatin1String("soundSystem"), soundSystem, 0, 1, false))
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID) ||
+        !intAttribute(QLatin1String("type"), type, DeviceTypeWebServer, DeviceTypeWebServer,
+                      false) ||
+        !textAttribute(QLatin1String("description"), description, false) ||
+        !boolAttribute(QLatin1String("viewer"), viewer, false) ||
+        !intAttribute(QLatin1String("addressType"), addressType, 0, 1) ||
+        !textAttribute(QLatin1String("ip"), ip) ||
+        !intAttribute(QLatin1String("port"), port, 0, 65535) ||
+        !intAttribute(QLatin1String("fc"), fc, 0, 2147483647, false) ||
+        !intAttribute(QLatin1String("uc"), uc, 0, 2147483647) ||
+        !textAttribute(QLatin1String("password"), password) ||
+        !intAttribute(QLatin1String("soundSystem"), soundSystem, 0, 1, false))
         return false;
     auto *record = new WebServerDeviceProperties(
-            id,
-            DeviceNetworkAddress(addressType, ip, static_cast<quint16>(port), fc, uc, password),
+            id, DeviceNetworkAddress(addressType, ip, static_cast<quint16>(port), fc, uc, password),
             viewer, description);
     if (!insert(configuration, id, record))
         return false;
@@ -384,14 +381,13 @@ bool ProjectReader::readItem(ScheduledScenarioItem items[4], bool seen[4])
     int cenType = 0;
     int pushButton = 0;
     DeviceAddress address;
-    if (!boolAttribute(QLatin1String("presence"), presence)
-        || !intAttribute(QLatin1String("cenType"), cenType, 0, 1)
-        || !intAttribute(QLatin1String("pushButton"), pushButton, 0,
-                         ScheduledScenarioItem::CEN_MAX_PUSH_BUTTON)
-        || !readAddress(address))
+    if (!boolAttribute(QLatin1String("presence"), presence) ||
+        !intAttribute(QLatin1String("cenType"), cenType, 0, 1) ||
+        !intAttribute(QLatin1String("pushButton"), pushButton, 0,
+                      ScheduledScenarioItem::CEN_MAX_PUSH_BUTTON) ||
+        !readAddress(address))
         return false;
-    items[index] = ScheduledScenarioItem(
-            presence, static_cast<ScheduledScenarioItem::CenType>(cenType), pushButton, address);
+    items[index] = ScheduledScenarioItem(presence, cenType, pushButton, address);
     return expectNoChildren();
 }
 
@@ -405,12 +401,12 @@ bool ProjectReader::readScenario(Configuration &configuration)
     int number = ScenarioDeviceProperties::MIN_SCENARIO_NUMBER;
     int level = ScenarioDeviceProperties::MIN_LEVEL;
     const ScenarioDeviceProperties probe(0, 0, address, QString());
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
-        || !intAttribute(QLatin1String("scenarioNumber"), number, 0, MAX_FIELD)
-        || !intAttribute(QLatin1String("scenarioLevel"), level, 0, MAX_FIELD))
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+        !intAttribute(QLatin1String("scenarioNumber"), number, 0, MAX_FIELD) ||
+        !intAttribute(QLatin1String("scenarioLevel"), level, 0, MAX_FIELD))
         return false;
     ScheduledScenarioItem items[4];
-    bool seen[4] = { false, false, false, false };
+    bool seen[4] = {false, false, false, false};
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() != E_ITEM)
             return fail(tr("unexpected element"));
@@ -429,9 +425,8 @@ bool ProjectReader::readCommand(ThermoregulationCommandProperties &command)
     int id = 0;
     QString description;
     DeviceAddress address;
-    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID)
-        || !textAttribute(QLatin1String("description"), description, false)
-        || !readAddress(address))
+    if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID) ||
+        !textAttribute(QLatin1String("description"), description, false) || !readAddress(address))
         return false;
     command = ThermoregulationCommandProperties(address, description, id);
     return expectNoChildren();
@@ -453,21 +448,21 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
     QList<int> speeds;
     bool swing = false;
     const ThermoregulationDeviceProperties probe(0, 0, address, QString());
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
-        || !boolAttribute(QLatin1String("fancoil"), fancoil)
-        || !boolAttribute(QLatin1String("showOffCommand"), showOff, false)
-        || !doubleAttribute(QLatin1String("minTemperature"), minTemperature, -100.0, 200.0, false)
-        || !doubleAttribute(QLatin1String("maxTemperature"), maxTemperature, -100.0, 200.0, false)
-        || !doubleAttribute(QLatin1String("step"), step, 0.0, 100.0, false)
-        || !intListAttribute(QLatin1String("modes"), modes, Enums::AirConditionerModeOff,
-                             Enums::AirConditionerModeAutomatic)
-        || !intListAttribute(QLatin1String("fanSpeeds"), speeds, Enums::AirConditionerSpeedAutomatic,
-                             Enums::AirConditionerSpeedSilent)
-        || !boolAttribute(QLatin1String("swing"), swing, false))
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+        !boolAttribute(QLatin1String("fancoil"), fancoil) ||
+        !boolAttribute(QLatin1String("showOffCommand"), showOff, false) ||
+        !doubleAttribute(QLatin1String("minTemperature"), minTemperature, -100.0, 200.0, false) ||
+        !doubleAttribute(QLatin1String("maxTemperature"), maxTemperature, -100.0, 200.0, false) ||
+        !doubleAttribute(QLatin1String("step"), step, 0.0, 100.0, false) ||
+        !intListAttribute(QLatin1String("modes"), modes, Enums::AirConditionerModeOff,
+                          Enums::AirConditionerModeAutomatic) ||
+        !intListAttribute(QLatin1String("fanSpeeds"), speeds, Enums::AirConditionerSpeedAutomatic,
+                          Enums::AirConditionerSpeedSilent) ||
+        !boolAttribute(QLatin1String("swing"), swing, false))
         return false;
 
-    auto record = std::make_unique<ThermoregulationDeviceProperties>(id, type, address,
-                                                                     description, fancoil);
+    auto record = std::make_unique<ThermoregulationDeviceProperties>(id, type, address, description,
+                                                                     fancoil);
     record->m_showOffCommand = showOff;
     record->m_minTemperature = minTemperature;
     record->m_maxTemperature = maxTemperature;
@@ -532,15 +527,15 @@ bool ProjectReader::readEnergy(Configuration &configuration)
     int currency = Enums::CurrencyEuro;
     double tariff = 0.0;
     const EnergyDeviceProperties probe(0, 0, address, QString(), 0);
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
-        || !intAttribute(QLatin1String("unit"), unit, Enums::EnergyUnitWattHour,
-                         Enums::EnergyUnitKiloCalorie)
-        || !intAttribute(QLatin1String("kind"), kind, 0, 1, false)
-        || !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false)
-        || !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,
-                         Enums::CurrencyRand, false)
-        || !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
-                            EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+        !intAttribute(QLatin1String("unit"), unit, Enums::MeasurementUnitKiloWattHour,
+                      Enums::MeasurementUnitUKGallon) ||
+        !intAttribute(QLatin1String("kind"), kind, 0, 1, false) ||
+        !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false) ||
+        !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro, Enums::CurrencyRand,
+                      false) ||
+        !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
+                         EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
         return false;
     auto *record = new EnergyDeviceProperties(id, type, address, description, unit);
     record->m_energyDeviceType = kind;
@@ -564,13 +559,13 @@ bool ProjectReader::readLoad(Configuration &configuration)
     int currency = Enums::CurrencyEuro;
     double tariff = 0.0;
     const LoadDeviceProperties probe(0, 0, address, QString(), false);
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes())
-        || !boolAttribute(QLatin1String("centralUnit"), centralUnit)
-        || !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false)
-        || !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,
-                         Enums::CurrencyRand, false)
-        || !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
-                            EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+        !boolAttribute(QLatin1String("centralUnit"), centralUnit) ||
+        !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false) ||
+        !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro, Enums::CurrencyRand,
+                      false) ||
+        !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
+                         EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
         return false;
     auto *record = new LoadDeviceProperties(id, type, address, description, centralUnit);
     record->m_economicEvaluationEnabled = evaluation;
@@ -597,16 +592,16 @@ Configuration *ProjectReader::read(QString *error)
         int formatVersion = 0;
         int version = 0;
         QString idText;
-        if (intAttribute(QLatin1String("formatVersion"), formatVersion, 1, MAX_VERSION)
-            && (formatVersion == XmlSerializer::FORMAT_VERSION
-                || failAttribute(QLatin1String("formatVersion"),
-                                 formatVersion > XmlSerializer::FORMAT_VERSION
-                                         ? tr("is %1: the file was written by a newer version "
-                                              "of the program")
-                                                   .arg(formatVersion)
-                                         : tr("is %1, an unknown format").arg(formatVersion)))
-            && textAttribute(QLatin1String("id"), idText)
-            && intAttribute(QLatin1String("version"), version, 0, MAX_VERSION)) {
+        if (intAttribute(QLatin1String("formatVersion"), formatVersion, 1, MAX_VERSION) &&
+            (formatVersion == XmlSerializer::FORMAT_VERSION ||
+             failAttribute(QLatin1String("formatVersion"),
+                           formatVersion > XmlSerializer::FORMAT_VERSION
+                                   ? tr("is %1: the file was written by a newer version "
+                                        "of the program")
+                                             .arg(formatVersion)
+                                   : tr("is %1, an unknown format").arg(formatVersion))) &&
+            textAttribute(QLatin1String("id"), idText) &&
+            intAttribute(QLatin1String("version"), version, 0, MAX_VERSION)) {
             const QUuid id(idText);
             if (id.isNull())
                 failAttribute(QLatin1String("id"), tr("is not a project id"));
@@ -628,8 +623,8 @@ Configuration *ProjectReader::read(QString *error)
                 ok = readPage(pages);
             } else if (name == E_GATEWAY) {
                 ok = readGateway(*configuration);
-            } else if (name == E_LIGHT || name == E_SHUTTER || name == E_SENSOR
-                       || name == E_SOURCE || name == E_AMPLIFIER) {
+            } else if (name == E_LIGHT || name == E_SHUTTER || name == E_SENSOR ||
+                       name == E_SOURCE || name == E_AMPLIFIER) {
                 ok = readSimpleDevice(*configuration, name);
             } else if (name == E_SCENARIO) {
                 ok = readScenario(*configuration);
@@ -709,13 +704,13 @@ void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDevice
     xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
     xml.writeAttribute(QStringLiteral("gateway"), QString::number(serverId));
     xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
-    xml.writeAttribute(QStringLiteral("description"), record->m_description);
+    xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
     writeAddress(xml, record->m_address);
 }
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 void writeCommand(QXmlStreamWriter &xml, const QString &element,
@@ -723,7 +718,7 @@ void writeCommand(QXmlStreamWriter &xml, const QString &element,
 {
     xml.writeStartElement(element);
     xml.writeAttribute(QStringLiteral("id"), QString::number(command.id()));
-    xml.writeAttribute(QStringLiteral("description"), command.description());
+    xml.writeAttribute(QStringLiteral("description"), XmlText::safe(command.description()));
     writeAddress(xml, command.address());
     xml.writeEndElement();
 }
@@ -739,14 +734,14 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         xml.writeStartElement(QStringLiteral("gateway"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
         xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
-        xml.writeAttribute(QStringLiteral("description"), record->m_description);
+        xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
         xml.writeAttribute(QStringLiteral("viewer"), boolText(gateway->viewerEnabled()));
         xml.writeAttribute(QStringLiteral("addressType"), QString::number(net.ipAddressType()));
-        xml.writeAttribute(QStringLiteral("ip"), net.ip());
+        xml.writeAttribute(QStringLiteral("ip"), XmlText::safe(net.ip()));
         xml.writeAttribute(QStringLiteral("port"), QString::number(net.port()));
         xml.writeAttribute(QStringLiteral("fc"), QString::number(net.fc()));
         xml.writeAttribute(QStringLiteral("uc"), QString::number(net.uc()));
-        xml.writeAttribute(QStringLiteral("password"), net.password());
+        xml.writeAttribute(QStringLiteral("password"), XmlText::safe(net.password()));
         xml.writeAttribute(QStringLiteral("soundSystem"),
                            QString::number(configuration->soundSystemType(record->m_id)));
         xml.writeEndElement();
@@ -773,8 +768,8 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         xml.writeAttribute(QStringLiteral("scenarioNumber"),
                            QString::number(scenario->scenarioNumber()));
         xml.writeAttribute(QStringLiteral("scenarioLevel"), QString::number(scenario->level()));
-        const ScheduledScenarioItem items[4] = { scenario->enableItem(), scenario->disableItem(),
-                                                 scenario->startItem(), scenario->stopItem() };
+        const ScheduledScenarioItem items[4] = {scenario->enableItem(), scenario->disableItem(),
+                                                scenario->startItem(), scenario->stopItem()};
         const ScheduledScenarioItem none;
         for (int i = 0; i < 4; ++i) {
             if (items[i] == none)
@@ -809,8 +804,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         if (!speeds.isEmpty())
             xml.writeAttribute(QStringLiteral("fanSpeeds"), intList(speeds));
         xml.writeAttribute(QStringLiteral("swing"), boolText(thermo->m_swingPresence));
-        if (thermo->m_offCommand != ThermoregulationCommandProperties()
-            && thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
+        if (thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
             writeCommand(xml, QStringLiteral("offCommand"), thermo->m_offCommand);
         const QList<ThermoregulationCommandProperties *> commands = thermo->commands();
         for (const ThermoregulationCommandProperties *command : commands)
@@ -866,9 +860,10 @@ Configuration *XmlSerializer::readFromData(const QByteArray &data, QString *erro
     QString fault;
     Configuration *configuration = reader.read(&fault);
     if (!configuration) {
-        Log::Logger(1) << QStringLiteral("Kelvora::Devices::Configuration* "
-                                         "Kelvora::Devices::Serialization::XmlSerializer::read(): ")
-                        + fault;
+        Log::Logger(1) << QStringLiteral(
+                                  "Kelvora::Devices::Configuration* "
+                                  "Kelvora::Devices::Serialization::XmlSerializer::read(): ") +
+                        fault;
         if (error)
             *error = fault;
     }
@@ -912,7 +907,8 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
     xml.writeAttribute(QStringLiteral("version"), QString::number(configuration->version()));
 
     xml.writeStartElement(QStringLiteral("general"));
-    xml.writeAttribute(QStringLiteral("language"), configuration->guiProperties().language());
+    xml.writeAttribute(QStringLiteral("language"),
+                       XmlText::safe(configuration->guiProperties().language()));
     xml.writeAttribute(QStringLiteral("temperatureUnit"),
                        QString::number(configuration->guiProperties().temperatureUnit()));
     xml.writeEndElement();
@@ -922,7 +918,7 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
         xml.writeStartElement(QStringLiteral("page"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(page.id()));
         xml.writeAttribute(QStringLiteral("type"), QString::number(page.pageType()));
-        xml.writeAttribute(QStringLiteral("description"), page.description());
+        xml.writeAttribute(QStringLiteral("description"), XmlText::safe(page.description()));
         xml.writeEndElement();
     }
 
@@ -935,8 +931,7 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
     return data;
 }
 
-bool XmlSerializer::write(const Configuration *configuration, const QString &path,
-                          QString *error)
+bool XmlSerializer::write(const Configuration *configuration, const QString &path, QString *error)
 {
     if (!configuration) {
         if (error)
@@ -946,9 +941,10 @@ bool XmlSerializer::write(const Configuration *configuration, const QString &pat
     QString writeError;
     if (!SafeFileWriter::write(path, toData(configuration), SafeFileWriter::OwnerOnly,
                                &writeError)) {
-        Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::XmlSerializer::write("
-                                         "const Kelvora::Devices::Configuration*, const QString&): ")
-                        + writeError;
+        Log::Logger(2) << QStringLiteral(
+                                  "bool Kelvora::Devices::Serialization::XmlSerializer::write("
+                                  "const Kelvora::Devices::Configuration*, const QString&): ") +
+                        writeError;
         if (error)
             *error = writeError;
         return false;

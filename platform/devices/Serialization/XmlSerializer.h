@@ -22,7 +22,7 @@ namespace Serialization {
 class XmlSerializer
 {
 public:
-    static const int FORMAT_VERSION = 1;
+    static constexpr int FORMAT_VERSION = 1;
     static const QString ROOT_ELEMENT;
 
     // A new project owned by the caller, or null with error (when given) set.

@@ -8,6 +8,7 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "utilities/InitSettings.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,7 +23,7 @@ namespace Validation {
 
 namespace {
 
-int s_maxDevicesPerType = ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE;
+int s_maxDevicesPerType = 0;
 
 QString tr(const char *text)
 {
@@ -68,7 +69,7 @@ QString familyName(DeviceGroup group)
 QList<int> addressKey(const BaseDeviceProperties *record, int serverId)
 {
     const DeviceAddress &a = record->m_address;
-    QList<int> key { serverId, record->deviceGroup() };
+    QList<int> key {serverId, record->deviceGroup()};
     switch (record->deviceGroup()) {
     case DeviceGroupActuators:
     case DeviceGroupShutters:
@@ -114,13 +115,14 @@ bool recordIsValid(const Configuration *configuration, const BaseDevicePropertie
     // Sound devices follow the rules of their gateway's sound system.
     const SoundSystemType system = configuration->soundSystemType(serverId);
     if (record->deviceGroup() == DeviceGroupSoundSources) {
-        return record->getAllowedTypes().contains(record->m_deviceType)
-                && AddressVerification::AddressVerifier::isValid(
-                        record->m_address, SoundSourceDeviceProperties::addressTypeForSystem(system));
+        return record->getAllowedTypes().contains(record->m_deviceType) &&
+                AddressVerification::AddressVerifier::isValid(
+                        record->m_address,
+                        SoundSourceDeviceProperties::addressTypeForSystem(system));
     }
     if (record->deviceGroup() == DeviceGroupAmplifiers) {
-        return record->getAllowedTypes().contains(record->m_deviceType)
-                && AddressVerification::AddressVerifier::isValid(
+        return record->getAllowedTypes().contains(record->m_deviceType) &&
+                AddressVerification::AddressVerifier::isValid(
                         record->m_address, AmplifierDeviceProperties::addressTypeForSystem(system));
     }
     return record->isValid();
@@ -144,14 +146,14 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
                         ValidationItem::ItemError, ValidationItem::ErrorUnivocalCode,
                         tr("Gateway %1 is found by discovery but has no univocal code.")
                                 .arg(nameOf(gateway)),
-                        { gateway->m_id }));
+                        {gateway->m_id}));
             else
                 byCode[qMakePair(net.fc(), net.uc())].append(gateway->m_id);
         } else if (!DeviceNetworkAddress::isIpValid(net.ip())) {
-            items.append(ValidationItem(
-                    ValidationItem::ItemError, ValidationItem::ErrorIpAddressInvalid,
-                    tr("Gateway %1 has no valid IP address.").arg(nameOf(gateway)),
-                    { gateway->m_id }));
+            items.append(
+                    ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorIpAddressInvalid,
+                                   tr("Gateway %1 has no valid IP address.").arg(nameOf(gateway)),
+                                   {gateway->m_id}));
         } else {
             byIp[qMakePair(net.ip().trimmed(), int(net.port()))].append(gateway->m_id);
         }
@@ -159,21 +161,25 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
             items.append(ValidationItem(
                     ValidationItem::ItemError, ValidationItem::ErrorPassword,
                     tr("The password of gateway %1 must be 5 to 9 digits.").arg(nameOf(gateway)),
-                    { gateway->m_id }));
+                    {gateway->m_id}));
     }
     for (auto it = byIp.cbegin(); it != byIp.cend(); ++it) {
         if (it.value().size() > 1)
-            items.append(ValidationItem(
-                    ValidationItem::ItemError, ValidationItem::ErrorIpAddressDuplicate,
-                    tr("%1 gateways use the IP address %2.").arg(it.value().size()).arg(it.key().first),
-                    it.value()));
+            items.append(ValidationItem(ValidationItem::ItemError,
+                                        ValidationItem::ErrorIpAddressDuplicate,
+                                        tr("%1 gateways use the IP address %2.")
+                                                .arg(it.value().size())
+                                                .arg(it.key().first),
+                                        it.value()));
     }
     for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
         if (it.value().size() > 1)
-            items.append(ValidationItem(
-                    ValidationItem::ItemError, ValidationItem::ErrorUnivocalCode,
-                    tr("%1 gateways use the univocal code %2.").arg(it.value().size()).arg(it.key().second),
-                    it.value()));
+            items.append(ValidationItem(ValidationItem::ItemError,
+                                        ValidationItem::ErrorUnivocalCode,
+                                        tr("%1 gateways use the univocal code %2.")
+                                                .arg(it.value().size())
+                                                .arg(it.key().second),
+                                        it.value()));
     }
 }
 
@@ -210,19 +216,18 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                     ValidationItem::ItemError, ValidationItem::ErrorInvalidDevice,
                     tr("Device %1 has an address or settings that its type does not allow.")
                             .arg(nameOf(record)),
-                    { record->m_id }));
+                    {record->m_id}));
         if (record->m_description.trimmed().isEmpty())
-            items.append(ValidationItem(ValidationItem::ItemWarning,
-                                        ValidationItem::ErrorEmptyDescription,
-                                        tr("Device %1 has no description.").arg(record->m_id),
-                                        { record->m_id }));
+            items.append(ValidationItem(
+                    ValidationItem::ItemWarning, ValidationItem::ErrorEmptyDescription,
+                    tr("Device %1 has no description.").arg(record->m_id), {record->m_id}));
 
         if (record->deviceGroup() == DeviceGroupThermoregulation) {
             const auto *thermo = static_cast<const ThermoregulationDeviceProperties *>(record);
             for (int commandId : thermo->commandIds()) {
                 const auto owner = idOwners.constFind(commandId);
                 if (commandId <= 0 || owner != idOwners.constEnd()) {
-                    QList<int> ids { record->m_id };
+                    QList<int> ids {record->m_id};
                     if (owner != idOwners.constEnd() && owner.value() != record->m_id)
                         ids.append(owner.value());
                     items.append(ValidationItem(
@@ -235,11 +240,12 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                     idOwners.insert(commandId, record->m_id);
                 }
             }
-            if (record->m_deviceType == DeviceTypeAirConditionerBasic && thermo->commandsCount() == 0)
-                items.append(ValidationItem(ValidationItem::ItemWarning,
-                                            ValidationItem::ErrorNoCommands,
-                                            tr("Air conditioner %1 has no command.").arg(nameOf(record)),
-                                            { record->m_id }));
+            if (record->m_deviceType == DeviceTypeAirConditionerBasic &&
+                thermo->commandsCount() == 0)
+                items.append(
+                        ValidationItem(ValidationItem::ItemWarning, ValidationItem::ErrorNoCommands,
+                                       tr("Air conditioner %1 has no command.").arg(nameOf(record)),
+                                       {record->m_id}));
         }
 
         const QList<int> key = addressKey(record, serverId);
@@ -258,24 +264,26 @@ void ConfigurationValidator::validate(const Configuration *configuration,
         QStringList names;
         for (int id : ids)
             names.append(nameOf(configuration->getDeviceById(id)));
-        items.append(ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress,
-                                    tr("These devices share one address: %1.")
-                                            .arg(names.join(QStringLiteral(", "))),
-                                    ids));
+        items.append(ValidationItem(
+                ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress,
+                tr("These devices share one address: %1.").arg(names.join(QStringLiteral(", "))),
+                ids));
     }
 
+    const int maxDevices = maxDevicesPerType();
     for (auto it = countPerGroup.cbegin(); it != countPerGroup.cend(); ++it) {
-        if (it.value() > s_maxDevicesPerType) {
+        if (it.value() > maxDevices) {
             QList<BaseDeviceProperties *> list;
             configuration->getDevicesByGroup(list, it.key(), -1, true);
             QList<int> ids;
-            for (int i = s_maxDevicesPerType; i < list.size(); ++i)
+            for (int i = maxDevices; i < list.size(); ++i)
                 ids.append(list.at(i)->m_id);
-            items.append(ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorTooManyDevices,
+            items.append(ValidationItem(ValidationItem::ItemError,
+                                        ValidationItem::ErrorTooManyDevices,
                                         tr("The project has %1 %2; at most %3 are allowed.")
                                                 .arg(it.value())
                                                 .arg(familyName(it.key()))
-                                                .arg(s_maxDevicesPerType),
+                                                .arg(maxDevices),
                                         ids));
         }
     }
@@ -290,19 +298,18 @@ void ConfigurationValidator::validate(const Configuration *configuration,
             QList<int> ids;
             for (int i = maximum; i < list.size(); ++i)
                 ids.append(list.at(i)->m_id);
-            items.append(ValidationItem(ValidationItem::ItemError,
-                                        ValidationItem::ErrorTooManySoundSources,
-                                        tr("Gateway %1 has %2 sound sources; its sound system takes %3.")
-                                                .arg(nameOf(gateway))
-                                                .arg(sources)
-                                                .arg(maximum),
-                                        ids));
+            items.append(ValidationItem(
+                    ValidationItem::ItemError, ValidationItem::ErrorTooManySoundSources,
+                    tr("Gateway %1 has %2 sound sources; its sound system takes %3.")
+                            .arg(nameOf(gateway))
+                            .arg(sources)
+                            .arg(maximum),
+                    ids));
         }
         if (devicesPerGateway.value(gateway->m_id) == 0)
-            items.append(ValidationItem(ValidationItem::ItemWarning,
-                                        ValidationItem::ErrorGatewayWithoutDevices,
-                                        tr("Gateway %1 has no devices.").arg(nameOf(gateway)),
-                                        { gateway->m_id }));
+            items.append(ValidationItem(
+                    ValidationItem::ItemWarning, ValidationItem::ErrorGatewayWithoutDevices,
+                    tr("Gateway %1 has no devices.").arg(nameOf(gateway)), {gateway->m_id}));
     }
 }
 
@@ -329,7 +336,8 @@ bool ConfigurationValidator::isValid(const QString &path, QString *error)
     if (path.isEmpty())
         return false;
     QString readError;
-    std::unique_ptr<Configuration> configuration(Serialization::XmlSerializer::read(path, &readError));
+    std::unique_ptr<Configuration> configuration(
+            Serialization::XmlSerializer::read(path, &readError));
     if (!configuration) {
         if (error)
             *error = readError;
@@ -349,7 +357,8 @@ bool ConfigurationValidator::isValid(const QString &path, QString *error)
 
 int ConfigurationValidator::maxDevicesPerType()
 {
-    return s_maxDevicesPerType;
+    return s_maxDevicesPerType > 0 ? s_maxDevicesPerType
+                                   : Kelvora::Utilities::InitSettings::maxDevicesPerType();
 }
 
 void ConfigurationValidator::setMaxDevicesPerType(int maximum)

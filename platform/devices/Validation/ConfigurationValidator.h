@@ -22,13 +22,7 @@ namespace Validation {
 class ConfigurationValidator
 {
 public:
-    enum IssueFlag {
-        IssueNone = 0,
-        IssueWarnings = 1,
-        IssueErrors = 2
-    };
-
-    static const int DEFAULT_MAX_DEVICES_PER_TYPE = 300;
+    enum IssueFlag { IssueNone = 0, IssueWarnings = 1, IssueErrors = 2 };
 
     // Appends the findings, errors and warnings in the order of the project.
     static void validate(const Configuration *configuration, QList<ValidationItem> &items);
@@ -42,7 +36,8 @@ public:
      */
     static bool isValid(const QString &path, QString *error);
 
-    // The limit of devices per family over the whole project.
+    // The limit of devices per family over the whole project: the installation's
+    // InitSettings::maxDevicesPerType(), unless set here (0 goes back to it).
     static int maxDevicesPerType();
     static void setMaxDevicesPerType(int maximum);
 };

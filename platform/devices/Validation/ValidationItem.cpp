@@ -9,8 +9,7 @@ ValidationItem::ValidationItem() : m_itemType(ItemWarning), m_errorType(ErrorInv
 ValidationItem::ValidationItem(ItemType itemType, ErrorType errorType, const QString &itemString,
                                const QList<int> &deviceIds)
     : m_itemType(itemType), m_errorType(errorType), m_itemString(itemString), m_deviceIds(deviceIds)
-{
-}
+{ }
 
 } // namespace Validation
 } // namespace Devices

@@ -15,10 +15,7 @@ namespace Validation {
 class ValidationItem
 {
 public:
-    enum ItemType {
-        ItemError = 0,
-        ItemWarning = 1
-    };
+    enum ItemType { ItemError = 0, ItemWarning = 1 };
 
     enum ErrorType {
         ErrorIpAddressInvalid = 0,

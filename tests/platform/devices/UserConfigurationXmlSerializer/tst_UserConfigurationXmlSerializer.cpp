@@ -35,9 +35,9 @@ private:
         UserDeviceSettings &settings = properties.userSettings();
         settings.setItemName(12, QStringLiteral("Kitchen \"main\" light"));
         settings.setItemName(40, QStringLiteral("Cool 22"), 41);
-        settings.setPageItemsOrder(0, { 2, 1, 7 });
-        settings.setPageItemsOrder(2, { 12, 10, 11 });
-        settings.setPageItemsOrder(8, { 43, 41, 42 }, 40);
+        settings.setPageItemsOrder(0, {2, 1, 7});
+        settings.setPageItemsOrder(2, {12, 10, 11});
+        settings.setPageItemsOrder(8, {43, 41, 42}, 40);
         settings.setItemTariff(55, 0.2345);
         settings.addFavorite(UserDeviceSettings::Favorite(12, UserDeviceSettings::INVALID_SUB_ID,
                                                           2000, 100, -20, 75.5, true, 1.0));
@@ -67,13 +67,15 @@ private Q_SLOTS:
         UserConfigurationProperties written = sample();
         written.gui().setTempConfigFileName(QStringLiteral("/tmp/other.sxprj"));
         const QUuid project = QUuid::createUuid();
-        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(), written));
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(),
+                                                      written));
         QCOMPARE(QFile::permissions(path("user.xml")),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
         UserConfigurationProperties read;
         QString error;
-        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), project, read, false, &error),
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), project, read, false,
+                                                      &error),
                  qPrintable(error));
         QVERIFY(read.gui().tempConfigFileName().isEmpty());
         written.gui().setTempConfigFileName(QString());
@@ -83,9 +85,25 @@ private Q_SLOTS:
         QVERIFY(read.gui().isUserConfDialogMaximized());
         QVERIFY(read.userSettings() == written.userSettings());
         QCOMPARE(read.userSettings().itemName(40, 41), QStringLiteral("Cool 22"));
-        QCOMPARE(read.userSettings().pageItemsOrder(8, 40), QList<int>({ 43, 41, 42 }));
+        QCOMPARE(read.userSettings().pageItemsOrder(8, 40), QList<int>({43, 41, 42}));
         QCOMPARE(read.userSettings().favorites().size(), 2);
         QCOMPARE(read.userSettings().favorites().at(1).extra(), 1.5);
+    }
+
+    void namesThatXmlCannotHoldAreCleaned()
+    {
+        UserConfigurationProperties written = sample();
+        written.userSettings().setItemName(9, QStringLiteral("Pasted\x07 name\x1f"));
+        const QUuid project = QUuid::createUuid();
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(),
+                                                      written));
+        UserConfigurationProperties read;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), project, read, false,
+                                                      &error),
+                 qPrintable(error));
+        QCOMPARE(read.userSettings().itemName(9), QStringLiteral("Pasted name"));
+        QCOMPARE(read.userSettings().favorites().size(), 2);
     }
 
     void deviceSettingsArePerProject()
@@ -118,7 +136,8 @@ private Q_SLOTS:
     void deviceSettingsOnlyKeepsTheGuiInMemory()
     {
         const QUuid project = QUuid::createUuid();
-        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(), sample()));
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(),
+                                                      sample()));
         UserConfigurationProperties read;
         read.gui().setDimension(33);
         read.gui().setTempConfigFileName(QStringLiteral("/tmp/x.sxprj"));
@@ -133,7 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("errorPart");
         QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist");
-        QTest::newRow("not xml") << QByteArray("dimension=80\n") << QStringLiteral("not a valid XML");
+        QTest::newRow("not xml") << QByteArray("dimension=80\n")
+                                 << QStringLiteral("not a valid XML");
         QTest::newRow("truncated")
                 << QByteArray("<sentrelUser formatVersion=\"1\"><gui dimension=\"80\"")
                 << QStringLiteral("not a valid XML");
@@ -141,11 +161,12 @@ private Q_SLOTS:
                                     << QStringLiteral("not a user settings file");
         QTest::newRow("newer format") << QByteArray("<sentrelUser formatVersion=\"2\"/>")
                                       << QStringLiteral("unknown format version");
-        QTest::newRow("bad number")
-                << QByteArray("<sentrelUser formatVersion=\"1\">\n<gui dimension=\"big\"/></sentrelUser>")
-                << QStringLiteral("<gui>, line 2: attribute \"dimension\"");
+        QTest::newRow("bad number") << QByteArray("<sentrelUser formatVersion=\"1\">\n<gui "
+                                                  "dimension=\"big\"/></sentrelUser>")
+                                    << QStringLiteral("<gui>, line 2: attribute \"dimension\"");
         QTest::newRow("bad favorite")
-                << QByteArray("<sentrelUser formatVersion=\"1\"><project id=\"{00000000-0000-0000-0000-000000000001}\">\n"
+                << QByteArray("<sentrelUser formatVersion=\"1\"><project "
+                              "id=\"{00000000-0000-0000-0000-000000000001}\">\n"
                               "<favorite sub=\"-1\" pageType=\"2000\"/></project></sentrelUser>")
                 << QStringLiteral("<favorite>, line 2: attribute \"id\" is missing");
     }
@@ -157,7 +178,7 @@ private Q_SLOTS:
         if (!content.isEmpty())
             writeFile(path("user.xml"), content);
         UserConfigurationProperties read;
-        read.userSettings().setItemName(1, QStringLiteral("kept"));
+        read.userSettings().setItemName(1, QStringLiteral("of the previous project"));
         const GuiProperties before = read.gui();
         QString error;
         QVERIFY(!UserConfigurationXmlSerializer::read(
@@ -166,15 +187,17 @@ private Q_SLOTS:
         QVERIFY2(error.contains(errorPart), qPrintable(error));
         QVERIFY(read.gui() == before);
         QCOMPARE(read.gui().dimension(), GuiProperties::DEFAULT_DIMENSION);
-        QCOMPARE(read.userSettings().itemName(1), QStringLiteral("kept"));
+        // Settings of the project read before are not carried over.
+        QVERIFY(read.userSettings().isEmpty());
     }
 
     void writeReplacesABrokenFileAndKeepsPermissions()
     {
         writeFile(path("user.xml"), "garbage");
-        QVERIFY(QFile::setPermissions(path("user.xml"), QFile::ReadOwner | QFile::WriteOwner
-                                                                | QFile::ReadGroup));
-        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), QUuid().toString(), sample()));
+        QVERIFY(QFile::setPermissions(path("user.xml"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), QUuid().toString(),
+                                                      sample()));
         QCOMPARE(QFile::permissions(path("user.xml")) & (QFile::ReadGroup | QFile::ReadOther),
                  QFile::ReadGroup);
         UserConfigurationProperties read;
@@ -186,7 +209,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(path("folder.xml")));
         QString error;
-        QVERIFY(!UserConfigurationXmlSerializer::write(path("folder.xml"), QString(), sample(), &error));
+        QVERIFY(!UserConfigurationXmlSerializer::write(path("folder.xml"), QString(), sample(),
+                                                       &error));
         QVERIFY(!error.isEmpty());
     }
 

@@ -41,9 +41,11 @@ private:
     static QByteArray project(const QByteArray &body)
     {
         return "<?xml version=\"1.0\"?>\n"
-               "<sentrelProject formatVersion=\"1\" id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"2\">\n"
-               "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"20000\" uc=\"0\" password=\"12345\"/>\n"
-                + body + "</sentrelProject>\n";
+               "<sentrelProject formatVersion=\"1\" id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" "
+               "version=\"2\">\n"
+               "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"20000\" uc=\"0\" "
+               "password=\"12345\"/>\n" +
+                body + "</sentrelProject>\n";
     }
 
 private Q_SLOTS:
@@ -74,18 +76,22 @@ private Q_SLOTS:
         QCOMPARE(read->pages().first().description(), QStringLiteral("Luci & <lampade>"));
         QCOMPARE(read->soundSystemType(ids.dynamicGateway), SoundSystemTypeMultichannel);
         QCOMPARE(read->getServerForDevice(ids.shutter), ids.dynamicGateway);
-        const auto *gateway = static_cast<WebServerDeviceProperties *>(read->getDeviceById(ids.dynamicGateway));
+        const auto *gateway =
+                static_cast<WebServerDeviceProperties *>(read->getDeviceById(ids.dynamicGateway));
         QCOMPARE(gateway->networkAddress().password(), QStringLiteral("987654321"));
         QCOMPARE(gateway->networkAddress().uc(), 48213);
         QCOMPARE(gateway->networkAddress().fc(), 2);
         const auto *light = read->getDeviceById(ids.light);
-        QCOMPARE(light->m_address, DeviceAddress(1, 5, DeviceAddress::LEVEL_LOCAL_BUS, 7, 1, { 3, 12 }));
-        const auto *basic = static_cast<ThermoregulationDeviceProperties *>(read->getDeviceById(ids.basicAirConditioner));
+        QCOMPARE(light->m_address,
+                 DeviceAddress(1, 5, DeviceAddress::LEVEL_LOCAL_BUS, 7, 1, {3, 12}));
+        const auto *basic = static_cast<ThermoregulationDeviceProperties *>(
+                read->getDeviceById(ids.basicAirConditioner));
         QCOMPARE(basic->commands().size(), 2);
         QCOMPARE(basic->m_offCommand.description(), QStringLiteral("Off"));
         const auto *meter = static_cast<EnergyDeviceProperties *>(read->getDeviceById(ids.meter));
         QCOMPARE(meter->tariff(), 0.1234567);
-        const auto *scheduled = static_cast<ScenarioDeviceProperties *>(read->getDeviceById(ids.scheduled));
+        const auto *scheduled =
+                static_cast<ScenarioDeviceProperties *>(read->getDeviceById(ids.scheduled));
         QCOMPARE(scheduled->startItem().cenType(), ScheduledScenarioItem::CenTypeCenPlus);
         QCOMPARE(scheduled->startItem().address().m_areaId, 1500);
 
@@ -98,10 +104,27 @@ private Q_SLOTS:
         // The round trip is only as strong as equals(): a changed field must show.
         ProjectFixture::Ids ids;
         const std::unique_ptr<Configuration> a = ProjectFixture::fullProject(&ids);
-        const std::unique_ptr<Configuration> b(XmlSerializer::readFromData(XmlSerializer::toData(a.get())));
+        const std::unique_ptr<Configuration> b(
+                XmlSerializer::readFromData(XmlSerializer::toData(a.get())));
         QVERIFY(b && b->equals(*a));
-        static_cast<ThermoregulationDeviceProperties *>(b->getDeviceById(ids.advancedAirConditioner))->setStep(1.0);
+        static_cast<ThermoregulationDeviceProperties *>(
+                b->getDeviceById(ids.advancedAirConditioner))
+                ->setStep(1.0);
         QVERIFY(!b->equals(*a));
+    }
+
+    void textsThatXmlCannotHoldAreLeftOut()
+    {
+        ProjectFixture::Ids ids;
+        const std::unique_ptr<Configuration> written = ProjectFixture::fullProject(&ids);
+        written->getDeviceById(ids.light)->setDescription(
+                QStringLiteral("Kitchen\x01 ceiling\x1b\t\u00e9\U0001F4A1"));
+        QVERIFY(XmlSerializer::write(written.get(), path("p.sxprj")));
+        QString error;
+        const std::unique_ptr<Configuration> read(XmlSerializer::read(path("p.sxprj"), &error));
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->getDeviceById(ids.light)->description(),
+                 QStringLiteral("Kitchen ceiling\t\u00e9\U0001F4A1"));
     }
 
     void readIdVersionReadsOnlyTheHeader()
@@ -125,81 +148,112 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("empty") << QByteArray() << QStringLiteral("not a project file");
-        QTest::newRow("not xml") << QByteArray("just some text") << QStringLiteral("not a project file");
+        QTest::newRow("not xml") << QByteArray("just some text")
+                                 << QStringLiteral("not a project file");
         QTest::newRow("truncated")
                 << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" po").left(300)
                 << QStringLiteral("not well-formed XML");
-        QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?>\n<house/>")
-                                    << QStringLiteral("element <house>, line 2: not a project file");
+        QTest::newRow("other root")
+                << QByteArray("<?xml version=\"1.0\"?>\n<house/>")
+                << QStringLiteral("element <house>, line 2: not a project file");
         QTest::newRow("newer format")
-                << QByteArray("<sentrelProject formatVersion=\"2\" id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\"/>")
-                << QStringLiteral("element <sentrelProject>, line 1: attribute \"formatVersion\" is 2: the file was written by a newer version");
+                << QByteArray("<sentrelProject formatVersion=\"2\" "
+                              "id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\"/>")
+                << QStringLiteral("element <sentrelProject>, line 1: attribute \"formatVersion\" "
+                                  "is 2: the file was written by a newer version");
         QTest::newRow("no format")
-                << QByteArray("<sentrelProject id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\"/>")
+                << QByteArray("<sentrelProject id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" "
+                              "version=\"1\"/>")
                 << QStringLiteral("attribute \"formatVersion\" is missing");
         QTest::newRow("bad project id")
                 << QByteArray("<sentrelProject formatVersion=\"1\" id=\"house\" version=\"1\"/>")
                 << QStringLiteral("attribute \"id\" is not a project id");
         QTest::newRow("missing area")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" point=\"1\" level=\"3\" "
+                           "interface=\"1\"/>\n")
                 << QStringLiteral("element <light>, line 4: attribute \"area\" is missing");
         QTest::newRow("missing gateway password")
-                << QByteArray("<sentrelProject formatVersion=\"1\" id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\">\n"
-                              "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"20000\" uc=\"0\"/></sentrelProject>")
+                << QByteArray("<sentrelProject formatVersion=\"1\" "
+                              "id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\">\n"
+                              "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"20000\" "
+                              "uc=\"0\"/></sentrelProject>")
                 << QStringLiteral("element <gateway>, line 2: attribute \"password\" is missing");
         QTest::newRow("duplicate id")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"
-                           "<shutter id=\"5\" gateway=\"1\" type=\"3001\" area=\"1\" point=\"2\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n"
+                           "<shutter id=\"5\" gateway=\"1\" type=\"3001\" area=\"1\" point=\"2\" "
+                           "level=\"3\" interface=\"1\"/>\n")
                 << QStringLiteral("element <shutter>, line 5: the id 5 is used twice");
         QTest::newRow("gateway id reused by a device")
-                << project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n")
                 << QStringLiteral("the id 1 is used twice");
         QTest::newRow("command id reused")
-                << project("<thermoregulation id=\"7\" gateway=\"1\" type=\"4001\" fancoil=\"false\" area=\"1\" point=\"1\" level=\"-1\" interface=\"-1\">\n"
-                           "<command id=\"7\" area=\"3\" point=\"-1\" level=\"-1\" interface=\"-1\"/></thermoregulation>\n")
+                << project("<thermoregulation id=\"7\" gateway=\"1\" type=\"4001\" "
+                           "fancoil=\"false\" area=\"1\" point=\"1\" level=\"-1\" "
+                           "interface=\"-1\">\n"
+                           "<command id=\"7\" area=\"3\" point=\"-1\" level=\"-1\" "
+                           "interface=\"-1\"/></thermoregulation>\n")
                 << QStringLiteral("the command id 7 is used twice");
         QTest::newRow("pul out of range")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\" pul=\"2\"/>\n")
-                << QStringLiteral("element <light>, line 4: attribute \"pul\" is 2, out of the range 0 to 1");
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\" pul=\"2\"/>\n")
+                << QStringLiteral("element <light>, line 4: attribute \"pul\" is 2, out of the "
+                                  "range 0 to 1");
         QTest::newRow("group out of range")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\" groups=\"3 256\"/>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\" groups=\"3 256\"/>\n")
                 << QStringLiteral("attribute \"groups\" holds \"256\"");
         QTest::newRow("port out of range")
-                << QByteArray("<sentrelProject formatVersion=\"1\" id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\">\n"
-                              "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"70000\" uc=\"0\" password=\"12345\"/></sentrelProject>")
+                << QByteArray("<sentrelProject formatVersion=\"1\" "
+                              "id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" version=\"1\">\n"
+                              "<gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" port=\"70000\" "
+                              "uc=\"0\" password=\"12345\"/></sentrelProject>")
                 << QStringLiteral("attribute \"port\" is 70000, out of the range 0 to 65535");
         QTest::newRow("not a number")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"one\" point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"one\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n")
                 << QStringLiteral("attribute \"area\" is not a whole number");
         QTest::newRow("not a boolean")
-                << project("<load id=\"5\" gateway=\"1\" type=\"18001\" area=\"1\" point=\"-1\" level=\"-1\" interface=\"-1\" centralUnit=\"yes\"/>\n")
-                << QStringLiteral("element <load>, line 4: attribute \"centralUnit\" is neither true nor false");
+                << project("<load id=\"5\" gateway=\"1\" type=\"18001\" area=\"1\" point=\"-1\" "
+                           "level=\"-1\" interface=\"-1\" centralUnit=\"yes\"/>\n")
+                << QStringLiteral("element <load>, line 4: attribute \"centralUnit\" is neither "
+                                  "true nor false");
         QTest::newRow("unknown gateway")
-                << project("<light id=\"5\" gateway=\"9\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"5\" gateway=\"9\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n")
                 << QStringLiteral("element <light>, line 4: the gateway 9 does not exist");
         QTest::newRow("type of another family")
-                << project("<light id=\"5\" gateway=\"1\" type=\"3001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"3001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n")
                 << QStringLiteral("attribute \"type\" is 3001, not a type of this family");
         QTest::newRow("energy unit out of range")
-                << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" level=\"-1\" interface=\"-1\" unit=\"9\"/>\n")
-                << QStringLiteral("attribute \"unit\" is 9, out of the range 0 to 5");
+                << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" "
+                           "level=\"-1\" interface=\"-1\" unit=\"9\"/>\n")
+                << QStringLiteral("attribute \"unit\" is 9, out of the range 0 to 8");
         QTest::newRow("tariff out of range")
-                << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" level=\"-1\" interface=\"-1\" unit=\"1\" tariff=\"-3\"/>\n")
+                << project("<energy id=\"5\" gateway=\"1\" type=\"7051\" area=\"1\" point=\"-1\" "
+                           "level=\"-1\" interface=\"-1\" unit=\"1\" tariff=\"-3\"/>\n")
                 << QStringLiteral("attribute \"tariff\" is -3");
         QTest::newRow("scenario role twice")
-                << project("<scenario id=\"5\" gateway=\"1\" type=\"9002\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\" scenarioNumber=\"1\" scenarioLevel=\"0\">\n"
-                           "<item role=\"start\" presence=\"true\" cenType=\"0\" pushButton=\"1\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"
-                           "<item role=\"start\" presence=\"true\" cenType=\"0\" pushButton=\"1\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"
+                << project("<scenario id=\"5\" gateway=\"1\" type=\"9002\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\" scenarioNumber=\"1\" scenarioLevel=\"0\">\n"
+                           "<item role=\"start\" presence=\"true\" cenType=\"0\" pushButton=\"1\" "
+                           "area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"
+                           "<item role=\"start\" presence=\"true\" cenType=\"0\" pushButton=\"1\" "
+                           "area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"
                            "</scenario>\n")
-                << QStringLiteral("element <item>, line 6: attribute \"role\" \"start\" is given twice");
+                << QStringLiteral(
+                           "element <item>, line 6: attribute \"role\" \"start\" is given twice");
         QTest::newRow("unknown element")
-                << project("<lamp id=\"5\"/>\n") << QStringLiteral("element <lamp>, line 4: unknown element");
+                << project("<lamp id=\"5\"/>\n")
+                << QStringLiteral("element <lamp>, line 4: unknown element");
         QTest::newRow("child where none belongs")
-                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\">\n<x/></light>\n")
+                << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\">\n<x/></light>\n")
                 << QStringLiteral("element <x>, line 5: unexpected element");
-        QTest::newRow("second root")
-                << project("") + "<sentrelProject/>\n"
-                << QStringLiteral("not well-formed XML");
+        QTest::newRow("second root") << project("") + "<sentrelProject/>\n"
+                                     << QStringLiteral("not well-formed XML");
     }
 
     void brokenFilesAreRefused()
@@ -208,10 +262,28 @@ private Q_SLOTS:
         QFETCH(QString, error);
         writeFile(path("broken.sxprj"), content);
         QString message;
-        const std::unique_ptr<Configuration> configuration(XmlSerializer::read(path("broken.sxprj"), &message));
+        const std::unique_ptr<Configuration> configuration(
+                XmlSerializer::read(path("broken.sxprj"), &message));
         QVERIFY(!configuration);
         QVERIFY2(message.contains(error), qPrintable(message));
         QVERIFY2(message.startsWith(QStringLiteral("broken.sxprj")), qPrintable(message));
+    }
+
+    void everyTruncationIsRefused()
+    {
+        // Whatever point a copy or a download stops at, the reader never hands back part
+        // of a project.
+        const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
+        const QByteArray data = XmlSerializer::toData(configuration.get());
+        const int end = int(data.lastIndexOf("</sentrelProject>"));
+        QVERIFY(end > 0);
+        for (int length = 0; length < end; length += 7) {
+            QString error;
+            const std::unique_ptr<Configuration> read(XmlSerializer::readFromData(data.left(length), &error));
+            QVERIFY2(!read, qPrintable(QString::number(length)));
+            QVERIFY(!error.isEmpty());
+        }
+        QVERIFY(std::unique_ptr<Configuration>(XmlSerializer::readFromData(data)));
     }
 
     void missingFileIsRefused()
@@ -225,13 +297,14 @@ private Q_SLOTS:
     {
         const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
         QVERIFY(XmlSerializer::write(configuration.get(), path("new/folder/p.sxprj")));
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
-                | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
         QCOMPARE(QFile::permissions(path("new/folder/p.sxprj")) & others, QFile::Permissions());
 
         writeFile(path("shared.sxprj"), "old");
-        QVERIFY(QFile::setPermissions(path("shared.sxprj"), QFile::ReadOwner | QFile::WriteOwner
-                                                                 | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(path("shared.sxprj"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther));
         QVERIFY(XmlSerializer::write(configuration.get(), path("shared.sxprj")));
         QCOMPARE(QFile::permissions(path("shared.sxprj")) & others, QFile::Permissions());
     }
@@ -259,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path("house.sxprj")), before);
-        QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList { QStringLiteral("house.sxprj") });
+        QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList {QStringLiteral("house.sxprj")});
 
         // Without the limit the same write succeeds.
         QVERIFY(XmlSerializer::write(configuration.get(), path("house.sxprj")));
@@ -279,11 +352,11 @@ private Q_SLOTS:
     void passwordsAreNeverLogged()
     {
         QStringList lines;
-        Kelvora::Log::Logger::setSink([&lines](int, const QString &, const QString &line) {
-            lines.append(line);
-        });
+        Kelvora::Log::Logger::setSink(
+                [&lines](int, const QString &, const QString &line) { lines.append(line); });
         writeFile(path("broken.sxprj"),
-                  project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" interface=\"1\"/>\n"));
+                  project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                          "level=\"3\" interface=\"1\"/>\n"));
         QVERIFY(!XmlSerializer::read(path("broken.sxprj")));
         const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
         QVERIFY(!XmlSerializer::write(configuration.get(), m_root));
