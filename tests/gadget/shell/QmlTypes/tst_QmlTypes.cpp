@@ -70,8 +70,8 @@ void tst_QmlTypes::compiledInFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("rootClass");
     QTest::addColumn<QString>("objectName");
-    QTest::newRow("main window") << "Navigation.qml" << "NavigationQMLWrapper" << "wrapper";
-    QTest::newRow("favorite") << "Favorite.qml" << "FavoriteQMLWrapper" << "favorite";
+    QTest::newRow("main window") << "NavigationWindow.qml" << "NavigationQMLWrapper" << "wrapper";
+    QTest::newRow("favorite") << "FavoriteWindow.qml" << "FavoriteQMLWrapper" << "favorite";
     QTest::newRow("gateway data") << "WebServer.qml" << "WebServerQMLWrapper" << "webServer";
     QTest::newRow("energy data") << "EnergyData.qml" << "EnergyDataQMLWrapper" << "energyData";
     QTest::newRow("load data") << "LoadData.qml" << "LoadDataQMLWrapper" << "loadData";
@@ -83,7 +83,7 @@ void tst_QmlTypes::compiledInFiles()
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("carouselModel"),
                                              QVariant::fromValue(QList<QObject *>()));
-    QQmlComponent component(&engine, QUrl(Kelvora::DeviceControl::SceneSettings::qmlFilesPath() + file));
+    QQmlComponent component(&engine, QUrl(Kelvora::Utilities::PathProvider::qmlFilesPath() + file));
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QFETCH(QString, rootClass);
@@ -92,7 +92,7 @@ void tst_QmlTypes::compiledInFiles()
     auto *item = qobject_cast<QQuickItem *>(object.get());
     QCOMPARE(item->width(), 1000.0);
     QCOMPARE(item->height(), 1000.0);
-    if (file == QLatin1String("Navigation.qml")) {
+    if (file == QLatin1String("NavigationWindow.qml")) {
         auto *carousel = item->findChild<QQuickItem *>(QStringLiteral("view"));
         QVERIFY(carousel);
         QCOMPARE(carousel->width(), 1250.0);
