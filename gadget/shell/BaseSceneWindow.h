@@ -127,6 +127,8 @@ public Q_SLOTS:
     virtual void handleMouseWheelEvent(QGraphicsSceneWheelEvent *event);
     virtual void themeChanged() = 0;
     virtual void setControlsCustomScale(double scale);
+
+public:
     virtual void updateNonTransparentBackground();
     virtual void updateScaleRange();
     virtual void handleResizing(QGraphicsSceneMouseEvent *event);

@@ -38,6 +38,13 @@ FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent)
     setDefaultScale();
 }
 
+FavoriteWindow::~FavoriteWindow()
+{
+    delete m_favoriteControl;
+    m_favoriteControl = nullptr;
+    m_mainControl = nullptr;
+}
+
 QPointF FavoriteWindow::hotSpot() const
 {
     return m_favoriteControl ? m_favoriteControl->m_hotSpot : QPointF();

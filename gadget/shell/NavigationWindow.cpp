@@ -115,6 +115,10 @@ NavigationWindow::NavigationWindow(QWidget *parent)
 
 NavigationWindow::~NavigationWindow()
 {
+    // The wheel goes first, then the controllers that drove it.
+    delete m_navigationContainer;
+    m_navigationContainer = nullptr;
+    m_mainControl = nullptr;
     m_navigationController.reset();
     delete m_carouselController;
     m_carouselController = nullptr;

@@ -73,6 +73,8 @@ public:
 public Q_SLOTS:
     void onAppStartRequest(QStringList arguments);
     void onCarouselControlResizeRequest(qreal factor, Kelvora::Devices::ConfigPage::PageType pageType);
+
+public:
     void handleMouseWheelEvent(QGraphicsSceneWheelEvent *event) override;
     void themeChanged() override;
     void setControlsCustomScale(double scale) override;

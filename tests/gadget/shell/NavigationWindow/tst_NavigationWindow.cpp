@@ -28,6 +28,11 @@ namespace {
 class RecordingController : public DeviceControl::NavigationWindowController
 {
 public:
+    explicit RecordingController(NavigationWindow *window) : m_window(window) { }
+    // The window deletes its wheel before the controller that drives it.
+    ~RecordingController() override { s_wheelGoneFirst = m_window->navigationContainer() == nullptr; }
+    static inline bool s_wheelGoneFirst = false;
+    NavigationWindow *m_window;
     void initialize() override { ++initialized; }
     void retranslateUi() override { ++retranslated; }
     void handleFullScreenExit() override { ++fullScreenExits; }
@@ -72,8 +77,8 @@ void tst_NavigationWindow::initTestCase()
                                                         { QStringLiteral("Gadget/minHeight"), 120 },
                                                         { QStringLiteral("Gadget/maxWidth"), 800 },
                                                         { QStringLiteral("Gadget/maxHeight"), 1200 } }));
-    NavigationWindow::setControllerFactory([this](NavigationWindow *) {
-        m_controller = new RecordingController();
+    NavigationWindow::setControllerFactory([this](NavigationWindow *window) {
+        m_controller = new RecordingController(window);
         return m_controller;
     });
 }
@@ -108,8 +113,12 @@ void tst_NavigationWindow::buildsAndDrivesItsController()
     const QList<Utilities::Localization::LocaleData> available =
             Utilities::Localization::LanguageSettings::locales(
                     QStringLiteral("Kelvora::DeviceControl::NavigationWindow"), QString(), QString());
-    NavigationWindow another;
-    QCOMPARE(NavigationWindow::s_locales.mid(offered.size()), available);
+    {
+        NavigationWindow another;
+        QCOMPARE(NavigationWindow::s_locales.mid(offered.size()), available);
+        RecordingController::s_wheelGoneFirst = false;
+    }
+    QVERIFY(RecordingController::s_wheelGoneFirst);
 }
 
 void tst_NavigationWindow::scaleRangeFromTheWheel()
