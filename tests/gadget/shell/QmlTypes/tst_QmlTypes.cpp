@@ -6,6 +6,8 @@
 #include "gadgets/Utilities/CarouselModelItem.h"
 #include "gadgets/Utilities/SvgControlObjectWrapper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void registeredTypes();
     void compiledInFiles_data();
     void compiledInFiles();
+    void everyFileImportsTheModuleFirst();
     void wrapperShowsAControlItDoesNotOwn();
 };
 
@@ -100,6 +103,20 @@ void tst_QmlTypes::compiledInFiles()
         QCOMPARE(carousel->x(), -125.0);
         QCOMPARE(carousel->z(), item->z() + 1);
         QVERIFY(!carousel->isVisible());
+    }
+}
+
+void tst_QmlTypes::everyFileImportsTheModuleFirst()
+{
+    const QStringList files = QDir(QStringLiteral(":/QML")).entryList({ QStringLiteral("*.qml") }, QDir::Files);
+    QVERIFY(files.contains(Kelvora::Utilities::PathProvider::NAVIGATION_QML));
+    QVERIFY(files.contains(Kelvora::Utilities::PathProvider::FAVORITE_QML));
+    QVERIFY(files.contains(QStringLiteral("Carousel.qml")));
+    QVERIFY(files.contains(QStringLiteral("CarouselPath.qml")));
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(":/QML/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readLine().trimmed() == "import DeviceControl 2.0", qPrintable(name));
     }
 }
 
