@@ -1,5 +1,5 @@
-import QtQuick
 import DeviceControl 2.0
+import QtQuick
 
 // The ring of data windows turning around the wheel.
 PathView {

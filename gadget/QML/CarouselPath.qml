@@ -1,3 +1,4 @@
+import DeviceControl 2.0
 import QtQuick
 
 // A half ellipse bulging to the right of x, closed by a straight back line; the

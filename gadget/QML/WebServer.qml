@@ -1,5 +1,5 @@
-import QtQuick
 import DeviceControl 2.0
+import QtQuick
 
 WebServerQMLWrapper {
     id: webServer

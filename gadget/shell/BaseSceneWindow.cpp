@@ -7,8 +7,11 @@
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "log/Logger.h"
+#include "utilities/InitSettings.h"
+#include "utilities/MathTools.h"
+#include "utilities/PathProvider.h"
+#include "utilities/WidgetUtilities.h"
 #include "utilities/X11/InputMaskUpdater.h"
-#include "utilities/X11/X11WindowUtilities.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -69,8 +72,8 @@ QRect availableGeometryFor(const QPoint &point)
 
 BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     : QWidget(parent)
-    , m_minScale(SceneSettings::MIN_SCALE)
-    , m_maxScale(SceneSettings::MAX_SCALE)
+    , m_minScale(Utilities::InitSettings::MIN_SCALE)
+    , m_maxScale(Utilities::InitSettings::MAX_SCALE)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
@@ -91,7 +94,7 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
 
     // The root item is made here rather than by the view, so that the view never sizes
     // it: the window moves and scales it inside the scene.
-    QQmlComponent component(m_view->engine(), QUrl(SceneSettings::qmlFilesPath() + qmlFile));
+    QQmlComponent component(m_view->engine(), QUrl(Utilities::PathProvider::qmlFilesPath() + qmlFile));
     QObject *root = component.create(m_view->rootContext());
     if (!root)
         Log::Logger(2) << "BaseSceneWindow::BaseSceneWindow(QString, QWidget*)"
@@ -225,8 +228,8 @@ void BaseSceneWindow::setScalePercent(int percent)
 
 void BaseSceneWindow::setTransparency(int t)
 {
-    const double min = SceneSettings::gadgetMinTransparency();
-    const double max = SceneSettings::gadgetMaxTransparency();
+    const double min = Utilities::InitSettings::gadgetMinTransparency();
+    const double max = Utilities::InitSettings::gadgetMaxTransparency();
     setWindowOpacity((1 - max / 100) + (max - min) / 100 * (1 - t / 100.0));
 }
 
@@ -259,8 +262,8 @@ void BaseSceneWindow::setControlsCustomScale(double scale)
 
 void BaseSceneWindow::updateScaleRange()
 {
-    m_minScale = SceneSettings::MIN_SCALE;
-    m_maxScale = SceneSettings::MAX_SCALE;
+    m_minScale = Utilities::InitSettings::MIN_SCALE;
+    m_maxScale = Utilities::InitSettings::MAX_SCALE;
 }
 
 void BaseSceneWindow::updateNonTransparentBackground()
@@ -283,7 +286,7 @@ bool BaseSceneWindow::shouldDrawNonTransparentBackground() const
 
 void BaseSceneWindow::showTo()
 {
-    Utilities::X11WindowUtilities::setSkipTaskbar(this);
+    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     showNormal();
 }
 
@@ -389,18 +392,10 @@ QRect BaseSceneWindow::customRect() const
                  roundHalfUp(global.height()));
 }
 
-QRect BaseSceneWindow::desktopGeometry(bool wholeScreens)
-{
-    QRect area;
-    for (QScreen *screen : QGuiApplication::screens())
-        area = area.united(wholeScreens ? screen->geometry() : screen->availableGeometry());
-    return area;
-}
-
 void BaseSceneWindow::useWholeDesktopArea(bool flag)
 {
     m_wholeDesktopFlag = flag;
-    setArea(QRectF(desktopGeometry(flag)));
+    setArea(QRectF(Utilities::WidgetUtilities::desktopGeometry(flag)));
     m_usesWholeDesktopArea = true;
 }
 
@@ -503,8 +498,8 @@ void BaseSceneWindow::handleResizing(QGraphicsSceneMouseEvent *)
         setIsInResizeMode(true);
     const QPointF a = QPointF(QCursor::pos() - m_pressHotSpot);
     const QPointF b = QPointF(m_pressPos - m_pressHotSpot);
-    const double la = std::hypot(a.x(), a.y());
-    const double lb = std::hypot(b.x(), b.y());
+    const double la = Utilities::MathTools::vectorLength(a);
+    const double lb = Utilities::MathTools::vectorLength(b);
     if (la == 0 || lb == 0) {
         if (lb != 0)
             setScale(0, false);

@@ -94,9 +94,6 @@ public:
     void moveOnScreen(const QPoint &global);
     static bool isPointOnScreen(const QPoint &point);
     static QPoint nearestPointOnScreen(const QPoint &point);
-    // The rectangle the whole-desktop window covers: true, every screen's full
-    // geometry; false, every screen's available geometry.
-    static QRect desktopGeometry(bool wholeScreens);
     void addRootControl(Gadgets::SvgControlObject *control);
     void removeRootControl(Gadgets::SvgControlObject *control);
     QList<QPointer<Gadgets::SvgControlObject>> rootControls() const { return m_rootControls; }
@@ -130,6 +127,8 @@ public Q_SLOTS:
     virtual void handleMouseWheelEvent(QGraphicsSceneWheelEvent *event);
     virtual void themeChanged() = 0;
     virtual void setControlsCustomScale(double scale);
+
+public:
     virtual void updateNonTransparentBackground();
     virtual void updateScaleRange();
     virtual void handleResizing(QGraphicsSceneMouseEvent *event);

@@ -177,10 +177,12 @@ void CarouselController::showCarousel(const QList<Gadgets::SvgControlObject *> &
 {
     setControls(controls);
     if (m_navigationWrapper && m_navigationWindow) {
-        Gadgets::NavigationControl *wheel =
-                m_navigationWindow->navigationContainer()->navigationControl();
-        m_navigationWrapper->setGadgetRadius(
-                wheel->boundsOnElement(Gadgets::NavigationControl::BACKGROUND_ID).width() / 2);
+        if (Gadgets::NavigationContainer *container = m_navigationWindow->navigationContainer())
+            m_navigationWrapper->setGadgetRadius(
+                    container->navigationControl()
+                            ->boundsOnElement(Gadgets::NavigationControl::BACKGROUND_ID)
+                            .width()
+                    / 2);
         if (m_navigationWindow->isInFullScreenMode())
             applyAnimations(true);
         setCarouselDelegateScaleFactor(delegateScale);

@@ -1,9 +1,10 @@
 #include "gadget/shell/FavoriteWindow.h"
 
-#include "gadget/shell/SceneSettings.h"
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/RendererContainer.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
 
 #include <QSvgRenderer>
 
@@ -25,7 +26,7 @@ QSize drawingSize(Gadgets::SvgControl *control)
 } // namespace
 
 FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent)
-    : BaseSceneWindow(SceneSettings::FAVORITE_QML, parent)
+    : BaseSceneWindow(Utilities::PathProvider::FAVORITE_QML, parent)
     , m_favoriteControl(qobject_cast<Gadgets::FavoriteControl *>(m_mainControl))
     , m_deviceId(deviceId)
     , m_subDeviceId(subDeviceId)
@@ -35,6 +36,13 @@ FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent)
     setDefaultSize(drawingSize(m_favoriteControl));
     updateScaleRange();
     setDefaultScale();
+}
+
+FavoriteWindow::~FavoriteWindow()
+{
+    delete m_favoriteControl;
+    m_favoriteControl = nullptr;
+    m_mainControl = nullptr;
 }
 
 QPointF FavoriteWindow::hotSpot() const
@@ -48,13 +56,13 @@ void FavoriteWindow::updateScaleRange()
     const int w = int(std::floor(b.width() + 0.5));
     const int h = int(std::floor(b.height() + 0.5));
     if (w != 0 && h != 0) {
-        m_minScale = std::max(double(SceneSettings::favouriteMinWidth()) / w,
-                              double(SceneSettings::favouriteMinHeight()) / h);
-        m_maxScale = std::min(double(SceneSettings::favouriteMaxWidth()) / w,
-                              double(SceneSettings::favouriteMaxHeight()) / h);
+        m_minScale = std::max(double(Utilities::InitSettings::favouriteMinWidth()) / w,
+                              double(Utilities::InitSettings::favouriteMinHeight()) / h);
+        m_maxScale = std::min(double(Utilities::InitSettings::favouriteMaxWidth()) / w,
+                              double(Utilities::InitSettings::favouriteMaxHeight()) / h);
     } else {
-        m_minScale = SceneSettings::MIN_SCALE;
-        m_maxScale = SceneSettings::MAX_SCALE;
+        m_minScale = Utilities::InitSettings::MIN_SCALE;
+        m_maxScale = Utilities::InitSettings::MAX_SCALE;
     }
 }
 

@@ -16,10 +16,10 @@ class FavoriteWindow : public BaseSceneWindow
 
 public:
     FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent = nullptr);
+    ~FavoriteWindow() override;
 
     QPointF hotSpot() const override;
 
-public Q_SLOTS:
     void themeChanged() override;
     void updateScaleRange() override;
 

@@ -12,7 +12,10 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
-#include "utilities/X11/X11WindowUtilities.h"
+#include "utilities/InitSettings.h"
+#include "utilities/Localization/LanguageSettings.h"
+#include "utilities/PathProvider.h"
+#include "utilities/WidgetUtilities.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,7 +31,7 @@ namespace Kelvora {
 namespace DeviceControl {
 
 const QString NavigationWindow::FULLSCREEN_BACKGROUND_FILE = QStringLiteral("fullScreenBackground.png");
-const QString NavigationWindow::ARABIC_LOCALE = QStringLiteral("ar");
+QList<Utilities::Localization::LocaleData> NavigationWindow::s_locales;
 
 namespace {
 
@@ -70,11 +73,13 @@ void NavigationWindow::setTranslationsLoader(std::function<void(const QString &)
 }
 
 NavigationWindow::NavigationWindow(QWidget *parent)
-    : BaseSceneWindow(SceneSettings::NAVIGATION_QML, parent)
+    : BaseSceneWindow(Utilities::PathProvider::NAVIGATION_QML, parent)
     , m_languageName(tr("LanguageName"))
     , m_navigationContainer(qobject_cast<Gadgets::NavigationContainer *>(m_mainControl))
     , m_carouselController(nullptr)
 {
+    s_locales += Utilities::Localization::LanguageSettings::locales(
+            QString::fromLatin1(metaObject()->className()), QString(), QString());
     Devices::GuiProperties *properties = SceneSettings::guiProperties();
     if (properties)
         Gadgets::ThemeProvider::setThemeFile(properties->skin());
@@ -110,6 +115,10 @@ NavigationWindow::NavigationWindow(QWidget *parent)
 
 NavigationWindow::~NavigationWindow()
 {
+    // The wheel goes first, then the controllers that drove it.
+    delete m_navigationContainer;
+    m_navigationContainer = nullptr;
+    m_mainControl = nullptr;
     m_navigationController.reset();
     delete m_carouselController;
     m_carouselController = nullptr;
@@ -150,13 +159,13 @@ void NavigationWindow::updateScaleRange()
     const int w = int(std::floor(b.width() + 0.5));
     const int h = int(std::floor(b.height() + 0.5));
     if (w != 0 && h != 0) {
-        m_minScale = std::max(double(SceneSettings::gadgetMinWidth()) / w,
-                              double(SceneSettings::gadgetMinHeight()) / h);
-        m_maxScale = std::min(double(SceneSettings::gadgetMaxWidth()) / w,
-                              double(SceneSettings::gadgetMaxHeight()) / h);
+        m_minScale = std::max(double(Utilities::InitSettings::gadgetMinWidth()) / w,
+                              double(Utilities::InitSettings::gadgetMinHeight()) / h);
+        m_maxScale = std::min(double(Utilities::InitSettings::gadgetMaxWidth()) / w,
+                              double(Utilities::InitSettings::gadgetMaxHeight()) / h);
     } else {
-        m_minScale = SceneSettings::MIN_SCALE;
-        m_maxScale = SceneSettings::MAX_SCALE;
+        m_minScale = Utilities::InitSettings::MIN_SCALE;
+        m_maxScale = Utilities::InitSettings::MAX_SCALE;
     }
 }
 
@@ -364,7 +373,7 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
             setWindowOpacity(m_opacityBeforeFullScreen);
         showNormal();
     }
-    Utilities::X11WindowUtilities::setSkipTaskbar(this);
+    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     m_navigationContainer->setIsInFullScreenMode(on);
     Q_EMIT moved(QPointF(customRect().center()));
     setVisible(true);
@@ -460,7 +469,7 @@ void NavigationWindow::retranslateUi()
 
 void NavigationWindow::switchLayoutDirection(const QString &locale)
 {
-    const Qt::LayoutDirection direction = locale == ARABIC_LOCALE ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = locale == Utilities::Localization::LanguageSettings::ARABIC_LOCALE ? Qt::RightToLeft : Qt::LeftToRight;
     if (layoutDirection() != direction)
         setLayoutDirection(direction);
 }

@@ -2,7 +2,9 @@
 
 #include "devices/ConfigPage.h"
 #include "gadget/shell/BaseSceneWindow.h"
+#include "utilities/Localization/LocaleData.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -34,7 +36,9 @@ class NavigationWindow : public BaseSceneWindow
 
 public:
     static const QString FULLSCREEN_BACKGROUND_FILE;
-    static const QString ARABIC_LOCALE;
+    // The languages that the settings dialog offers; every main window built adds the
+    // available ones.
+    static QList<Kelvora::Utilities::Localization::LocaleData> s_locales;
 
     using ControllerFactory = std::function<NavigationWindowController *(NavigationWindow *)>;
     // How windows made later create their navigation controller; none by default.
@@ -69,6 +73,8 @@ public:
 public Q_SLOTS:
     void onAppStartRequest(QStringList arguments);
     void onCarouselControlResizeRequest(qreal factor, Kelvora::Devices::ConfigPage::PageType pageType);
+
+public:
     void handleMouseWheelEvent(QGraphicsSceneWheelEvent *event) override;
     void themeChanged() override;
     void setControlsCustomScale(double scale) override;

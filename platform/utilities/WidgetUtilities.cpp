@@ -1,6 +1,9 @@
 #include "WidgetUtilities.h"
 
+#include "utilities/X11/X11WindowUtilities.h"
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
@@ -23,6 +26,29 @@ void WidgetUtilities::moveToTop(QWidget *widget, bool activate, bool show)
     window->raise();
     if (activate)
         window->activateWindow();
+}
+
+void WidgetUtilities::setWindgetOnTop(QWidget *widget, bool onTop)
+{
+    X11WindowUtilities::setStaysOnTop(widget, onTop);
+}
+
+bool WidgetUtilities::isWidgetOnTop(QWidget *widget)
+{
+    return X11WindowUtilities::isStaysOnTop(widget);
+}
+
+void WidgetUtilities::removeTaskbarIconOnLinux(QWidget *widget)
+{
+    X11WindowUtilities::setSkipTaskbar(widget, true);
+}
+
+QRect WidgetUtilities::desktopGeometry(bool wholeScreens)
+{
+    QRect area;
+    for (QScreen *screen : QGuiApplication::screens())
+        area = area.united(wholeScreens ? screen->geometry() : screen->availableGeometry());
+    return area;
 }
 
 void WidgetUtilities::changeTextEditTextDirection(QTextEdit *textEdit)

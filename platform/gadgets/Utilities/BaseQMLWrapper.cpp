@@ -14,6 +14,11 @@ BaseQMLWrapper::BaseQMLWrapper(QQuickItem *parent)
 
 BaseQMLWrapper::~BaseQMLWrapper() = default;
 
+SvgControlObject *BaseQMLWrapper::control() const
+{
+    return m_control.data();
+}
+
 void BaseQMLWrapper::setControl(SvgControlObject *control)
 {
     m_control = control;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 
 namespace Kelvora {
@@ -23,7 +24,8 @@ public:
     explicit BaseQMLWrapper(QQuickItem *parent = nullptr);
     ~BaseQMLWrapper() override;
 
-    SvgControlObject *control() const { return m_control; }
+    // The root control; null once it has been deleted.
+    SvgControlObject *control() const;
     QPointF lastCenter() const { return m_lastCenter; }
 
 public Q_SLOTS:
@@ -34,7 +36,7 @@ protected:
     void setControl(SvgControlObject *control);
 
 private:
-    SvgControlObject *m_control = nullptr;
+    QPointer<SvgControlObject> m_control;
     QPointF m_lastCenter;
 };
 

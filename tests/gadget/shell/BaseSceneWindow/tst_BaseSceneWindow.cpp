@@ -2,6 +2,7 @@
 
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "utilities/WidgetUtilities.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,7 +13,7 @@
 #include <QTest>
 
 using Kelvora::DeviceControl::BaseSceneWindow;
-using Kelvora::DeviceControl::SceneSettings;
+using Kelvora::Utilities::WidgetUtilities;
 using SceneTestSupport::TestSceneWindow;
 
 class tst_BaseSceneWindow : public QObject
@@ -51,12 +52,16 @@ private:
 void tst_BaseSceneWindow::initTestCase()
 {
     SceneTestSupport::initialize();
+    // The transparency range of the installation, in percent.
+    QVERIFY(SceneTestSupport::useInstallationSettings(
+            { { QStringLiteral("Gadget/minTransparency"), 10 },
+              { QStringLiteral("Gadget/maxTransparency"), 70 } }));
 }
 
 void tst_BaseSceneWindow::coversTheDesktopOnePixelSmaller()
 {
     TestSceneWindow window;
-    const QRect desktop = BaseSceneWindow::desktopGeometry(true);
+    const QRect desktop = WidgetUtilities::desktopGeometry(true);
     QVERIFY(window.usesWholeDesktopArea());
     QCOMPARE(window.geometry(), QRect(desktop.topLeft(), desktop.size() - QSize(1, 1)));
     QCOMPARE(window.view()->geometry(), QRect(QPoint(0, 0), window.size()));
@@ -70,11 +75,10 @@ void tst_BaseSceneWindow::opacity_data()
 {
     QTest::addColumn<int>("transparency");
     QTest::addColumn<double>("opacity");
-    const double min = SceneSettings::gadgetMinTransparency();
-    const double max = SceneSettings::gadgetMaxTransparency();
-    QTest::newRow("opaque end") << 0 << 1 - min / 100;
-    QTest::newRow("half") << 50 << (1 - max / 100) + (max - min) / 100 * 0.5;
-    QTest::newRow("transparent end") << 100 << 1 - max / 100;
+    // Installation range 10 % to 70 %.
+    QTest::newRow("opaque end") << 0 << 0.9;
+    QTest::newRow("half") << 50 << 0.6;
+    QTest::newRow("transparent end") << 100 << 0.3;
 }
 
 void tst_BaseSceneWindow::opacity()
@@ -241,7 +245,7 @@ void tst_BaseSceneWindow::screenChangeRefitsTheWindowAndBringsTheGadgetBack()
     window.setGeometry(0, 0, 300, 200); // as if the desktop had been smaller
     window.setWrapperPos(QPointF(5000, 4000)); // the gadget off every screen
     QVERIFY(QMetaObject::invokeMethod(&window, "ensureWindowIsOnScreen"));
-    const QRect desktop = BaseSceneWindow::desktopGeometry(true);
+    const QRect desktop = WidgetUtilities::desktopGeometry(true);
     QCOMPARE(window.geometry(), QRect(desktop.topLeft(), desktop.size() - QSize(1, 1)));
     // The gadget's own hot spot, not a point near the window's corner, is back on screen.
     QCOMPARE(hotSpotGlobal(window), available().bottomRight());

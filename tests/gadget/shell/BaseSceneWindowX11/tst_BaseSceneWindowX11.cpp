@@ -3,6 +3,7 @@
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "utilities/WidgetUtilities.h"
 #include "utilities/X11/X11WindowUtilities.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ using namespace Kelvora;
 using Kelvora::DeviceControl::BaseSceneWindow;
 using Kelvora::DeviceControl::FavoriteWindow;
 using Kelvora::DeviceControl::NavigationWindow;
+using Kelvora::Utilities::WidgetUtilities;
 using Kelvora::Utilities::X11WindowUtilities;
 
 class tst_BaseSceneWindowX11 : public QObject
@@ -93,18 +95,18 @@ void tst_BaseSceneWindowX11::windowStates()
     QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
     QVERIFY(X11WindowUtilities::netWmState(window.winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")));
 
-    QVERIFY(!X11WindowUtilities::isStaysOnTop(&window));
-    X11WindowUtilities::setStaysOnTop(&window, true);
+    QVERIFY(!WidgetUtilities::isWidgetOnTop(&window));
+    WidgetUtilities::setWindgetOnTop(&window, true);
     QVERIFY(window.isVisible()); // changed without hiding the window
-    QTRY_VERIFY(X11WindowUtilities::isStaysOnTop(&window));
+    QTRY_VERIFY(WidgetUtilities::isWidgetOnTop(&window));
     QVERIFY(X11WindowUtilities::netWmState(window.winId()).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
-    X11WindowUtilities::setStaysOnTop(&window, false);
-    QTRY_VERIFY(!X11WindowUtilities::isStaysOnTop(&window));
+    WidgetUtilities::setWindgetOnTop(&window, false);
+    QTRY_VERIFY(!WidgetUtilities::isWidgetOnTop(&window));
     QVERIFY(X11WindowUtilities::isSkipTaskbar(&window));
 
     // Set before the window is shown, the state is there once it maps.
     FavoriteWindow other(2, 0);
-    X11WindowUtilities::setStaysOnTop(&other, true);
+    WidgetUtilities::setWindgetOnTop(&other, true);
     other.showTo();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QTRY_VERIFY(X11WindowUtilities::netWmState(other.winId()).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));

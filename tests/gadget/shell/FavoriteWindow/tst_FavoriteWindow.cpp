@@ -12,14 +12,13 @@
 
 using namespace Kelvora;
 using Kelvora::DeviceControl::FavoriteWindow;
-using Kelvora::DeviceControl::SceneSettings;
 
 class tst_FavoriteWindow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { SceneTestSupport::initialize(); }
+    void initTestCase();
     void construction();
     void dragTheIconMovesTheWindow();
     void dragTheResizeButtonScales();
@@ -46,6 +45,15 @@ private:
     }
 };
 
+void tst_FavoriteWindow::initTestCase()
+{
+    SceneTestSupport::initialize();
+    QVERIFY(SceneTestSupport::useInstallationSettings({ { QStringLiteral("Favourite/minWidth"), 130 },
+                                                        { QStringLiteral("Favourite/minHeight"), 65 },
+                                                        { QStringLiteral("Favourite/maxWidth"), 520 },
+                                                        { QStringLiteral("Favourite/maxHeight"), 300 } }));
+}
+
 void tst_FavoriteWindow::construction()
 {
     FavoriteWindow favorite(12, 3);
@@ -53,10 +61,9 @@ void tst_FavoriteWindow::construction()
     QCOMPARE(favorite.m_subDeviceId, 3);
     QVERIFY(favorite.m_favoriteControl);
     QCOMPARE(favorite.defaultSize(), QSize(260, 100));
-    QCOMPARE(favorite.minScale(), std::max(double(SceneSettings::favouriteMinWidth()) / 260,
-                                           double(SceneSettings::favouriteMinHeight()) / 100));
-    QCOMPARE(favorite.maxScale(), std::min(double(SceneSettings::favouriteMaxWidth()) / 260,
-                                           double(SceneSettings::favouriteMaxHeight()) / 100));
+    // The size item is 260 by 100: the installation's limits give 0.65 (height) to 2 (width).
+    QCOMPARE(favorite.minScale(), 0.65);
+    QCOMPARE(favorite.maxScale(), 2.0);
     QCOMPARE(favorite.scalePercent(),
              int((1.0 - favorite.minScale()) / (favorite.maxScale() - favorite.minScale()) * 100));
     QCOMPARE(favorite.hotSpot(), favorite.m_favoriteControl->m_iconElement->bounds().center());

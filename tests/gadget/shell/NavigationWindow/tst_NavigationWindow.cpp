@@ -4,10 +4,12 @@
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/NavigationWindowController.h"
+#include "gadget/shell/SceneSettings.h"
 #include <QQuickWidget>
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
+#include "utilities/Localization/LanguageSettings.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -26,6 +28,11 @@ namespace {
 class RecordingController : public DeviceControl::NavigationWindowController
 {
 public:
+    explicit RecordingController(NavigationWindow *window) : m_window(window) { }
+    // The window deletes its wheel before the controller that drives it.
+    ~RecordingController() override { s_wheelGoneFirst = m_window->navigationContainer() == nullptr; }
+    static inline bool s_wheelGoneFirst = false;
+    NavigationWindow *m_window;
     void initialize() override { ++initialized; }
     void retranslateUi() override { ++retranslated; }
     void handleFullScreenExit() override { ++fullScreenExits; }
@@ -66,8 +73,12 @@ private:
 void tst_NavigationWindow::initTestCase()
 {
     SceneTestSupport::initialize();
-    NavigationWindow::setControllerFactory([this](NavigationWindow *) {
-        m_controller = new RecordingController();
+    QVERIFY(SceneTestSupport::useInstallationSettings({ { QStringLiteral("Gadget/minWidth"), 240 },
+                                                        { QStringLiteral("Gadget/minHeight"), 120 },
+                                                        { QStringLiteral("Gadget/maxWidth"), 800 },
+                                                        { QStringLiteral("Gadget/maxHeight"), 1200 } }));
+    NavigationWindow::setControllerFactory([this](NavigationWindow *window) {
+        m_controller = new RecordingController(window);
         return m_controller;
     });
 }
@@ -95,6 +106,19 @@ void tst_NavigationWindow::buildsAndDrivesItsController()
     QVERIFY(m_window->navigationContainer());
     QCOMPARE(m_window->defaultSize(), QSize(400, 460)); // the wheel's drawing
     QCOMPARE(m_window->hotSpot(), QPointF(200, 200));
+    // Every main window built adds the languages on offer to the list.
+    const QList<Utilities::Localization::LocaleData> offered = NavigationWindow::s_locales;
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(offered.first().locale(), Utilities::Localization::LanguageSettings::DEFAULT_LOCALE);
+    const QList<Utilities::Localization::LocaleData> available =
+            Utilities::Localization::LanguageSettings::locales(
+                    QStringLiteral("Kelvora::DeviceControl::NavigationWindow"), QString(), QString());
+    {
+        NavigationWindow another;
+        QCOMPARE(NavigationWindow::s_locales.mid(offered.size()), available);
+        RecordingController::s_wheelGoneFirst = false;
+    }
+    QVERIFY(RecordingController::s_wheelGoneFirst);
 }
 
 void tst_NavigationWindow::scaleRangeFromTheWheel()
@@ -102,8 +126,12 @@ void tst_NavigationWindow::scaleRangeFromTheWheel()
     const QRectF b = m_window->navigationContainer()->navigationControl()->boundsOnElement(
             Gadgets::NavigationControl::BACKGROUND_ID);
     const int w = int(std::floor(b.width() + 0.5));
-    QCOMPARE(m_window->minScale(), double(SceneSettings::gadgetMinWidth()) / w);
-    QCOMPARE(m_window->maxScale(), double(SceneSettings::gadgetMaxWidth()) / w);
+    const int h = int(std::floor(b.height() + 0.5));
+    QVERIFY(w > 0 && h > 0);
+    // The installation's limits: the larger of the two minimum ratios, the smaller of the
+    // two maximum ones.
+    QCOMPARE(m_window->minScale(), std::max(240.0 / w, 120.0 / h));
+    QCOMPARE(m_window->maxScale(), std::min(800.0 / w, 1200.0 / h));
     QCOMPARE(m_window->scalePercent(),
              int((1.0 - m_window->minScale()) / (m_window->maxScale() - m_window->minScale()) * 100));
 }

@@ -6,6 +6,8 @@
 #include "gadgets/Utilities/CarouselModelItem.h"
 #include "gadgets/Utilities/SvgControlObjectWrapper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void registeredTypes();
     void compiledInFiles_data();
     void compiledInFiles();
+    void everyFileImportsTheModuleFirst();
     void wrapperShowsAControlItDoesNotOwn();
 };
 
@@ -70,8 +73,8 @@ void tst_QmlTypes::compiledInFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("rootClass");
     QTest::addColumn<QString>("objectName");
-    QTest::newRow("main window") << "Navigation.qml" << "NavigationQMLWrapper" << "wrapper";
-    QTest::newRow("favorite") << "Favorite.qml" << "FavoriteQMLWrapper" << "favorite";
+    QTest::newRow("main window") << "NavigationWindow.qml" << "NavigationQMLWrapper" << "wrapper";
+    QTest::newRow("favorite") << "FavoriteWindow.qml" << "FavoriteQMLWrapper" << "favorite";
     QTest::newRow("gateway data") << "WebServer.qml" << "WebServerQMLWrapper" << "webServer";
     QTest::newRow("energy data") << "EnergyData.qml" << "EnergyDataQMLWrapper" << "energyData";
     QTest::newRow("load data") << "LoadData.qml" << "LoadDataQMLWrapper" << "loadData";
@@ -83,7 +86,7 @@ void tst_QmlTypes::compiledInFiles()
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("carouselModel"),
                                              QVariant::fromValue(QList<QObject *>()));
-    QQmlComponent component(&engine, QUrl(Kelvora::DeviceControl::SceneSettings::qmlFilesPath() + file));
+    QQmlComponent component(&engine, QUrl(Kelvora::Utilities::PathProvider::qmlFilesPath() + file));
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QFETCH(QString, rootClass);
@@ -92,7 +95,7 @@ void tst_QmlTypes::compiledInFiles()
     auto *item = qobject_cast<QQuickItem *>(object.get());
     QCOMPARE(item->width(), 1000.0);
     QCOMPARE(item->height(), 1000.0);
-    if (file == QLatin1String("Navigation.qml")) {
+    if (file == QLatin1String("NavigationWindow.qml")) {
         auto *carousel = item->findChild<QQuickItem *>(QStringLiteral("view"));
         QVERIFY(carousel);
         QCOMPARE(carousel->width(), 1250.0);
@@ -100,6 +103,20 @@ void tst_QmlTypes::compiledInFiles()
         QCOMPARE(carousel->x(), -125.0);
         QCOMPARE(carousel->z(), item->z() + 1);
         QVERIFY(!carousel->isVisible());
+    }
+}
+
+void tst_QmlTypes::everyFileImportsTheModuleFirst()
+{
+    const QStringList files = QDir(QStringLiteral(":/QML")).entryList({ QStringLiteral("*.qml") }, QDir::Files);
+    QVERIFY(files.contains(Kelvora::Utilities::PathProvider::NAVIGATION_QML));
+    QVERIFY(files.contains(Kelvora::Utilities::PathProvider::FAVORITE_QML));
+    QVERIFY(files.contains(QStringLiteral("Carousel.qml")));
+    QVERIFY(files.contains(QStringLiteral("CarouselPath.qml")));
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(":/QML/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readLine().trimmed() == "import DeviceControl 2.0", qPrintable(name));
     }
 }
 

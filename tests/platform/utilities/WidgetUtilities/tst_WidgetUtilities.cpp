@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -50,6 +52,36 @@ private slots:
         WidgetUtilities::moveToTop(&window, false, false);
         QVERIFY(!window.isMinimized());
         WidgetUtilities::moveToTop(nullptr, true, true);
+    }
+
+    void desktopGeometry()
+    {
+        QRect whole;
+        QRect available;
+        for (QScreen *screen : QGuiApplication::screens()) {
+            whole |= screen->geometry();
+            available |= screen->availableGeometry();
+        }
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(WidgetUtilities::desktopGeometry(true), whole);
+        QCOMPARE(WidgetUtilities::desktopGeometry(false), available);
+    }
+
+    void windowStatesWithoutX11()
+    {
+        // Without an X server the on-top state is the window's flag; the task-bar entry
+        // cannot be removed, and trying costs nothing.
+        QWidget window;
+        QVERIFY(!WidgetUtilities::isWidgetOnTop(&window));
+        WidgetUtilities::setWindgetOnTop(&window, true);
+        QVERIFY(WidgetUtilities::isWidgetOnTop(&window));
+        QVERIFY(!window.isVisible()); // a hidden window is not shown by it
+        WidgetUtilities::setWindgetOnTop(&window, false);
+        QVERIFY(!WidgetUtilities::isWidgetOnTop(&window));
+        WidgetUtilities::removeTaskbarIconOnLinux(&window);
+        WidgetUtilities::removeTaskbarIconOnLinux(nullptr);
+        WidgetUtilities::setWindgetOnTop(nullptr, true);
+        QVERIFY(!WidgetUtilities::isWidgetOnTop(nullptr));
     }
 };
 
