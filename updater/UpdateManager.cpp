@@ -407,6 +407,8 @@ QString UpdateManager::url(const QString &base, const QString &dir, const QStrin
         text = QUrl::fromLocalFile(info.absoluteFilePath()).toString();
     QUrl result(text);
     QString path = result.path();
+    // A base link written with a trailing slash names the same folder: it must not give
+    // "...//<name>/check.xml", which some servers do not resolve.
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     result.setPath(path + QLatin1Char('/') + dir + QLatin1Char('/') + file);

@@ -40,6 +40,14 @@ public:
     bool performRequestedAction(NetworkWorkerObject *worker);
     bool hasActionInProgress() const;
 
+    // Ending: requestQuit() ends the program once the request in progress is gone (at once
+    // when there is none); quit() ends it now; clearLastAction() stops the worker thread;
+    // clearAll() also releases the progress dialog.
+    void requestQuit();
+    void quit();
+    void clearLastAction();
+    void clearAll();
+
     static QString url(const QString &base, const QString &dir, const QString &file);
     static QString checkXmlUrl(const QString &base, const QString &dir);
 
@@ -90,10 +98,6 @@ private:
     void releaseProgressDialog();
     void showCombinedProgress();
     void startDownload();
-    void requestQuit();
-    void quit();
-    void clearLastAction();
-    void clearAll();
 
     NetworkWorkerObject *m_worker;
     QThread *m_thread;

@@ -563,16 +563,19 @@ bool PseudoDriver::respondToEnergyAutoUpdate(const Message &request)
         return false;
     const int type = values.at(0);
     const int time = values.at(1);
-    // Only energy types that exist can be rebuilt into a request.
-    if (type < Utilities::Devices::DeviceEnums::EnergyTypeNone
-        || type > Utilities::Devices::DeviceEnums::EnergyTypeWater) {
+    // A type that the device enums do not name cannot be handed to the factory; its
+    // request is rebuilt from the same fields. Such a type only counts for a meter that
+    // already has a record (below).
+    const bool knownType = type >= Utilities::Devices::DeviceEnums::EnergyTypeNone
+            && type <= Utilities::Devices::DeviceEnums::EnergyTypeWater;
+    const Message expected = knownType
+            ? Message::createStartAutoUpdateMessage(request.where(),
+                                                    static_cast<EnergyType>(type), time)
+            : msg(QuorinEnums::MessageDimensionValue, QuorinEnums::SystemLoadManagement,
+                  request.where(), 0, QuorinEnums::DimensionLoadStartAutoUpdate,
+                  { type, time }, 1);
+    if (!matches(expected, request))
         return false;
-    }
-    if (!matches(Message::createStartAutoUpdateMessage(request.where(),
-                                                       static_cast<EnergyType>(type), time),
-                 request)) {
-        return false;
-    }
     if (time > AUTO_UPDATE_MAX_TIME)
         return false;
 

@@ -28,6 +28,7 @@ public:
     {
         QString kind; // Information, Warning, Critical, Question, QuestionDialog, FileDialog, Progress
         QString text;
+        QString title;
         bool hasParent = false;
     };
 
@@ -149,7 +150,7 @@ private:
     void handle(QWidget *widget, const QString &kind)
     {
         widget->setProperty("answered", true);
-        m_seen.append({kind, textOf(widget), widget->parentWidget() != nullptr});
+        m_seen.append({kind, textOf(widget), widget->windowTitle(), widget->parentWidget() != nullptr});
         if (m_steps.isEmpty() || m_steps.first().kind != kind) {
             m_seen.last().kind += QStringLiteral(" (unexpected)");
             // never leave a test hanging on a dialog

@@ -222,20 +222,46 @@ private slots:
         QCOMPARE(UpdateManager::toIntegerProgress(1e300), 100);
     }
 
+    void resultMessageTexts_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << 0
+                           << "A new update of the software is available for download. Do you "
+                              "want to download it?";
+        QTest::newRow("1") << 1
+                           << QStringLiteral("A new version of the software is available for "
+                                             "download. This version has new functions available "
+                                             "with last version of firmware of devices installed "
+                                             "in the systems.")
+                        + QChar(0x2028) + QStringLiteral("Do you want to download it?");
+        QTest::newRow("3") << 3 << QString();
+        QTest::newRow("5") << 5 << QString();
+        QTest::newRow("6") << 6 << "The software Sentrel is up to date. No updates available.";
+        QTest::newRow("7") << 7
+                           << "There are no installation kits of the Sentrel software on the "
+                              "remote server for automatic update.";
+        QTest::newRow("8") << 8
+                           << "The network is not available. Please check your internet "
+                              "connection";
+        QTest::newRow("9") << 9 << "Unable to contact the remote server for automatic update.";
+        QTest::newRow("10") << 10
+                            << "Error downloading file from the remote server for automatic "
+                               "update.";
+        QTest::newRow("11") << 11 << "Error saving update file.";
+        QTest::newRow("other") << 42 << QString();
+    }
+
+    void resultMessageTexts()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, expected);
+        QCOMPARE(UpdateManager::resultMessage(UpdaterResult(result), NAME, QString()), expected);
+    }
+
     void resultMessages()
     {
         using M = UpdateManager;
-        QCOMPARE(M::resultMessage(UpdaterResultUpToDate, NAME, QString()),
-                QStringLiteral("The software Sentrel is up to date. No updates available."));
-        QCOMPARE(M::resultMessage(UpdaterResultNoKits, NAME, QString()),
-                QStringLiteral("There are no installation kits of the Sentrel software on the "
-                               "remote server for automatic update."));
-        QVERIFY(M::resultMessage(UpdaterResultNewVersionAvailable, NAME, QString())
-                        .contains(QStringLiteral("systems.") + QChar(0x2028)
-                                + QStringLiteral("Do you want")));
-        QCOMPARE(M::resultMessage(UpdaterResultAborted, NAME, QString()), QString());
-        QCOMPARE(M::resultMessage(UpdaterResultInvalidRequest, NAME, QString()), QString());
-        QCOMPARE(M::resultMessage(UpdaterResult(42), NAME, QString()), QString());
         QCOMPARE(M::resultMessage(UpdaterResultDownloaded, NAME, QStringLiteral("/k/a.deb")),
                 M::resultMessage(UpdaterResultSaved, NAME, QStringLiteral("/k/a.deb")));
 
@@ -485,6 +511,30 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
+    void savingLabel()
+    {
+        useTransport(QStringLiteral("http"));
+        QVERIFY(writeRepository(m_repository, NAME, {},
+                checkFileText(NAME, {testKit(QStringLiteral("2.0.93"))})));
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("Information"), DialogAnswerer::click(QStringLiteral("OK")));
+        QString label;
+        QCOMPARE(runManager(false, QString(), answerer, [&label](UpdateManager &manager) {
+            // A finished transfer turns the label of the dialog on screen into the saving one.
+            QVERIFY(QMetaObject::invokeMethod(&manager, "onUpdateDownloadFinished",
+                    Qt::DirectConnection,
+                    Q_ARG(Kelvora::VersionProbe::UpdaterResult, UpdaterResultDownloaded),
+                    Q_ARG(QString, QString()), Q_ARG(QString, QString())));
+            const QList<QWidget *> windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (QProgressDialog *progress = qobject_cast<QProgressDialog *>(window))
+                    label = progress->labelText();
+            }
+        }), 0);
+        QCOMPARE(label, QStringLiteral("Saving in progress..."));
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Information")});
+    }
+
     void unreachableServer()
     {
         QTcpServer closed;
@@ -562,6 +612,9 @@ private slots:
         QCOMPARE(answerer.seen().first().text,
                 QStringLiteral("A new update of the software is available for download. Do you "
                                "want to download it?"));
+        QCOMPARE(answerer.seen().at(0).title, QCoreApplication::applicationName());
+        QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Select a folder"));
+        QCOMPARE(answerer.seen().at(2).title, QCoreApplication::applicationName());
         const QString last = answerer.seen().last().text;
         QStringList expectedEntries;
         if (existing)

@@ -32,6 +32,14 @@ using DeviceEnums = Kelvora::Utilities::Devices::DeviceEnums;
 
 namespace {
 
+// An auto-update request as the driver's factory lays it out, for any energy type.
+Message autoUpdateRequest(const QString &where, int type, int time)
+{
+    return Message(QuorinEnums::MessageDimensionValue, QuorinEnums::SystemLoadManagement, where,
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionLoadStartAutoUpdate,
+                   { type, time }, 1);
+}
+
 // Raw draws handed out in order; once the script is used up, the fill value (counted).
 struct ScriptedRandom
 {
@@ -636,7 +644,7 @@ void tst_PseudoDriver::echoes_data()
     QTest::newRow("reset counter 3") << Message::createResetCountersMessage("61", 3);
     QTest::newRow("auto-update time 300")
             << Message::createStartAutoUpdateMessage("51", DeviceEnums::EnergyTypeElectricity, 300);
-    QTest::newRow("auto-update type 5") << Message("*#18*52*#1200#5*10##");
+    QTest::newRow("auto-update type 5") << autoUpdateRequest("52", 5, 10);
     QTest::newRow("impossible day") << Message::createDayPerHourMessage("51", 2, 30, false);
     QTest::newRow("month 13") << Message::createMonthPerDayMessage("51", 13, false);
     QTest::newRow("lux new form with value fields") << Message("*#24*1000#4#00#0#8*18#12*4##");
@@ -931,7 +939,7 @@ void tst_PseudoDriver::autoUpdateRejectedThenStarted()
 {
     m_driver->sendMessage(
             Message::createStartAutoUpdateMessage("51", DeviceEnums::EnergyTypeElectricity, 300));
-    m_driver->sendMessage(Message("*#18*51*#1200#5*10##"));
+    m_driver->sendMessage(autoUpdateRequest("51", 5, 10));
     QCOMPARE(m_driver->autoUpdateInfos().size(), 0);
     QCOMPARE(m_listener.deliveries.size(), 2); // both echoed
 
@@ -947,6 +955,14 @@ void tst_PseudoDriver::autoUpdateRejectedThenStarted()
             Message::createStartAutoUpdateMessage("51", DeviceEnums::EnergyTypeElectricity, 256));
     QCOMPARE(m_listener.deliveries.size(), 1);
     QCOMPARE(m_driver->autoUpdateInfos().first().timer()->interval(), 1176);
+
+    // With a record, an energy type outside 1 to 4 is taken: the record keeps its dimension.
+    m_listener.deliveries.clear();
+    s_random.script = { 7 };
+    m_driver->sendMessage(autoUpdateRequest("51", 5, 20));
+    QCOMPARE(m_listener.frames(), QStringList({ "*#18*51*#1200#5*20##", "*#18*51*113*7##" }));
+    QCOMPARE(m_driver->autoUpdateInfos().size(), 1);
+    QCOMPARE(m_driver->autoUpdateInfos().first().timer()->interval(), 2352);
 }
 
 void tst_PseudoDriver::autoUpdateTimerRuns()
