@@ -18,18 +18,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("enumeration");
         QTest::addColumn<QList<int>>("values");
 
-        QTest::newRow("fan coil") << QByteArray("FancoilSetup") << QList<int>{ 0, 1, 2, 3 };
-        QTest::newRow("mode") << QByteArray("AirConditionerMode")
-                              << QList<int>{ 0, 1, 2, 3, 4, 5 };
-        QTest::newRow("speed") << QByteArray("AirConditionerSpeed") << QList<int>{ 0, 1, 2, 3, 4 };
-        QTest::newRow("swing") << QByteArray("AirConditionerSwing") << QList<int>{ 0, 1 };
+        QTest::newRow("fan coil") << QByteArray("FancoilSetup") << QList<int> {0, 1, 2, 3};
+        QTest::newRow("mode") << QByteArray("AirConditionerMode") << QList<int> {0, 1, 2, 3, 4, 5};
+        QTest::newRow("speed") << QByteArray("AirConditionerSpeed") << QList<int> {0, 1, 2, 3, 4};
+        QTest::newRow("swing") << QByteArray("AirConditionerSwing") << QList<int> {0, 1};
         QTest::newRow("offset") << QByteArray("TemperatureOffset")
-                                << QList<int>{ 0, 1, 2, 3, 11, 12, 13 };
-        QTest::newRow("zone status") << QByteArray("ThermoregulationZoneStatus")
-                                     << QList<int>{ 0, 1, 2, 3 };
-        QTest::newRow("energy type") << QByteArray("EnergyType") << QList<int>{ 0, 1, 2, 3, 4 };
-        QTest::newRow("measurement unit") << QByteArray("MeasurementUnit")
-                                          << QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8 };
+                                << QList<int> {0, 1, 2, 3, 11, 12, 13};
+        QTest::newRow("zone status")
+                << QByteArray("ThermoregulationZoneStatus") << QList<int> {0, 1, 2, 3};
+        QTest::newRow("energy type") << QByteArray("EnergyType") << QList<int> {0, 1, 2, 3, 4};
+        QTest::newRow("measurement unit")
+                << QByteArray("MeasurementUnit") << QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8};
     }
 
     void codesAreTheWireCodes()
