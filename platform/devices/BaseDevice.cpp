@@ -77,9 +77,9 @@ const BaseDeviceProperties *BaseDevice::properties() const
     return m_properties.get();
 }
 
-int BaseDevice::valuePrecision() const
+double BaseDevice::valuePrecision() const
 {
-    return 0;
+    return 0.0;
 }
 
 int BaseDevice::id() const

@@ -43,8 +43,9 @@ public:
     virtual QString nameForSubDevice(int subDeviceId) const;
     // The device's own copy of its record; never null.
     virtual const BaseDeviceProperties *properties() const;
-    // Decimals shown for the value.
-    virtual int valuePrecision() const;
+    // Precision of the value: a fraction such as 0.5 when set values are rounded to a
+    // multiple of it; truncated toward zero it gives the decimals shown.
+    virtual double valuePrecision() const;
 
     int id() const;
     // The custom name when one is set, else the record's description.

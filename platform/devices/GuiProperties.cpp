@@ -28,6 +28,15 @@ GuiProperties::GuiProperties(const QString &language, int dimension, int transpa
     , m_userConfDialogSize(-1, -1)
 { }
 
+GuiProperties::GuiProperties(const QString &language, int dimension, int transparency,
+                             int hideLabelsTimeout, int goHomepageTimeout, const QString &skin,
+                             int temperatureUnit, const QString &installConfigFileName)
+    : GuiProperties(language, dimension, transparency, hideLabelsTimeout, goHomepageTimeout, skin,
+                    temperatureUnit == TemperatureUnitFahrenheit ? TemperatureUnitFahrenheit
+                                                                 : TemperatureUnitCelsius,
+                    installConfigFileName)
+{ }
+
 GuiProperties &GuiProperties::operator=(const GuiProperties &other)
 {
     if (this == &other)

@@ -42,6 +42,10 @@ public:
     GuiProperties(const QString &language, int dimension, int transparency, int hideLabelsTimeout,
                   int goHomepageTimeout, const QString &skin, TemperatureUnit temperatureUnit,
                   const QString &installConfigFileName);
+    // The same with the temperature unit given as its code: 1 Fahrenheit, any other Celsius.
+    GuiProperties(const QString &language, int dimension, int transparency, int hideLabelsTimeout,
+                  int goHomepageTimeout, const QString &skin, int temperatureUnit,
+                  const QString &installConfigFileName);
     GuiProperties(const GuiProperties &other) = default;
     GuiProperties &operator=(const GuiProperties &other);
     ~GuiProperties() override;

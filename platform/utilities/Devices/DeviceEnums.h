@@ -87,17 +87,6 @@ public:
     };
     Q_ENUM(FrequencyType)
 
-    // Units of energy meter readings.
-    enum EnergyUnit {
-        EnergyUnitWattHour = 0,
-        EnergyUnitKiloWattHour = 1,
-        EnergyUnitCubicMetre = 2,
-        EnergyUnitLitre = 3,
-        EnergyUnitMegaJoule = 4,
-        EnergyUnitKiloCalorie = 5
-    };
-    Q_ENUM(EnergyUnit)
-
     // Units in which an energy meter's readings are shown (the meter record's unit):
     // electricity in kilowatt-hours, the other families in cubic metres or one of the
     // volume units that cubic metres convert to.

@@ -1,10 +1,23 @@
 #include "../common/ProjectFixture.h"
 
 #include "devices/BaseDevice.h"
+#include "utilities/MathTools.h"
 
 #include <QTest>
 
 using namespace Kelvora::Devices;
+
+namespace {
+
+// A device whose set values go in half degrees, as a thermoregulation zone's do.
+class HalfDegreeDevice : public BaseDevice
+{
+public:
+    using BaseDevice::BaseDevice;
+    double valuePrecision() const override { return 0.5; }
+};
+
+} // namespace
 
 class tst_BaseDevice : public QObject
 {
@@ -46,6 +59,19 @@ private Q_SLOTS:
         QVERIFY(device.hasStatus());
         QVERIFY(!device.hasValueRange());
         QVERIFY(BaseDevice(nullptr, 0).properties());
+    }
+
+    // Callers round a set value to a multiple of the precision and show as many decimals
+    // as the precision truncated toward zero: a fractional precision must survive.
+    void precisionMayBeAFraction()
+    {
+        const ActuatorDeviceProperties record(5, DeviceTypeDimmer100, DeviceAddress(1, 2, 3, 1, 0),
+                                              QStringLiteral("Zone"));
+        const HalfDegreeDevice zone(record, 1);
+        const BaseDevice &device = zone;
+        QCOMPARE(device.valuePrecision(), 0.5);
+        QCOMPARE(Kelvora::Utilities::MathTools::round(21.3, device.valuePrecision()), 21.5);
+        QCOMPARE(BaseDevice(record, 1).valuePrecision(), 0.0);
     }
 };
 

@@ -229,6 +229,30 @@ private Q_SLOTS:
         a.setTempConfigFileName(QString());
         QCOMPARE(a.currentFileName(), QStringLiteral("/p/install.sxprj"));
     }
+
+    // The gadget builds its reference records with the unit as a plain code.
+    void temperatureUnitMayBeGivenAsItsCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("Celsius") << 0 << int(TemperatureUnitCelsius);
+        QTest::newRow("Fahrenheit") << 1 << int(TemperatureUnitFahrenheit);
+        QTest::newRow("unknown") << 7 << int(TemperatureUnitCelsius);
+    }
+
+    void temperatureUnitMayBeGivenAsItsCode()
+    {
+        QFETCH(int, code);
+        QFETCH(int, unit);
+        const GuiProperties byCode(QString(), -1, 0, 30, 10, QString(), code, QString());
+        QCOMPARE(int(byCode.temperatureUnit()), unit);
+        QCOMPARE(byCode.dimension(), -1);
+        QCOMPARE(byCode.hideLabelsTimeout(), 30);
+        QCOMPARE(byCode.goHomepageTimeout(), 10);
+        const GuiProperties byUnit(QString(), -1, 0, 30, 10, QString(),
+                                   static_cast<TemperatureUnit>(unit), QString());
+        QVERIFY(byCode == byUnit);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_UserConfigurationXmlSerializer)

@@ -1,0 +1,9 @@
+#include "devices/EnergyDeviceCache.h"
+
+namespace Kelvora {
+namespace Devices {
+
+EnergyDeviceCache::EnergyDeviceCache() = default;
+
+} // namespace Devices
+} // namespace Kelvora
