@@ -225,7 +225,9 @@ private:
     bool parseDimensionRequestMessage(const Fields &fields);
     bool parseDimensionValueMessage(const Fields &fields);
     void resetFields();
-    QString parameterText(int index) const;
+    void appendParameterText(QString &text, int index) const;
+    void appendCommandTypeText(QString &text) const;
+    void appendDimensionText(QString &text) const;
 };
 
 } // namespace QuorinDriver

@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("dimension value whole fields") << "*#1*51*#1*2#3##" << 4 << 1 << "51" << 0
                                                       << 100001 << QStringList { "2#3" } << 0;
         QTest::newRow("password") << "*#12345678##" << 50 << -1 << "12345678" << 0 << 0 << none << 0;
+        QTest::newRow("password after a star") << "**123##" << 50 << -1 << "123" << 0 << 0 << none << 0;
         QTest::newRow("password short") << "*19##" << 50 << -1 << "9" << 0 << 0 << none << 0;
         QTest::newRow("opening frame") << "*99*1##" << 0 << -1 << "" << 0 << 0 << none << 0;
         QTest::newRow("too few fields") << "*9##" << 0 << -1 << "" << 0 << 0 << none << 0;
