@@ -118,7 +118,6 @@ void appendNumber(QString &text, qint64 value, int width)
     text += QLatin1StringView(digits + sizeof(digits) - count, count);
 }
 
-
 // Short numeric texts ("0" to "9" and "00" to "99") are most of the WHERE and parameter
 // texts of a frame; they are shared from one table instead of being allocated each time.
 class ShortTexts
@@ -192,17 +191,14 @@ Message::Message() = default;
 Message::Message(const QString &text) : Message(text, PriorityHigh) { }
 
 Message::Message(const QString &text, Priority priority)
-    : m_isNull(false)
-    , m_isValid(true)
-    , m_text(beautifyMessage(text))
-    , m_priority(priority)
+    : m_isNull(false), m_isValid(true), m_text(beautifyMessage(text)), m_priority(priority)
 {
     parseMessage(m_text);
 }
 
 Message::Message(QuorinEnums::MessageType type, QuorinEnums::SystemType who, const QString &where,
-        QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
-        const QList<int> &parameters, int dimensionParameterCount)
+                 QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
+                 const QList<int> &parameters, int dimensionParameterCount)
     : m_where(where)
     , m_messageType(type)
     , m_who(who)
@@ -412,7 +408,8 @@ void Message::appendParameterText(QString &text, int index) const
 {
     const Utilities::Value<int> value = parameterValue(m_parameters.at(index));
     if (value.isSet())
-        appendNumber(text, value.value(), m_parameterMinWidths.isEmpty() ? 0 : m_parameterMinWidths.value(index, 0));
+        appendNumber(text, value.value(),
+                     m_parameterMinWidths.isEmpty() ? 0 : m_parameterMinWidths.value(index, 0));
 }
 
 QString Message::commandTypeText() const
@@ -463,25 +460,25 @@ QString Message::commandText() const
     QString text;
     text.reserve(32 + m_where.size() + 8 * m_parameters.size());
     text += u'*';
-    if (m_messageType == QuorinEnums::MessageStatusRequest
-            || m_messageType == QuorinEnums::MessageDimensionRequest
-            || m_messageType == QuorinEnums::MessageDimensionValue)
+    if (m_messageType == QuorinEnums::MessageStatusRequest ||
+        m_messageType == QuorinEnums::MessageDimensionRequest ||
+        m_messageType == QuorinEnums::MessageDimensionValue)
         text += u'#';
     appendNumber(text, m_who, 0);
     // A WHO 0 code of 0 is a real WHAT or dimension 0, not a missing one: leaving it out
     // would write a text that is no frame.
     const bool scenarioCode = m_who == QuorinEnums::SystemScenarios;
-    if (m_command != QuorinEnums::CommandNone
-            || (scenarioCode && m_messageType == QuorinEnums::MessageStandard)) {
+    if (m_command != QuorinEnums::CommandNone ||
+        (scenarioCode && m_messageType == QuorinEnums::MessageStandard)) {
         text += u'*';
         appendCommandTypeText(text);
     }
     text += u'*';
     text += m_where;
-    if (m_dimension != QuorinEnums::DimensionNone
-            || (scenarioCode
-                    && (m_messageType == QuorinEnums::MessageDimensionRequest
-                            || m_messageType == QuorinEnums::MessageDimensionValue))) {
+    if (m_dimension != QuorinEnums::DimensionNone ||
+        (scenarioCode &&
+         (m_messageType == QuorinEnums::MessageDimensionRequest ||
+          m_messageType == QuorinEnums::MessageDimensionValue))) {
         text += u'*';
         appendDimensionText(text);
     }
@@ -526,12 +523,12 @@ void Message::setCommandMinWidth(int width)
 
 bool Message::operator==(const Message &other) const
 {
-    return m_where == other.m_where && m_messageType == other.m_messageType
-            && m_who == other.m_who && m_command == other.m_command
-            && m_dimension == other.m_dimension && m_parameters == other.m_parameters
-            && m_isNull == other.m_isNull && m_isValid == other.m_isValid
-            && m_dimensionParameterCount == other.m_dimensionParameterCount
-            && m_text == other.m_text && m_priority == other.m_priority;
+    return m_where == other.m_where && m_messageType == other.m_messageType &&
+            m_who == other.m_who && m_command == other.m_command &&
+            m_dimension == other.m_dimension && m_parameters == other.m_parameters &&
+            m_isNull == other.m_isNull && m_isValid == other.m_isValid &&
+            m_dimensionParameterCount == other.m_dimensionParameterCount &&
+            m_text == other.m_text && m_priority == other.m_priority;
 }
 
 QString Message::createPasswordMessage(const QString &answer)
@@ -579,7 +576,8 @@ Message Message::createShutterStatusMessage(const QString &where)
     return UserMessages::AutomationMessage::createShutterStatusMessage(where);
 }
 
-Message Message::createServerMessage(Message::ServerCommandType type, const QDate &date, const QTime &time, int timeZone)
+Message Message::createServerMessage(Message::ServerCommandType type, const QDate &date,
+                                     const QTime &time, int timeZone)
 {
     return UserMessages::InterfaceDeviceMessage::createMessage(type, date, time, timeZone);
 }
@@ -659,14 +657,21 @@ Message Message::createSetTemperatureManuallyMessage(const QString &where, float
     return UserMessages::TemperatureMessage::createSetTemperatureManuallyMessage(where, degrees);
 }
 
-Message Message::createSetFancoilSpeedMessage(const QString &where, Utilities::Devices::DeviceEnums::FancoilSetup setup)
+Message Message::createSetFancoilSpeedMessage(const QString &where,
+                                              Utilities::Devices::DeviceEnums::FancoilSetup setup)
 {
     return UserMessages::TemperatureMessage::createSetFancoilSpeedMessage(where, setup);
 }
 
-Message Message::createSetAirConditionerProperties(const QString &where, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode, const Utilities::Value<float> &temperature, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
+Message Message::createSetAirConditionerProperties(
+        const QString &where,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
+        const Utilities::Value<float> &temperature,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
 {
-    return UserMessages::TemperatureMessage::createSetAirConditionerProperties(where, mode, temperature, speed, swing);
+    return UserMessages::TemperatureMessage::createSetAirConditionerProperties(
+            where, mode, temperature, speed, swing);
 }
 
 Message Message::createScenarioMessage(const QString &where, int scenario)
@@ -684,17 +689,21 @@ Message Message::createCenMessage(const QString &where, int button, Message::Cen
     return UserMessages::CenMessage::createMessage(where, button, action);
 }
 
-Message Message::createCenPlusMessage(const QString &where, int button, Message::CenPlusAction action)
+Message Message::createCenPlusMessage(const QString &where, int button,
+                                      Message::CenPlusAction action)
 {
     return UserMessages::CenPlusMessage::createMessage(where, button, action);
 }
 
-Message Message::createStartAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type, int value)
+Message Message::createStartAutoUpdateMessage(const QString &where,
+                                              Utilities::Devices::DeviceEnums::EnergyType type,
+                                              int value)
 {
     return UserMessages::LoadManagementMessage::createStartAutoUpdateMessage(where, type, value);
 }
 
-Message Message::createStopAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type)
+Message Message::createStopAutoUpdateMessage(const QString &where,
+                                             Utilities::Devices::DeviceEnums::EnergyType type)
 {
     return UserMessages::LoadManagementMessage::createStopAutoUpdateMessage(where, type);
 }
