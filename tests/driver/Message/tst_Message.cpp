@@ -171,6 +171,109 @@ private slots:
         QVERIFY(!m.isNull());
     }
 
+    void requestFactories_data()
+    {
+        // The fields each request factory gives, as the simulator rebuilds them.
+        using E = QuorinEnums;
+        using Energy = Kelvora::Utilities::Devices::DeviceEnums;
+        QTest::addColumn<Message>("built");
+        QTest::addColumn<Message>("expected");
+        auto msg = [](int type, int who, const QString &where, int command, int dimension,
+                      const QList<int> &values, int count) {
+            return Message(E::MessageType(type), E::SystemType(who), where, E::CommandType(command),
+                           E::DimensionType(dimension), values, count);
+        };
+        const QString w = "51";
+        QTest::newRow("light status")
+                << Message::createLightStatusMessage(w) << msg(100, 1, w, 0, 0, {}, 0);
+        QTest::newRow("dimmer status")
+                << Message::createDimmer100StatusMessage(w) << msg(101, 1, w, 0, 100001, {}, 0);
+        QTest::newRow("dimmer 10")
+                << Message::createDimmer10Message(w, 7) << msg(3, 1, w, 100007, 0, {}, 0);
+        QTest::newRow("shutter status")
+                << Message::createShutterStatusMessage(w) << msg(100, 2, w, 0, 0, {}, 0);
+        QTest::newRow("shutter up") << Message::createShutterMessage(w, Message::ShutterCommandUp)
+                                    << msg(3, 2, w, 200001, 0, {}, 0);
+        QTest::newRow("shutter down")
+                << Message::createShutterMessage(w, Message::ShutterCommandDown)
+                << msg(3, 2, w, 200002, 0, {}, 0);
+        QTest::newRow("lux old") << Message::createLightSensorStatusMessage(w, false)
+                                 << msg(101, 1, w, 0, 100006, {}, 0);
+        QTest::newRow("recognition") << Message::createLightSensorsGatewayTypeRecognitionMessage()
+                                     << msg(3, 1013, "0", 101300013, 0, {1, 127}, 0);
+        QTest::newRow("granularity") << Message::createPresenceSensorGranularityStatusMessage(w)
+                                     << msg(101, 1, w, 0, 100007, {}, 0);
+        QTest::newRow("temperature")
+                << Message::createTemperatureStatusMessage(w) << msg(101, 4, w, 0, 400000, {}, 0);
+        QTest::newRow("zone") << Message::createTemperatureZoneStatusMessage(w)
+                              << msg(100, 4, w, 0, 0, {}, 0);
+        QTest::newRow("fancoil") << Message::createFancoilSetupStatusMessage(w)
+                                 << msg(101, 4, w, 0, 400011, {}, 0);
+        QTest::newRow("air conditioner") << Message::createAirConditionerStatusMessage(w)
+                                         << msg(101, 4, w, 0, 400022, {}, 0);
+        QTest::newRow("external probe") << Message::createExternalTemperatureProbeStatusMessage(w)
+                                        << msg(101, 4, w, 0, 400015, {1}, 1);
+        QTest::newRow("instant energy")
+                << Message::createInstantEnergyMessage(w) << msg(101, 18, w, 0, 1800113, {}, 0);
+        QTest::newRow("instant gas")
+                << Message::createInstantGasMessage(w) << msg(101, 18, w, 0, 1801130, {}, 0);
+        QTest::newRow("instant heat")
+                << Message::createInstantHeatMessage(w) << msg(101, 18, w, 0, 1801132, {}, 0);
+        QTest::newRow("instant water")
+                << Message::createInstantWaterMessage(w) << msg(101, 18, w, 0, 1801134, {}, 0);
+        QTest::newRow("start auto update")
+                << Message::createStartAutoUpdateMessage(w, Energy::EnergyTypeHeat, 255)
+                << msg(4, 18, w, 0, 1801200, {3, 255}, 1);
+        QTest::newRow("stop auto update")
+                << Message::createStopAutoUpdateMessage(w, Energy::EnergyTypeWater)
+                << msg(4, 18, w, 0, 1801200, {4, 0}, 1);
+        QTest::newRow("day total")
+                << Message::createCurrentDayTotalMessage(w) << msg(101, 18, w, 0, 1800054, {}, 0);
+        QTest::newRow("month total current")
+                << Message::createCurrentMonthTotalMessage(w) << msg(101, 18, w, 0, 1800053, {}, 0);
+        Message monthTotal = msg(101, 18, w, 0, 1800052, {5, 3}, 2);
+        monthTotal.setParameterMinWidth(0, 2);
+        QTest::newRow("month total") << Message::createMonthTotalMessage(w, 5, 3) << monthTotal;
+        QTest::newRow("day per hour") << Message::createDayPerHourMessage(w, 3, 14, false)
+                                      << msg(3, 18, w, 1800057, 0, {3, 14}, 0);
+        QTest::newRow("day per hour old") << Message::createDayPerHourMessage(w, 3, 14, true)
+                                          << msg(3, 18, w, 1800052, 0, {3, 14}, 0);
+        QTest::newRow("month per day") << Message::createMonthPerDayMessage(w, 3, false)
+                                       << msg(3, 18, w, 1800059, 0, {3}, 0);
+        QTest::newRow("month per day old") << Message::createMonthPerDayMessage(w, 3, true)
+                                           << msg(3, 18, w, 1800056, 0, {3}, 0);
+        QTest::newRow("month per hour") << Message::createMonthPerHourMessage(w, 3, false)
+                                        << msg(3, 18, w, 1800058, 0, {3}, 0);
+        QTest::newRow("month per hour old") << Message::createMonthPerHourMessage(w, 3, true)
+                                            << msg(3, 18, w, 1800053, 0, {3}, 0);
+        QTest::newRow("month per day prev")
+                << Message::createMonthPerDayPrevMessage(w, 2) << msg(3, 18, w, 1800510, 0, {2}, 0);
+        QTest::newRow("actuator") << Message::createLoadActuatorStatusMessage(w)
+                                  << msg(101, 18, w, 0, 1800071, {}, 0);
+        QTest::newRow("force") << Message::createForceActuatorMessage(w, true)
+                               << msg(3, 18, w, 1800073, 0, {}, 0);
+        QTest::newRow("end force") << Message::createForceActuatorMessage(w, false)
+                                   << msg(3, 18, w, 1800074, 0, {}, 0);
+        QTest::newRow("ask counters")
+                << Message::createAskCountersMessage(w, 2) << msg(101, 18, w, 0, 1800072, {2}, 1);
+        QTest::newRow("reset counters")
+                << Message::createResetCountersMessage(w, 1) << msg(3, 18, w, 1800075, 0, {1}, 0);
+        QTest::newRow("scenario") << Message::createScenarioMessage(w, 5)
+                                  << msg(3, 0, w, 5, 0, {}, 0);
+        QTest::newRow("server status")
+                << Message::createServerStatusMessage(Message::ServerSettingsModel)
+                << msg(101, 13, "", 0, 1300015, {}, 0);
+    }
+
+    void requestFactories()
+    {
+        QFETCH(Message, built);
+        QFETCH(Message, expected);
+        QCOMPARE(built.text(), expected.text());
+        QVERIFY(built == expected);
+        QCOMPARE(int(built.priority()), 0);
+    }
+
     void priorityFromText()
     {
         const Message m("*1*1*21##", Message::PriorityLow);
