@@ -1,5 +1,8 @@
 #include "driver/UserMessages/LightsMessage.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -138,7 +141,7 @@ void LightsMessage::parseMessage(const Message &message)
         return;
     }
     if (!values.isEmpty())
-        m_level = values.at(0).value() - 100;
+        m_level = int(std::clamp<qint64>(qint64(values.at(0).value()) - 100, INT_MIN, INT_MAX));
     if (values.size() >= 2)
         m_speed = values.at(1).value();
     m_isBlinking = false;

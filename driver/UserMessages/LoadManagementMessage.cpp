@@ -2,6 +2,9 @@
 
 #include "driver/UserMessages/LoadManagementPartialMessage.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -25,6 +28,13 @@ PendingAnswers &s_messages()
     return pending;
 }
 
+// A reading made of a high and a low part; a value beyond 32 bits (only a corrupted
+// frame gives one) is held at the int limit rather than overflowing.
+int combined(int high, int low)
+{
+    return int(std::clamp<qint64>(qint64(high) * 256 + low, INT_MIN, INT_MAX));
+}
+
 // Values read in (high, low) pairs: high * 256 + low, or 0 when both are 255; an odd
 // last value is dropped.
 QList<int> pairedValues(const QList<int> &values)
@@ -37,7 +47,7 @@ QList<int> pairedValues(const QList<int> &values)
             low == LoadManagementMessage::INVALID_VALUE1)
             result.append(0);
         else
-            result.append(high * 256 + low);
+            result.append(combined(high, low));
     }
     return result;
 }
@@ -309,7 +319,7 @@ void LoadManagementMessage::translatePartialMessages(QuorinEnums::DimensionType 
         values += joinedValues(1, 7);
         values.append(partValues(8).at(0));
         values.append(partValues(8).at(1));
-        values.append(partValues(8).at(2) * 256 + partValues(9).at(0));
+        values.append(combined(partValues(8).at(2), partValues(9).at(0)));
         for (int &value : values) {
             if (value == INVALID_VALUE1 || value == INVALID_VALUE2)
                 value = 0;

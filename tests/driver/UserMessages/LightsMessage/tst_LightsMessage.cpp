@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using namespace Kelvora::QuorinDriver;
 using UserMessages::LightsMessage;
 
@@ -95,6 +97,9 @@ private slots:
                                  << -1 << true;
         QTest::newRow("level echo")
                 << "*#1*12*#1*160*0##" << true << true << 60 << 0 << 0 << false << -1 << true;
+        // A hostile level is held at the int limit instead of overflowing.
+        QTest::newRow("level overflow") << "*#1*12*1*-2147483648##" << true << false << INT_MIN << 0
+                                        << 0 << false << -1 << true;
         QTest::newRow("lux") << "*#1*12*6*300##" << false << false << 0 << 0 << 0 << false << -1
                              << false;
         QTest::newRow("presence") << "*1*34*12##" << false << false << 0 << 0 << 0 << false << -1

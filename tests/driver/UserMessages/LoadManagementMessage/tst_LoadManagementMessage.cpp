@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using namespace Kelvora::QuorinDriver;
 using Kelvora::Utilities::Devices::DeviceEnums;
 using UserMessages::LoadManagementMessage;
@@ -197,6 +199,16 @@ private slots:
         QVERIFY(m.m_isValid);
         QCOMPARE(m.m_values, QList<int>({300, 0, 7}));
         QCOMPARE(m.m_day, 0);
+    }
+
+    void oldFormOverflow()
+    {
+        // Readings beyond 32 bits are held at the int limit instead of overflowing.
+        LoadManagementMessage m = receive("*#18*51*510*3*0*2147483647*255##");
+        for (int part = 1; part < 25; ++part)
+            m = receive(QStringLiteral("*#18*51*510*3*%1##").arg(part));
+        QVERIFY(m.m_isValid);
+        QCOMPARE(m.m_values, QList<int>({INT_MAX}));
     }
 
     void oldMonthPerHour()
