@@ -218,7 +218,9 @@ Message::~Message() = default;
 
 QString Message::beautifyMessage(const QString &text)
 {
-    QString result = text.trimmed();
+    // Frames from a gateway carry no white space: the trimming copy is rarely needed.
+    const bool blank = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    QString result = blank ? text.trimmed() : text;
     const qsizetype size = result.size();
     if (size >= 2 && result.at(size - 1) == u'#' && result.at(size - 2) == u'#')
         return result;
