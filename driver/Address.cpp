@@ -29,15 +29,14 @@ bool readToken(QStringView token, int *value)
 } // namespace
 
 Address::Address(QuorinEnums::AddressType addressType, DeviceType deviceType, int area, int point,
-        int level, int interfaceNumber)
+                 int level, int interfaceNumber)
     : m_addressType(addressType)
     , m_deviceType(deviceType)
     , m_area(area)
     , m_point(point)
     , m_level(level)
     , m_interface(interfaceNumber)
-{
-}
+{ }
 
 Address::Address(const QString &where)
 {
@@ -110,9 +109,9 @@ QList<QPair<int, int>> Address::toTokens(const QString &where)
 
 bool Address::operator==(const Address &other) const
 {
-    return m_addressType == other.m_addressType && m_deviceType == other.m_deviceType
-            && m_area == other.m_area && m_point == other.m_point && m_level == other.m_level
-            && m_interface == other.m_interface;
+    return m_addressType == other.m_addressType && m_deviceType == other.m_deviceType &&
+            m_area == other.m_area && m_point == other.m_point && m_level == other.m_level &&
+            m_interface == other.m_interface;
 }
 
 } // namespace QuorinDriver

@@ -45,11 +45,7 @@ public:
     };
 
     // Passed on to the formatter; only sound sources tell DirectionSourceArea apart.
-    enum Direction : int {
-        DirectionRequest = 0,
-        DirectionIncoming = 1,
-        DirectionSourceArea = 2
-    };
+    enum Direction : int { DirectionRequest = 0, DirectionIncoming = 1, DirectionSourceArea = 2 };
 
     static const QString DELIMITER;
     static const QString SCENARIO_PLUS_PREFIX;
@@ -62,7 +58,7 @@ public:
     Address() = default;
     Address(QuorinEnums::AddressType addressType, DeviceType deviceType, int area, int point,
             int level, int interfaceNumber);
-    explicit Address(const QString &where);
+    Address(const QString &where); // NOLINT: a WHERE text converts to its address
 
     // Fills the fields from a WHERE text; an address type of 0 tells it did not parse.
     void parseString(const QString &where);

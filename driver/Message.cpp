@@ -72,6 +72,21 @@ Utilities::Value<int> parameterValue(const QString &text)
 {
     if (text.isEmpty())
         return Utilities::Value<int>();
+    // Plain digits that surely fit in 32 bits need no conversion call.
+    if (text.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < u'0' || u > u'9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (u - u'0');
+        }
+        if (digits)
+            return Utilities::Value<int>(value);
+    }
     bool ok = false;
     const int value = text.toInt(&ok);
     if (ok)
@@ -83,11 +98,59 @@ Utilities::Value<int> parameterValue(const QString &text)
     return Utilities::Value<int>();
 }
 
-QString paddedNumber(qint64 value, int width)
+// Appends a decimal number, left-padded with zeros to the width (after a minus sign).
+void appendNumber(QString &text, qint64 value, int width)
 {
-    if (value < 0)
-        return QLatin1Char('-') + QString::number(-value).rightJustified(width - 1, u'0');
-    return QString::number(value).rightJustified(width, u'0');
+    char digits[24];
+    int count = 0;
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[sizeof(digits) - 1 - count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0 && count < int(sizeof(digits)));
+    if (negative) {
+        text += u'-';
+        --width;
+    }
+    for (int i = count; i < width; ++i)
+        text += u'0';
+    text += QLatin1StringView(digits + sizeof(digits) - count, count);
+}
+
+// Short numeric texts ("0" to "9" and "00" to "99") are most of the WHERE and parameter
+// texts of a frame; they are shared from one table instead of being allocated each time.
+class ShortTexts
+{
+public:
+    ShortTexts()
+    {
+        for (int i = 0; i < 10; ++i)
+            m_one[i] = QString(QChar(u'0' + i));
+        for (int i = 0; i < 100; ++i)
+            m_two[i] = QString::number(i).rightJustified(2, u'0');
+    }
+
+    QString text(QStringView view) const
+    {
+        if (view.size() == 1 && isDigit(view[0]))
+            return m_one[view[0].unicode() - u'0'];
+        if (view.size() == 2 && isDigit(view[0]) && isDigit(view[1]))
+            return m_two[(view[0].unicode() - u'0') * 10 + (view[1].unicode() - u'0')];
+        return view.toString();
+    }
+
+private:
+    static bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+    QString m_one[10];
+    QString m_two[100];
+};
+
+QString fieldText(QStringView view)
+{
+    static const ShortTexts texts;
+    return texts.text(view);
 }
 
 // Appends the "#"-separated parts of a field, empty parts dropped.
@@ -98,7 +161,7 @@ void appendSubFields(QStringView field, QStringList *parameters)
     for (qsizetype i = 0; i <= size; ++i) {
         if (i == size || field[i] == u'#') {
             if (i > start)
-                parameters->append(field.mid(start, i - start).toString());
+                parameters->append(fieldText(field.mid(start, i - start)));
             start = i + 1;
         }
     }
@@ -128,17 +191,14 @@ Message::Message() = default;
 Message::Message(const QString &text) : Message(text, PriorityHigh) { }
 
 Message::Message(const QString &text, Priority priority)
-    : m_isNull(false)
-    , m_isValid(true)
-    , m_text(beautifyMessage(text))
-    , m_priority(priority)
+    : m_isNull(false), m_isValid(true), m_text(beautifyMessage(text)), m_priority(priority)
 {
     parseMessage(m_text);
 }
 
 Message::Message(QuorinEnums::MessageType type, QuorinEnums::SystemType who, const QString &where,
-        QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
-        const QList<int> &parameters, int dimensionParameterCount)
+                 QuorinEnums::CommandType command, QuorinEnums::DimensionType dimension,
+                 const QList<int> &parameters, int dimensionParameterCount)
     : m_where(where)
     , m_messageType(type)
     , m_who(who)
@@ -158,10 +218,13 @@ Message::~Message() = default;
 
 QString Message::beautifyMessage(const QString &text)
 {
-    QString result = text.trimmed();
-    if (result.endsWith(MSG_END))
+    // Frames from a gateway carry no white space: the trimming copy is rarely needed.
+    const bool blank = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    QString result = blank ? text.trimmed() : text;
+    const qsizetype size = result.size();
+    if (size >= 2 && result.at(size - 1) == u'#' && result.at(size - 2) == u'#')
         return result;
-    if (result.endsWith(u'#'))
+    if (size >= 1 && result.at(size - 1) == u'#')
         return result + u'#';
     return result + MSG_END;
 }
@@ -180,15 +243,18 @@ void Message::resetFields()
 void Message::parseMessage(const QString &text)
 {
     resetFields();
-    if (text == MSG_ACK) {
-        m_messageType = QuorinEnums::MessageAck;
-        return;
+    const qsizetype size = text.size();
+    if (size == 6 && text.at(1) == u'#' && text.at(2) == u'*') {
+        if (text == MSG_ACK) {
+            m_messageType = QuorinEnums::MessageAck;
+            return;
+        }
+        if (text == MSG_NACK) {
+            m_messageType = QuorinEnums::MessageNack;
+            return;
+        }
     }
-    if (text == MSG_NACK) {
-        m_messageType = QuorinEnums::MessageNack;
-        return;
-    }
-    if (text.size() < 4 || !text.startsWith(u'*') || !text.endsWith(MSG_END))
+    if (size < 4 || text.at(0) != u'*' || text.at(size - 1) != u'#' || text.at(size - 2) != u'#')
         return;
     const QStringView body = QStringView(text).mid(1, text.size() - 3);
 
@@ -208,10 +274,13 @@ void Message::parseMessage(const QString &text)
         }
     }
 
-    // The password test comes first: "*19##" is a challenge with the digits "9".
+    // The password test comes first: "*19##" is a challenge with the digits "9". A text
+    // with a field separator after its first character never reads as a number.
     bool isNumber = false;
-    const qint64 challenge = body.mid(1).toLongLong(&isNumber);
-    Q_UNUSED(challenge)
+    if (body.indexOf(u'*', 1) < 0) {
+        const qint64 challenge = body.mid(1).toLongLong(&isNumber);
+        Q_UNUSED(challenge)
+    }
     if (isNumber) {
         m_messageType = QuorinEnums::MessagePassword;
         m_where = body.mid(1).toString();
@@ -219,6 +288,11 @@ void Message::parseMessage(const QString &text)
     }
     if (fields.size() < 2)
         return;
+
+    // Room for every parameter at once: at most one per separator.
+    const qsizetype separators = body.count(u'#') + fields.size();
+    if (separators > 4)
+        m_parameters.reserve(separators - 3);
 
     bool parsed = false;
     if (fields[0].startsWith(u'#')) {
@@ -253,14 +327,14 @@ bool Message::parseStandardMessage(const Fields &fields)
     qsizetype start = end + 1;
     for (qsizetype i = start; i <= commandField.size() && end < commandField.size(); ++i) {
         if (i == commandField.size() || commandField[i] == u'#') {
-            m_parameters.append(commandField.mid(start, i - start).toString());
+            m_parameters.append(fieldText(commandField.mid(start, i - start)));
             start = i + 1;
         }
     }
     m_messageType = QuorinEnums::MessageStandard;
     m_who = QuorinEnums::SystemType(who);
     m_command = QuorinEnums::CommandType(who * kSystemFactor + what);
-    m_where = fields[2].toString();
+    m_where = fieldText(fields[2]);
     return true;
 }
 
@@ -271,7 +345,7 @@ bool Message::parseStatusRequestMessage(const Fields &fields)
         return false;
     m_messageType = QuorinEnums::MessageStatusRequest;
     m_who = QuorinEnums::SystemType(who);
-    m_where = fields[1].toString();
+    m_where = fieldText(fields[1]);
     return true;
 }
 
@@ -291,11 +365,11 @@ bool Message::parseDimensionRequestMessage(const Fields &fields)
         if (fields[i].contains(u'#'))
             appendSubFields(fields[i], &m_parameters);
         else
-            m_parameters.append(fields[i].toString());
+            m_parameters.append(fieldText(fields[i]));
     }
     m_messageType = QuorinEnums::MessageDimensionRequest;
     m_who = QuorinEnums::SystemType(who);
-    m_where = fields[1].toString();
+    m_where = fieldText(fields[1]);
     m_dimension = QuorinEnums::DimensionType(who * kSystemFactor + dimension);
     return true;
 }
@@ -312,10 +386,10 @@ bool Message::parseDimensionValueMessage(const Fields &fields)
         return false;
     appendSubFields(fields[2].mid(1 + rest), &m_parameters);
     for (qsizetype i = 3; i < fields.size(); ++i)
-        m_parameters.append(fields[i].toString());
+        m_parameters.append(fieldText(fields[i]));
     m_messageType = QuorinEnums::MessageDimensionValue;
     m_who = QuorinEnums::SystemType(who);
-    m_where = fields[1].toString();
+    m_where = fieldText(fields[1]);
     m_dimension = QuorinEnums::DimensionType(who * kSystemFactor + dimension);
     return true;
 }
@@ -332,40 +406,51 @@ QString Message::messageTypeText() const
     }
 }
 
-QString Message::parameterText(int index) const
+void Message::appendParameterText(QString &text, int index) const
 {
     const Utilities::Value<int> value = parameterValue(m_parameters.at(index));
-    if (!value.isSet())
-        return QString();
-    return paddedNumber(value.value(), m_parameterMinWidths.value(index, 0));
+    if (value.isSet())
+        appendNumber(text, value.value(),
+                     m_parameterMinWidths.isEmpty() ? 0 : m_parameterMinWidths.value(index, 0));
 }
 
 QString Message::commandTypeText() const
 {
+    QString text;
+    appendCommandTypeText(text);
+    return text;
+}
+
+void Message::appendCommandTypeText(QString &text) const
+{
     const qint64 factor = qint64(m_who) * kSystemFactor;
     const qint64 what = factor != 0 ? qint64(m_command) % factor : qint64(m_command);
-    QString text = paddedNumber(what, m_commandMinWidth);
+    appendNumber(text, what, m_commandMinWidth);
     for (int i = 0; i < m_parameters.size(); ++i) {
         text += u'#';
-        text += parameterText(i);
+        appendParameterText(text, i);
     }
-    return text;
 }
 
 QString Message::dimensionText() const
 {
+    QString text;
+    appendDimensionText(text);
+    return text;
+}
+
+void Message::appendDimensionText(QString &text) const
+{
     // A WHO 0 frame has no system part to take off its dimension.
     const qint64 factor = qint64(m_who) * kSystemFactor;
     const qint64 number = factor != 0 ? qint64(m_dimension) % factor : qint64(m_dimension);
-    QString text;
     if (m_messageType == QuorinEnums::MessageDimensionValue)
         text += u'#';
-    text += QString::number(number);
+    appendNumber(text, number, 0);
     for (int i = 0; i < m_parameters.size(); ++i) {
         text += i < m_dimensionParameterCount ? u'#' : u'*';
-        text += parameterText(i);
+        appendParameterText(text, i);
     }
-    return text;
 }
 
 QString Message::commandText() const
@@ -375,26 +460,29 @@ QString Message::commandText() const
     if (m_messageType == QuorinEnums::MessageNack)
         return MSG_NACK;
     QString text;
-    text.reserve(32);
+    text.reserve(32 + m_where.size() + 8 * m_parameters.size());
     text += u'*';
-    text += messageTypeText();
-    text += QString::number(int(m_who));
+    if (m_messageType == QuorinEnums::MessageStatusRequest ||
+        m_messageType == QuorinEnums::MessageDimensionRequest ||
+        m_messageType == QuorinEnums::MessageDimensionValue)
+        text += u'#';
+    appendNumber(text, m_who, 0);
     // A WHO 0 code of 0 is a real WHAT or dimension 0, not a missing one: leaving it out
     // would write a text that is no frame.
     const bool scenarioCode = m_who == QuorinEnums::SystemScenarios;
-    if (m_command != QuorinEnums::CommandNone
-            || (scenarioCode && m_messageType == QuorinEnums::MessageStandard)) {
+    if (m_command != QuorinEnums::CommandNone ||
+        (scenarioCode && m_messageType == QuorinEnums::MessageStandard)) {
         text += u'*';
-        text += commandTypeText();
+        appendCommandTypeText(text);
     }
     text += u'*';
     text += m_where;
-    if (m_dimension != QuorinEnums::DimensionNone
-            || (scenarioCode
-                    && (m_messageType == QuorinEnums::MessageDimensionRequest
-                            || m_messageType == QuorinEnums::MessageDimensionValue))) {
+    if (m_dimension != QuorinEnums::DimensionNone ||
+        (scenarioCode &&
+         (m_messageType == QuorinEnums::MessageDimensionRequest ||
+          m_messageType == QuorinEnums::MessageDimensionValue))) {
         text += u'*';
-        text += dimensionText();
+        appendDimensionText(text);
     }
     text += MSG_END;
     return text;
@@ -437,12 +525,12 @@ void Message::setCommandMinWidth(int width)
 
 bool Message::operator==(const Message &other) const
 {
-    return m_where == other.m_where && m_messageType == other.m_messageType
-            && m_who == other.m_who && m_command == other.m_command
-            && m_dimension == other.m_dimension && m_parameters == other.m_parameters
-            && m_isNull == other.m_isNull && m_isValid == other.m_isValid
-            && m_dimensionParameterCount == other.m_dimensionParameterCount
-            && m_text == other.m_text && m_priority == other.m_priority;
+    return m_where == other.m_where && m_messageType == other.m_messageType &&
+            m_who == other.m_who && m_command == other.m_command &&
+            m_dimension == other.m_dimension && m_parameters == other.m_parameters &&
+            m_isNull == other.m_isNull && m_isValid == other.m_isValid &&
+            m_dimensionParameterCount == other.m_dimensionParameterCount &&
+            m_text == other.m_text && m_priority == other.m_priority;
 }
 
 QString Message::createPasswordMessage(const QString &answer)
@@ -490,7 +578,8 @@ Message Message::createShutterStatusMessage(const QString &where)
     return UserMessages::AutomationMessage::createShutterStatusMessage(where);
 }
 
-Message Message::createServerMessage(Message::ServerCommandType type, const QDate &date, const QTime &time, int timeZone)
+Message Message::createServerMessage(Message::ServerCommandType type, const QDate &date,
+                                     const QTime &time, int timeZone)
 {
     return UserMessages::InterfaceDeviceMessage::createMessage(type, date, time, timeZone);
 }
@@ -570,14 +659,21 @@ Message Message::createSetTemperatureManuallyMessage(const QString &where, float
     return UserMessages::TemperatureMessage::createSetTemperatureManuallyMessage(where, degrees);
 }
 
-Message Message::createSetFancoilSpeedMessage(const QString &where, Utilities::Devices::DeviceEnums::FancoilSetup setup)
+Message Message::createSetFancoilSpeedMessage(const QString &where,
+                                              Utilities::Devices::DeviceEnums::FancoilSetup setup)
 {
     return UserMessages::TemperatureMessage::createSetFancoilSpeedMessage(where, setup);
 }
 
-Message Message::createSetAirConditionerProperties(const QString &where, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode, const Utilities::Value<float> &temperature, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed, const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
+Message Message::createSetAirConditionerProperties(
+        const QString &where,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
+        const Utilities::Value<float> &temperature,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,
+        const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
 {
-    return UserMessages::TemperatureMessage::createSetAirConditionerProperties(where, mode, temperature, speed, swing);
+    return UserMessages::TemperatureMessage::createSetAirConditionerProperties(
+            where, mode, temperature, speed, swing);
 }
 
 Message Message::createScenarioMessage(const QString &where, int scenario)
@@ -595,17 +691,21 @@ Message Message::createCenMessage(const QString &where, int button, Message::Cen
     return UserMessages::CenMessage::createMessage(where, button, action);
 }
 
-Message Message::createCenPlusMessage(const QString &where, int button, Message::CenPlusAction action)
+Message Message::createCenPlusMessage(const QString &where, int button,
+                                      Message::CenPlusAction action)
 {
     return UserMessages::CenPlusMessage::createMessage(where, button, action);
 }
 
-Message Message::createStartAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type, int value)
+Message Message::createStartAutoUpdateMessage(const QString &where,
+                                              Utilities::Devices::DeviceEnums::EnergyType type,
+                                              int value)
 {
     return UserMessages::LoadManagementMessage::createStartAutoUpdateMessage(where, type, value);
 }
 
-Message Message::createStopAutoUpdateMessage(const QString &where, Utilities::Devices::DeviceEnums::EnergyType type)
+Message Message::createStopAutoUpdateMessage(const QString &where,
+                                             Utilities::Devices::DeviceEnums::EnergyType type)
 {
     return UserMessages::LoadManagementMessage::createStopAutoUpdateMessage(where, type);
 }

@@ -98,7 +98,7 @@ public:
     Message();
     // Parses a frame text; the valid flag is set even when the text is no frame
     // (the message type then is MessageError).
-    explicit Message(const QString &text);
+    Message(const QString &text); // NOLINT: frames convert from their text
     Message(const QString &text, Priority priority);
     // Builds a frame from fields; a negative parameter becomes an empty text.
     Message(QuorinEnums::MessageType type, QuorinEnums::SystemType who, const QString &where,
@@ -155,7 +155,7 @@ public:
     static Message createShutterMessage(const QString &where, ShutterCommandType type);
     static Message createShutterStatusMessage(const QString &where);
     static Message createServerMessage(ServerCommandType type, const QDate &date, const QTime &time,
-            int timeZone);
+                                       int timeZone);
     static Message createServerStatusMessage(ServerSettings settings);
     static Message createLightSensorStatusMessage(const QString &where, bool lightingGateway);
     static Message createLightSensorsGatewayTypeRecognitionMessage();
@@ -171,9 +171,11 @@ public:
     static Message createSwitchOffTemperatureUnitMessage(const QString &where);
     static Message createSetGenericProtectionModeMessage(const QString &where);
     static Message createSetTemperatureManuallyMessage(const QString &where, float degrees);
-    static Message createSetFancoilSpeedMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::FancoilSetup setup);
-    static Message createSetAirConditionerProperties(const QString &where,
+    static Message
+    createSetFancoilSpeedMessage(const QString &where,
+                                 Utilities::Devices::DeviceEnums::FancoilSetup setup);
+    static Message createSetAirConditionerProperties(
+            const QString &where,
             const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
             const Utilities::Value<float> &temperature,
             const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,
@@ -183,9 +185,10 @@ public:
     static Message createCenMessage(const QString &where, int button, CenAction action);
     static Message createCenPlusMessage(const QString &where, int button, CenPlusAction action);
     static Message createStartAutoUpdateMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::EnergyType type, int value);
+                                                Utilities::Devices::DeviceEnums::EnergyType type,
+                                                int value);
     static Message createStopAutoUpdateMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::EnergyType type);
+                                               Utilities::Devices::DeviceEnums::EnergyType type);
     static Message createCurrentDayTotalMessage(const QString &where);
     static Message createDayPerHourMessage(const QString &where, int month, int day, bool old);
     static Message createCurrentMonthTotalMessage(const QString &where);
@@ -225,7 +228,9 @@ private:
     bool parseDimensionRequestMessage(const Fields &fields);
     bool parseDimensionValueMessage(const Fields &fields);
     void resetFields();
-    QString parameterText(int index) const;
+    void appendParameterText(QString &text, int index) const;
+    void appendCommandTypeText(QString &text) const;
+    void appendDimensionText(QString &text) const;
 };
 
 } // namespace QuorinDriver

@@ -47,10 +47,8 @@ AbstractUserMessage::AbstractUserMessage() : m_isValid(false) { }
 AbstractUserMessage::AbstractUserMessage(const Message &) : m_isValid(true) { }
 
 AbstractUserMessage::AbstractUserMessage(const AbstractUserMessage &other)
-    : m_isValid(other.m_isValid)
-    , m_where(other.m_where)
-{
-}
+    : m_isValid(other.m_isValid), m_where(other.m_where)
+{ }
 
 AbstractUserMessage &AbstractUserMessage::operator=(const AbstractUserMessage &other)
 {
@@ -99,8 +97,8 @@ QString AbstractUserMessage::genericAddressString(const Address &address)
     if (level < 0 || level == Address::PRIVATE_AND_LOCAL_BUS)
         return text;
     if (level == Address::PRIVATE_BUS) {
-        if (address.m_addressType == QuorinEnums::AddressTypeGroup
-                || address.m_addressType == QuorinEnums::AddressTypeGeneral)
+        if (address.m_addressType == QuorinEnums::AddressTypeGroup ||
+            address.m_addressType == QuorinEnums::AddressTypeGeneral)
             text += Address::DELIMITER + number(level);
         return text;
     }
@@ -123,14 +121,15 @@ QString AbstractUserMessage::thermoregulationAddressString(const Address &addres
     case Address::DeviceTypeTemperatureZoneCommands:
         return Address::DELIMITER + zoneText(a, p, false);
     case Address::DeviceTypeAdvancedAirConditioner:
-        return QStringLiteral("3#") + number(a) + number(p) + Address::DELIMITER
-                + number(address.m_interface);
+        return QStringLiteral("3#") + number(a) + number(p) + Address::DELIMITER +
+                number(address.m_interface);
     default:
         return zoneText(a, p, false);
     }
 }
 
-QString AbstractUserMessage::soundAddressString(const Address &address, Address::Direction direction)
+QString AbstractUserMessage::soundAddressString(const Address &address,
+                                                Address::Direction direction)
 {
     if (address.m_deviceType == Address::DeviceTypeSoundSource) {
         if (address.m_addressType == QuorinEnums::AddressTypeGeneral)
@@ -142,8 +141,8 @@ QString AbstractUserMessage::soundAddressString(const Address &address, Address:
     if (address.m_deviceType == Address::DeviceTypeAmplifier) {
         switch (address.m_addressType) {
         case QuorinEnums::AddressTypePoint:
-            return QStringLiteral("3#") + number(address.m_area) + Address::DELIMITER
-                    + number(address.m_point);
+            return QStringLiteral("3#") + number(address.m_area) + Address::DELIMITER +
+                    number(address.m_point);
         case QuorinEnums::AddressTypeArea:
             return QStringLiteral("4#") + number(address.m_point);
         case QuorinEnums::AddressTypeGeneral:
@@ -164,7 +163,8 @@ QString AbstractUserMessage::loadManagementAddressString(const Address &address)
     return QString();
 }
 
-QString AbstractUserMessage::createAddressString(const Address &address, Address::Direction direction)
+QString AbstractUserMessage::createAddressString(const Address &address,
+                                                 Address::Direction direction)
 {
     // Each device type is written by its family.
     switch (address.m_deviceType) {

@@ -7,8 +7,7 @@ namespace UserMessages {
 AutomationMessage::AutomationMessage() : m_command(QuorinEnums::CommandNone) { }
 
 AutomationMessage::AutomationMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_command(QuorinEnums::CommandNone)
+    : AbstractUserMessage(message), m_command(QuorinEnums::CommandNone)
 {
     parseMessage(message);
 }
@@ -33,7 +32,8 @@ void AutomationMessage::parseMessage(const Message &message)
     }
 }
 
-Message AutomationMessage::createShutterMessage(const QString &where, Message::ShutterCommandType type)
+Message AutomationMessage::createShutterMessage(const QString &where,
+                                                Message::ShutterCommandType type)
 {
     QuorinEnums::CommandType command = QuorinEnums::CommandAutomationStop;
     if (type == Message::ShutterCommandUp)
@@ -41,13 +41,13 @@ Message AutomationMessage::createShutterMessage(const QString &where, Message::S
     else if (type == Message::ShutterCommandDown)
         command = QuorinEnums::CommandAutomationDown;
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemAutomation, where, command,
-            QuorinEnums::DimensionNone, {}, 0);
+                   QuorinEnums::DimensionNone, {}, 0);
 }
 
 Message AutomationMessage::createShutterStatusMessage(const QString &where)
 {
     return Message(QuorinEnums::MessageStatusRequest, QuorinEnums::SystemAutomation, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
 }
 
 } // namespace UserMessages

@@ -7,9 +7,7 @@ namespace UserMessages {
 CenMessage::CenMessage() : m_command(QuorinEnums::CommandNone), m_action(0) { }
 
 CenMessage::CenMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_command(QuorinEnums::CommandNone)
-    , m_action(0)
+    : AbstractUserMessage(message), m_command(QuorinEnums::CommandNone), m_action(0)
 {
     // Called from the constructor: this class's own parser runs.
     CenMessage::parseMessage(message);
@@ -17,15 +15,15 @@ CenMessage::CenMessage(const Message &message)
 
 void CenMessage::parseMessage(const Message &message)
 {
-    if (message.messageType() != QuorinEnums::MessageStandard
-            || message.who() != QuorinEnums::SystemCen) {
+    if (message.messageType() != QuorinEnums::MessageStandard ||
+        message.who() != QuorinEnums::SystemCen) {
         m_isValid = false;
         return;
     }
     m_where = message.where();
     m_command = message.command();
-    if (m_command < QuorinEnums::CommandCenPushButton0
-            || m_command > QuorinEnums::CommandCenPushButton255) {
+    if (m_command < QuorinEnums::CommandCenPushButton0 ||
+        m_command > QuorinEnums::CommandCenPushButton255) {
         m_isValid = false;
         return;
     }
@@ -44,8 +42,8 @@ Message CenMessage::createMessage(const QString &where, int button, Message::Cen
     if (action != Message::CenActionPressure)
         values.append(int(action));
     Message message(QuorinEnums::MessageStandard, QuorinEnums::SystemCen, where,
-            QuorinEnums::CommandType(QuorinEnums::CommandCenPushButton0 + button),
-            QuorinEnums::DimensionNone, values, 0);
+                    QuorinEnums::CommandType(QuorinEnums::CommandCenPushButton0 + button),
+                    QuorinEnums::DimensionNone, values, 0);
     message.setCommandMinWidth(2);
     return message;
 }

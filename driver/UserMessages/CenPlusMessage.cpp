@@ -7,9 +7,7 @@ namespace UserMessages {
 CenPlusMessage::CenPlusMessage() : m_action(0), m_button(0) { }
 
 CenPlusMessage::CenPlusMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_action(0)
-    , m_button(0)
+    : AbstractUserMessage(message), m_action(0), m_button(0)
 {
     parseMessage(message);
 }
@@ -21,8 +19,8 @@ QString CenPlusMessage::getAddressString(const Address &address, Address::Direct
 
 void CenPlusMessage::parseMessage(const Message &message)
 {
-    if (message.messageType() != QuorinEnums::MessageStandard
-            || message.who() != QuorinEnums::SystemCenPlus) {
+    if (message.messageType() != QuorinEnums::MessageStandard ||
+        message.who() != QuorinEnums::SystemCenPlus) {
         m_isValid = false;
         return;
     }
@@ -33,8 +31,8 @@ void CenPlusMessage::parseMessage(const Message &message)
     }
     m_where = message.where();
     const int command = message.command();
-    if (command < QuorinEnums::CommandCenPlusShortPresure
-            || command > QuorinEnums::CommandCenPlusExtendedPresureRelease) {
+    if (command < QuorinEnums::CommandCenPlusShortPresure ||
+        command > QuorinEnums::CommandCenPlusExtendedPresureRelease) {
         m_isValid = false;
         return;
     }
@@ -44,14 +42,15 @@ void CenPlusMessage::parseMessage(const Message &message)
         m_isValid = false;
 }
 
-Message CenPlusMessage::createMessage(const QString &where, int button, Message::CenPlusAction action)
+Message CenPlusMessage::createMessage(const QString &where, int button,
+                                      Message::CenPlusAction action)
 {
-    if (button < 0 || button > 31 || action < Message::CenPlusActionShortPressure
-            || action > Message::CenPlusActionExtendedPressureRelease)
+    if (button < 0 || button > 31 || action < Message::CenPlusActionShortPressure ||
+        action > Message::CenPlusActionExtendedPressureRelease)
         return Message();
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemCenPlus, where,
-            QuorinEnums::CommandType(QuorinEnums::CommandCenPlusShortPresure + action),
-            QuorinEnums::DimensionNone, { button }, 0);
+                   QuorinEnums::CommandType(QuorinEnums::CommandCenPlusShortPresure + action),
+                   QuorinEnums::DimensionNone, {button}, 0);
 }
 
 } // namespace UserMessages

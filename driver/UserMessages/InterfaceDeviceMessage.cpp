@@ -42,11 +42,8 @@ int weekday(const QDate &date)
 } // namespace
 
 InterfaceDeviceMessage::InterfaceDeviceMessage()
-    : m_timeZone(0)
-    , m_uptimeSecs(0)
-    , m_dimension(QuorinEnums::DimensionNone)
-{
-}
+    : m_timeZone(0), m_uptimeSecs(0), m_dimension(QuorinEnums::DimensionNone)
+{ }
 
 InterfaceDeviceMessage::InterfaceDeviceMessage(const Message &message)
     : AbstractUserMessage(message)
@@ -172,7 +169,8 @@ void InterfaceDeviceMessage::parseMessage(const Message &message)
     case QuorinEnums::DimensionInterfaceDeviceUptime: {
         if (n != 4)
             break;
-        const qint64 seconds = qint64(v(0)) * 86400 + qint64(v(1)) * 3600 + qint64(v(2)) * 60 + v(3);
+        const qint64 seconds =
+                qint64(v(0)) * 86400 + qint64(v(1)) * 3600 + qint64(v(2)) * 60 + v(3);
         if (seconds < 0 || seconds > INT_MAX)
             break;
         m_uptimeSecs = int(seconds);
@@ -215,19 +213,20 @@ Message InterfaceDeviceMessage::createStatusMessage(Message::ServerSettings sett
     case Message::ServerSettingsUptime:
     case Message::ServerSettingsDateTime:
     case Message::ServerSettingsDescription:
-        return Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemInterfaceDevice,
-                QString(), QuorinEnums::CommandNone,
-                QuorinEnums::DimensionType(QuorinEnums::SystemInterfaceDevice * Message::SYSTEM_FACTOR
-                        + settings),
+        return Message(
+                QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemInterfaceDevice, QString(),
+                QuorinEnums::CommandNone,
+                QuorinEnums::DimensionType(
+                        QuorinEnums::SystemInterfaceDevice * Message::SYSTEM_FACTOR + settings),
                 {}, 0);
     default:
         return Message(QuorinEnums::MessageStatusRequest, QuorinEnums::SystemInterfaceDevice,
-                QString(), QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
+                       QString(), QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
     }
 }
 
 Message InterfaceDeviceMessage::createMessage(Message::ServerCommandType type, const QDate &date,
-        const QTime &time, int timeZone)
+                                              const QTime &time, int timeZone)
 {
     const int zone = zoneToWire(timeZone);
     QList<int> values;
@@ -236,18 +235,18 @@ Message InterfaceDeviceMessage::createMessage(Message::ServerCommandType type, c
     if (type == Message::ServerCommandDate) {
         dimension = QuorinEnums::DimensionInterfaceDeviceDate;
         complete = date.isValid();
-        values = { weekday(date), date.day(), date.month(), date.year() };
+        values = {weekday(date), date.day(), date.month(), date.year()};
     } else if (type == Message::ServerCommandTime) {
         dimension = QuorinEnums::DimensionInterfaceDeviceTime;
         complete = time.isValid();
-        values = { time.hour(), time.minute(), time.second(), zone };
+        values = {time.hour(), time.minute(), time.second(), zone};
     } else {
         complete = date.isValid() && time.isValid();
-        values = { time.hour(), time.minute(), time.second(), zone, weekday(date), date.day(),
-            date.month(), date.year() };
+        values = {time.hour(),   time.minute(), time.second(), zone,
+                  weekday(date), date.day(),    date.month(),  date.year()};
     }
     Message message(QuorinEnums::MessageDimensionValue, QuorinEnums::SystemInterfaceDevice,
-            QString(), QuorinEnums::CommandNone, dimension, values, 0);
+                    QString(), QuorinEnums::CommandNone, dimension, values, 0);
     // An invalid date or time would set the gateway clock to garbage: never sent.
     if (!complete)
         message.setValid(false);

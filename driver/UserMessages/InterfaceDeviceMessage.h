@@ -29,7 +29,7 @@ public:
 
     static Message createStatusMessage(Message::ServerSettings settings);
     static Message createMessage(Message::ServerCommandType type, const QDate &date,
-            const QTime &time, int timeZone);
+                                 const QTime &time, int timeZone);
 
     QDate m_date;
     QTime m_time;

@@ -15,10 +15,7 @@ QList<int> LightSensorMessage::RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS;
 LightSensorMessage::LightSensorMessage() : m_luxValue(0), m_gatewayType(0), m_kind(-1) { }
 
 LightSensorMessage::LightSensorMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_luxValue(0)
-    , m_gatewayType(0)
-    , m_kind(-1)
+    : AbstractUserMessage(message), m_luxValue(0), m_gatewayType(0), m_kind(-1)
 {
     parseMessage(message);
 }
@@ -31,21 +28,21 @@ void LightSensorMessage::parseMessage(const Message &message)
     const int who = message.who();
     const int dimension = message.dimension();
 
-    if (who == QuorinEnums::SystemLighting && dimension == QuorinEnums::DimensionLightingLuxValue
-            && n == 1) {
+    if (who == QuorinEnums::SystemLighting && dimension == QuorinEnums::DimensionLightingLuxValue &&
+        n == 1) {
         m_kind = 2;
         m_luxValue = values.first().value();
-    } else if (who == QuorinEnums::SystemLighting2
-            && dimension == QuorinEnums::DimensionLighting2LuxValue && k >= 0 && k < n && n >= 3) {
+    } else if (who == QuorinEnums::SystemLighting2 &&
+               dimension == QuorinEnums::DimensionLighting2LuxValue && k >= 0 && k < n && n >= 3) {
         m_kind = 1;
         m_sensorAddress = message.parameterTexts().mid(0, k).join(Address::DELIMITER);
-        m_luxValue = message.parameterTexts().at(k).isEmpty() ? INVALID_LUX_VALUE
-                                                              : values.at(k).value();
-    } else if (who == QuorinEnums::SystemLightingGateway && n == 3
-            && ((dimension == QuorinEnums::DimensionLightingIsLightingGateway
-                        && values.at(1).value() == LIGHTING_GATEWAY_PARAMETER_2)
-                    || (dimension == QuorinEnums::DimensionLightingIsNotLightingGateway
-                            && values.at(0).value() == LIGHTING_GATEWAY_PARAMETER_2))) {
+        m_luxValue =
+                message.parameterTexts().at(k).isEmpty() ? INVALID_LUX_VALUE : values.at(k).value();
+    } else if (who == QuorinEnums::SystemLightingGateway && n == 3 &&
+               ((dimension == QuorinEnums::DimensionLightingIsLightingGateway &&
+                 values.at(1).value() == LIGHTING_GATEWAY_PARAMETER_2) ||
+                (dimension == QuorinEnums::DimensionLightingIsNotLightingGateway &&
+                 values.at(0).value() == LIGHTING_GATEWAY_PARAMETER_2))) {
         m_kind = 0;
         m_gatewayType = dimension == QuorinEnums::DimensionLightingIsLightingGateway ? 1 : 2;
     } else {
@@ -62,7 +59,7 @@ Message LightSensorMessage::createStatusMessage(const QString &where, bool light
 {
     if (!lightingGateway) {
         return Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLighting, where,
-                QuorinEnums::CommandNone, QuorinEnums::DimensionLightingLuxValue, {}, 0);
+                       QuorinEnums::CommandNone, QuorinEnums::DimensionLightingLuxValue, {}, 0);
     }
     // The sensor's WHERE travels as the dimension's sub-fields, each token at its own width.
     const QList<QPair<int, int>> tokens = Address::toTokens(where);
@@ -70,8 +67,8 @@ Message LightSensorMessage::createStatusMessage(const QString &where, bool light
     for (const auto &token : tokens)
         values.append(token.first);
     Message message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLighting2,
-            LIGHTING_SENSOR_STATUS_REQUEST_WHERE, QuorinEnums::CommandNone,
-            QuorinEnums::DimensionLighting2LuxValue, values, int(values.size()));
+                    LIGHTING_SENSOR_STATUS_REQUEST_WHERE, QuorinEnums::CommandNone,
+                    QuorinEnums::DimensionLighting2LuxValue, values, int(values.size()));
     for (int i = 0; i < tokens.size(); ++i)
         message.setParameterMinWidth(i, tokens.at(i).second);
     return message;
@@ -80,12 +77,13 @@ Message LightSensorMessage::createStatusMessage(const QString &where, bool light
 Message LightSensorMessage::createGatewayTypeRecognitionMessage()
 {
     if (RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS.isEmpty()) {
-        RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS = { LIGHTING_GATEWAY_PARAMETER_1,
-            LIGHTING_GATEWAY_PARAMETER_2 };
+        RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS = {LIGHTING_GATEWAY_PARAMETER_1,
+                                                     LIGHTING_GATEWAY_PARAMETER_2};
     }
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLightingGateway,
-            LIGHTING_GATEWAY_ADDRESS, QuorinEnums::CommandLightingGatewayRecognizeGatewayType,
-            QuorinEnums::DimensionNone, RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS, 0);
+                   LIGHTING_GATEWAY_ADDRESS,
+                   QuorinEnums::CommandLightingGatewayRecognizeGatewayType,
+                   QuorinEnums::DimensionNone, RECOGNIZE_GATEWAY_TYPE_COMMAND_PARAMETERS, 0);
 }
 
 } // namespace UserMessages

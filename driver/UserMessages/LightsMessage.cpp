@@ -1,5 +1,8 @@
 #include "driver/UserMessages/LightsMessage.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -19,17 +22,17 @@ const LightsMessage::TransformationTable LightsMessage::m_table;
 namespace {
 
 // Durations of the timed commands (WHAT 11 to 18), in tenths of a second.
-const int s_timedDurations[] = { 600, 1200, 1800, 2400, 3000, 9000, 300, 5 };
+const int s_timedDurations[] = {600, 1200, 1800, 2400, 3000, 9000, 300, 5};
 
 } // namespace
 
 LightsMessage::TransformationTable::TransformationTable()
 {
-    const int levels100[] = { 1, 10, 20, 30, 40, 50, 60, 75, 100 };
+    const int levels100[] = {1, 10, 20, 30, 40, 50, 60, 75, 100};
     for (int level = 2; level <= 10; ++level)
         m_10To100.insert(level, levels100[level - 2]);
     // Upper bound of the 100-step band of each 10-step level 2 to 10.
-    const int bandEnds[] = { 4, 15, 25, 35, 45, 53, 67, 85, 100 };
+    const int bandEnds[] = {4, 15, 25, 35, 45, 53, 67, 85, 100};
     int band = 0;
     for (int level = 1; level <= 100; ++level) {
         if (level > bandEnds[band])
@@ -86,8 +89,8 @@ void LightsMessage::parseMessage(const Message &message)
     const QList<Utilities::Value<int>> values = message.parameters();
 
     if (who == QuorinEnums::SystemLightingDiagnostic) {
-        if (message.dimension() != QuorinEnums::DimensionLightingDiagnostic1
-                && message.dimension() != QuorinEnums::DimensionLightingDiagnostic2) {
+        if (message.dimension() != QuorinEnums::DimensionLightingDiagnostic1 &&
+            message.dimension() != QuorinEnums::DimensionLightingDiagnostic2) {
             // Only the two diagnostic dimensions mean anything on this system.
             m_isValid = false;
             return;
@@ -105,8 +108,8 @@ void LightsMessage::parseMessage(const Message &message)
     }
 
     const int command = message.command();
-    if (command >= QuorinEnums::CommandLightingTurnOff
-            && command <= QuorinEnums::CommandLightingDownLevel) {
+    if (command >= QuorinEnums::CommandLightingTurnOff &&
+        command <= QuorinEnums::CommandLightingDownLevel) {
         const int what = command - QuorinEnums::CommandLightingTurnOff;
         if (what == 0 || what == 1) {
             m_isOn = what == 1;
@@ -138,7 +141,7 @@ void LightsMessage::parseMessage(const Message &message)
         return;
     }
     if (!values.isEmpty())
-        m_level = values.at(0).value() - 100;
+        m_level = int(std::clamp<qint64>(qint64(values.at(0).value()) - 100, INT_MIN, INT_MAX));
     if (values.size() >= 2)
         m_speed = values.at(1).value();
     m_isBlinking = false;
@@ -159,8 +162,8 @@ int LightsMessage::convertDimmer100Value(int level)
 Message LightsMessage::createOnOffMessage(const QString &where, bool on)
 {
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLighting, where,
-            on ? QuorinEnums::CommandLightingTurnOn : QuorinEnums::CommandLightingTurnOff,
-            QuorinEnums::DimensionNone, {}, 0);
+                   on ? QuorinEnums::CommandLightingTurnOn : QuorinEnums::CommandLightingTurnOff,
+                   QuorinEnums::DimensionNone, {}, 0);
 }
 
 Message LightsMessage::createDimmer10Message(const QString &where, int level)
@@ -171,8 +174,8 @@ Message LightsMessage::createDimmer10Message(const QString &where, int level)
     else if (level < TransformationTable::MIN_10_VALUE)
         level = TransformationTable::MIN_10_VALUE;
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLighting, where,
-            QuorinEnums::CommandType(QuorinEnums::CommandLightingTurnOff + level),
-            QuorinEnums::DimensionNone, {}, 0);
+                   QuorinEnums::CommandType(QuorinEnums::CommandLightingTurnOff + level),
+                   QuorinEnums::DimensionNone, {}, 0);
 }
 
 Message LightsMessage::createDimmer100Message(const QString &where, int level, int speed)
@@ -185,27 +188,27 @@ Message LightsMessage::createDimmer100Message(const QString &where, int level, i
     if (speed < 0 || speed > 255)
         speed = 0;
     return Message(QuorinEnums::MessageDimensionValue, QuorinEnums::SystemLighting, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionLightingSetLevelAtSpeed,
-            { level, speed }, 0);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionLightingSetLevelAtSpeed,
+                   {level, speed}, 0);
 }
 
 Message LightsMessage::createLightUpMessage(const QString &where, bool up)
 {
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLighting, where,
-            up ? QuorinEnums::CommandLightingUpLevel : QuorinEnums::CommandLightingDownLevel,
-            QuorinEnums::DimensionNone, {}, 0);
+                   up ? QuorinEnums::CommandLightingUpLevel : QuorinEnums::CommandLightingDownLevel,
+                   QuorinEnums::DimensionNone, {}, 0);
 }
 
 Message LightsMessage::createLightStatusMessage(const QString &where)
 {
     return Message(QuorinEnums::MessageStatusRequest, QuorinEnums::SystemLighting, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionNone, {}, 0);
 }
 
 Message LightsMessage::createDimmer100StatusMessage(const QString &where)
 {
     return Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLighting, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionLightingSetLevelAtSpeed, {}, 0);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionLightingSetLevelAtSpeed, {}, 0);
 }
 
 } // namespace UserMessages

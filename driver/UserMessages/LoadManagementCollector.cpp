@@ -61,7 +61,8 @@ void LoadManagementCollector::remove(const LoadManagementMessage::Key &key)
     m_entries.erase(it);
 }
 
-LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message, bool isMonitor)
+LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message,
+                                                              bool isMonitor)
 {
     const QuorinEnums::DimensionType dimension = message.dimension();
     const int max = LoadManagementMessage::messagesCountFor(dimension);
@@ -111,17 +112,17 @@ LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &mes
 }
 
 bool LoadManagementCollector::hasPendingMessage(const QString &where,
-        QuorinEnums::DimensionType dimension) const
+                                                QuorinEnums::DimensionType dimension) const
 {
     const auto it = m_entries.constFind(LoadManagementMessage::Key(where, dimension));
     if (it == m_entries.constEnd() || !it.value().message || isExpired(it.value(), now()))
         return false;
-    return it.value().message->partialMessagesCount()
-            < it.value().message->maxPartialMessagesCount();
+    return it.value().message->partialMessagesCount() <
+            it.value().message->maxPartialMessagesCount();
 }
 
 void LoadManagementCollector::clearPendingMessage(const QString &where,
-        QuorinEnums::DimensionType dimension)
+                                                  QuorinEnums::DimensionType dimension)
 {
     remove(LoadManagementMessage::Key(where, dimension));
 }

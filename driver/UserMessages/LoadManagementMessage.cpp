@@ -2,6 +2,9 @@
 
 #include "driver/UserMessages/LoadManagementPartialMessage.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -25,6 +28,13 @@ PendingAnswers &s_messages()
     return pending;
 }
 
+// A reading made of a high and a low part; a value beyond 32 bits (only a corrupted
+// frame gives one) is held at the int limit rather than overflowing.
+int combined(int high, int low)
+{
+    return int(std::clamp<qint64>(qint64(high) * 256 + low, INT_MIN, INT_MAX));
+}
+
 // Values read in (high, low) pairs: high * 256 + low, or 0 when both are 255; an odd
 // last value is dropped.
 QList<int> pairedValues(const QList<int> &values)
@@ -33,25 +43,27 @@ QList<int> pairedValues(const QList<int> &values)
     for (int i = 0; i + 1 < values.size(); i += 2) {
         const int high = values.at(i);
         const int low = values.at(i + 1);
-        if (high == LoadManagementMessage::INVALID_VALUE1 && low == LoadManagementMessage::INVALID_VALUE1)
+        if (high == LoadManagementMessage::INVALID_VALUE1 &&
+            low == LoadManagementMessage::INVALID_VALUE1)
             result.append(0);
         else
-            result.append(high * 256 + low);
+            result.append(combined(high, low));
     }
     return result;
 }
 
 Message request(const QString &where, QuorinEnums::DimensionType dimension,
-        const QList<int> &values = {}, int count = 0)
+                const QList<int> &values = {}, int count = 0)
 {
     return Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLoadManagement, where,
-            QuorinEnums::CommandNone, dimension, values, count);
+                   QuorinEnums::CommandNone, dimension, values, count);
 }
 
-Message command(const QString &where, QuorinEnums::CommandType command, const QList<int> &values = {})
+Message command(const QString &where, QuorinEnums::CommandType command,
+                const QList<int> &values = {})
 {
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLoadManagement, where, command,
-            QuorinEnums::DimensionNone, values, 0);
+                   QuorinEnums::DimensionNone, values, 0);
 }
 
 } // namespace
@@ -151,13 +163,13 @@ QString LoadManagementMessage::getAddressString(const Address &address, Address:
 QHash<QuorinEnums::DimensionType, int> LoadManagementMessage::messagesCount()
 {
     static const QHash<QuorinEnums::DimensionType, int> counts = {
-        { QuorinEnums::DimensionLoadDayPerHour, 25 },
-        { QuorinEnums::DimensionLoadMonthPerHour, 25 },
-        { QuorinEnums::DimensionLoadMonthPerDay, 31 },
-        { QuorinEnums::DimensionLoadMonthPerDayPrev, 31 },
-        { QuorinEnums::DimensionLoad_OLD_MonthPerDay, 25 },
-        { QuorinEnums::DimensionLoad_OLD_MonthPerHour, 19 },
-        { QuorinEnums::DimensionLoad_OLD_DayPerHour, 10 },
+            {QuorinEnums::DimensionLoadDayPerHour, 25},
+            {QuorinEnums::DimensionLoadMonthPerHour, 25},
+            {QuorinEnums::DimensionLoadMonthPerDay, 31},
+            {QuorinEnums::DimensionLoadMonthPerDayPrev, 31},
+            {QuorinEnums::DimensionLoad_OLD_MonthPerDay, 25},
+            {QuorinEnums::DimensionLoad_OLD_MonthPerHour, 19},
+            {QuorinEnums::DimensionLoad_OLD_DayPerHour, 10},
     };
     return counts;
 }
@@ -167,8 +179,8 @@ int LoadManagementMessage::messagesCountFor(QuorinEnums::DimensionType dimension
     return messagesCount().value(dimension, 1);
 }
 
-LoadManagementMessage::LoadMessageType LoadManagementMessage::dimensionTypeToMessageType(
-        QuorinEnums::DimensionType dimension)
+LoadManagementMessage::LoadMessageType
+LoadManagementMessage::dimensionTypeToMessageType(QuorinEnums::DimensionType dimension)
 {
     switch (dimension) {
     case QuorinEnums::DimensionLoadStartAutoUpdate:
@@ -233,13 +245,15 @@ LoadManagementMessage LoadManagementMessage::receiveMessage(const Message &messa
     return result;
 }
 
-bool LoadManagementMessage::hasPendingMessage(const QString &where, QuorinEnums::DimensionType dimension)
+bool LoadManagementMessage::hasPendingMessage(const QString &where,
+                                              QuorinEnums::DimensionType dimension)
 {
     const LoadManagementMessage *answer = s_messages().answers.value(Key(where, dimension));
     return answer && answer->partialMessagesCount() < answer->maxPartialMessagesCount();
 }
 
-void LoadManagementMessage::clearPendingMessage(const QString &where, QuorinEnums::DimensionType dimension)
+void LoadManagementMessage::clearPendingMessage(const QString &where,
+                                                QuorinEnums::DimensionType dimension)
 {
     delete s_messages().answers.take(Key(where, dimension));
 }
@@ -294,8 +308,8 @@ void LoadManagementMessage::translatePartialMessages(QuorinEnums::DimensionType 
         break;
     case QuorinEnums::DimensionLoad_OLD_DayPerHour: {
         // Fixed positions: an answer whose parts are too short is not made up.
-        if (m_partialMessages.size() < 10 || partValues(0).size() < 2 || partValues(8).size() < 3
-                || partValues(9).isEmpty()) {
+        if (m_partialMessages.size() < 10 || partValues(0).size() < 2 || partValues(8).size() < 3 ||
+            partValues(9).isEmpty()) {
             m_values.clear();
             m_isValid = false;
             break;
@@ -305,7 +319,7 @@ void LoadManagementMessage::translatePartialMessages(QuorinEnums::DimensionType 
         values += joinedValues(1, 7);
         values.append(partValues(8).at(0));
         values.append(partValues(8).at(1));
-        values.append(partValues(8).at(2) * 256 + partValues(9).at(0));
+        values.append(combined(partValues(8).at(2), partValues(9).at(0)));
         for (int &value : values) {
             if (value == INVALID_VALUE1 || value == INVALID_VALUE2)
                 value = 0;
@@ -327,16 +341,17 @@ void LoadManagementMessage::translatePartialMessages(QuorinEnums::DimensionType 
     }
 }
 
-Message LoadManagementMessage::createStartAutoUpdateMessage(const QString &where,
-        Utilities::Devices::DeviceEnums::EnergyType type, int value)
+Message LoadManagementMessage::createStartAutoUpdateMessage(
+        const QString &where, Utilities::Devices::DeviceEnums::EnergyType type, int value)
 {
     return Message(QuorinEnums::MessageDimensionValue, QuorinEnums::SystemLoadManagement, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionLoadStartAutoUpdate,
-            { int(type), value }, 1);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionLoadStartAutoUpdate,
+                   {int(type), value}, 1);
 }
 
-Message LoadManagementMessage::createStopAutoUpdateMessage(const QString &where,
-        Utilities::Devices::DeviceEnums::EnergyType type)
+Message
+LoadManagementMessage::createStopAutoUpdateMessage(const QString &where,
+                                                   Utilities::Devices::DeviceEnums::EnergyType type)
 {
     return createStartAutoUpdateMessage(where, type, 0);
 }
@@ -373,35 +388,39 @@ Message LoadManagementMessage::createCurrentMonthTotalMessage(const QString &whe
 
 Message LoadManagementMessage::createMonthTotalMessage(const QString &where, int year, int month)
 {
-    Message message = request(where, QuorinEnums::DimensionLoadMonthTotal, { year, month }, 2);
+    Message message = request(where, QuorinEnums::DimensionLoadMonthTotal, {year, month}, 2);
     message.setParameterMinWidth(0, 2);
     return message;
 }
 
-Message LoadManagementMessage::createDayPerHourMessage(const QString &where, int month, int day, bool old)
+Message LoadManagementMessage::createDayPerHourMessage(const QString &where, int month, int day,
+                                                       bool old)
 {
     return command(where,
-            old ? QuorinEnums::CommandLoad_OLD_DayPerHour : QuorinEnums::CommandLoadDayPerHour,
-            { month, day });
+                   old ? QuorinEnums::CommandLoad_OLD_DayPerHour
+                       : QuorinEnums::CommandLoadDayPerHour,
+                   {month, day});
 }
 
 Message LoadManagementMessage::createMonthPerHourMessage(const QString &where, int month, bool old)
 {
     return command(where,
-            old ? QuorinEnums::CommandLoad_OLD_MonthPerHour : QuorinEnums::CommandLoadMonthPerHour,
-            { month });
+                   old ? QuorinEnums::CommandLoad_OLD_MonthPerHour
+                       : QuorinEnums::CommandLoadMonthPerHour,
+                   {month});
 }
 
 Message LoadManagementMessage::createMonthPerDayMessage(const QString &where, int month, bool old)
 {
     return command(where,
-            old ? QuorinEnums::CommandLoad_OLD_MonthPerDay : QuorinEnums::CommandLoadMonthPerDay,
-            { month });
+                   old ? QuorinEnums::CommandLoad_OLD_MonthPerDay
+                       : QuorinEnums::CommandLoadMonthPerDay,
+                   {month});
 }
 
 Message LoadManagementMessage::createMonthPerDayPrevMessage(const QString &where, int month)
 {
-    return command(where, QuorinEnums::CommandLoadMonthPerDayPrev, { month });
+    return command(where, QuorinEnums::CommandLoadMonthPerDayPrev, {month});
 }
 
 Message LoadManagementMessage::createActuatorStatusMessage(const QString &where)
@@ -412,17 +431,18 @@ Message LoadManagementMessage::createActuatorStatusMessage(const QString &where)
 Message LoadManagementMessage::createForceActuatorMessage(const QString &where, bool force)
 {
     return command(where,
-            force ? QuorinEnums::CommandLoadForceActuator : QuorinEnums::CommandLoadEndForceActuator);
+                   force ? QuorinEnums::CommandLoadForceActuator
+                         : QuorinEnums::CommandLoadEndForceActuator);
 }
 
 Message LoadManagementMessage::createAskCountersMessage(const QString &where, int counter)
 {
-    return request(where, QuorinEnums::DimensionLoadAskCounters, { counter }, 1);
+    return request(where, QuorinEnums::DimensionLoadAskCounters, {counter}, 1);
 }
 
 Message LoadManagementMessage::createResetCountersMessage(const QString &where, int counter)
 {
-    return command(where, QuorinEnums::CommandLoadResetCounters, { counter });
+    return command(where, QuorinEnums::CommandLoadResetCounters, {counter});
 }
 
 } // namespace UserMessages

@@ -99,9 +99,10 @@ public:
     int m_actuatorFlag6;
 
     static Message createStartAutoUpdateMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::EnergyType type, int value);
+                                                Utilities::Devices::DeviceEnums::EnergyType type,
+                                                int value);
     static Message createStopAutoUpdateMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::EnergyType type);
+                                               Utilities::Devices::DeviceEnums::EnergyType type);
     static Message createInstantEnergyMessage(const QString &where);
     static Message createInstantGasMessage(const QString &where);
     static Message createInstantHeatMessage(const QString &where);

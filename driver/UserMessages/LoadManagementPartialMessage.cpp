@@ -46,8 +46,8 @@ void LoadManagementPartialMessage::parseMessage(const Message &message)
         return;
     }
     m_where = message.where();
-    if (message.messageType() != QuorinEnums::MessageDimensionRequest
-            && message.messageType() != QuorinEnums::MessageDimensionValue)
+    if (message.messageType() != QuorinEnums::MessageDimensionRequest &&
+        message.messageType() != QuorinEnums::MessageDimensionValue)
         return;
 
     const QList<Utilities::Value<int>> values = message.parameters();

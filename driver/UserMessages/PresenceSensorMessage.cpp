@@ -9,9 +9,7 @@ namespace UserMessages {
 PresenceSensorMessage::PresenceSensorMessage() : m_granularity(0), m_presence(0) { }
 
 PresenceSensorMessage::PresenceSensorMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_granularity(0)
-    , m_presence(0)
+    : AbstractUserMessage(message), m_granularity(0), m_presence(0)
 {
     parseMessage(message);
 }
@@ -24,9 +22,10 @@ void PresenceSensorMessage::parseMessage(const Message &message)
     }
     m_where = message.where();
     const QList<Utilities::Value<int>> values = message.parameters();
-    if (message.dimension() == QuorinEnums::DimensionLightingGranularityValue && values.size() == 3) {
-        const qint64 seconds = qint64(values.at(0).value()) * 3600
-                + qint64(values.at(1).value()) * 60 + values.at(2).value();
+    if (message.dimension() == QuorinEnums::DimensionLightingGranularityValue &&
+        values.size() == 3) {
+        const qint64 seconds = qint64(values.at(0).value()) * 3600 +
+                qint64(values.at(1).value()) * 60 + values.at(2).value();
         if (seconds >= 0 && seconds <= INT_MAX) {
             m_granularity = int(seconds);
             return;
@@ -45,7 +44,7 @@ void PresenceSensorMessage::parseMessage(const Message &message)
 Message PresenceSensorMessage::createGranularityMessage(const QString &where)
 {
     return Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLighting, where,
-            QuorinEnums::CommandNone, QuorinEnums::DimensionLightingGranularityValue, {}, 0);
+                   QuorinEnums::CommandNone, QuorinEnums::DimensionLightingGranularityValue, {}, 0);
 }
 
 } // namespace UserMessages

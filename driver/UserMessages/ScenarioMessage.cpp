@@ -7,8 +7,7 @@ namespace UserMessages {
 ScenarioMessage::ScenarioMessage() : m_scenario(QuorinEnums::CommandNone) { }
 
 ScenarioMessage::ScenarioMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_scenario(QuorinEnums::CommandNone)
+    : AbstractUserMessage(message), m_scenario(QuorinEnums::CommandNone)
 {
     parseMessage(message);
 }
@@ -21,8 +20,8 @@ void ScenarioMessage::parseMessage(const Message &message)
     }
     m_where = message.where();
     m_scenario = message.command();
-    if (m_scenario < QuorinEnums::CommandScenariosStartStop1
-            || m_scenario > QuorinEnums::CommandScenariosStartStop32)
+    if (m_scenario < QuorinEnums::CommandScenariosStartStop1 ||
+        m_scenario > QuorinEnums::CommandScenariosStartStop32)
         m_isValid = false;
 }
 
@@ -31,7 +30,7 @@ Message ScenarioMessage::createMessage(const QString &where, int scenario)
     if (scenario < 1 || scenario > 32)
         return Message();
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemScenarios, where,
-            QuorinEnums::CommandType(scenario), QuorinEnums::DimensionNone, {}, 0);
+                   QuorinEnums::CommandType(scenario), QuorinEnums::DimensionNone, {}, 0);
 }
 
 } // namespace UserMessages

@@ -7,9 +7,7 @@ namespace UserMessages {
 ScenarioPlusMessage::ScenarioPlusMessage() : m_program(0), m_isStarted(false) { }
 
 ScenarioPlusMessage::ScenarioPlusMessage(const Message &message)
-    : AbstractUserMessage(message)
-    , m_program(0)
-    , m_isStarted(false)
+    : AbstractUserMessage(message), m_program(0), m_isStarted(false)
 {
     parseMessage(message);
 }
@@ -21,8 +19,8 @@ QString ScenarioPlusMessage::getAddressString(const Address &address, Address::D
 
 void ScenarioPlusMessage::parseMessage(const Message &message)
 {
-    if (message.messageType() != QuorinEnums::MessageStandard
-            || message.who() != QuorinEnums::SystemCenPlus) {
+    if (message.messageType() != QuorinEnums::MessageStandard ||
+        message.who() != QuorinEnums::SystemCenPlus) {
         m_isValid = false;
         return;
     }
@@ -47,12 +45,12 @@ Message ScenarioPlusMessage::createMessage(const QString &where, bool start, int
 {
     if (!start) {
         return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemCenPlus, where,
-                QuorinEnums::CommandCenPlusStop, QuorinEnums::DimensionNone, {}, 0);
+                       QuorinEnums::CommandCenPlusStop, QuorinEnums::DimensionNone, {}, 0);
     }
     if (program < 0 || program > 100)
         return Message();
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemCenPlus, where,
-            QuorinEnums::CommandCenPlusStart, QuorinEnums::DimensionNone, { program }, 0);
+                   QuorinEnums::CommandCenPlusStart, QuorinEnums::DimensionNone, {program}, 0);
 }
 
 } // namespace UserMessages

@@ -18,17 +18,18 @@ Message checked(Message message)
     return message;
 }
 
-Message command(const QString &where, QuorinEnums::CommandType command, const QList<int> &values = {})
+Message command(const QString &where, QuorinEnums::CommandType command,
+                const QList<int> &values = {})
 {
     return checked(Message(QuorinEnums::MessageStandard, QuorinEnums::SystemSoundDiffusion, where,
-            command, QuorinEnums::DimensionNone, values, 0));
+                           command, QuorinEnums::DimensionNone, values, 0));
 }
 
 Message request(QuorinEnums::MessageType type, const QString &where,
-        QuorinEnums::DimensionType dimension, const QList<int> &values = {})
+                QuorinEnums::DimensionType dimension, const QList<int> &values = {})
 {
-    return checked(Message(type, QuorinEnums::SystemSoundDiffusion, where,
-            QuorinEnums::CommandNone, dimension, values, 0));
+    return checked(Message(type, QuorinEnums::SystemSoundDiffusion, where, QuorinEnums::CommandNone,
+                           dimension, values, 0));
 }
 
 } // namespace
@@ -42,8 +43,7 @@ SoundMessage::SoundMessage()
     , m_trackStation(-1)
     , m_currentSource(-1)
     , m_isActiveSource(false)
-{
-}
+{ }
 
 SoundMessage::SoundMessage(const Message &message)
     : AbstractUserMessage(message)
@@ -102,8 +102,8 @@ void SoundMessage::parseMessage(const Message &message)
     default:
         break;
     }
-    if (message.messageType() != QuorinEnums::MessageDimensionValue
-            && message.messageType() != QuorinEnums::MessageDimensionRequest)
+    if (message.messageType() != QuorinEnums::MessageDimensionValue &&
+        message.messageType() != QuorinEnums::MessageDimensionRequest)
         return;
 
     switch (message.dimension()) {
@@ -186,20 +186,21 @@ Message SoundMessage::createRdsRequestMessage(const QString &where)
 Message SoundMessage::createSwitchAmplifierMessage(const QString &where, bool on, int area)
 {
     return command(where,
-            on ? QuorinEnums::CommandSoundDiffusionTurnOn : QuorinEnums::CommandSoundDiffusionTurnOff,
-            { s_areaCommandParameter, area });
+                   on ? QuorinEnums::CommandSoundDiffusionTurnOn
+                      : QuorinEnums::CommandSoundDiffusionTurnOff,
+                   {s_areaCommandParameter, area});
 }
 
 Message SoundMessage::createSetAreaSourceMessage(const QString &where, int area, int source)
 {
     return command(where, QuorinEnums::CommandSoundDiffusionSetSource,
-            { s_areaCommandParameter, area, source });
+                   {s_areaCommandParameter, area, source});
 }
 
 Message SoundMessage::createSetAmplifierVolumeMessage(const QString &where, int volume)
 {
     Message message = request(QuorinEnums::MessageDimensionValue, where,
-            QuorinEnums::DimensionSoundDiffusionVolume, { volume });
+                              QuorinEnums::DimensionSoundDiffusionVolume, {volume});
     // A negative volume would be written as an empty field.
     if (volume < 0)
         message.setValid(false);
@@ -209,20 +210,20 @@ Message SoundMessage::createSetAmplifierVolumeMessage(const QString &where, int 
 Message SoundMessage::createVolumeRequestMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionSoundDiffusionVolume);
+                   QuorinEnums::DimensionSoundDiffusionVolume);
 }
 
 Message SoundMessage::createTrackStationRequestMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionSoundDiffusionTrackStation);
+                   QuorinEnums::DimensionSoundDiffusionTrackStation);
 }
 
 Message SoundMessage::createActiveAmbRequestMessage(const QString &where, bool activeAreas)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            activeAreas ? QuorinEnums::DimensionSoundDiffusionActiveAMB
-                        : QuorinEnums::DimensionSoundDiffusionStatus);
+                   activeAreas ? QuorinEnums::DimensionSoundDiffusionActiveAMB
+                               : QuorinEnums::DimensionSoundDiffusionStatus);
 }
 
 Message SoundMessage::createAmplifierStatusRequestMessage(const QString &where)

@@ -9,16 +9,16 @@ namespace UserMessages {
 namespace {
 
 Message request(QuorinEnums::MessageType type, const QString &where,
-        QuorinEnums::DimensionType dimension, const QList<int> &values = {}, int count = 0)
+                QuorinEnums::DimensionType dimension, const QList<int> &values = {}, int count = 0)
 {
     return Message(type, QuorinEnums::SystemHeatingAdjustment, where, QuorinEnums::CommandNone,
-            dimension, values, count);
+                   dimension, values, count);
 }
 
 Message command(const QString &where, QuorinEnums::CommandType command)
 {
     return Message(QuorinEnums::MessageStandard, QuorinEnums::SystemHeatingAdjustment, where,
-            command, QuorinEnums::DimensionNone, {}, 0);
+                   command, QuorinEnums::DimensionNone, {}, 0);
 }
 
 } // namespace
@@ -101,8 +101,8 @@ void TemperatureMessage::parseMessage(const Message &message)
         return;
     }
 
-    if (message.messageType() != QuorinEnums::MessageDimensionRequest
-            && message.messageType() != QuorinEnums::MessageDimensionValue) {
+    if (message.messageType() != QuorinEnums::MessageDimensionRequest &&
+        message.messageType() != QuorinEnums::MessageDimensionValue) {
         m_isValid = false;
         return;
     }
@@ -153,7 +153,7 @@ void TemperatureMessage::parseMessage(const Message &message)
 Message TemperatureMessage::createStatusMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionHeatingAdjustmentTemperature);
+                   QuorinEnums::DimensionHeatingAdjustmentTemperature);
 }
 
 Message TemperatureMessage::createNotControlledZoneStatusMessage(const QString &where)
@@ -169,25 +169,25 @@ Message TemperatureMessage::createZoneStatusMessage(const QString &where)
 Message TemperatureMessage::createRequestSetpointTemperatureMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionHeatingAdjustmentSetpointTemperature);
+                   QuorinEnums::DimensionHeatingAdjustmentSetpointTemperature);
 }
 
 Message TemperatureMessage::createFancoilSetupStatusMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionHeatingAdjustmentFancoilSetup);
+                   QuorinEnums::DimensionHeatingAdjustmentFancoilSetup);
 }
 
 Message TemperatureMessage::createAirConditionerStatusMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionHeatingAdjustmentAirConditioner);
+                   QuorinEnums::DimensionHeatingAdjustmentAirConditioner);
 }
 
 Message TemperatureMessage::createExternalStatusMessage(const QString &where)
 {
     return request(QuorinEnums::MessageDimensionRequest, where,
-            QuorinEnums::DimensionHeatingAdjustmentExternalProbe, { 1 }, 1);
+                   QuorinEnums::DimensionHeatingAdjustmentExternalProbe, {1}, 1);
 }
 
 Message TemperatureMessage::createUnlockTemperatureUnitMessage(const QString &where)
@@ -213,31 +213,33 @@ Message TemperatureMessage::createSetGenericProtectionModeMessage(const QString 
 Message TemperatureMessage::createSetTemperatureManuallyMessage(const QString &where, float degrees)
 {
     Message message = request(QuorinEnums::MessageDimensionValue, where,
-            QuorinEnums::DimensionHeatingAdjustmentSetpointTemperature,
-            { composeTemperatureParameter(degrees), 3 });
+                              QuorinEnums::DimensionHeatingAdjustmentSetpointTemperature,
+                              {composeTemperatureParameter(degrees), 3});
     message.setParameterMinWidth(0, 4);
     return message;
 }
 
-Message TemperatureMessage::createSetFancoilSpeedMessage(const QString &where,
-        Utilities::Devices::DeviceEnums::FancoilSetup setup)
+Message TemperatureMessage::createSetFancoilSpeedMessage(
+        const QString &where, Utilities::Devices::DeviceEnums::FancoilSetup setup)
 {
     return request(QuorinEnums::MessageDimensionValue, where,
-            QuorinEnums::DimensionHeatingAdjustmentFancoilSetup, { int(setup) });
+                   QuorinEnums::DimensionHeatingAdjustmentFancoilSetup, {int(setup)});
 }
 
-Message TemperatureMessage::createSetAirConditionerProperties(const QString &where,
+Message TemperatureMessage::createSetAirConditionerProperties(
+        const QString &where,
         const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
         const Utilities::Value<float> &temperature,
         const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,
         const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSwing> &swing)
 {
     // A value that is not set is written as an empty field (a negative value).
-    const QList<int> values = { mode.isSet() ? int(mode.value()) : -1,
-        temperature.isSet() ? composeTemperatureParameter(temperature.value()) : -1,
-        speed.isSet() ? int(speed.value()) : -1, swing.isSet() ? int(swing.value()) : -1 };
+    const QList<int> values = {
+            mode.isSet() ? int(mode.value()) : -1,
+            temperature.isSet() ? composeTemperatureParameter(temperature.value()) : -1,
+            speed.isSet() ? int(speed.value()) : -1, swing.isSet() ? int(swing.value()) : -1};
     return request(QuorinEnums::MessageDimensionValue, where,
-            QuorinEnums::DimensionHeatingAdjustmentAirConditioner, values);
+                   QuorinEnums::DimensionHeatingAdjustmentAirConditioner, values);
 }
 
 } // namespace UserMessages

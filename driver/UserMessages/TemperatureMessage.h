@@ -40,9 +40,11 @@ public:
     static Message createSwitchOffTemperatureUnitMessage(const QString &where);
     static Message createSetGenericProtectionModeMessage(const QString &where);
     static Message createSetTemperatureManuallyMessage(const QString &where, float degrees);
-    static Message createSetFancoilSpeedMessage(const QString &where,
-            Utilities::Devices::DeviceEnums::FancoilSetup setup);
-    static Message createSetAirConditionerProperties(const QString &where,
+    static Message
+    createSetFancoilSpeedMessage(const QString &where,
+                                 Utilities::Devices::DeviceEnums::FancoilSetup setup);
+    static Message createSetAirConditionerProperties(
+            const QString &where,
             const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerMode> &mode,
             const Utilities::Value<float> &temperature,
             const Utilities::Value<Utilities::Devices::DeviceEnums::AirConditionerSpeed> &speed,

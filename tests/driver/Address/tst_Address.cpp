@@ -73,7 +73,8 @@ private slots:
 
     void fieldConstructor()
     {
-        const Address address(QuorinEnums::AddressTypePoint, Address::DeviceTypeLightSensor, 3, 7, 4, 2);
+        const Address address(QuorinEnums::AddressTypePoint, Address::DeviceTypeLightSensor, 3, 7,
+                              4, 2);
         QCOMPARE(int(address.m_addressType), 1);
         QCOMPARE(int(address.m_deviceType), 14);
         QCOMPARE(address.m_area, 3);
@@ -87,13 +88,13 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<Tokens>("tokens");
-        QTest::newRow("local bus") << "21#4#01" << Tokens { { 21, 2 }, { 4, 1 }, { 1, 2 } };
-        QTest::newRow("group") << "#5" << Tokens { { 0, 0 }, { 5, 1 } };
+        QTest::newRow("local bus") << "21#4#01" << Tokens {{21, 2}, {4, 1}, {1, 2}};
+        QTest::newRow("group") << "#5" << Tokens {{0, 0}, {5, 1}};
         QTest::newRow("letters") << "2a#4" << Tokens();
-        QTest::newRow("00") << "00" << Tokens { { 0, 2 } };
+        QTest::newRow("00") << "00" << Tokens {{0, 2}};
         QTest::newRow("sensor") << "1000#4#00#0#8"
-                                << Tokens { { 1000, 4 }, { 4, 1 }, { 0, 2 }, { 0, 1 }, { 8, 1 } };
-        QTest::newRow("empty") << "" << Tokens { { 0, 0 } };
+                                << Tokens {{1000, 4}, {4, 1}, {0, 2}, {0, 1}, {8, 1}};
+        QTest::newRow("empty") << "" << Tokens {{0, 0}};
     }
 
     void tokens()

@@ -19,16 +19,20 @@ private slots:
         QTest::newRow("0") << 0 << unknown << unknownDescription;
         QTest::newRow("1") << 1 << "Connection was refused!"
                            << "The connection was refused by the peer (or timed out).";
-        QTest::newRow("4") << 4 << "Access error!"
-                           << "The operation failed because the application lacked the required privileges.";
+        QTest::newRow("4")
+                << 4 << "Access error!"
+                << "The operation failed because the application lacked the required privileges.";
         QTest::newRow("5") << 5 << "Not enough system resources!"
                            << "The local system ran out of resources";
         QTest::newRow("14") << 14 << "The previous operation is not finished!"
-                            << "The last operation attempted has not finished yet (still in progress in the background).";
+                            << "The last operation attempted has not finished yet (still in "
+                               "progress in the background).";
         QTest::newRow("16") << 16 << "The connection to the proxy was closed!"
-                            << "The connection to the proxy server was closed unexpectedly (before the connection to the final peer was established).";
+                            << "The connection to the proxy server was closed unexpectedly (before "
+                               "the connection to the final peer was established).";
         QTest::newRow("19") << 19 << "Protocol error!"
-                            << "The connection negotiation with the proxy server because the response from the proxy server could not be understood.";
+                            << "The connection negotiation with the proxy server because the "
+                               "response from the proxy server could not be understood.";
         QTest::newRow("20") << 20 << unknown << unknownDescription;
         QTest::newRow("-3") << -3 << unknown << unknownDescription;
         QTest::newRow("99") << 99 << unknown << unknownDescription;
@@ -56,10 +60,12 @@ private slots:
     void fromSocketError()
     {
         // Qt's values -1 to 18 map to these kinds in order; note 11 -> 14 and 14 -> 15.
-        const int expected[] = { 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 13, 15, 16, 17, 18, 19 };
+        const int expected[] = {20, 1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                10, 11, 14, 12, 13, 15, 16, 17, 18, 19};
         for (int value = -1; value <= 18; ++value) {
             const Error error = Error::fromSocketError(QAbstractSocket::SocketError(value));
-            QVERIFY2(int(error.errorType()) == expected[value + 1], qPrintable(QString::number(value)));
+            QVERIFY2(int(error.errorType()) == expected[value + 1],
+                     qPrintable(QString::number(value)));
         }
         QCOMPARE(int(Error::fromSocketError(QAbstractSocket::OperationError).errorType()), 20);
         QCOMPARE(int(Error::fromSocketError(QAbstractSocket::TemporaryError).errorType()), 20);

@@ -14,9 +14,9 @@ private slots:
     {
         const QMetaObject &meta = QuorinEnums::staticMetaObject;
         QCOMPARE(QString::fromLatin1(meta.className()),
-                QStringLiteral("Kelvora::QuorinDriver::QuorinEnums"));
-        const QStringList names = { "ConnectionType", "ConnectionStatus", "MessageType",
-            "SystemType", "CommandType", "DimensionType" };
+                 QStringLiteral("Kelvora::QuorinDriver::QuorinEnums"));
+        const QStringList names = {"ConnectionType", "ConnectionStatus", "MessageType",
+                                   "SystemType",     "CommandType",      "DimensionType"};
         QCOMPARE(meta.enumeratorCount(), names.size());
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(QString::fromLatin1(meta.enumerator(i).name()), names.at(i));
@@ -37,17 +37,17 @@ private slots:
         QTest::newRow("cen 0") << "CommandType" << 1500000 << "CommandCenPushButton0";
         QTest::newRow("scenario 32") << "CommandType" << 32 << "CommandScenariosStartStop32";
         QTest::newRow("memory full") << "CommandType" << 46 << "CommandScenariosMemoryFull";
-        QTest::newRow("no presence") << "CommandType" << 100039
-                                     << "CommandLightingNoPresenceDetected";
+        QTest::newRow("no presence")
+                << "CommandType" << 100039 << "CommandLightingNoPresenceDetected";
         QTest::newRow("0.5 s") << "CommandType" << 100018 << "CommandLightingOnFor0_5Sec";
-        QTest::newRow("shared number, command") << "CommandType" << 1800510
-                                                << "CommandLoadMonthPerDayPrev";
-        QTest::newRow("shared number, dimension") << "DimensionType" << 1800510
-                                                  << "DimensionLoad_OLD_MonthPerDay";
-        QTest::newRow("recognize") << "CommandType" << 101300013
-                                   << "CommandLightingGatewayRecognizeGatewayType";
-        QTest::newRow("not lighting gateway") << "DimensionType" << 101300031
-                                              << "DimensionLightingIsNotLightingGateway";
+        QTest::newRow("shared number, command")
+                << "CommandType" << 1800510 << "CommandLoadMonthPerDayPrev";
+        QTest::newRow("shared number, dimension")
+                << "DimensionType" << 1800510 << "DimensionLoad_OLD_MonthPerDay";
+        QTest::newRow("recognize")
+                << "CommandType" << 101300013 << "CommandLightingGatewayRecognizeGatewayType";
+        QTest::newRow("not lighting gateway")
+                << "DimensionType" << 101300031 << "DimensionLightingIsNotLightingGateway";
         QTest::newRow("unknown command") << "CommandType" << 1500256 << QString();
         QTest::newRow("unknown enumeration") << "Nothing" << 0 << QString();
         QTest::newRow("status") << "ConnectionStatus" << 6 << "StatusTimeoutAfterError";
@@ -66,18 +66,20 @@ private slots:
 
     void typedWrappers()
     {
-        QCOMPARE(QuorinEnums::getSystemTypeText(QuorinEnums::SystemNone), QStringLiteral("SystemNone"));
+        QCOMPARE(QuorinEnums::getSystemTypeText(QuorinEnums::SystemNone),
+                 QStringLiteral("SystemNone"));
         QCOMPARE(QuorinEnums::getCommandTypeText(QuorinEnums::CommandType(1800510)),
-                QStringLiteral("CommandLoadMonthPerDayPrev"));
+                 QStringLiteral("CommandLoadMonthPerDayPrev"));
         QCOMPARE(QuorinEnums::getDimensionTypeText(QuorinEnums::DimensionType(1800510)),
-                QStringLiteral("DimensionLoad_OLD_MonthPerDay"));
+                 QStringLiteral("DimensionLoad_OLD_MonthPerDay"));
         QCOMPARE(QuorinEnums::getConnectionTypeText(QuorinEnums::ConnectionTypeScenario),
-                QStringLiteral("ConnectionTypeScenario"));
+                 QStringLiteral("ConnectionTypeScenario"));
         QCOMPARE(QuorinEnums::getConnectionStatusText(QuorinEnums::StatusIdle),
-                QStringLiteral("StatusIdle"));
+                 QStringLiteral("StatusIdle"));
         QCOMPARE(QuorinEnums::getMessageTypeText(QuorinEnums::MessagePassword),
-                QStringLiteral("MessagePassword"));
-        QVERIFY(QuorinEnums::getCommandTypeText(QuorinEnums::CommandType(3)).startsWith("CommandScen"));
+                 QStringLiteral("MessagePassword"));
+        QVERIFY(QuorinEnums::getCommandTypeText(QuorinEnums::CommandType(3))
+                        .startsWith("CommandScen"));
         QVERIFY(QuorinEnums::getDimensionTypeText(QuorinEnums::DimensionType(12345)).isNull());
     }
 
@@ -86,7 +88,7 @@ private slots:
         // Every command and dimension code is WHO * 100000 + number, with a known WHO.
         const QMetaObject &meta = QuorinEnums::staticMetaObject;
         const QMetaEnum systems = meta.enumerator(meta.indexOfEnumerator("SystemType"));
-        for (const char *name : { "CommandType", "DimensionType" }) {
+        for (const char *name : {"CommandType", "DimensionType"}) {
             const QMetaEnum e = meta.enumerator(meta.indexOfEnumerator(name));
             for (int i = 1; i < e.keyCount(); ++i) {
                 const int who = e.value(i) / 100000;

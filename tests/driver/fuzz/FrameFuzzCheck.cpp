@@ -65,8 +65,7 @@ void checkAddress(const QString &where)
     Address::toTokens(where);
 }
 
-template <typename Family>
-void checkFamily(const Message &message)
+template<typename Family> void checkFamily(const Message &message)
 {
     const Family family(message);
     Family copy(family);
@@ -131,8 +130,8 @@ void checkFrameInput(const QByteArray &input)
         fail("where", text);
     if (setValues(again) != setValues(message))
         fail("values", text);
-    if (Message(again.commandText()).commandText() != again.commandText()
-            && again.dimensionParameterCount() == 0)
+    if (Message(again.commandText()).commandText() != again.commandText() &&
+        again.dimensionParameterCount() == 0)
         fail("written text", text);
 
     Message widened = message;

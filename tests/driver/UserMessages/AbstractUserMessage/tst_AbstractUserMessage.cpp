@@ -17,7 +17,7 @@ private slots:
         const AbstractUserMessage none;
         QVERIFY(!none.m_isValid);
         QVERIFY(none.m_where.isEmpty());
-        const AbstractUserMessage fromFrame { Message("*1*1*21##") };
+        const AbstractUserMessage fromFrame {Message("*1*1*21##")};
         QVERIFY(fromFrame.m_isValid);
         QVERIFY(fromFrame.m_where.isEmpty()); // the family constructor reads the frame
         AbstractUserMessage a;
@@ -119,16 +119,17 @@ private slots:
         QFETCH(int, interfaceNumber);
         QFETCH(int, direction);
         QFETCH(QString, text);
-        const Address address(QuorinEnums::AddressType(addressType), Address::DeviceType(deviceType),
-                area, point, level, interfaceNumber);
+        const Address address(QuorinEnums::AddressType(addressType),
+                              Address::DeviceType(deviceType), area, point, level, interfaceNumber);
         QCOMPARE(address.toString(Address::Direction(direction)), text);
-        QCOMPARE(AbstractUserMessage::createAddressString(address, Address::Direction(direction)), text);
+        QCOMPARE(AbstractUserMessage::createAddressString(address, Address::Direction(direction)),
+                 text);
     }
 
     void whereRoundTrip_data()
     {
         QTest::addColumn<QString>("where");
-        for (const char *w : { "21", "1015", "0115", "#5", "0", "5", "00", "21#4#01", "#3#3" })
+        for (const char *w : {"21", "1015", "0115", "#5", "0", "5", "00", "21#4#01", "#3#3"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 

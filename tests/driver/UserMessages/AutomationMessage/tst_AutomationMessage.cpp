@@ -13,17 +13,17 @@ private slots:
     void factories()
     {
         QCOMPARE(Message::createShutterMessage("31", Message::ShutterCommandUp).text(),
-                QStringLiteral("*2*1*31##"));
+                 QStringLiteral("*2*1*31##"));
         QCOMPARE(Message::createShutterMessage("31", Message::ShutterCommandDown).text(),
-                QStringLiteral("*2*2*31##"));
+                 QStringLiteral("*2*2*31##"));
         QCOMPARE(Message::createShutterMessage("31", Message::ShutterCommandStop).text(),
-                QStringLiteral("*2*0*31##"));
+                 QStringLiteral("*2*0*31##"));
         QCOMPARE(Message::createShutterMessage("31", Message::ShutterCommandType(7)).text(),
-                QStringLiteral("*2*0*31##"));
+                 QStringLiteral("*2*0*31##"));
         QCOMPARE(Message::createShutterStatusMessage("#4").text(), QStringLiteral("*#2*#4##"));
         QCOMPARE(AutomationMessage::createShutterMessage("31", Message::ShutterCommandUp),
-                Message(QuorinEnums::MessageStandard, QuorinEnums::SystemAutomation, "31",
-                        QuorinEnums::CommandAutomationUp, QuorinEnums::DimensionNone, {}, 0));
+                 Message(QuorinEnums::MessageStandard, QuorinEnums::SystemAutomation, "31",
+                         QuorinEnums::CommandAutomationUp, QuorinEnums::DimensionNone, {}, 0));
     }
 
     void parse_data()
@@ -46,7 +46,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, command);
         QFETCH(QString, where);
-        const AutomationMessage m { Message(text) };
+        const AutomationMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(int(m.m_command), command);
         QCOMPARE(m.m_where, where);

@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, command);
         QFETCH(int, action);
-        const CenMessage m { Message(text) };
+        const CenMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(int(m.m_command), command);
         QCOMPARE(m.m_action, action);

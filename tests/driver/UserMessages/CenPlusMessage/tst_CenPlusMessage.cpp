@@ -30,7 +30,8 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, action);
         QFETCH(QString, text);
-        const Message m = Message::createCenPlusMessage("W", button, Message::CenPlusAction(action));
+        const Message m =
+                Message::createCenPlusMessage("W", button, Message::CenPlusAction(action));
         QCOMPARE(m.isValid(), !text.isEmpty());
         QCOMPARE(m.text(), text);
     }
@@ -57,7 +58,7 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, button);
         QFETCH(QString, where);
-        const CenPlusMessage m { Message(text) };
+        const CenPlusMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(m.m_action, action);
         QCOMPARE(m.m_button, button);

@@ -24,7 +24,8 @@ private slots:
     {
         LoadManagementCollector collector;
         for (int hour = 0; hour < 24; ++hour) {
-            const LoadManagementMessage m = collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
+            const LoadManagementMessage m =
+                    collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
             QVERIFY(!m.m_isValid);
             QVERIFY(m.partialMessageArrived());
             QCOMPARE(m.partialMessagesCount(), hour + 1);
@@ -32,7 +33,8 @@ private slots:
         }
         QVERIFY(collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
         QCOMPARE(collector.pendingCount(), 1);
-        const LoadManagementMessage m = collector.receiveMessage(Message(hourFrame("51", 24, 24)), false);
+        const LoadManagementMessage m =
+                collector.receiveMessage(Message(hourFrame("51", 24, 24)), false);
         QVERIFY(m.m_isValid);
         QCOMPARE(m.m_values.size(), 25);
         QCOMPARE(m.m_values.at(24), 24);
@@ -84,8 +86,10 @@ private slots:
         LoadManagementMessage complete;
         int completions = 0;
         for (int hour = 0; hour < 25; ++hour) {
-            const LoadManagementMessage command = collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
-            const LoadManagementMessage monitor = collector.receiveMessage(Message(hourFrame("51", hour, hour)), true);
+            const LoadManagementMessage command =
+                    collector.receiveMessage(Message(hourFrame("51", hour, hour)), false);
+            const LoadManagementMessage monitor =
+                    collector.receiveMessage(Message(hourFrame("51", hour, hour)), true);
             QVERIFY(!monitor.partialMessageArrived());
             QVERIFY(!monitor.m_isValid);
             if (command.m_isValid) {
@@ -99,7 +103,8 @@ private slots:
         QCOMPARE(complete.m_values.size(), 25);
         QCOMPARE(complete.m_values.at(12), 12);
         // Late copies after completion are not gathered into a new answer either.
-        const LoadManagementMessage late = collector.receiveMessage(Message(hourFrame("51", 24, 24)), true);
+        const LoadManagementMessage late =
+                collector.receiveMessage(Message(hourFrame("51", 24, 24)), true);
         QVERIFY(!late.partialMessageArrived());
         QVERIFY(!collector.hasPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour));
     }
@@ -110,7 +115,8 @@ private slots:
         LoadManagementMessage m;
         for (int hour = 0; hour < 25; ++hour) {
             m = collector.receiveMessage(Message(hourFrame("51", hour, 3)), true);
-            QVERIFY(!collector.receiveMessage(Message(hourFrame("51", hour, 3)), false).partialMessageArrived());
+            QVERIFY(!collector.receiveMessage(Message(hourFrame("51", hour, 3)), false)
+                             .partialMessageArrived());
         }
         QVERIFY(m.m_isValid);
         QCOMPARE(m.m_values.size(), 25);
@@ -120,10 +126,11 @@ private slots:
     {
         // Instant data from automatic updates comes again and again on either connection.
         LoadManagementCollector collector;
-        for (bool monitor : { false, true, true, false }) {
-            const LoadManagementMessage m = collector.receiveMessage(Message("*#18*51*113*1200##"), monitor);
+        for (bool monitor : {false, true, true, false}) {
+            const LoadManagementMessage m =
+                    collector.receiveMessage(Message("*#18*51*113*1200##"), monitor);
             QVERIFY(m.m_isValid);
-            QCOMPARE(m.m_values, QList<int>({ 1200 }));
+            QCOMPARE(m.m_values, QList<int>({1200}));
             QCOMPARE(m.maxPartialMessagesCount(), 1);
             QCOMPARE(m.partialMessagesCount(), 1);
         }
@@ -156,7 +163,8 @@ private slots:
     {
         LoadManagementCollector collector;
         for (int meter = 0; meter < 3 * LoadManagementCollector::MAX_PENDING; ++meter)
-            collector.receiveMessage(Message(hourFrame(QString::number(5000 + meter), 0, 1)), false);
+            collector.receiveMessage(Message(hourFrame(QString::number(5000 + meter), 0, 1)),
+                                     false);
         QCOMPARE(collector.pendingCount(), LoadManagementCollector::MAX_PENDING);
         collector.clear();
         QCOMPARE(collector.pendingCount(), 0);

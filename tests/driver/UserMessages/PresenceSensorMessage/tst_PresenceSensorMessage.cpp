@@ -13,8 +13,9 @@ private slots:
     void factory()
     {
         QCOMPARE(Message::createPresenceSensorGranularityStatusMessage("25").text(),
-                QStringLiteral("*#1*25*7##"));
-        QCOMPARE(PresenceSensorMessage::createGranularityMessage("#2").text(), QStringLiteral("*#1*#2*7##"));
+                 QStringLiteral("*#1*25*7##"));
+        QCOMPARE(PresenceSensorMessage::createGranularityMessage("#2").text(),
+                 QStringLiteral("*#1*#2*7##"));
     }
 
     void parse_data()
@@ -38,7 +39,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, presence);
         QFETCH(int, granularity);
-        const PresenceSensorMessage m { Message(text) };
+        const PresenceSensorMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(m.m_presence, presence);
         QCOMPARE(m.m_granularity, granularity);

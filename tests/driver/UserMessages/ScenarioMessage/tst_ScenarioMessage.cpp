@@ -48,7 +48,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(int, scenario);
-        const ScenarioMessage m { Message(text) };
+        const ScenarioMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(int(m.m_scenario), scenario);
         if (scenario)

@@ -54,7 +54,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, program);
         QFETCH(bool, started);
-        const ScenarioPlusMessage m { Message(text) };
+        const ScenarioPlusMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QCOMPARE(m.m_program, program);
         QCOMPARE(m.m_isStarted, started);

@@ -14,10 +14,14 @@ private slots:
     {
         QTest::addColumn<Message>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("next station") << SoundMessage::createNextStationMessage("5#2#1") << "*22*9*5#2#1##";
-        QTest::newRow("prev station") << SoundMessage::createPrevStationMessage("5#2#1") << "*22*10*5#2#1##";
-        QTest::newRow("next track") << SoundMessage::createNextTrackMessage("5#2#1") << "*22*11*5#2#1##";
-        QTest::newRow("prev track") << SoundMessage::createPrevTrackMessage("5#2#1") << "*22*12*5#2#1##";
+        QTest::newRow("next station")
+                << SoundMessage::createNextStationMessage("5#2#1") << "*22*9*5#2#1##";
+        QTest::newRow("prev station")
+                << SoundMessage::createPrevStationMessage("5#2#1") << "*22*10*5#2#1##";
+        QTest::newRow("next track")
+                << SoundMessage::createNextTrackMessage("5#2#1") << "*22*11*5#2#1##";
+        QTest::newRow("prev track")
+                << SoundMessage::createPrevTrackMessage("5#2#1") << "*22*12*5#2#1##";
         QTest::newRow("rds") << SoundMessage::createRdsRequestMessage("5#2#1") << "*22*31*5#2#1##";
         QTest::newRow("switch on") << SoundMessage::createSwitchAmplifierMessage("3#3#1", true, 3)
                                    << "*22*34#4#3*3#3#1##";
@@ -27,15 +31,16 @@ private slots:
                                      << "*22*35#4#2#5*3#2#4##";
         QTest::newRow("volume") << SoundMessage::createSetAmplifierVolumeMessage("3#3#1", 17)
                                 << "*#22*3#3#1*#1*17##";
-        QTest::newRow("volume request") << SoundMessage::createVolumeRequestMessage("3#3#1") << "*#22*3#3#1*1##";
-        QTest::newRow("track station") << SoundMessage::createTrackStationRequestMessage("5#2#1")
-                                       << "*#22*5#2#1*6##";
-        QTest::newRow("active areas") << SoundMessage::createActiveAmbRequestMessage("5#2#1", true)
-                                      << "*#22*5#2#1*13##";
-        QTest::newRow("source status") << SoundMessage::createActiveAmbRequestMessage("5#2#1", false)
-                                       << "*#22*5#2#1*12##";
-        QTest::newRow("amplifier status") << SoundMessage::createAmplifierStatusRequestMessage("3#3#1")
-                                          << "*#22*3#3#1##";
+        QTest::newRow("volume request")
+                << SoundMessage::createVolumeRequestMessage("3#3#1") << "*#22*3#3#1*1##";
+        QTest::newRow("track station")
+                << SoundMessage::createTrackStationRequestMessage("5#2#1") << "*#22*5#2#1*6##";
+        QTest::newRow("active areas")
+                << SoundMessage::createActiveAmbRequestMessage("5#2#1", true) << "*#22*5#2#1*13##";
+        QTest::newRow("source status")
+                << SoundMessage::createActiveAmbRequestMessage("5#2#1", false) << "*#22*5#2#1*12##";
+        QTest::newRow("amplifier status")
+                << SoundMessage::createAmplifierStatusRequestMessage("3#3#1") << "*#22*3#3#1##";
     }
 
     void factories()
@@ -50,11 +55,13 @@ private slots:
     {
         // The fields the simulator reads back.
         QCOMPARE(SoundMessage::createSetAreaSourceMessage("W", 1, 2),
-                Message(QuorinEnums::MessageStandard, QuorinEnums::SystemSoundDiffusion, "W",
-                        QuorinEnums::CommandSoundDiffusionSetSource, QuorinEnums::DimensionNone, { 4, 1, 2 }, 0));
+                 Message(QuorinEnums::MessageStandard, QuorinEnums::SystemSoundDiffusion, "W",
+                         QuorinEnums::CommandSoundDiffusionSetSource, QuorinEnums::DimensionNone,
+                         {4, 1, 2}, 0));
         QCOMPARE(SoundMessage::createTrackStationRequestMessage("W"),
-                Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemSoundDiffusion, "W",
-                        QuorinEnums::CommandNone, QuorinEnums::DimensionSoundDiffusionTrackStation, {}, 0));
+                 Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemSoundDiffusion,
+                         "W", QuorinEnums::CommandNone,
+                         QuorinEnums::DimensionSoundDiffusionTrackStation, {}, 0));
     }
 
     void rejectedFactories()
@@ -81,7 +88,8 @@ private slots:
         QTest::newRow("volume none") << "*#22*3#3#1*1##" << false << "";
         QTest::newRow("frequency") << "*#22*5#2#1*5*1*10320##" << true << "type=1 frequency=10320";
         QTest::newRow("frequency one value") << "*#22*5#2#1*5*1##" << false << "";
-        QTest::newRow("channel") << "*#22*5#2#1*11*1*10320*5##" << true << "type=1 frequency=10320 channel=5";
+        QTest::newRow("channel") << "*#22*5#2#1*11*1*10320*5##" << true
+                                 << "type=1 frequency=10320 channel=5";
         QTest::newRow("channel two values") << "*#22*5#2#1*11*1*10320##" << false << "";
         QTest::newRow("track") << "*#22*5#2#1*6*3##" << true << "track=3";
         QTest::newRow("track none") << "*#22*5#2#1*6##" << false << "";
@@ -102,7 +110,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(QString, expected);
-        const SoundMessage m { Message(text) };
+        const SoundMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         if (!valid)
             return;
@@ -117,7 +125,8 @@ private slots:
         if (m.m_volume != -1)
             set << "volume=" + QString::number(m.m_volume);
         if (m.m_frequency != -1)
-            set << "type=" + QString::number(m.m_frequencyType) << "frequency=" + QString::number(m.m_frequency);
+            set << "type=" + QString::number(m.m_frequencyType)
+                << "frequency=" + QString::number(m.m_frequency);
         if (m.m_frequencyChannel != -1)
             set << "channel=" + QString::number(m.m_frequencyChannel);
         if (m.m_trackStation != -1)
@@ -140,7 +149,7 @@ private slots:
         QCOMPARE(m.m_volume, -1);
         QCOMPARE(m.m_frequencyType, 1);
         QCOMPARE(m.m_currentSource, -1);
-        QCOMPARE(SoundMessage::parseRDS({ 72, 105 }), QStringLiteral("Hi"));
+        QCOMPARE(SoundMessage::parseRDS({72, 105}), QStringLiteral("Hi"));
     }
 };
 

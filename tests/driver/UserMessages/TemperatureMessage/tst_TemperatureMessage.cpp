@@ -19,22 +19,31 @@ private slots:
         QTest::addColumn<Message>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("status") << Message::createTemperatureStatusMessage("1") << "*#4*1*0##";
-        QTest::newRow("not controlled") << Message::createNotControlledZoneStatusMessage("1") << "*#4*1*0##";
-        QTest::newRow("zone status") << Message::createTemperatureZoneStatusMessage("1") << "*#4*1##";
-        QTest::newRow("setpoint") << TemperatureMessage::createRequestSetpointTemperatureMessage("1")
+        QTest::newRow("not controlled")
+                << Message::createNotControlledZoneStatusMessage("1") << "*#4*1*0##";
+        QTest::newRow("zone status")
+                << Message::createTemperatureZoneStatusMessage("1") << "*#4*1##";
+        QTest::newRow("setpoint") << TemperatureMessage::createRequestSetpointTemperatureMessage(
+                                             "1")
                                   << "*#4*1*14##";
-        QTest::newRow("fancoil status") << Message::createFancoilSetupStatusMessage("1") << "*#4*1*11##";
-        QTest::newRow("ac status") << Message::createAirConditionerStatusMessage("3#12#5") << "*#4*3#12#5*22##";
+        QTest::newRow("fancoil status")
+                << Message::createFancoilSetupStatusMessage("1") << "*#4*1*11##";
+        QTest::newRow("ac status")
+                << Message::createAirConditionerStatusMessage("3#12#5") << "*#4*3#12#5*22##";
         QTest::newRow("external") << Message::createExternalTemperatureProbeStatusMessage("200")
                                   << "*#4*200*15#1##";
-        QTest::newRow("unlock") << Message::createUnlockTemperatureUnitMessage("#1") << "*4*40*#1##";
-        QTest::newRow("auto") << Message::createSetTemperatureUnitAutoModeMessage("#1") << "*4*311*#1##";
-        QTest::newRow("off") << Message::createSwitchOffTemperatureUnitMessage("#1") << "*4*303*#1##";
-        QTest::newRow("protection") << Message::createSetGenericProtectionModeMessage("#1") << "*4*302*#1##";
-        QTest::newRow("manual 21.5") << Message::createSetTemperatureManuallyMessage("W", 21.5f)
-                                     << "*#4*W*#14*0215*3##";
-        QTest::newRow("manual -2") << Message::createSetTemperatureManuallyMessage("W", -2.0f)
-                                   << "*#4*W*#14*1020*3##";
+        QTest::newRow("unlock") << Message::createUnlockTemperatureUnitMessage("#1")
+                                << "*4*40*#1##";
+        QTest::newRow("auto") << Message::createSetTemperatureUnitAutoModeMessage("#1")
+                              << "*4*311*#1##";
+        QTest::newRow("off") << Message::createSwitchOffTemperatureUnitMessage("#1")
+                             << "*4*303*#1##";
+        QTest::newRow("protection")
+                << Message::createSetGenericProtectionModeMessage("#1") << "*4*302*#1##";
+        QTest::newRow("manual 21.5")
+                << Message::createSetTemperatureManuallyMessage("W", 21.5f) << "*#4*W*#14*0215*3##";
+        QTest::newRow("manual -2")
+                << Message::createSetTemperatureManuallyMessage("W", -2.0f) << "*#4*W*#14*1020*3##";
         QTest::newRow("manual 150") << Message::createSetTemperatureManuallyMessage("W", 150.0f)
                                     << "*#4*W*#14*0999*3##";
         QTest::newRow("manual 23.57") << Message::createSetTemperatureManuallyMessage("W", 23.57f)
@@ -42,18 +51,30 @@ private slots:
         QTest::newRow("manual 5") << Message::createSetTemperatureManuallyMessage("W", 5.0f)
                                   << "*#4*W*#14*0050*3##";
         // A value a hair below 21.5 (a converted one) keeps its last tenth.
-        QTest::newRow("manual just below") << Message::createSetTemperatureManuallyMessage(
-                "W", std::nextafter(21.5f, 0.0f)) << "*#4*W*#14*0215*3##";
-        QTest::newRow("fancoil") << Message::createSetFancoilSpeedMessage("W", DeviceEnums::FancoilSetupHigh)
+        QTest::newRow("manual just below")
+                << Message::createSetTemperatureManuallyMessage("W", std::nextafter(21.5f, 0.0f))
+                << "*#4*W*#14*0215*3##";
+        QTest::newRow("fancoil") << Message::createSetFancoilSpeedMessage(
+                                            "W", DeviceEnums::FancoilSetupHigh)
                                  << "*#4*W*#11*3##";
-        QTest::newRow("ac partial") << Message::createSetAirConditionerProperties("W",
-                Value<DeviceEnums::AirConditionerMode>(DeviceEnums::AirConditionerModeHeating), Value<float>(),
-                Value<DeviceEnums::AirConditionerSpeed>(DeviceEnums::AirConditionerSpeedMedium),
-                Value<DeviceEnums::AirConditionerSwing>()) << "*#4*W*#22*1**2*##";
-        QTest::newRow("ac full") << Message::createSetAirConditionerProperties("W",
-                Value<DeviceEnums::AirConditionerMode>(DeviceEnums::AirConditionerModeCooling), Value<float>(5.0f),
-                Value<DeviceEnums::AirConditionerSpeed>(DeviceEnums::AirConditionerSpeedAutomatic),
-                Value<DeviceEnums::AirConditionerSwing>(DeviceEnums::AirConditionerSwingOn))
+        QTest::newRow("ac partial") << Message::createSetAirConditionerProperties(
+                                               "W",
+                                               Value<DeviceEnums::AirConditionerMode>(
+                                                       DeviceEnums::AirConditionerModeHeating),
+                                               Value<float>(),
+                                               Value<DeviceEnums::AirConditionerSpeed>(
+                                                       DeviceEnums::AirConditionerSpeedMedium),
+                                               Value<DeviceEnums::AirConditionerSwing>())
+                                    << "*#4*W*#22*1**2*##";
+        QTest::newRow("ac full") << Message::createSetAirConditionerProperties(
+                                            "W",
+                                            Value<DeviceEnums::AirConditionerMode>(
+                                                    DeviceEnums::AirConditionerModeCooling),
+                                            Value<float>(5.0f),
+                                            Value<DeviceEnums::AirConditionerSpeed>(
+                                                    DeviceEnums::AirConditionerSpeedAutomatic),
+                                            Value<DeviceEnums::AirConditionerSwing>(
+                                                    DeviceEnums::AirConditionerSwingOn))
                                  << "*#4*W*#22*2*50*0*1##";
     }
 
@@ -128,7 +149,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(QString, expected);
-        const TemperatureMessage m { Message(text) };
+        const TemperatureMessage m {Message(text)};
         QCOMPARE(m.m_isValid, valid);
         QStringList set;
         if (m.m_temperature.isSet())
