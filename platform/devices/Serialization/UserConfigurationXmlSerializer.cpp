@@ -1,13 +1,12 @@
 #include "devices/Serialization/UserConfigurationXmlSerializer.h"
 
-#include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlFormat_p.h"
 #include "devices/Serialization/XmlText.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
-#include <QLocale>
 #include <QStringList>
 
 namespace Kelvora {
@@ -270,10 +269,8 @@ QDomElement findProject(const QDomElement &root, const QString &idText)
     return QDomElement();
 }
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
+using XmlFormat::boolText;
+using XmlFormat::numberText;
 
 } // namespace
 
@@ -367,8 +364,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     for (auto it = scales.cbegin(); it != scales.cend(); ++it) {
         QDomElement scale = document.createElement(CAROUSEL_ELEMENT);
         scale.setAttribute(QStringLiteral("pageType"), it.key());
-        scale.setAttribute(QStringLiteral("scale"),
-                           QString::number(it.value(), 'g', QLocale::FloatingPointShortest));
+        scale.setAttribute(QStringLiteral("scale"), numberText(it.value()));
         guiElement.appendChild(scale);
     }
     const QDomElement oldGui = root.firstChildElement(GUI_ELEMENT);
@@ -398,11 +394,8 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         QDomElement e = document.createElement(ORDER_ELEMENT);
         e.setAttribute(QStringLiteral("page"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
-        QStringList parts;
-        const QList<int> order = settings.pageItemsOrder(key.first, key.second);
-        for (int value : order)
-            parts.append(QString::number(value));
-        e.appendChild(document.createTextNode(parts.join(QLatin1Char(' '))));
+        e.appendChild(document.createTextNode(
+                XmlFormat::intListText(settings.pageItemsOrder(key.first, key.second))));
         project.appendChild(e);
     }
     keys = settings.itemTariffs().keys();
@@ -412,8 +405,7 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("id"), key.first);
         e.setAttribute(QStringLiteral("sub"), key.second);
         e.setAttribute(QStringLiteral("value"),
-                       QString::number(settings.itemTariff(key.first, key.second), 'g',
-                                       QLocale::FloatingPointShortest));
+                       numberText(settings.itemTariff(key.first, key.second)));
         project.appendChild(e);
     }
     const QList<UserDeviceSettings::Favorite> favorites = settings.favorites();
@@ -424,11 +416,9 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
         e.setAttribute(QStringLiteral("pageType"), favorite.pageType());
         e.setAttribute(QStringLiteral("x"), favorite.x());
         e.setAttribute(QStringLiteral("y"), favorite.y());
-        e.setAttribute(QStringLiteral("scale"),
-                       QString::number(favorite.scale(), 'g', QLocale::FloatingPointShortest));
+        e.setAttribute(QStringLiteral("scale"), numberText(favorite.scale()));
         e.setAttribute(QStringLiteral("onTop"), boolText(favorite.onTop()));
-        e.setAttribute(QStringLiteral("extra"),
-                       QString::number(favorite.extra(), 'g', QLocale::FloatingPointShortest));
+        e.setAttribute(QStringLiteral("extra"), numberText(favorite.extra()));
         project.appendChild(e);
     }
     const QDomElement oldProject = findProject(root, projectIdText);
@@ -437,17 +427,10 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     else
         root.replaceChild(project, oldProject);
 
-    QString writeError;
-    if (!SafeFileWriter::write(path, document.toByteArray(2), SafeFileWriter::KeepPermissions,
-                               &writeError)) {
-        Log::Logger(2) << QStringLiteral("bool Kelvora::Devices::Serialization::"
-                                         "UserConfigurationXmlSerializer::write(): ") +
-                        writeError;
-        if (error)
-            *error = writeError;
-        return false;
-    }
-    return true;
+    return XmlFormat::saveFile(path, document.toByteArray(2), SafeFileWriter::KeepPermissions,
+                               QStringLiteral("bool Kelvora::Devices::Serialization::"
+                                              "UserConfigurationXmlSerializer::write()"),
+                               error);
 }
 
 } // namespace Serialization

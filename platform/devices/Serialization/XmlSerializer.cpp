@@ -7,7 +7,7 @@
 #include "devices/LoadDeviceProperties.h"
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/SensorDeviceProperties.h"
-#include "devices/Serialization/SafeFileWriter.h"
+#include "devices/Serialization/XmlFormat_p.h"
 #include "devices/Serialization/XmlText.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/SoundSourceDeviceProperties.h"
@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -61,6 +60,23 @@ const int MAX_FIELD = 65535;
 const int MAX_VERSION = 2000000000;
 
 const char *const ITEM_ROLES[] = {"enable", "disable", "start", "stop"};
+
+// Meters and loads hold the same cost members.
+template<class Record>
+void setEconomics(Record *record, bool evaluation, int currency, double tariff)
+{
+    record->m_economicEvaluationEnabled = evaluation;
+    record->m_currency = static_cast<Enums::Currency>(currency);
+    record->m_tariff = tariff;
+}
+
+template<class Record> void writeEconomics(QXmlStreamWriter &xml, const Record *record)
+{
+    xml.writeAttribute(QStringLiteral("economicEvaluation"),
+                       XmlFormat::boolText(record->m_economicEvaluationEnabled));
+    xml.writeAttribute(QStringLiteral("currency"), QString::number(record->m_currency));
+    xml.writeAttribute(QStringLiteral("tariff"), XmlFormat::numberText(record->m_tariff));
+}
 
 // Thrown nowhere: the reader stops at the first fault and keeps its text.
 class ProjectReader
@@ -208,6 +224,17 @@ private:
             return failAttribute(QLatin1String("type"),
                                  tr("is %1, not a type of this family").arg(type));
         return true;
+    }
+
+    // The cost attributes that meters and loads share.
+    bool readEconomics(bool &evaluation, int &currency, double &tariff)
+    {
+        return boolAttribute(QLatin1String("economicEvaluation"), evaluation, false) &&
+                intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro,
+                             Enums::CurrencyRand, false) &&
+                doubleAttribute(QLatin1String("tariff"), tariff,
+                                EnergyDeviceProperties::TARIFF_MIN_VALUE,
+                                EnergyDeviceProperties::TARIFF_MAX_VALUE, false);
     }
 
     // Skips to the end of an element that must have no children.
@@ -531,17 +558,11 @@ bool ProjectReader::readEnergy(Configuration &configuration)
         !intAttribute(QLatin1String("unit"), unit, Enums::MeasurementUnitKiloWattHour,
                       Enums::MeasurementUnitUKGallon) ||
         !intAttribute(QLatin1String("kind"), kind, 0, 1, false) ||
-        !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false) ||
-        !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro, Enums::CurrencyRand,
-                      false) ||
-        !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
-                         EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+        !readEconomics(evaluation, currency, tariff))
         return false;
     auto *record = new EnergyDeviceProperties(id, type, address, description, unit);
     record->m_energyDeviceType = kind;
-    record->m_economicEvaluationEnabled = evaluation;
-    record->m_currency = static_cast<Enums::Currency>(currency);
-    record->m_tariff = tariff;
+    setEconomics(record, evaluation, currency, tariff);
     if (!insert(configuration, serverId, record))
         return false;
     return expectNoChildren();
@@ -561,16 +582,10 @@ bool ProjectReader::readLoad(Configuration &configuration)
     const LoadDeviceProperties probe(0, 0, address, QString(), false);
     if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
         !boolAttribute(QLatin1String("centralUnit"), centralUnit) ||
-        !boolAttribute(QLatin1String("economicEvaluation"), evaluation, false) ||
-        !intAttribute(QLatin1String("currency"), currency, Enums::CurrencyEuro, Enums::CurrencyRand,
-                      false) ||
-        !doubleAttribute(QLatin1String("tariff"), tariff, EnergyDeviceProperties::TARIFF_MIN_VALUE,
-                         EnergyDeviceProperties::TARIFF_MAX_VALUE, false))
+        !readEconomics(evaluation, currency, tariff))
         return false;
     auto *record = new LoadDeviceProperties(id, type, address, description, centralUnit);
-    record->m_economicEvaluationEnabled = evaluation;
-    record->m_currency = static_cast<Enums::Currency>(currency);
-    record->m_tariff = tariff;
+    setEconomics(record, evaluation, currency, tariff);
     if (!insert(configuration, serverId, record))
         return false;
     return expectNoChildren();
@@ -670,21 +685,7 @@ Configuration *ProjectReader::read(QString *error)
     return configuration.release();
 }
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString intList(const QList<int> &values)
-{
-    QString text;
-    for (int value : values) {
-        if (!text.isEmpty())
-            text.append(QLatin1Char(' '));
-        text.append(QString::number(value));
-    }
-    return text;
-}
+using XmlFormat::boolText;
 
 void writeAddress(QXmlStreamWriter &xml, const DeviceAddress &address)
 {
@@ -694,7 +695,7 @@ void writeAddress(QXmlStreamWriter &xml, const DeviceAddress &address)
     xml.writeAttribute(QStringLiteral("interface"), QString::number(address.m_interface));
     xml.writeAttribute(QStringLiteral("pul"), QString::number(address.m_pul));
     if (!address.m_groups.isEmpty())
-        xml.writeAttribute(QStringLiteral("groups"), intList(address.m_groups));
+        xml.writeAttribute(QStringLiteral("groups"), XmlFormat::intListText(address.m_groups));
 }
 
 void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDeviceProperties *record,
@@ -706,11 +707,6 @@ void writeCommon(QXmlStreamWriter &xml, const QString &element, const BaseDevice
     xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
     xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
     writeAddress(xml, record->m_address);
-}
-
-QString number(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 void writeCommand(QXmlStreamWriter &xml, const QString &element,
@@ -790,9 +786,11 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         writeCommon(xml, QStringLiteral("thermoregulation"), record, serverId);
         xml.writeAttribute(QStringLiteral("fancoil"), boolText(thermo->m_hasFancoil));
         xml.writeAttribute(QStringLiteral("showOffCommand"), boolText(thermo->m_showOffCommand));
-        xml.writeAttribute(QStringLiteral("minTemperature"), number(thermo->m_minTemperature));
-        xml.writeAttribute(QStringLiteral("maxTemperature"), number(thermo->m_maxTemperature));
-        xml.writeAttribute(QStringLiteral("step"), number(thermo->m_step));
+        xml.writeAttribute(QStringLiteral("minTemperature"),
+                           XmlFormat::numberText(thermo->m_minTemperature));
+        xml.writeAttribute(QStringLiteral("maxTemperature"),
+                           XmlFormat::numberText(thermo->m_maxTemperature));
+        xml.writeAttribute(QStringLiteral("step"), XmlFormat::numberText(thermo->m_step));
         QList<int> modes;
         for (auto mode : thermo->m_airConditioningModes)
             modes.append(mode);
@@ -800,9 +798,9 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         for (auto speed : thermo->m_fanSettings)
             speeds.append(speed);
         if (!modes.isEmpty())
-            xml.writeAttribute(QStringLiteral("modes"), intList(modes));
+            xml.writeAttribute(QStringLiteral("modes"), XmlFormat::intListText(modes));
         if (!speeds.isEmpty())
-            xml.writeAttribute(QStringLiteral("fanSpeeds"), intList(speeds));
+            xml.writeAttribute(QStringLiteral("fanSpeeds"), XmlFormat::intListText(speeds));
         xml.writeAttribute(QStringLiteral("swing"), boolText(thermo->m_swingPresence));
         if (thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
             writeCommand(xml, QStringLiteral("offCommand"), thermo->m_offCommand);
@@ -816,20 +814,14 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         writeCommon(xml, QStringLiteral("energy"), record, serverId);
         xml.writeAttribute(QStringLiteral("unit"), QString::number(energy->m_measurementUnit));
         xml.writeAttribute(QStringLiteral("kind"), QString::number(energy->m_energyDeviceType));
-        xml.writeAttribute(QStringLiteral("economicEvaluation"),
-                           boolText(energy->m_economicEvaluationEnabled));
-        xml.writeAttribute(QStringLiteral("currency"), QString::number(energy->m_currency));
-        xml.writeAttribute(QStringLiteral("tariff"), number(energy->m_tariff));
+        writeEconomics(xml, energy);
         break;
     }
     case DeviceFamilyLoads: {
         const auto *load = static_cast<const LoadDeviceProperties *>(record);
         writeCommon(xml, QStringLiteral("load"), record, serverId);
         xml.writeAttribute(QStringLiteral("centralUnit"), boolText(load->m_hasCentralUnit));
-        xml.writeAttribute(QStringLiteral("economicEvaluation"),
-                           boolText(load->m_economicEvaluationEnabled));
-        xml.writeAttribute(QStringLiteral("currency"), QString::number(load->m_currency));
-        xml.writeAttribute(QStringLiteral("tariff"), number(load->m_tariff));
+        writeEconomics(xml, load);
         break;
     }
     default:
@@ -938,18 +930,12 @@ bool XmlSerializer::write(const Configuration *configuration, const QString &pat
             *error = tr("No project to write.");
         return false;
     }
-    QString writeError;
-    if (!SafeFileWriter::write(path, toData(configuration), SafeFileWriter::OwnerOnly,
-                               &writeError)) {
-        Log::Logger(2) << QStringLiteral(
-                                  "bool Kelvora::Devices::Serialization::XmlSerializer::write("
-                                  "const Kelvora::Devices::Configuration*, const QString&): ") +
-                        writeError;
-        if (error)
-            *error = writeError;
-        return false;
-    }
-    return true;
+    return XmlFormat::saveFile(
+            path, toData(configuration), SafeFileWriter::OwnerOnly,
+            QStringLiteral("bool Kelvora::Devices::Serialization::XmlSerializer::"
+                           "write(const Kelvora::Devices::Configuration*, "
+                           "const QString&)"),
+            error);
 }
 
 } // namespace Serialization

@@ -1,6 +1,6 @@
 #include "gadgets/Utilities/WebServerQMLWrapper.h"
 
-#include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DataWindowControl_p.h"
 
 namespace Kelvora {
 namespace Gadgets {
@@ -9,8 +9,7 @@ namespace Utilities {
 WebServerQMLWrapper::WebServerQMLWrapper(QQuickItem *parent)
     : BaseQMLWrapper(parent)
 {
-    setControl(new SvgControlObject(QStringLiteral("dataWindow"), this));
-    control()->addElement(QStringLiteral("dataWindowBackground"));
+    setControl(createDataWindowControl(this));
 }
 
 } // namespace Utilities

@@ -1,4 +1,5 @@
 #include "../common/ProjectFixture.h"
+#include "../common/TestFiles.h"
 
 #include "devices/BaseObserver.h"
 #include "devices/Serialization/XmlSerializer.h"
@@ -370,9 +371,8 @@ private Q_SLOTS:
         QCOMPARE(empty->getServerForDevice(42), -1);
         QVERIFY(!empty->getDeviceById(42));
 
-        const QString root = QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"));
-        QDir(root).removeRecursively();
-        QVERIFY(QDir().mkpath(root));
+        const QString root = TestFiles::freshRoot();
+        QVERIFY(!root.isEmpty());
         QVERIFY(QDir::setCurrent(root));
         std::unique_ptr<Configuration> full = ProjectFixture::fullProject();
         QVERIFY(Serialization::XmlSerializer::write(full.get(), root + QStringLiteral("/p.sxprj")));

@@ -1,4 +1,5 @@
 #include "../common/ProjectFixture.h"
+#include "../common/TestFiles.h"
 
 #include "devices/Serialization/XmlSerializer.h"
 #include "devices/Validation/ConfigurationValidator.h"
@@ -309,9 +310,8 @@ private Q_SLOTS:
 
     void isValidReadsAndChecksAFile()
     {
-        const QString root = QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"));
-        QDir(root).removeRecursively();
-        QVERIFY(QDir().mkpath(root));
+        const QString root = TestFiles::freshRoot();
+        QVERIFY(!root.isEmpty());
         ProjectFixture::Ids ids;
         std::unique_ptr<Configuration> c = ProjectFixture::fullProject(&ids);
         QVERIFY(Serialization::XmlSerializer::write(c.get(), root + QStringLiteral("/good.sxprj")));

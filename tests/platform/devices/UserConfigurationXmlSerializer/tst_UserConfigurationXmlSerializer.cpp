@@ -1,3 +1,5 @@
+#include "../common/TestFiles.h"
+
 #include "devices/Serialization/UserConfigurationXmlSerializer.h"
 
 #include <QDir>
@@ -46,20 +48,11 @@ private:
         return properties;
     }
 
-    static void writeFile(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
 private Q_SLOTS:
     void init()
     {
-        m_root = QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"));
+        m_root = TestFiles::freshRoot();
         QVERIFY(!m_root.isEmpty());
-        QDir(m_root).removeRecursively();
-        QVERIFY(QDir().mkpath(m_root));
     }
 
     void roundTripKeepsEverythingButTheTemporaryProject()
@@ -176,7 +169,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, errorPart);
         if (!content.isEmpty())
-            writeFile(path("user.xml"), content);
+            TestFiles::writeFile(path("user.xml"), content);
         UserConfigurationProperties read;
         read.userSettings().setItemName(1, QStringLiteral("of the previous project"));
         const GuiProperties before = read.gui();
@@ -193,7 +186,7 @@ private Q_SLOTS:
 
     void writeReplacesABrokenFileAndKeepsPermissions()
     {
-        writeFile(path("user.xml"), "garbage");
+        TestFiles::writeFile(path("user.xml"), "garbage");
         QVERIFY(QFile::setPermissions(path("user.xml"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), QUuid().toString(),

@@ -1,4 +1,5 @@
 #include "../common/ProjectFixture.h"
+#include "../common/TestFiles.h"
 
 #include "devices/Serialization/XmlSerializer.h"
 #include "log/Logger.h"
@@ -22,21 +23,6 @@ private:
 
     QString path(const QString &name) const { return m_root + QLatin1Char('/') + name; }
 
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        return file.readAll();
-    }
-
-    static void writeFile(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
     // A minimal valid project around the given lines.
     static QByteArray project(const QByteArray &body)
     {
@@ -51,10 +37,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_root = QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"));
+        m_root = TestFiles::freshRoot();
         QVERIFY(!m_root.isEmpty());
-        QDir(m_root).removeRecursively();
-        QVERIFY(QDir().mkpath(m_root));
     }
 
     void roundTripKeepsEveryRecordAndField()
@@ -136,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(XmlSerializer::readIdVersion(path("p.sxprj"), id, version));
         QCOMPARE(id, written->id());
         QCOMPARE(version, 12);
-        writeFile(path("bad.sxprj"), "nonsense");
+        TestFiles::writeFile(path("bad.sxprj"), "nonsense");
         id = QUuid();
         QVERIFY(!XmlSerializer::readIdVersion(path("bad.sxprj"), id, version));
         QVERIFY(id.isNull());
@@ -260,7 +244,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, error);
-        writeFile(path("broken.sxprj"), content);
+        TestFiles::writeFile(path("broken.sxprj"), content);
         QString message;
         const std::unique_ptr<Configuration> configuration(
                 XmlSerializer::read(path("broken.sxprj"), &message));
@@ -301,7 +285,7 @@ private Q_SLOTS:
                 QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
         QCOMPARE(QFile::permissions(path("new/folder/p.sxprj")) & others, QFile::Permissions());
 
-        writeFile(path("shared.sxprj"), "old");
+        TestFiles::writeFile(path("shared.sxprj"), "old");
         QVERIFY(QFile::setPermissions(path("shared.sxprj"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::ReadOther));
@@ -313,8 +297,8 @@ private Q_SLOTS:
     {
         // The old project, small; the new one, far larger than the file size limit set
         // below, so that the write fails part way through.
-        writeFile(path("house.sxprj"), project(""));
-        const QByteArray before = readAll(path("house.sxprj"));
+        TestFiles::writeFile(path("house.sxprj"), project(""));
+        const QByteArray before = TestFiles::readAll(path("house.sxprj"));
         const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
         QVERIFY(XmlSerializer::toData(configuration.get()).size() > 4096);
 
@@ -331,12 +315,12 @@ private Q_SLOTS:
 
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readAll(path("house.sxprj")), before);
+        QCOMPARE(TestFiles::readAll(path("house.sxprj")), before);
         QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList {QStringLiteral("house.sxprj")});
 
         // Without the limit the same write succeeds.
         QVERIFY(XmlSerializer::write(configuration.get(), path("house.sxprj")));
-        QVERIFY(readAll(path("house.sxprj")) != before);
+        QVERIFY(TestFiles::readAll(path("house.sxprj")) != before);
     }
 
     void writeIntoAFolderFails()
@@ -354,9 +338,10 @@ private Q_SLOTS:
         QStringList lines;
         Kelvora::Log::Logger::setSink(
                 [&lines](int, const QString &, const QString &line) { lines.append(line); });
-        writeFile(path("broken.sxprj"),
-                  project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
-                          "level=\"3\" interface=\"1\"/>\n"));
+        TestFiles::writeFile(
+                path("broken.sxprj"),
+                project("<light id=\"1\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                        "level=\"3\" interface=\"1\"/>\n"));
         QVERIFY(!XmlSerializer::read(path("broken.sxprj")));
         const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();
         QVERIFY(!XmlSerializer::write(configuration.get(), m_root));

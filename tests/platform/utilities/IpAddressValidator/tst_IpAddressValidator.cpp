@@ -1,10 +1,10 @@
+#include "../common/RuntimeFolder.h"
+
 #include "utilities/GeneralUtilities.h"
 #include "utilities/IpAddressValidator.h"
 
-#include <QLineEdit>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using Kelvora::Utilities::GeneralUtilities;
@@ -98,13 +98,9 @@ private slots:
     }
 };
 
-// Qt wants a private runtime folder; the test home provides one.
 int main(int argc, char **argv)
 {
-    const QString runtime = qEnvironmentVariable("SENTREL_ROOT") + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    RuntimeFolder::provide();
     QApplication app(argc, argv);
     tst_IpAddressValidator test;
     return QTest::qExec(&test, argc, argv);

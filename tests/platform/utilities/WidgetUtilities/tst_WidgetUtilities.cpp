@@ -1,8 +1,8 @@
+#include "../common/RuntimeFolder.h"
+
 #include "utilities/WidgetUtilities.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -85,13 +85,9 @@ private slots:
     }
 };
 
-// Qt wants a private runtime folder; the test home provides one.
 int main(int argc, char **argv)
 {
-    const QString runtime = qEnvironmentVariable("SENTREL_ROOT") + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    RuntimeFolder::provide();
     QApplication app(argc, argv);
     tst_WidgetUtilities test;
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,9 @@
+#include "../common/RuntimeFolder.h"
+
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/X11WindowUtilities.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -67,13 +67,9 @@ private slots:
     }
 };
 
-// Qt wants a private runtime folder; the test home provides one.
 int main(int argc, char **argv)
 {
-    const QString runtime = qEnvironmentVariable("SENTREL_ROOT") + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    RuntimeFolder::provide();
     QApplication app(argc, argv);
     tst_WidgetUtilitiesX11 test;
     return QTest::qExec(&test, argc, argv);
