@@ -16,6 +16,18 @@ namespace Gadgets {
 namespace {
 // Largest texture edge a control asks for, whatever the scale.
 const int MAX_TEXTURE_EDGE = 4096;
+
+// Offers an event to the child controls, the last added first, until one accepts it.
+template<class Event, class Handler>
+bool childAccepts(const QList<SvgControl *> &children, Event *event, Handler handle)
+{
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        handle(*it);
+        if (event->isAccepted())
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 SvgControl::SvgControl(const QString &drawingId, QQuickItem *parent)
@@ -246,12 +258,9 @@ void SvgControl::paint(QPainter *painter)
 
 void SvgControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)
 {
-    const QList<SvgControl *> children = childControls();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        (*it)->handleMousePress(event, consumer);
-        if (event->isAccepted())
-            return;
-    }
+    if (childAccepts(childControls(), event,
+                     [&](SvgControl *child) { child->handleMousePress(event, consumer); }))
+        return;
     SvgElement *e = elementAt(mapFromScene(event->scenePos()));
     if (!e)
         return;
@@ -264,12 +273,9 @@ void SvgControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer
 
 void SvgControl::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer)
 {
-    const QList<SvgControl *> children = childControls();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        (*it)->handleMouseRelease(event, consumer);
-        if (event->isAccepted())
-            return;
-    }
+    if (childAccepts(childControls(), event,
+                     [&](SvgControl *child) { child->handleMouseRelease(event, consumer); }))
+        return;
     auto *e = static_cast<SvgElement *>(consumer);
     if (!ownsElement(e))
         return;
@@ -281,12 +287,9 @@ void SvgControl::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consu
 
 void SvgControl::handleMouseClick(QGraphicsSceneMouseEvent *event)
 {
-    const QList<SvgControl *> children = childControls();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        (*it)->handleMouseClick(event);
-        if (event->isAccepted())
-            return;
-    }
+    if (childAccepts(childControls(), event,
+                     [&](SvgControl *child) { child->handleMouseClick(event); }))
+        return;
     SvgElement *e = elementAt(mapFromScene(event->scenePos()));
     if (!e)
         return;
@@ -296,30 +299,23 @@ void SvgControl::handleMouseClick(QGraphicsSceneMouseEvent *event)
 
 void SvgControl::handleMouseDoubleClick(QGraphicsSceneMouseEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleMouseDoubleClick(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleMouseDoubleClick(event); });
 }
 
 void SvgControl::handleMousePressAndHold(QGraphicsSceneMouseEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleMousePressAndHold(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleMousePressAndHold(event); });
 }
 
 void SvgControl::handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
                                          void *consumer)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleMousePressAndMove(pressScenePos, event, consumer);
-        if (event->isAccepted())
-            return;
-    }
+    if (childAccepts(childControls(), event, [&](SvgControl *child) {
+            child->handleMousePressAndMove(pressScenePos, event, consumer);
+        }))
+        return;
     auto *e = static_cast<SvgElement *>(consumer);
     if (!ownsElement(e))
         return;
@@ -329,57 +325,39 @@ void SvgControl::handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMo
 
 void SvgControl::handleEndPressAndMove(QGraphicsSceneMouseEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleEndPressAndMove(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleEndPressAndMove(event); });
 }
 
 void SvgControl::handleMousePressMoveAndHover(QGraphicsSceneMouseEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleMousePressMoveAndHover(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleMousePressMoveAndHover(event); });
 }
 
 void SvgControl::handleSwipe(double angle, double speed, const QPoint &pressScenePos,
                              QGraphicsSceneMouseEvent *event)
 {
-    for (SvgControl *child : childControls()) {
+    childAccepts(childControls(), event, [&](SvgControl *child) {
         child->handleSwipe(angle, speed, pressScenePos, event);
-        if (event->isAccepted())
-            return;
-    }
+    });
 }
 
 void SvgControl::handleKeyPress(QKeyEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleKeyPress(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event, [&](SvgControl *child) { child->handleKeyPress(event); });
 }
 
 void SvgControl::handleKeyRelease(QKeyEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleKeyRelease(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleKeyRelease(event); });
 }
 
 void SvgControl::handleMouseWheel(QGraphicsSceneWheelEvent *event)
 {
-    for (SvgControl *child : childControls()) {
-        child->handleMouseWheel(event);
-        if (event->isAccepted())
-            return;
-    }
+    childAccepts(childControls(), event,
+                 [&](SvgControl *child) { child->handleMouseWheel(event); });
 }
 
 } // namespace Gadgets

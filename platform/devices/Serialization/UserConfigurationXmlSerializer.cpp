@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Kelvora {
 namespace Devices {
 namespace Serialization {
@@ -272,6 +274,23 @@ QDomElement findProject(const QDomElement &root, const QString &idText)
 using XmlFormat::boolText;
 using XmlFormat::numberText;
 
+// One element an entry of a per-project table, keyed by `keyName` and "sub". Sorted keys
+// make the file stable from one save to the next; `fill` writes what the entry holds.
+template<class Value, class Fill>
+void appendEntries(QDomElement &project, const QString &tag, const QString &keyName,
+                   const QHash<UserDeviceSettings::Key, Value> &table, Fill fill)
+{
+    QList<UserDeviceSettings::Key> keys = table.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const UserDeviceSettings::Key &key : keys) {
+        QDomElement e = project.ownerDocument().createElement(tag);
+        e.setAttribute(keyName, key.first);
+        e.setAttribute(QStringLiteral("sub"), key.second);
+        fill(e, table.value(key));
+        project.appendChild(e);
+    }
+}
+
 } // namespace
 
 bool UserConfigurationXmlSerializer::read(const QString &path, const QUuid &projectId,
@@ -377,37 +396,18 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
     QDomElement project = document.createElement(PROJECT_ELEMENT);
     project.setAttribute(QStringLiteral("id"), XmlText::safe(projectIdText));
 
-    // Sorted keys make the file stable from one save to the next.
-    QList<UserDeviceSettings::Key> keys = settings.itemNames().keys();
-    std::sort(keys.begin(), keys.end());
-    for (const UserDeviceSettings::Key &key : keys) {
-        QDomElement e = document.createElement(NAME_ELEMENT);
-        e.setAttribute(QStringLiteral("id"), key.first);
-        e.setAttribute(QStringLiteral("sub"), key.second);
-        e.appendChild(
-                document.createTextNode(XmlText::safe(settings.itemName(key.first, key.second))));
-        project.appendChild(e);
-    }
-    keys = settings.pageItemsOrders().keys();
-    std::sort(keys.begin(), keys.end());
-    for (const UserDeviceSettings::Key &key : keys) {
-        QDomElement e = document.createElement(ORDER_ELEMENT);
-        e.setAttribute(QStringLiteral("page"), key.first);
-        e.setAttribute(QStringLiteral("sub"), key.second);
-        e.appendChild(document.createTextNode(
-                XmlFormat::intListText(settings.pageItemsOrder(key.first, key.second))));
-        project.appendChild(e);
-    }
-    keys = settings.itemTariffs().keys();
-    std::sort(keys.begin(), keys.end());
-    for (const UserDeviceSettings::Key &key : keys) {
-        QDomElement e = document.createElement(TARIFF_ELEMENT);
-        e.setAttribute(QStringLiteral("id"), key.first);
-        e.setAttribute(QStringLiteral("sub"), key.second);
-        e.setAttribute(QStringLiteral("value"),
-                       numberText(settings.itemTariff(key.first, key.second)));
-        project.appendChild(e);
-    }
+    appendEntries(project, NAME_ELEMENT, QStringLiteral("id"), settings.itemNames(),
+                  [&document](QDomElement &e, const QString &name) {
+                      e.appendChild(document.createTextNode(XmlText::safe(name)));
+                  });
+    appendEntries(project, ORDER_ELEMENT, QStringLiteral("page"), settings.pageItemsOrders(),
+                  [&document](QDomElement &e, const QList<int> &order) {
+                      e.appendChild(document.createTextNode(XmlFormat::intListText(order)));
+                  });
+    appendEntries(project, TARIFF_ELEMENT, QStringLiteral("id"), settings.itemTariffs(),
+                  [](QDomElement &e, double tariff) {
+                      e.setAttribute(QStringLiteral("value"), numberText(tariff));
+                  });
     const QList<UserDeviceSettings::Favorite> favorites = settings.favorites();
     for (const UserDeviceSettings::Favorite &favorite : favorites) {
         QDomElement e = document.createElement(FAVORITE_ELEMENT);

@@ -211,18 +211,25 @@ private:
     }
 
     // id, type, description and address of a device of a gateway.
-    bool readCommon(int &id, int &type, QString &description, DeviceAddress &address, int &serverId,
-                    const QList<DeviceType> &allowedTypes)
+    struct Common
     {
-        if (!intAttribute(QLatin1String("id"), id, 1, MAX_ID) ||
-            !intAttribute(QLatin1String("gateway"), serverId, 1, MAX_ID) ||
-            !intAttribute(QLatin1String("type"), type, 0, MAX_ID) ||
-            !textAttribute(QLatin1String("description"), description, false) ||
-            !readAddress(address))
+        int id = 0;
+        int type = 0;
+        int serverId = 0;
+        QString description;
+        DeviceAddress address;
+    };
+    bool readCommon(Common &c, const QList<DeviceType> &allowedTypes)
+    {
+        if (!intAttribute(QLatin1String("id"), c.id, 1, MAX_ID) ||
+            !intAttribute(QLatin1String("gateway"), c.serverId, 1, MAX_ID) ||
+            !intAttribute(QLatin1String("type"), c.type, 0, MAX_ID) ||
+            !textAttribute(QLatin1String("description"), c.description, false) ||
+            !readAddress(c.address))
             return false;
-        if (!allowedTypes.isEmpty() && !allowedTypes.contains(type))
+        if (!allowedTypes.isEmpty() && !allowedTypes.contains(c.type))
             return failAttribute(QLatin1String("type"),
-                                 tr("is %1, not a type of this family").arg(type));
+                                 tr("is %1, not a type of this family").arg(c.type));
         return true;
     }
 
@@ -361,30 +368,26 @@ bool ProjectReader::readGateway(Configuration &configuration)
 
 bool ProjectReader::readSimpleDevice(Configuration &configuration, QStringView element)
 {
-    int id = 0;
-    int type = 0;
-    int serverId = 0;
-    QString description;
-    DeviceAddress address;
+    Common c;
     BaseDeviceProperties *probe = nullptr;
     if (element == E_LIGHT)
-        probe = new ActuatorDeviceProperties(0, 0, address, QString());
+        probe = new ActuatorDeviceProperties(0, 0, c.address, QString());
     else if (element == E_SHUTTER)
-        probe = new ShutterDeviceProperties(0, 0, address, QString());
+        probe = new ShutterDeviceProperties(0, 0, c.address, QString());
     else if (element == E_SENSOR)
-        probe = new SensorDeviceProperties(0, 0, address, QString());
+        probe = new SensorDeviceProperties(0, 0, c.address, QString());
     else if (element == E_SOURCE)
-        probe = new SoundSourceDeviceProperties(0, 0, address, QString());
+        probe = new SoundSourceDeviceProperties(0, 0, c.address, QString());
     else
-        probe = new AmplifierDeviceProperties(0, address, QString());
+        probe = new AmplifierDeviceProperties(0, c.address, QString());
     std::unique_ptr<BaseDeviceProperties> record(probe);
-    if (!readCommon(id, type, description, address, serverId, record->getAllowedTypes()))
+    if (!readCommon(c, record->getAllowedTypes()))
         return false;
-    record->m_id = id;
-    record->m_deviceType = type;
-    record->m_description = description;
-    record->m_address = address;
-    if (!insert(configuration, serverId, record.release()))
+    record->m_id = c.id;
+    record->m_deviceType = c.type;
+    record->m_description = c.description;
+    record->m_address = c.address;
+    if (!insert(configuration, c.serverId, record.release()))
         return false;
     return expectNoChildren();
 }
@@ -420,15 +423,11 @@ bool ProjectReader::readItem(ScheduledScenarioItem items[4], bool seen[4])
 
 bool ProjectReader::readScenario(Configuration &configuration)
 {
-    int id = 0;
-    int type = 0;
-    int serverId = 0;
-    QString description;
-    DeviceAddress address;
+    Common c;
     int number = ScenarioDeviceProperties::MIN_SCENARIO_NUMBER;
     int level = ScenarioDeviceProperties::MIN_LEVEL;
-    const ScenarioDeviceProperties probe(0, 0, address, QString());
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+    const ScenarioDeviceProperties probe(0, 0, c.address, QString());
+    if (!readCommon(c, probe.getAllowedTypes()) ||
         !intAttribute(QLatin1String("scenarioNumber"), number, 0, MAX_FIELD) ||
         !intAttribute(QLatin1String("scenarioLevel"), level, 0, MAX_FIELD))
         return false;
@@ -442,9 +441,10 @@ bool ProjectReader::readScenario(Configuration &configuration)
     }
     if (m_xml.hasError())
         return false;
-    auto *record = new ScenarioDeviceProperties(id, type, address, description, number, level);
+    auto *record =
+            new ScenarioDeviceProperties(c.id, c.type, c.address, c.description, number, level);
     record->setItems(items[0], items[1], items[2], items[3]);
-    return insert(configuration, serverId, record);
+    return insert(configuration, c.serverId, record);
 }
 
 bool ProjectReader::readCommand(ThermoregulationCommandProperties &command)
@@ -461,11 +461,7 @@ bool ProjectReader::readCommand(ThermoregulationCommandProperties &command)
 
 bool ProjectReader::readThermoregulation(Configuration &configuration)
 {
-    int id = 0;
-    int type = 0;
-    int serverId = 0;
-    QString description;
-    DeviceAddress address;
+    Common c;
     bool fancoil = false;
     bool showOff = false;
     double minTemperature = ThermoregulationDeviceProperties::DEFAULT_MIN_TEMPERATURE;
@@ -474,8 +470,8 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
     QList<int> modes;
     QList<int> speeds;
     bool swing = false;
-    const ThermoregulationDeviceProperties probe(0, 0, address, QString());
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+    const ThermoregulationDeviceProperties probe(0, 0, c.address, QString());
+    if (!readCommon(c, probe.getAllowedTypes()) ||
         !boolAttribute(QLatin1String("fancoil"), fancoil) ||
         !boolAttribute(QLatin1String("showOffCommand"), showOff, false) ||
         !doubleAttribute(QLatin1String("minTemperature"), minTemperature, -100.0, 200.0, false) ||
@@ -488,8 +484,8 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
         !boolAttribute(QLatin1String("swing"), swing, false))
         return false;
 
-    auto record = std::make_unique<ThermoregulationDeviceProperties>(id, type, address, description,
-                                                                     fancoil);
+    auto record = std::make_unique<ThermoregulationDeviceProperties>(c.id, c.type, c.address,
+                                                                     c.description, fancoil);
     record->m_showOffCommand = showOff;
     record->m_minTemperature = minTemperature;
     record->m_maxTemperature = maxTemperature;
@@ -538,55 +534,47 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
         record->addCommand(copy);
         copy->setId(wanted);
     }
-    return insert(configuration, serverId, record.release());
+    return insert(configuration, c.serverId, record.release());
 }
 
 bool ProjectReader::readEnergy(Configuration &configuration)
 {
-    int id = 0;
-    int type = 0;
-    int serverId = 0;
-    QString description;
-    DeviceAddress address;
+    Common c;
     int unit = 0;
     int kind = 0;
     bool evaluation = false;
     int currency = Enums::CurrencyEuro;
     double tariff = 0.0;
-    const EnergyDeviceProperties probe(0, 0, address, QString(), 0);
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+    const EnergyDeviceProperties probe(0, 0, c.address, QString(), 0);
+    if (!readCommon(c, probe.getAllowedTypes()) ||
         !intAttribute(QLatin1String("unit"), unit, Enums::MeasurementUnitKiloWattHour,
                       Enums::MeasurementUnitUKGallon) ||
         !intAttribute(QLatin1String("kind"), kind, 0, 1, false) ||
         !readEconomics(evaluation, currency, tariff))
         return false;
-    auto *record = new EnergyDeviceProperties(id, type, address, description, unit);
+    auto *record = new EnergyDeviceProperties(c.id, c.type, c.address, c.description, unit);
     record->m_energyDeviceType = kind;
     setEconomics(record, evaluation, currency, tariff);
-    if (!insert(configuration, serverId, record))
+    if (!insert(configuration, c.serverId, record))
         return false;
     return expectNoChildren();
 }
 
 bool ProjectReader::readLoad(Configuration &configuration)
 {
-    int id = 0;
-    int type = 0;
-    int serverId = 0;
-    QString description;
-    DeviceAddress address;
+    Common c;
     bool centralUnit = false;
     bool evaluation = false;
     int currency = Enums::CurrencyEuro;
     double tariff = 0.0;
-    const LoadDeviceProperties probe(0, 0, address, QString(), false);
-    if (!readCommon(id, type, description, address, serverId, probe.getAllowedTypes()) ||
+    const LoadDeviceProperties probe(0, 0, c.address, QString(), false);
+    if (!readCommon(c, probe.getAllowedTypes()) ||
         !boolAttribute(QLatin1String("centralUnit"), centralUnit) ||
         !readEconomics(evaluation, currency, tariff))
         return false;
-    auto *record = new LoadDeviceProperties(id, type, address, description, centralUnit);
+    auto *record = new LoadDeviceProperties(c.id, c.type, c.address, c.description, centralUnit);
     setEconomics(record, evaluation, currency, tariff);
-    if (!insert(configuration, serverId, record))
+    if (!insert(configuration, c.serverId, record))
         return false;
     return expectNoChildren();
 }

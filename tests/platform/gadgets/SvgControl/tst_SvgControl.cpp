@@ -4,6 +4,8 @@
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +30,29 @@ public:
     SvgElement *background;
 };
 
+// A child control that takes every key, wheel and swipe event and counts them.
+class Taker : public SvgControlObject
+{
+public:
+    Taker() : SvgControlObject(QStringLiteral("navigation")) { }
+    void handleKeyPress(QKeyEvent *event) override { take(event); }
+    void handleKeyRelease(QKeyEvent *event) override { take(event); }
+    void handleMouseWheel(QGraphicsSceneWheelEvent *event) override { take(event); }
+    void handleMouseDoubleClick(QGraphicsSceneMouseEvent *event) override { take(event); }
+    void handleSwipe(double, double, const QPoint &, QGraphicsSceneMouseEvent *event) override
+    {
+        take(event);
+    }
+    int taken = 0;
+
+private:
+    void take(QEvent *event)
+    {
+        ++taken;
+        event->setAccepted(true);
+    }
+};
+
 void at(QGraphicsSceneMouseEvent &event, const QPointF &scene)
 {
     event.setScenePos(scene);
@@ -48,6 +73,7 @@ private Q_SLOTS:
     void roundButtonsHitInsideTheirCircle_data();
     void roundButtonsHitInsideTheirCircle();
     void childControlsComeFirst();
+    void lastAddedChildTakesEveryKindOfEvent();
     void stateVariants();
     void customScaleSharpensTheTexture();
 };
@@ -151,6 +177,37 @@ void tst_SvgControl::childControlsComeFirst()
     QVERIFY(container.isInFullScreenMode());
     QVERIFY(!wheel->element(NavigationControl::CLOSE_ID)->isVisible());
     QVERIFY(container.element(NavigationContainer::FULLSCREEN_CLOSE_ID)->isVisible());
+}
+
+void tst_SvgControl::lastAddedChildTakesEveryKindOfEvent()
+{
+    // Children overlap: the one added last lies on top and is offered every event first.
+    Probe parent;
+    Taker below;
+    Taker above;
+    parent.addChildControl(&below);
+    parent.addChildControl(&above);
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    press.setAccepted(false);
+    parent.handleKeyPress(&press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    release.setAccepted(false);
+    parent.handleKeyRelease(&release);
+    QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+    wheel.setAccepted(false);
+    parent.handleMouseWheel(&wheel);
+    QGraphicsSceneMouseEvent mouse(QEvent::None);
+    at(mouse, QPointF(200, 200));
+    parent.handleMouseDoubleClick(&mouse);
+    at(mouse, QPointF(200, 200));
+    parent.handleSwipe(0.0, 1.0, QPoint(200, 200), &mouse);
+
+    QVERIFY(press.isAccepted() && release.isAccepted() && wheel.isAccepted() && mouse.isAccepted());
+    QCOMPARE(above.taken, 5);
+    QCOMPARE(below.taken, 0);
+    parent.removeChildControl(&above);
+    parent.removeChildControl(&below);
 }
 
 void tst_SvgControl::stateVariants()
