@@ -1,10 +1,10 @@
 #include "LanguageSettings.h"
 
+#include "utilities/Localization/TranslationFile_p.h"
 #include "utilities/Localization/TranslatorsManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 #include <QTranslator>
@@ -37,13 +37,7 @@ QString translationIn(const QString &file, const char *context, const QByteArray
 
 QString fileFor(const QString &target, const QString &code)
 {
-    for (const QString &folder : TranslatorsManager::translationFolders()) {
-        const QString path = folder + QLatin1Char('/') + target + QLatin1Char('_') + code
-                + QStringLiteral(".qm");
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return QString();
+    return translationFile(TranslatorsManager::translationFolders(), target, code);
 }
 
 QString capitalised(const QString &text)

@@ -1,12 +1,12 @@
 #include "TranslatorsManager.h"
 
+#include "log/Logger.h"
 #include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/TranslationFile_p.h"
 #include "utilities/PathProvider.h"
-#include "log/Logger.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -29,12 +29,9 @@ QString findTranslationFile(const QStringList &folders, const QString &target, c
     if (separator > 0)
         candidates.append(locale.left(separator));
     for (const QString &code : candidates) {
-        for (const QString &folder : folders) {
-            const QString path = folder + QLatin1Char('/') + target + QLatin1Char('_') + code
-                    + QStringLiteral(".qm");
-            if (QFileInfo(path).isFile())
-                return path;
-        }
+        const QString path = translationFile(folders, target, code);
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }

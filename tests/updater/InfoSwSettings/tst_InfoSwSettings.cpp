@@ -1,3 +1,5 @@
+#include "../InfoSwSample.h"
+
 #include "updater/InfoSwSettings.h"
 #include "utilities/PathProvider.h"
 
@@ -10,12 +12,7 @@ using namespace Kelvora::VersionProbe;
 
 namespace {
 
-const QByteArray GOOD = "<INFOSW><SW_INIT>"
-                        "<SOFTWARE_FRIENDLY_NAME>Sentrel</SOFTWARE_FRIENDLY_NAME>"
-                        "<BRAND>Kelvora</BRAND><BRANDCODE>KV</BRANDCODE>"
-                        "<SPLASH_MESSAGE>Welcome</SPLASH_MESSAGE><STAGE>0</STAGE>"
-                        "<VERSION><V>2</V><R>0</R><B>93</B></VERSION>"
-                        "</SW_INIT></INFOSW>";
+const QByteArray GOOD = InfoSwSample::text();
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "../InfoSwSample.h"
+
 #include "utilities/Globals.h"
 #include "utilities/PathProvider.h"
 #include "utilities/SingleInstanceApplication.h"
@@ -64,10 +66,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_root + QLatin1String("/home")));
 
         // an installed identity and a folder repository that knows no newer kit
-        QVERIFY(writeFile(PathProvider::configInfoSwFullName(),
-                "<INFOSW><SW_INIT><SOFTWARE_FRIENDLY_NAME>Sentrel</SOFTWARE_FRIENDLY_NAME>"
-                "<BRAND>Kelvora</BRAND><BRANDCODE>KV</BRANDCODE><SPLASH_MESSAGE>W</SPLASH_MESSAGE>"
-                "<STAGE>0</STAGE><VERSION><V>2</V><R>0</R><B>93</B></VERSION></SW_INIT></INFOSW>"));
+        QVERIFY(writeFile(PathProvider::configInfoSwFullName(), InfoSwSample::text()));
         const QByteArray kit(100, 'k');
         const QString repository = m_root + QLatin1String("/repository");
         QVERIFY(writeFile(repository + QLatin1String("/Sentrel/check.xml"),

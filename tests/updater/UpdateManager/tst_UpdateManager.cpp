@@ -1,4 +1,5 @@
 #include "DialogAnswerer.h"
+#include "InfoSwSample.h"
 #include "LoopbackRepository.h"
 
 #include "updater/InfoSwSettings.h"
@@ -28,12 +29,7 @@ namespace {
 const QString NAME = QStringLiteral("Sentrel");
 const QString KIT = QStringLiteral("sentrel-2.0.94-amd64.deb");
 
-const QByteArray INFOSW = "<INFOSW><SW_INIT>"
-                          "<SOFTWARE_FRIENDLY_NAME>Sentrel</SOFTWARE_FRIENDLY_NAME>"
-                          "<BRAND>Kelvora</BRAND><BRANDCODE>KV</BRANDCODE>"
-                          "<SPLASH_MESSAGE>Welcome</SPLASH_MESSAGE><STAGE>0</STAGE>"
-                          "<VERSION><V>2</V><R>0</R><B>93</B></VERSION>"
-                          "</SW_INIT></INFOSW>";
+const QByteArray INFOSW = InfoSwSample::text();
 
 TestKit testKit(const QString &version = QStringLiteral("2.0.94"), const QString &fileName = KIT)
 {
