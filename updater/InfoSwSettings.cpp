@@ -37,6 +37,16 @@ const QString InfoSwSettings::DEFAULT_PACKAGE_TOOL_PATH = QStringLiteral("/usr/b
 
 QString InfoSwSettings::s_packageToolPath;
 
+namespace {
+
+bool isKnownStage(int stage)
+{
+    return stage >= VersionProbe::ProductStageRelease &&
+            stage <= VersionProbe::ProductStageDevelopment;
+}
+
+} // namespace
+
 InfoSwSettings::InfoSwSettings()
     : m_brand(BrandUnknown)
     , m_brandCode(BrandCodeUnknown)
@@ -180,9 +190,7 @@ int InfoSwSettings::integerValueFromString(const QString &text)
 ProductStage InfoSwSettings::stageFromString(const QString &text)
 {
     const int value = integerValueFromString(text);
-    return value >= VersionProbe::ProductStageRelease && value <= VersionProbe::ProductStageDevelopment
-            ? ProductStage(value)
-            : VersionProbe::ProductStageRelease;
+    return isKnownStage(value) ? ProductStage(value) : VersionProbe::ProductStageRelease;
 }
 
 Brand InfoSwSettings::brandFromString(const QString &text)
@@ -229,7 +237,7 @@ void InfoSwSettings::setSplashMessage(const QString &message)
 
 void InfoSwSettings::setStage(ProductStage stage)
 {
-    if (stage >= VersionProbe::ProductStageRelease && stage <= VersionProbe::ProductStageDevelopment)
+    if (isKnownStage(stage))
         m_stage = stage;
 }
 

@@ -109,15 +109,11 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
 
 void VersionUpdaterPrivate::onCheckReadyRead()
 {
-    if (m_checkTooLong)
-        return;
+    // Past the limit the reply is dropped at once, so no more data arrives.
     m_checkData += m_checkReply->readAll();
     if (m_checkData.size() > CheckFile::MAX_SIZE) {
-        m_checkTooLong = true;
-        m_checkData.clear();
         Log::Logger(2) << CHECK_SIGNATURE << ": the check file is longer than"
                        << qint64(CheckFile::MAX_SIZE) << "bytes";
-        dropReply(m_checkReply);
         finishCheck(UpdaterResultNoKits);
     }
 }
@@ -183,7 +179,6 @@ void VersionUpdaterPrivate::finishCheck(UpdaterResult result, const QString &fil
     dropReply(m_checkReply);
     m_checkActive = false;
     m_checkData.clear();
-    m_checkTooLong = false;
     Q_EMIT q->checkForNewVersionFinished(result, fileName);
 }
 
@@ -198,13 +193,10 @@ void VersionUpdaterPrivate::finishCheckLater(UpdaterResult result)
 
 void VersionUpdaterPrivate::onDescribingReadyRead()
 {
-    if (m_describingTooLong)
-        return;
+    // Past the limit the download fails and its reply is dropped, so no more data arrives.
     m_describingData += m_downloadReply->readAll();
-    if (m_describingData.size() > CheckFile::MAX_SIZE) {
-        m_describingTooLong = true;
+    if (m_describingData.size() > CheckFile::MAX_SIZE)
         failDownload(UpdaterResultDownloadError, QStringLiteral("the check file is too long"));
-    }
 }
 
 void VersionUpdaterPrivate::onDescribingFinished()
@@ -414,7 +406,6 @@ void VersionUpdaterPrivate::resetDownload()
     m_file.reset();
     m_downloadPhase = DownloadIdle;
     m_describingData.clear();
-    m_describingTooLong = false;
     m_received = 0;
     m_lastProgress = 0;
 }
@@ -461,7 +452,6 @@ void VersionUpdater::checkForNewVersion(const QString &checkXmlUrl, const QStrin
     d->m_packageType = packageType;
     d->m_softwareName = softwareName;
     d->m_checkData.clear();
-    d->m_checkTooLong = false;
     Log::Logger(0) << CHECK_SIGNATURE << ": asking" << url.toDisplayString();
     d->m_checkReply = d->get(url);
     connect(d->m_checkReply, &QNetworkReply::downloadProgress, this,
@@ -500,7 +490,6 @@ void VersionUpdater::downloadNewVersion(const QString &url, const QString &desti
     d->m_destination = destination.absoluteFilePath();
     d->m_downloadPhase = VersionUpdaterPrivate::DownloadCheckFile;
     d->m_describingData.clear();
-    d->m_describingTooLong = false;
     Log::Logger(0) << DOWNLOAD_SIGNATURE << ": downloading" << kitUrl.toDisplayString() << "into"
                    << d->m_destination;
     // The size and SHA-256 of the kit come from the check file beside it.

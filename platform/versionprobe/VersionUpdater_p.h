@@ -38,7 +38,6 @@ public:
     bool m_checkActive = false;
     QNetworkReply *m_checkReply = nullptr;
     QByteArray m_checkData;
-    bool m_checkTooLong = false;
     QUrl m_checkUrl;
     QVersionNumber m_installedVersion;
     ProductStage m_stage = ProductStageRelease;
@@ -51,7 +50,6 @@ public:
     DownloadPhase m_downloadPhase = DownloadIdle;
     QNetworkReply *m_downloadReply = nullptr;
     QByteArray m_describingData;
-    bool m_describingTooLong = false;
     QUrl m_kitUrl;
     QString m_destination;
     KitEntry m_expected;

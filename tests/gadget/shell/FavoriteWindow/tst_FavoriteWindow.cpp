@@ -32,6 +32,21 @@ private:
         Gadgets::FavoriteControl *c = w.m_favoriteControl;
         return c->mapToScene(c->element(id)->bounds().center()).toPoint();
     }
+    // Shows the favorite at 100, 100; false when it never got exposed.
+    static bool showOnScreen(FavoriteWindow &w)
+    {
+        w.showTo();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return false;
+        w.moveOnScreen(QPoint(100, 100));
+        return true;
+    }
+    // Puts the cursor over a scene point; false when the platform does not move it.
+    static bool cursorTo(FavoriteWindow &w, const QPoint &point)
+    {
+        QCursor::setPos(w.view()->mapToGlobal(point));
+        return QCursor::pos() == w.view()->mapToGlobal(point);
+    }
     static void drag(FavoriteWindow &w, const QPoint &from, const QPoint &to)
     {
         QWidget *view = w.view();
@@ -72,13 +87,10 @@ void tst_FavoriteWindow::construction()
 void tst_FavoriteWindow::dragTheIconMovesTheWindow()
 {
     FavoriteWindow favorite(1, 0);
-    favorite.showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
-    favorite.moveOnScreen(QPoint(100, 100));
+    QVERIFY(showOnScreen(favorite));
     const QPoint before = favorite.customPosition();
     const QPoint icon = elementPoint(favorite, Gadgets::FavoriteControl::CENTER_BUTTON_ID);
-    QCursor::setPos(favorite.view()->mapToGlobal(icon));
-    if (QCursor::pos() != favorite.view()->mapToGlobal(icon))
+    if (!cursorTo(favorite, icon))
         QSKIP("the platform does not move the cursor");
     drag(favorite, icon, icon + QPoint(80, 60));
     QCOMPARE(favorite.customPosition(), before + QPoint(80, 60));
@@ -87,14 +99,11 @@ void tst_FavoriteWindow::dragTheIconMovesTheWindow()
 void tst_FavoriteWindow::dragTheResizeButtonScales()
 {
     FavoriteWindow favorite(1, 0);
-    favorite.showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
-    favorite.moveOnScreen(QPoint(100, 100));
+    QVERIFY(showOnScreen(favorite));
     const int percent = favorite.scalePercent();
     const QPoint handle = elementPoint(favorite, Gadgets::FavoriteControl::RESIZE_BUTTON_ID);
     const QPoint hot = favorite.wrapper()->mapToScene(favorite.hotSpot()).toPoint();
-    QCursor::setPos(favorite.view()->mapToGlobal(handle));
-    if (QCursor::pos() != favorite.view()->mapToGlobal(handle))
+    if (!cursorTo(favorite, handle))
         QSKIP("the platform does not move the cursor");
     QSignalSpy resized(&favorite, &Kelvora::DeviceControl::BaseSceneWindow::resized);
     drag(favorite, handle, hot + (handle - hot) * 3 / 2);
@@ -106,9 +115,7 @@ void tst_FavoriteWindow::dragTheResizeButtonScales()
 void tst_FavoriteWindow::dragElsewhereDoesNothing()
 {
     FavoriteWindow favorite(1, 0);
-    favorite.showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(&favorite));
-    favorite.moveOnScreen(QPoint(100, 100));
+    QVERIFY(showOnScreen(favorite));
     const QPoint before = favorite.customPosition();
     const int percent = favorite.scalePercent();
     // The label area of the plate is no button.

@@ -414,6 +414,28 @@ private slots:
         }
     }
 
+    void oversizedCheckFileFailsTheDownloadOnce_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("http") << "http";
+        QTest::newRow("file") << "file";
+    }
+
+    void oversizedCheckFileFailsTheDownloadOnce()
+    {
+        QFETCH(QString, transport);
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        const QByteArray padded = checkFileText(NAME, {k}).replace(
+                "</CHECK>", QByteArray("<PAD>" + QByteArray(1100000, 'x') + "</PAD></CHECK>"));
+        QVERIFY(writeRepository(m_repository, NAME, {k}, padded));
+        VersionUpdater updater;
+        const DownloadOutcome outcome = runDownload(updater, url(transport, k.fileName),
+                                                    downloads() + QLatin1Char('/') + k.fileName);
+        QCOMPARE(outcome.results, (QList<int> {UpdaterResultDownloadError}));
+        QVERIFY(outcome.fullFileName.isEmpty());
+        QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
     void existingFileIsNeverOverwritten()
     {
         TestKit k = kit(QStringLiteral("2.0.94"));
