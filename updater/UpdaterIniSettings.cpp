@@ -1,5 +1,6 @@
 #include "updater/UpdaterIniSettings.h"
 
+#include "log/Logger.h"
 #include "utilities/PathProvider.h"
 
 #include <QSettings>
@@ -26,9 +27,13 @@ void UpdaterIniSettings::writeSettings() const
 {
     if (!m_lastOpenedDirPath.isSet())
         return;
-    QSettings settings(Utilities::PathProvider::iniFilePath(), QSettings::IniFormat);
+    const QString path = Utilities::PathProvider::iniFilePath();
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(LAST_OPENED_PATH, m_lastOpenedDirPath.value());
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        Log::Logger(2) << "void Kelvora::Updater::UpdaterIniSettings::writeSettings() const"
+                       << ": cannot write" << path;
 }
 
 Utilities::Value<QString> UpdaterIniSettings::lastOpenedDirPath() const

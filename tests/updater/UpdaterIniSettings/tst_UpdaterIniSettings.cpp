@@ -1,3 +1,4 @@
+#include "log/Logger.h"
 #include "updater/UpdaterIniSettings.h"
 #include "utilities/PathProvider.h"
 
@@ -45,6 +46,24 @@ private slots:
         UpdaterIniSettings::instance()->readSettings();
         QCOMPARE(UpdaterIniSettings::instance()->lastOpenedDirPath().value(), QStringLiteral("/elsewhere"));
         QVERIFY(UpdaterIniSettings::instance()->lastOpenedDirPath().isSet());
+    }
+
+    void unwritableFileIsReported()
+    {
+        const QString path = Kelvora::Utilities::PathProvider::iniFilePath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+        QStringList lines;
+        Kelvora::Log::Logger::setSink([&lines](int severity, const QString &, const QString &line) {
+            if (severity == 2)
+                lines.append(line);
+        });
+        UpdaterIniSettings::instance()->setLastOpenedDirPath(QStringLiteral("/somewhere"));
+        UpdaterIniSettings::instance()->writeSettings();
+        Kelvora::Log::Logger::setSink(nullptr);
+        QVERIFY(QDir().rmdir(path));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(path), qPrintable(lines.first()));
     }
 };
 
