@@ -42,35 +42,15 @@ public:
 
     int toInt(const QString &name, int fallback, int min, int max, bool required = false)
     {
-        if (!m_element.hasAttribute(name)) {
-            if (required)
-                fail(name, tr("is missing"));
-            return fallback;
-        }
-        bool ok = false;
-        const int value = m_element.attribute(name).toInt(&ok);
-        if (!ok || value < min || value > max) {
-            fail(name, tr("is not a number from %1 to %2").arg(min).arg(max));
-            return fallback;
-        }
-        return value;
+        return toNumber(name, fallback, min, max, required,
+                        [](const QString &text, bool *ok) { return text.toInt(ok); });
     }
 
     double toDouble(const QString &name, double fallback, double min, double max,
                     bool required = false)
     {
-        if (!m_element.hasAttribute(name)) {
-            if (required)
-                fail(name, tr("is missing"));
-            return fallback;
-        }
-        bool ok = false;
-        const double value = m_element.attribute(name).toDouble(&ok);
-        if (!ok || !(value >= min && value <= max)) {
-            fail(name, tr("is not a number from %1 to %2").arg(min).arg(max));
-            return fallback;
-        }
-        return value;
+        return toNumber(name, fallback, min, max, required,
+                        [](const QString &text, bool *ok) { return text.toDouble(ok); });
     }
 
     bool toBool(const QString &name, bool fallback)
@@ -92,6 +72,25 @@ public:
     }
 
 private:
+    // A missing attribute gives the fallback (a fault when it is required), and so does
+    // one that is no number or out of the range, always a fault.
+    template<class T, class Parse>
+    T toNumber(const QString &name, T fallback, T min, T max, bool required, Parse parse)
+    {
+        if (!m_element.hasAttribute(name)) {
+            if (required)
+                fail(name, tr("is missing"));
+            return fallback;
+        }
+        bool ok = false;
+        const T value = parse(m_element.attribute(name), &ok);
+        if (!ok || !(value >= min && value <= max)) {
+            fail(name, tr("is not a number from %1 to %2").arg(min).arg(max));
+            return fallback;
+        }
+        return value;
+    }
+
     void fail(const QString &name, const QString &reason)
     {
         if (m_fault && m_fault->isEmpty())

@@ -103,9 +103,10 @@ private:
         return fail(tr("attribute \"%1\" %2").arg(name, reason));
     }
 
-    bool has(QLatin1String name) const { return m_xml.attributes().hasAttribute(name); }
-
-    bool intAttribute(QLatin1String name, int &value, int min, int max, bool required = true)
+    // A missing attribute leaves the value as it is (a fault when it is required).
+    template<class T, class Parse>
+    bool numberAttribute(QLatin1String name, T &value, T min, T max, bool required, Parse parse,
+                         const char *notANumber)
     {
         const QStringView text = m_xml.attributes().value(name);
         if (text.isNull()) {
@@ -114,34 +115,29 @@ private:
             return true;
         }
         bool ok = false;
-        const int parsed = text.toInt(&ok);
+        const T parsed = parse(text, &ok);
         if (!ok)
-            return failAttribute(name, tr("is not a whole number"));
-        if (parsed < min || parsed > max)
+            return failAttribute(name, tr(notANumber));
+        if (!(parsed >= min && parsed <= max))
             return failAttribute(
                     name, tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
         value = parsed;
         return true;
     }
 
+    bool intAttribute(QLatin1String name, int &value, int min, int max, bool required = true)
+    {
+        return numberAttribute(
+                name, value, min, max, required,
+                [](QStringView text, bool *ok) { return text.toInt(ok); }, "is not a whole number");
+    }
+
     bool doubleAttribute(QLatin1String name, double &value, double min, double max,
                          bool required = true)
     {
-        const QStringView text = m_xml.attributes().value(name);
-        if (text.isNull()) {
-            if (required)
-                return failAttribute(name, tr("is missing"));
-            return true;
-        }
-        bool ok = false;
-        const double parsed = text.toDouble(&ok);
-        if (!ok)
-            return failAttribute(name, tr("is not a number"));
-        if (!(parsed >= min && parsed <= max))
-            return failAttribute(
-                    name, tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
-        value = parsed;
-        return true;
+        return numberAttribute(
+                name, value, min, max, required,
+                [](QStringView text, bool *ok) { return text.toDouble(ok); }, "is not a number");
     }
 
     bool boolAttribute(QLatin1String name, bool &value, bool required = true)
@@ -715,7 +711,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
     case DeviceFamilyWebServers: {
         const auto *gateway = static_cast<const WebServerDeviceProperties *>(record);
         const DeviceNetworkAddress net = gateway->networkAddress();
-        xml.writeStartElement(QStringLiteral("gateway"));
+        xml.writeStartElement(E_GATEWAY);
         xml.writeAttribute(QStringLiteral("id"), QString::number(record->m_id));
         xml.writeAttribute(QStringLiteral("type"), QString::number(record->m_deviceType));
         xml.writeAttribute(QStringLiteral("description"), XmlText::safe(record->m_description));
@@ -732,23 +728,23 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         return;
     }
     case DeviceFamilyLights:
-        writeCommon(xml, QStringLiteral("light"), record, serverId);
+        writeCommon(xml, E_LIGHT, record, serverId);
         break;
     case DeviceFamilyShutters:
-        writeCommon(xml, QStringLiteral("shutter"), record, serverId);
+        writeCommon(xml, E_SHUTTER, record, serverId);
         break;
     case DeviceFamilySensors:
-        writeCommon(xml, QStringLiteral("sensor"), record, serverId);
+        writeCommon(xml, E_SENSOR, record, serverId);
         break;
     case DeviceFamilySoundSources:
-        writeCommon(xml, QStringLiteral("soundSource"), record, serverId);
+        writeCommon(xml, E_SOURCE, record, serverId);
         break;
     case DeviceFamilyAmplifiers:
-        writeCommon(xml, QStringLiteral("amplifier"), record, serverId);
+        writeCommon(xml, E_AMPLIFIER, record, serverId);
         break;
     case DeviceFamilyScenarios: {
         const auto *scenario = static_cast<const ScenarioDeviceProperties *>(record);
-        writeCommon(xml, QStringLiteral("scenario"), record, serverId);
+        writeCommon(xml, E_SCENARIO, record, serverId);
         xml.writeAttribute(QStringLiteral("scenarioNumber"),
                            QString::number(scenario->scenarioNumber()));
         xml.writeAttribute(QStringLiteral("scenarioLevel"), QString::number(scenario->level()));
@@ -758,7 +754,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
         for (int i = 0; i < 4; ++i) {
             if (items[i] == none)
                 continue;
-            xml.writeStartElement(QStringLiteral("item"));
+            xml.writeStartElement(E_ITEM);
             xml.writeAttribute(QStringLiteral("role"), QLatin1String(ITEM_ROLES[i]));
             xml.writeAttribute(QStringLiteral("presence"), boolText(items[i].presence()));
             xml.writeAttribute(QStringLiteral("cenType"), QString::number(items[i].cenType()));
@@ -771,7 +767,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
     }
     case DeviceFamilyThermoregulation: {
         const auto *thermo = static_cast<const ThermoregulationDeviceProperties *>(record);
-        writeCommon(xml, QStringLiteral("thermoregulation"), record, serverId);
+        writeCommon(xml, E_THERMO, record, serverId);
         xml.writeAttribute(QStringLiteral("fancoil"), boolText(thermo->m_hasFancoil));
         xml.writeAttribute(QStringLiteral("showOffCommand"), boolText(thermo->m_showOffCommand));
         xml.writeAttribute(QStringLiteral("minTemperature"),
@@ -791,15 +787,15 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
             xml.writeAttribute(QStringLiteral("fanSpeeds"), XmlFormat::intListText(speeds));
         xml.writeAttribute(QStringLiteral("swing"), boolText(thermo->m_swingPresence));
         if (thermo->m_offCommand.id() != ThermoregulationCommandProperties::EMPTY_ID)
-            writeCommand(xml, QStringLiteral("offCommand"), thermo->m_offCommand);
+            writeCommand(xml, E_OFF_COMMAND, thermo->m_offCommand);
         const QList<ThermoregulationCommandProperties *> commands = thermo->commands();
         for (const ThermoregulationCommandProperties *command : commands)
-            writeCommand(xml, QStringLiteral("command"), *command);
+            writeCommand(xml, E_COMMAND, *command);
         break;
     }
     case DeviceFamilyEnergy: {
         const auto *energy = static_cast<const EnergyDeviceProperties *>(record);
-        writeCommon(xml, QStringLiteral("energy"), record, serverId);
+        writeCommon(xml, E_ENERGY, record, serverId);
         xml.writeAttribute(QStringLiteral("unit"), QString::number(energy->m_measurementUnit));
         xml.writeAttribute(QStringLiteral("kind"), QString::number(energy->m_energyDeviceType));
         writeEconomics(xml, energy);
@@ -807,7 +803,7 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
     }
     case DeviceFamilyLoads: {
         const auto *load = static_cast<const LoadDeviceProperties *>(record);
-        writeCommon(xml, QStringLiteral("load"), record, serverId);
+        writeCommon(xml, E_LOAD, record, serverId);
         xml.writeAttribute(QStringLiteral("centralUnit"), boolText(load->m_hasCentralUnit));
         writeEconomics(xml, load);
         break;
@@ -886,7 +882,7 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
     xml.writeAttribute(QStringLiteral("id"), configuration->id().toString());
     xml.writeAttribute(QStringLiteral("version"), QString::number(configuration->version()));
 
-    xml.writeStartElement(QStringLiteral("general"));
+    xml.writeStartElement(E_GENERAL);
     xml.writeAttribute(QStringLiteral("language"),
                        XmlText::safe(configuration->guiProperties().language()));
     xml.writeAttribute(QStringLiteral("temperatureUnit"),
@@ -895,7 +891,7 @@ QByteArray XmlSerializer::toData(const Configuration *configuration)
 
     const QList<ConfigPage> pages = configuration->pages();
     for (const ConfigPage &page : pages) {
-        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeStartElement(E_PAGE);
         xml.writeAttribute(QStringLiteral("id"), QString::number(page.id()));
         xml.writeAttribute(QStringLiteral("type"), QString::number(page.pageType()));
         xml.writeAttribute(QStringLiteral("description"), XmlText::safe(page.description()));
