@@ -41,6 +41,14 @@ QString relocated(const QString &subFolder)
     return root.isEmpty() ? QString() : join(root, subFolder);
 }
 
+// A per-user base folder: below the relocated root when there is one, else from XDG.
+QString userFolder(const QString &subFolder, const char *variable,
+                   const QString &homeRelativeFallback)
+{
+    const QString r = relocated(subFolder);
+    return r.isEmpty() ? xdgFolder(variable, homeRelativeFallback) : r;
+}
+
 } // namespace
 
 QString PathProvider::rootPath()
@@ -53,26 +61,22 @@ QString PathProvider::rootPath()
 
 QString PathProvider::configHomePath()
 {
-    const QString r = relocated(QStringLiteral("config"));
-    return r.isEmpty() ? xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) : r;
+    return userFolder(QStringLiteral("config"), "XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
 QString PathProvider::dataHomePath()
 {
-    const QString r = relocated(QStringLiteral("data"));
-    return r.isEmpty() ? xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) : r;
+    return userFolder(QStringLiteral("data"), "XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 QString PathProvider::stateHomePath()
 {
-    const QString r = relocated(QStringLiteral("state"));
-    return r.isEmpty() ? xdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) : r;
+    return userFolder(QStringLiteral("state"), "XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
 QString PathProvider::cacheHomePath()
 {
-    const QString r = relocated(QStringLiteral("cache"));
-    return r.isEmpty() ? xdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache")) : r;
+    return userFolder(QStringLiteral("cache"), "XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
 
 QString PathProvider::runtimePath()

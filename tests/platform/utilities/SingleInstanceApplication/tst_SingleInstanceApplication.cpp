@@ -50,31 +50,35 @@ private:
         return primary;
     }
 
-    QStringList workingDirectories() const
+    // The hand-overs the primary recorded, one a line: the arguments, then the working
+    // directory.
+    QList<QList<QByteArray>> records() const
     {
-        QStringList result;
+        QList<QList<QByteArray>> result;
         QFile file(m_outFile);
         if (!file.open(QIODevice::ReadOnly))
             return result;
         const QList<QByteArray> lines = file.readAll().split('\n');
         for (const QByteArray &line : lines) {
             if (!line.isEmpty())
-                result.append(QString::fromUtf8(line.split('\x1e').value(1)));
+                result.append(line.split('\x1e'));
         }
+        return result;
+    }
+
+    QStringList workingDirectories() const
+    {
+        QStringList result;
+        for (const QList<QByteArray> &record : records())
+            result.append(QString::fromUtf8(record.value(1)));
         return result;
     }
 
     QList<QStringList> handOvers() const
     {
         QList<QStringList> result;
-        QFile file(m_outFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return result;
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        for (const QByteArray &line : lines) {
-            if (!line.isEmpty())
-                result.append(QString::fromUtf8(line.split('\x1e').first()).split(QChar(0x1f)));
-        }
+        for (const QList<QByteArray> &record : records())
+            result.append(QString::fromUtf8(record.first()).split(QChar(0x1f)));
         return result;
     }
 
