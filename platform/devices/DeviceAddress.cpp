@@ -1,5 +1,7 @@
 #include "devices/DeviceAddress.h"
 
+#include "devices/CopyWith_p.h"
+
 #include <QStringList>
 
 namespace Kelvora {
@@ -31,52 +33,37 @@ bool DeviceAddress::operator==(const DeviceAddress &other) const
 
 DeviceAddress DeviceAddress::clone(int pul) const
 {
-    DeviceAddress copy(*this);
-    copy.m_pul = pul;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_pul, pul);
 }
 
 DeviceAddress DeviceAddress::clone(const QList<int> &groups) const
 {
-    DeviceAddress copy(*this);
-    copy.m_groups = groups;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_groups, groups);
 }
 
 DeviceAddress DeviceAddress::cloneWithPulAndGroups(int pul, const QList<int> &groups) const
 {
-    DeviceAddress copy(*this);
-    copy.m_pul = pul;
-    copy.m_groups = groups;
-    return copy;
+    return clone(pul).clone(groups);
 }
 
 DeviceAddress DeviceAddress::cloneWithAreaId(int areaId) const
 {
-    DeviceAddress copy(*this);
-    copy.m_areaId = areaId;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_areaId, areaId);
 }
 
 DeviceAddress DeviceAddress::cloneWithPointId(int pointId) const
 {
-    DeviceAddress copy(*this);
-    copy.m_pointId = pointId;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_pointId, pointId);
 }
 
 DeviceAddress DeviceAddress::cloneWithLevel(int level) const
 {
-    DeviceAddress copy(*this);
-    copy.m_level = level;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_level, level);
 }
 
 DeviceAddress DeviceAddress::cloneWithInterface(int interfaceId) const
 {
-    DeviceAddress copy(*this);
-    copy.m_interface = interfaceId;
-    return copy;
+    return copyWith(*this, &DeviceAddress::m_interface, interfaceId);
 }
 
 bool DeviceAddress::isDefaultOrEmpty() const

@@ -1,5 +1,7 @@
 #include "devices/DeviceNetworkAddress.h"
 
+#include "devices/CopyWith_p.h"
+
 #include <QStringList>
 
 namespace Kelvora {
@@ -27,44 +29,32 @@ DeviceNetworkAddress::DeviceNetworkAddress(int ipAddressType, const QString &ip,
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithType(int ipAddressType) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_ipAddressType = ipAddressType;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_ipAddressType, ipAddressType);
 }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithIP(const QString &ip) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_ip = ip;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_ip, ip);
 }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithPort(quint16 port) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_port = port;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_port, port);
 }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithFC(int fc) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_fc = fc;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_fc, fc);
 }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithUC(int uc) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_uc = uc;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_uc, uc);
 }
 
 DeviceNetworkAddress DeviceNetworkAddress::cloneWithPass(const QString &password) const
 {
-    DeviceNetworkAddress copy(*this);
-    copy.m_password = password;
-    return copy;
+    return copyWith(*this, &DeviceNetworkAddress::m_password, password);
 }
 
 bool DeviceNetworkAddress::isPasswordValid(const QString &password)
