@@ -1,5 +1,7 @@
 #include "gadget/shell/FavoriteWindow.h"
 
+#include "gadget/shell/ScaleRange_p.h"
+
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/RendererContainer.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
@@ -53,17 +55,12 @@ QPointF FavoriteWindow::hotSpot() const
 void FavoriteWindow::updateScaleRange()
 {
     const QRectF b = m_favoriteControl ? m_favoriteControl->sizeItem()->bounds() : QRectF();
-    const int w = int(std::floor(b.width() + 0.5));
-    const int h = int(std::floor(b.height() + 0.5));
-    if (w != 0 && h != 0) {
-        m_minScale = std::max(double(Utilities::InitSettings::favouriteMinWidth()) / w,
-                              double(Utilities::InitSettings::favouriteMinHeight()) / h);
-        m_maxScale = std::min(double(Utilities::InitSettings::favouriteMaxWidth()) / w,
-                              double(Utilities::InitSettings::favouriteMaxHeight()) / h);
-    } else {
-        m_minScale = Utilities::InitSettings::MIN_SCALE;
-        m_maxScale = Utilities::InitSettings::MAX_SCALE;
-    }
+    scaleRangeFor(b,
+                  QSize(Utilities::InitSettings::favouriteMinWidth(),
+                        Utilities::InitSettings::favouriteMinHeight()),
+                  QSize(Utilities::InitSettings::favouriteMaxWidth(),
+                        Utilities::InitSettings::favouriteMaxHeight()),
+                  m_minScale, m_maxScale);
 }
 
 void FavoriteWindow::themeChanged()

@@ -3,6 +3,7 @@
 #include "devices/GuiProperties.h"
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/NavigationWindowController.h"
+#include "gadget/shell/ScaleRange_p.h"
 #include "gadget/shell/SceneSettings.h"
 #include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
@@ -156,17 +157,12 @@ void NavigationWindow::updateScaleRange()
             ? m_navigationContainer->navigationControl()->boundsOnElement(
                     Gadgets::NavigationControl::BACKGROUND_ID)
             : QRectF();
-    const int w = int(std::floor(b.width() + 0.5));
-    const int h = int(std::floor(b.height() + 0.5));
-    if (w != 0 && h != 0) {
-        m_minScale = std::max(double(Utilities::InitSettings::gadgetMinWidth()) / w,
-                              double(Utilities::InitSettings::gadgetMinHeight()) / h);
-        m_maxScale = std::min(double(Utilities::InitSettings::gadgetMaxWidth()) / w,
-                              double(Utilities::InitSettings::gadgetMaxHeight()) / h);
-    } else {
-        m_minScale = Utilities::InitSettings::MIN_SCALE;
-        m_maxScale = Utilities::InitSettings::MAX_SCALE;
-    }
+    scaleRangeFor(b,
+                  QSize(Utilities::InitSettings::gadgetMinWidth(),
+                        Utilities::InitSettings::gadgetMinHeight()),
+                  QSize(Utilities::InitSettings::gadgetMaxWidth(),
+                        Utilities::InitSettings::gadgetMaxHeight()),
+                  m_minScale, m_maxScale);
 }
 
 // Elements
