@@ -394,6 +394,41 @@ bool Message::parseDimensionValueMessage(const Fields &fields)
     return true;
 }
 
+bool Message::parseFields(const QStringList &fields, qsizetype minimum,
+                          bool (Message::*parse)(const Fields &))
+{
+    resetFields();
+    if (fields.size() < minimum)
+        return false;
+    Fields views;
+    for (const QString &field : fields)
+        views.append(QStringView(field));
+    if ((this->*parse)(views))
+        return true;
+    resetFields();
+    return false;
+}
+
+bool Message::parseStandardMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseStandardMessage);
+}
+
+bool Message::parseStatusRequestMessage(const QStringList &fields)
+{
+    return parseFields(fields, 2, &Message::parseStatusRequestMessage);
+}
+
+bool Message::parseDimensionRequestMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseDimensionRequestMessage);
+}
+
+bool Message::parseDimensionValueMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseDimensionValueMessage);
+}
+
 QString Message::messageTypeText() const
 {
     switch (m_messageType) {
