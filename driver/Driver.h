@@ -66,20 +66,18 @@ Q_SIGNALS:
     void readyToClose();
 
 private Q_SLOTS:
-    void onActionMessageReceived(const Kelvora::QuorinDriver::Message &message,
-                                 const Kelvora::QuorinDriver::Message &source);
-    void onMonitorMessageReceived(const Kelvora::QuorinDriver::Message &message,
-                                  const Kelvora::QuorinDriver::Message &source);
-    void onActionCommunicationError(const Kelvora::QuorinDriver::Error &error);
-    void onMonitorCommunicationError(const Kelvora::QuorinDriver::Error &error);
+    void onActionMessageReceived(const Message &message, const Message &source);
+    void onMonitorMessageReceived(const Message &message, const Message &source);
+    void onActionCommunicationError(const Error &error);
+    void onMonitorCommunicationError(const Error &error);
     void onActionConnected();
     void onMonitorConnected();
     void onActionAuthenticated();
     void onMonitorAuthenticated();
     void onActionDisconnected();
     void onMonitorDisconnected();
-    void onMonitorConnectionError(const Kelvora::QuorinDriver::Error &error);
-    void onActionConnectionError(const Kelvora::QuorinDriver::Error &error);
+    void onMonitorConnectionError(const Error &error);
+    void onActionConnectionError(const Error &error);
     void onInactivityTimerTick();
     void onProtocolReadyToClose();
 

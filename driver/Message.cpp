@@ -118,39 +118,68 @@ void appendNumber(QString &text, qint64 value, int width)
     text += QLatin1StringView(digits + sizeof(digits) - count, count);
 }
 
-// Short numeric texts ("0" to "9" and "00" to "99") are most of the WHERE and parameter
-// texts of a frame; they are shared from one table instead of being allocated each time.
-class ShortTexts
+// Short numeric texts ("0" to "9", "00" to "99" and "000" to "999") are most of the WHERE
+// and parameter texts of a frame. They are handed out as texts over one constant table: copying and
+// releasing them then costs no allocation and no reference counting. Every entry is
+// followed by a NUL, like the data of any other text.
+struct ShortTextTable
 {
-public:
-    ShortTexts()
-    {
-        for (int i = 0; i < 10; ++i)
-            m_one[i] = QString(QChar(u'0' + i));
-        for (int i = 0; i < 100; ++i)
-            m_two[i] = QString::number(i).rightJustified(2, u'0');
-    }
-
-    QString text(QStringView view) const
-    {
-        if (view.size() == 1 && isDigit(view[0]))
-            return m_one[view[0].unicode() - u'0'];
-        if (view.size() == 2 && isDigit(view[0]) && isDigit(view[1]))
-            return m_two[(view[0].unicode() - u'0') * 10 + (view[1].unicode() - u'0')];
-        return view.toString();
-    }
-
-private:
-    static bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
-    QString m_one[10];
-    QString m_two[100];
+    char16_t one[10][2];
+    char16_t two[100][3];
+    char16_t three[1000][4];
 };
+
+constexpr ShortTextTable makeShortTextTable()
+{
+    ShortTextTable table{};
+    for (int i = 0; i < 10; ++i)
+        table.one[i][0] = char16_t(u'0' + i);
+    for (int i = 0; i < 100; ++i) {
+        table.two[i][0] = char16_t(u'0' + i / 10);
+        table.two[i][1] = char16_t(u'0' + i % 10);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        table.three[i][0] = char16_t(u'0' + i / 100);
+        table.three[i][1] = char16_t(u'0' + i / 10 % 10);
+        table.three[i][2] = char16_t(u'0' + i % 10);
+    }
+    return table;
+}
+
+constexpr ShortTextTable s_shortTexts = makeShortTextTable();
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 QString fieldText(QStringView view)
 {
-    static const ShortTexts texts;
-    return texts.text(view);
+    const qsizetype size = view.size();
+    if (size == 0 || size > 3)
+        return view.toString();
+    int index = 0;
+    for (QChar c : view) {
+        if (!isDigit(c.unicode()))
+            return view.toString();
+        index = index * 10 + (c.unicode() - u'0');
+    }
+    const char16_t *text = size == 1 ? s_shortTexts.one[index]
+            : size == 2              ? s_shortTexts.two[index]
+                                     : s_shortTexts.three[index];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(text), size);
+}
+
+// Where a character first occurs in a short field, or -1.
+qsizetype indexOfChar(QStringView text, char16_t c)
+{
+    const QChar *chars = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i].unicode() == c)
+            return i;
+    }
+    return -1;
 }
 
 // Appends the "#"-separated parts of a field, empty parts dropped.
@@ -265,19 +294,27 @@ void Message::parseMessage(const QString &text)
     if (last == 0)
         return;
 
+    // One pass over the body cuts the fields and counts the sub-field separators.
     Fields fields;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= body.size(); ++i) {
-        if (i == body.size() || body[i] == u'*') {
+    qsizetype hashes = 0;
+    const QChar *chars = body.data();
+    const qsizetype bodySize = body.size();
+    for (qsizetype i = 0; i < bodySize; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c == u'*') {
             fields.append(body.mid(start, i - start));
             start = i + 1;
+        } else if (c == u'#') {
+            ++hashes;
         }
     }
+    fields.append(body.mid(start));
 
     // The password test comes first: "*19##" is a challenge with the digits "9". A text
     // with a field separator after its first character never reads as a number.
     bool isNumber = false;
-    if (body.indexOf(u'*', 1) < 0) {
+    if (fields.size() == 1 || (fields.size() == 2 && fields[0].isEmpty())) {
         const qint64 challenge = body.mid(1).toLongLong(&isNumber);
         Q_UNUSED(challenge)
     }
@@ -290,7 +327,7 @@ void Message::parseMessage(const QString &text)
         return;
 
     // Room for every parameter at once: at most one per separator.
-    const qsizetype separators = body.count(u'#') + fields.size();
+    const qsizetype separators = hashes + fields.size();
     if (separators > 4)
         m_parameters.reserve(separators - 3);
 
@@ -317,7 +354,7 @@ bool Message::parseStandardMessage(const Fields &fields)
     if (!readWho(fields[0], &who))
         return false;
     const QStringView commandField = fields[1];
-    qsizetype end = commandField.indexOf(u'#');
+    qsizetype end = indexOfChar(commandField, u'#');
     if (end < 0)
         end = commandField.size();
     int what = 0;
@@ -362,7 +399,7 @@ bool Message::parseDimensionRequestMessage(const Fields &fields)
     appendSubFields(fields[2].mid(rest), &m_parameters);
     m_dimensionParameterCount = int(m_parameters.size());
     for (qsizetype i = 3; i < fields.size(); ++i) {
-        if (fields[i].contains(u'#'))
+        if (indexOfChar(fields[i], u'#') >= 0)
             appendSubFields(fields[i], &m_parameters);
         else
             m_parameters.append(fieldText(fields[i]));
@@ -392,6 +429,41 @@ bool Message::parseDimensionValueMessage(const Fields &fields)
     m_where = fieldText(fields[1]);
     m_dimension = QuorinEnums::DimensionType(who * kSystemFactor + dimension);
     return true;
+}
+
+bool Message::parseFields(const QStringList &fields, qsizetype minimum,
+                          bool (Message::*parse)(const Fields &))
+{
+    resetFields();
+    if (fields.size() < minimum)
+        return false;
+    Fields views;
+    for (const QString &field : fields)
+        views.append(QStringView(field));
+    if ((this->*parse)(views))
+        return true;
+    resetFields();
+    return false;
+}
+
+bool Message::parseStandardMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseStandardMessage);
+}
+
+bool Message::parseStatusRequestMessage(const QStringList &fields)
+{
+    return parseFields(fields, 2, &Message::parseStatusRequestMessage);
+}
+
+bool Message::parseDimensionRequestMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseDimensionRequestMessage);
+}
+
+bool Message::parseDimensionValueMessage(const QStringList &fields)
+{
+    return parseFields(fields, 3, &Message::parseDimensionValueMessage);
 }
 
 QString Message::messageTypeText() const

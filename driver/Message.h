@@ -127,6 +127,12 @@ public:
     // Text operations.
     static QString beautifyMessage(const QString &text);
     void parseMessage(const QString &text);
+    // The steps of parseMessage for each frame shape, given the "*"-fields of the frame
+    // body; false (and every field back at its default) when the fields are no such frame.
+    bool parseStandardMessage(const QStringList &fields);
+    bool parseStatusRequestMessage(const QStringList &fields);
+    bool parseDimensionRequestMessage(const QStringList &fields);
+    bool parseDimensionValueMessage(const QStringList &fields);
     QString commandText() const;
     QString messageTypeText() const;
     QString commandTypeText() const;
@@ -228,6 +234,8 @@ private:
     bool parseDimensionRequestMessage(const Fields &fields);
     bool parseDimensionValueMessage(const Fields &fields);
     void resetFields();
+    bool parseFields(const QStringList &fields, qsizetype minimum,
+                     bool (Message::*parse)(const Fields &));
     void appendParameterText(QString &text, int index) const;
     void appendCommandTypeText(QString &text) const;
     void appendDimensionText(QString &text) const;

@@ -7,11 +7,25 @@
 namespace Kelvora {
 namespace QuorinDriver {
 
-std::atomic<quint64> MessageQueue::MessageWrapper::ORDER_NUMBERS(0);
+quint64 MessageQueue::MessageWrapper::ORDER_NUMBERS = 0;
 const int MessageQueue::FACTOR = 5;
 
+namespace {
+
+// The arrival counter is shared by the queues of every connection; taking a number is
+// serialised so that queues used from different threads still number strictly upwards.
+QBasicMutex s_orderNumbersMutex;
+
+quint64 takeOrderNumber()
+{
+    QMutexLocker locker(&s_orderNumbersMutex);
+    return MessageQueue::MessageWrapper::ORDER_NUMBERS++;
+}
+
+} // namespace
+
 MessageQueue::MessageWrapper::MessageWrapper(const Message &message)
-    : m_message(message), m_orderNumber(ORDER_NUMBERS.fetch_add(1))
+    : m_message(message), m_orderNumber(takeOrderNumber())
 {
 }
 

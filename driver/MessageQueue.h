@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QObject>
 
-#include <atomic>
 
 namespace Kelvora {
 namespace QuorinDriver {
@@ -30,7 +29,7 @@ public:
         quint64 orderNumber() const;
 
         // The next arrival number; shared by every queue of the process.
-        static std::atomic<quint64> ORDER_NUMBERS;
+        static quint64 ORDER_NUMBERS;
 
     private:
         Message m_message;

@@ -33,6 +33,8 @@ class LoadManagementCollector;
  */
 class OpenDriver : public Driver
 {
+    Q_OBJECT
+
 public:
     using FancoilSetup = Utilities::Devices::DeviceEnums::FancoilSetup;
     using AirConditionerMode = Utilities::Devices::DeviceEnums::AirConditionerMode;

@@ -39,8 +39,8 @@ Q_SIGNALS:
     void messageReceived(QString message);
     void connected();
     void disconnected();
-    void communicationError(const Kelvora::QuorinDriver::Error &error);
-    void connectionError(const Kelvora::QuorinDriver::Error &error);
+    void communicationError(const Error &error);
+    void connectionError(const Error &error);
 
 protected:
     QuorinEnums::ConnectionType m_connectionType;

@@ -78,10 +78,9 @@ public:
     static int scaledInterval(int milliseconds);
 
 Q_SIGNALS:
-    void messageReceived(const Kelvora::QuorinDriver::Message &message,
-                         const Kelvora::QuorinDriver::Message &source);
-    void communicationError(const Kelvora::QuorinDriver::Error &error);
-    void connectionError(const Kelvora::QuorinDriver::Error &error);
+    void messageReceived(const Message &message, const Message &source);
+    void communicationError(const Error &error);
+    void connectionError(const Error &error);
     void connected();
     void authenticated();
     void disconnected();
@@ -91,8 +90,8 @@ private Q_SLOTS:
     void onMessageReceived(QString text);
     void onConnected();
     void onDisconnected();
-    void onCommunicationError(const Kelvora::QuorinDriver::Error &error);
-    void onConnectionError(const Kelvora::QuorinDriver::Error &error);
+    void onCommunicationError(const Error &error);
+    void onConnectionError(const Error &error);
     void onReconnectTimer();
     void onWaitForResponseTick();
     void openAndExecuteNextMessage();

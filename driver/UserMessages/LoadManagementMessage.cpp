@@ -12,21 +12,21 @@ namespace UserMessages {
 const int LoadManagementMessage::INVALID_VALUE1 = 255;
 const int LoadManagementMessage::INVALID_VALUE2 = 65535;
 const int LoadManagementMessage::INVALID_VALUE3 = -1;
+QHash<LoadManagementMessage::Key, LoadManagementMessage *> LoadManagementMessage::s_messages;
 
 namespace {
 
-// The answers being gathered for the whole process; owns them.
-struct PendingAnswers
+// Deletes the answers still being gathered when the library is unloaded.
+struct PendingAnswersCleanup
 {
-    QHash<LoadManagementMessage::Key, LoadManagementMessage *> answers;
-    ~PendingAnswers() { qDeleteAll(answers); }
+    ~PendingAnswersCleanup()
+    {
+        qDeleteAll(LoadManagementMessage::s_messages);
+        LoadManagementMessage::s_messages.clear();
+    }
 };
 
-PendingAnswers &s_messages()
-{
-    static PendingAnswers pending;
-    return pending;
-}
+const PendingAnswersCleanup s_pendingAnswersCleanup;
 
 // A reading made of a high and a low part; a value beyond 32 bits (only a corrupted
 // frame gives one) is held at the int limit rather than overflowing.
@@ -217,7 +217,7 @@ LoadManagementMessage::dimensionTypeToMessageType(QuorinEnums::DimensionType dim
 
 LoadManagementMessage *LoadManagementMessage::getMessageFor(const Key &key)
 {
-    LoadManagementMessage *&answer = s_messages().answers[key];
+    LoadManagementMessage *&answer = s_messages[key];
     if (!answer)
         answer = new LoadManagementMessage();
     return answer;
@@ -238,7 +238,7 @@ LoadManagementMessage LoadManagementMessage::receiveMessage(const Message &messa
     answer->markPartialMessageArrived();
     if (answer->partialMessagesCount() < max)
         return *answer;
-    s_messages().answers.remove(key);
+    s_messages.remove(key);
     answer->translatePartialMessages(message.dimension());
     LoadManagementMessage result(*answer);
     delete answer;
@@ -248,14 +248,14 @@ LoadManagementMessage LoadManagementMessage::receiveMessage(const Message &messa
 bool LoadManagementMessage::hasPendingMessage(const QString &where,
                                               QuorinEnums::DimensionType dimension)
 {
-    const LoadManagementMessage *answer = s_messages().answers.value(Key(where, dimension));
+    const LoadManagementMessage *answer = s_messages.value(Key(where, dimension));
     return answer && answer->partialMessagesCount() < answer->maxPartialMessagesCount();
 }
 
 void LoadManagementMessage::clearPendingMessage(const QString &where,
                                                 QuorinEnums::DimensionType dimension)
 {
-    delete s_messages().answers.take(Key(where, dimension));
+    delete s_messages.take(Key(where, dimension));
 }
 
 void LoadManagementMessage::translatePartialMessages(QuorinEnums::DimensionType dimension)

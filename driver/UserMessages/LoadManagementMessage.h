@@ -45,6 +45,10 @@ public:
     static const int INVALID_VALUE2;
     static const int INVALID_VALUE3;
 
+    // The answers being gathered by receiveMessage() for the whole process, keyed by
+    // WHERE and dimension; owns them.
+    static QHash<Key, LoadManagementMessage *> s_messages;
+
     LoadManagementMessage();
     LoadManagementMessage(const LoadManagementMessage &other);
     virtual ~LoadManagementMessage();

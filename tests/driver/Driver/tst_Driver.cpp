@@ -1,4 +1,6 @@
 #include "driver/Driver.h"
+#include "driver/OpenDriver.h"
+#include "driver/PhysicalLayer.h"
 #include "driver/Listener.h"
 #include "driver/Protocol.h"
 
@@ -94,6 +96,56 @@ private Q_SLOTS:
         QVERIFY(Driver::defaultReconnectsAutomatically(QuorinEnums::ConnectionTypeMonitor));
         QVERIFY(!Driver::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeMonitor));
         QVERIFY(Driver::defaultReconnectsOnResponseTimeout(QuorinEnums::ConnectionTypeAction));
+    }
+
+    // Peers connect to the connection signals by their signature text, so the texts
+    // must read exactly as declared, with the types unqualified.
+    void signatureTexts_data()
+    {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QByteArray>("signature");
+
+        const QByteArray layer("PhysicalLayer");
+        QTest::newRow("layer frame") << layer << QByteArray("messageReceived(QString)");
+        QTest::newRow("layer communication") << layer << QByteArray("communicationError(Error)");
+        QTest::newRow("layer connection") << layer << QByteArray("connectionError(Error)");
+        const QByteArray protocol("Protocol");
+        QTest::newRow("protocol frame") << protocol << QByteArray("messageReceived(Message,Message)");
+        QTest::newRow("protocol communication") << protocol << QByteArray("communicationError(Error)");
+        QTest::newRow("protocol connection") << protocol << QByteArray("connectionError(Error)");
+        QTest::newRow("protocol slot") << protocol << QByteArray("onCommunicationError(Error)");
+        QTest::newRow("protocol ready") << protocol << QByteArray("readyToClose()");
+        const QByteArray driver("Driver");
+        QTest::newRow("driver action frame")
+                << driver << QByteArray("onActionMessageReceived(Message,Message)");
+        QTest::newRow("driver monitor frame")
+                << driver << QByteArray("onMonitorMessageReceived(Message,Message)");
+        QTest::newRow("driver monitor error")
+                << driver << QByteArray("onMonitorConnectionError(Error)");
+        QTest::newRow("driver action error")
+                << driver << QByteArray("onActionCommunicationError(Error)");
+        QTest::newRow("driver ready") << driver << QByteArray("readyToClose()");
+    }
+
+    void signatureTexts()
+    {
+        QFETCH(QByteArray, className);
+        QFETCH(QByteArray, signature);
+        const QMetaObject *meta = className == "PhysicalLayer" ? &PhysicalLayer::staticMetaObject
+                : className == "Protocol"                      ? &Protocol::staticMetaObject
+                                                               : &Driver::staticMetaObject;
+        QVERIFY2(meta->indexOfMethod(signature.constData()) >= 0, signature.constData());
+    }
+
+    // The open driver has a meta-object of its own, chained to the driver's.
+    void openDriverMetaObject()
+    {
+        OpenDriver driver;
+        QCOMPARE(QByteArray(driver.metaObject()->className()),
+                 QByteArray("Kelvora::QuorinDriver::OpenDriver"));
+        QCOMPARE(driver.metaObject()->superClass(), &Driver::staticMetaObject);
+        Driver *base = &driver;
+        QCOMPARE(qobject_cast<OpenDriver *>(base), &driver);
     }
 
     void registration()

@@ -171,6 +171,56 @@ private slots:
         QVERIFY(!m.isNull());
     }
 
+    // The shape steps read the same fields from the "*"-fields of a frame body.
+    void parseFromFields_data() { parse_data(); }
+
+    void parseFromFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        const Message parsed(text);
+        using Step = bool (Message::*)(const QStringList &);
+        Step step = nullptr;
+        switch (type) {
+        case QuorinEnums::MessageStandard:
+            step = &Message::parseStandardMessage;
+            break;
+        case QuorinEnums::MessageStatusRequest:
+            step = &Message::parseStatusRequestMessage;
+            break;
+        case QuorinEnums::MessageDimensionRequest:
+            step = &Message::parseDimensionRequestMessage;
+            break;
+        case QuorinEnums::MessageDimensionValue:
+            step = &Message::parseDimensionValueMessage;
+            break;
+        default:
+            return; // acknowledgements, challenges and errors have no fields to hand over
+        }
+        const QString body = parsed.text().mid(1, parsed.text().size() - 3);
+        Message m;
+        QVERIFY((m.*step)(body.split(u'*')));
+        QCOMPARE(m.messageType(), parsed.messageType());
+        QCOMPARE(m.who(), parsed.who());
+        QCOMPARE(m.where(), parsed.where());
+        QCOMPARE(m.command(), parsed.command());
+        QCOMPARE(m.dimension(), parsed.dimension());
+        QCOMPARE(m.parameterTexts(), parsed.parameterTexts());
+        QCOMPARE(m.dimensionParameterCount(), parsed.dimensionParameterCount());
+    }
+
+    void parseFromFieldsRejects()
+    {
+        Message m(QStringLiteral("*1*1*21##"));
+        QVERIFY(!m.parseStandardMessage(QStringList{ QStringLiteral("1"), QStringLiteral("1") }));
+        QCOMPARE(m.messageType(), QuorinEnums::MessageError);
+        QCOMPARE(m.who(), QuorinEnums::SystemNone);
+        QVERIFY(m.where().isEmpty());
+        QVERIFY(!m.parseStatusRequestMessage(QStringList{ QStringLiteral("#x"), QString() }));
+        QVERIFY(!m.parseDimensionValueMessage(QStringList{ QStringLiteral("#4") }));
+        QVERIFY(m.parameterTexts().isEmpty());
+    }
+
     void requestFactories_data()
     {
         // The fields each request factory gives, as the simulator rebuilds them.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
 using Kelvora::QuorinDriver::Message;
 using Kelvora::QuorinDriver::MessageQueue;
 
@@ -90,6 +92,21 @@ private Q_SLOTS:
         QVERIFY(!queue.isEmpty(Message::Priority(1)));
         queue.clear();
         QVERIFY(queue.isEmpty(Message::Priority(2)));
+    }
+
+    // Every wrapper takes the next arrival number of the process-wide counter.
+    void orderNumbersGrowAcrossQueues()
+    {
+        static_assert(std::is_same_v<decltype(MessageQueue::MessageWrapper::ORDER_NUMBERS),
+                                     quint64>);
+        const quint64 next = MessageQueue::MessageWrapper::ORDER_NUMBERS;
+        const MessageQueue::MessageWrapper first(frame(QStringLiteral("A1"), 0));
+        MessageQueue other;
+        other.push(frame(QStringLiteral("A2"), 2));
+        const MessageQueue::MessageWrapper third(frame(QStringLiteral("A3"), 1));
+        QCOMPARE(first.orderNumber(), next);
+        QCOMPARE(third.orderNumber(), next + 2);
+        QCOMPARE(MessageQueue::MessageWrapper::ORDER_NUMBERS, next + 3);
     }
 
     // A frame that could not be written goes back ahead of its list.

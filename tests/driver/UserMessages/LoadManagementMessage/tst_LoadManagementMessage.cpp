@@ -154,9 +154,14 @@ private slots:
     {
         for (int hour = 0; hour < 10; ++hour)
             receive(QStringLiteral("*#18*51*511*3*14*%1*1##").arg(hour));
+        const LoadManagementMessage::Key key(QStringLiteral("51"),
+                                             QuorinEnums::DimensionLoadDayPerHour);
+        QVERIFY(LoadManagementMessage::s_messages.contains(key));
+        QCOMPARE(LoadManagementMessage::s_messages.value(key)->partialMessagesCount(), 10);
         LoadManagementMessage::clearPendingMessage("51", QuorinEnums::DimensionLoadDayPerHour);
         QVERIFY(!LoadManagementMessage::hasPendingMessage("51",
                                                           QuorinEnums::DimensionLoadDayPerHour));
+        QVERIFY(!LoadManagementMessage::s_messages.contains(key));
         LoadManagementMessage m;
         for (int hour = 0; hour < 25; ++hour)
             m = receive(QStringLiteral("*#18*51*511*3*15*%1*2##").arg(hour));
