@@ -140,6 +140,22 @@ private Q_SLOTS:
         QCOMPARE(read.userSettings().itemName(12), QStringLiteral("Kitchen \"main\" light"));
     }
 
+    void unknownPageTypesAreSkipped()
+    {
+        TestFiles::writeFile(path("user.xml"),
+                             "<sentrelUser formatVersion=\"1\"><gui>"
+                             "<carouselScale pageType=\"98000\" scale=\"2\"/>"
+                             "<carouselScale pageType=\"2000\" scale=\"1.5\"/>"
+                             "</gui></sentrelUser>");
+        UserConfigurationProperties read;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), QUuid::createUuid(), read,
+                                                      false, &error),
+                 qPrintable(error));
+        QCOMPARE(read.gui().carouselScales().keys(), QList<int>({ConfigPage::PageTypeLights}));
+        QCOMPARE(read.gui().carouselScale(ConfigPage::PageTypeLights), 1.5);
+    }
+
     void brokenFilesLeaveTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("content");
