@@ -356,8 +356,8 @@ private Q_SLOTS:
         QVERIFY(!configuration->hasChanges());
     }
 
-    // Whatever the reader accepted, the project written after the usual changes of a
-    // session (tidy, add records, raise the version) is read back.
+    // Whatever the reader accepted, the project written as read and after the usual
+    // changes of a session (tidy, add records, raise the version) is read back.
     void writtenProjectReadsBack_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -395,6 +395,10 @@ private Q_SLOTS:
                 Serialization::XmlSerializer::readFromData(content, &error));
         QVERIFY2(project, qPrintable(error));
         const QList<ConfigPage> pagesRead = project->pages();
+        const QByteArray asRead = Serialization::XmlSerializer::toData(project.get());
+        QVERIFY2(std::unique_ptr<Configuration>(
+                         Serialization::XmlSerializer::readFromData(asRead, &error)),
+                 qPrintable(error + QStringLiteral("\n") + QString::fromUtf8(asRead)));
 
         project->sanitize();
         // Pages that were there keep their ids; every page id stays unique.
