@@ -7,6 +7,7 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/UserDeviceSettings.h"
+#include "driver/UserMessages/LightsMessage.h"
 #include "gadget/shell/BaseController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -105,6 +106,13 @@ public:
         return m_subDevices ? uniqueId % 100 : 0;
     }
 
+    void lightMessageReceived(const QuorinDriver::OpenDriver *driver,
+                              const QuorinDriver::UserMessages::LightsMessage &message,
+                              const QuorinDriver::Message &, bool isMonitor) override
+    {
+        m_frames.append(QStringLiteral("%1 %2 %3").arg(message.where()).arg(isMonitor).arg(getServerId(driver)));
+    }
+
     void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite &favorite) override
     {
         m_restoredFavorites.append(favorite);
@@ -118,6 +126,7 @@ public:
     QList<int> m_redrawn;
     QList<int> m_statusRequests;
     QList<int> m_clicks;
+    QStringList m_frames;
     QList<Devices::UserDeviceSettings::Favorite> m_restoredFavorites;
     QList<QPoint> m_menuRequests;
 
@@ -177,6 +186,7 @@ private Q_SLOTS:
     void originalIcons();
     void backspace_data();
     void backspace();
+    void rigRecordsAndInjects();
 
 private:
     std::unique_ptr<PageRig::Rig> m_rig;
@@ -895,6 +905,27 @@ void tst_BaseController::backspace()
         happened = QStringLiteral("home");
     QCOMPARE(happened, expected);
     wheel->clearCommandControls();
+}
+
+void tst_BaseController::rigRecordsAndInjects()
+{
+    PageRig::RecordingDriver *driver = m_rig->driver(2);
+    driver->inject(QStringLiteral("*1*1*31##"));
+    driver->inject(QStringLiteral("*1*0*31##"), false);
+    QCOMPARE(m_page->m_frames, (QStringList { "31 1 2", "31 0 2" }));
+    QVERIFY(m_rig->driver(1)->m_sent.isEmpty());
+
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(driver->m_sent.size(), 1);
+    QCOMPARE(driver->m_sent.first().frame, QStringLiteral("*#1*31##"));
+    QCOMPARE(int(driver->m_sent.first().priority), 2);
+
+    // A responder answers inside the send, as the simulator does.
+    driver->clearSent();
+    driver->m_responder = [driver](const QuorinDriver::Message &) { driver->inject(QStringLiteral("*1*1*31##")); };
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(m_page->m_frames.size(), 3);
+    driver->m_responder = nullptr;
 }
 
 QTEST_MAIN(tst_BaseController)
