@@ -491,6 +491,7 @@ void NavigationControl::placeCommandControl(CommandControl *control)
     control->setElementsSuffix(elementsSuffix());
     control->setVisible(true);
     addChildControl(control);
+    disconnect(control, &QObject::destroyed, this, nullptr);
     connect(control, &QObject::destroyed, this, [this](QObject *gone) {
         if (gone == m_commandControl2)
             m_commandControl2 = nullptr;
@@ -499,7 +500,7 @@ void NavigationControl::placeCommandControl(CommandControl *control)
             m_commandSegment = -1;
             update();
         }
-    }, Qt::UniqueConnection);
+    });
     update();
 }
 
@@ -824,6 +825,7 @@ void NavigationControl::paint(QPainter *painter)
 void NavigationControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)
 {
     m_pressedIconIndex = -1;
+    m_justDragged = false;
     SvgControlObject::handleMousePress(event, consumer);
     if (SvgElement *e = consumer.element(); e && ownsElement(e)) {
         const int segment = m_segments.isEmpty() ? -1 : segmentAt(e->bounds().center());
