@@ -406,7 +406,7 @@ void tst_BaseController::groupCoverage_data()
     const QStringList none;
     QTest::newRow("group 3") << QStringLiteral("#3") << 1 << QStringList { "Kitchen" };
     QTest::newRow("group 7") << QStringLiteral("#7") << 1 << QStringList { "Kitchen" };
-    QTest::newRow("group 3 on gateway 2") << QStringLiteral("#3") << 2 << none;
+    QTest::newRow("group 3, device without groups (gateway 2)") << QStringLiteral("#3") << 2 << none;
     QTest::newRow("group ignores pul") << QStringLiteral("#9") << 1 << QStringList { "Hall" };
     QTest::newRow("group on the private bus") << QStringLiteral("#3#3") << 1 << QStringList { "Kitchen" };
     QTest::newRow("group on a local bus") << QStringLiteral("#3#4#01") << 1 << none;
