@@ -13,11 +13,15 @@
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "gadgets/Utilities/IconRenderer.h"
 #include "utilities/Localization/LanguageSettings.h"
 
 #include <QDir>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,6 +399,12 @@ void tst_NavigationWindow::clickAndKeyboardSelectIcons()
     QCOMPARE(w->selectedIconIndex(), 3);
     QCOMPARE(w->selectedSegmentIndex(), 3);
     QVERIFY(w->property("accessibleName").toString().startsWith(QStringLiteral("Device 4")));
+    // A screen reader reads the same name through Qt Quick's accessibility.
+    QQmlContext *context = qmlContext(m_window->wrapper());
+    QVERIFY(context);
+    QVERIFY(QQmlProperty(w, QStringLiteral("Accessible.name"), context).read().toString()
+                    .startsWith(QStringLiteral("Device 4")));
+    QCOMPARE(QQmlProperty(w, QStringLiteral("Accessible.role"), context).read().toInt(), int(QAccessible::List));
 
     // Right moves on; past the last segment the next page turns in.
     for (int i = 0; i < 5; ++i)
