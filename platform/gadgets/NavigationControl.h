@@ -21,6 +21,7 @@ class SvgButton;
 
 namespace Utilities {
 class IconItem;
+class PaintLayer;
 }
 
 /*
@@ -249,6 +250,10 @@ private:
     QPointF m_dragPoint;
     bool m_dragging = false;
     Utilities::IconItem *m_dragItem = nullptr;
+    // The icons, the selection, the centre's page icon and the page marks.
+    Utilities::PaintLayer *m_iconLayer = nullptr;
+    void paintIcons(QPainter *painter);
+    void updateIcons();
     bool m_justDragged = false;
     int m_pressedIconIndex = -1;
 };
