@@ -374,6 +374,8 @@ void ActuatorsController::initializeFavorite(FavoriteWindow *window)
         return;
     Gadgets::FavoriteControl *control = window->m_favoriteControl;
     control->setSliderVisible(device->supportsValue());
+    if (device->supportsValue())
+        control->setSliderValueBounds(device->minValue(), device->maxValue(), device->valueStep());
     control->setHideSliderOnCollapse(true);
     addRemoveIconIndicator(device->id(), ThemeProvider::ERROR_INDICATOR, device->hasError());
 }
