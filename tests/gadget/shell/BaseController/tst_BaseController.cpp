@@ -7,6 +7,7 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/UserDeviceSettings.h"
+#include "driver/UserMessages/LightsMessage.h"
 #include "gadget/shell/BaseController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -105,16 +106,27 @@ public:
         return m_subDevices ? uniqueId % 100 : 0;
     }
 
+    void lightMessageReceived(const QuorinDriver::OpenDriver *driver,
+                              const QuorinDriver::UserMessages::LightsMessage &message,
+                              const QuorinDriver::Message &, bool isMonitor) override
+    {
+        m_frames.append(QStringLiteral("%1 %2 %3").arg(message.where()).arg(isMonitor).arg(getServerId(driver)));
+    }
+
     void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite &favorite) override
     {
         m_restoredFavorites.append(favorite);
     }
+
+    // The device stays, its icon goes (as a page whose icons are of another kind).
+    void dropIcon(int id) { m_icons.removeAt(indexOfIcon(id)); }
 
     int m_pageId;
     bool m_subDevices = false;
     QList<int> m_redrawn;
     QList<int> m_statusRequests;
     QList<int> m_clicks;
+    QStringList m_frames;
     QList<Devices::UserDeviceSettings::Favorite> m_restoredFavorites;
     QList<QPoint> m_menuRequests;
 
@@ -169,6 +181,12 @@ private Q_SLOTS:
     void contextMenuActsOnItsWindow();
     void names_data();
     void names();
+    void iconSettersReachIconAndFavorites();
+    void redrawShowsTheFavoriteIndicator();
+    void originalIcons();
+    void backspace_data();
+    void backspace();
+    void rigRecordsAndInjects();
 
 private:
     std::unique_ptr<PageRig::Rig> m_rig;
@@ -771,6 +789,143 @@ void tst_BaseController::names()
     bool untouched = true;
     m_page->handleTextChanged(4242, 0, QStringLiteral("X"), untouched);
     QVERIFY(untouched);
+}
+
+void tst_BaseController::iconSettersReachIconAndFavorites()
+{
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    Gadgets::FavoriteControl *favorite = m_page->favorites().first()->m_favoriteControl;
+    QVERIFY(favorite);
+    m_page->setSliderValueBounds(m_ids.kitchen, 0, 100, 5);
+    m_page->setSliderValue(m_ids.kitchen, 40);
+    m_page->setDeviceInfo(m_ids.kitchen, QStringLiteral("230 V"));
+    const NavigationIcon icon = m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen));
+    QCOMPARE(icon.value(), 40.0);
+    QCOMPARE(icon.maxValue(), 100.0);
+    QCOMPARE(icon.valueStep(), 5.0);
+    QCOMPARE(icon.dropDownText(), QStringLiteral("230 V"));
+    QCOMPARE(favorite->sliderValue(), 40.0);
+    QCOMPARE(favorite->sliderMaxValue(), 100.0);
+
+    // Without the icon the favorite still follows; the indicator needs the icon.
+    m_page->dropIcon(m_ids.kitchen);
+    m_page->setSliderValue(m_ids.kitchen, 55);
+    QCOMPARE(favorite->sliderValue(), 55.0);
+    const IconRenderer before = favorite->iconRenderer();
+    m_page->addRemoveIconIndicator(m_ids.kitchen, Gadgets::ThemeProvider::SOUND_SYSTEM, true);
+    QCOMPARE(favorite->iconRenderer(), before);
+
+    // An id that matches nothing is ignored.
+    m_page->setIconState(4242, 2);
+    m_page->setSliderValue(4242, 1);
+}
+
+void tst_BaseController::redrawShowsTheFavoriteIndicator()
+{
+    using Gadgets::ThemeProvider;
+    Gadgets::RendererContainer *indicator = ThemeProvider::getRendererFor(ThemeProvider::FAVORITE_INDICATOR);
+    m_rig->wheel()->setIcons(m_page->icons(), false);
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    Gadgets::FavoriteControl *favorite = m_page->favorites().first()->m_favoriteControl;
+    m_page->setIconState(m_ids.kitchen, 2);
+
+    const auto shown = [this](int id) {
+        for (const NavigationIcon &icon : m_rig->wheel()->m_shownIcons) {
+            if (icon.m_id == id)
+                return icon;
+        }
+        return NavigationIcon();
+    };
+    QCOMPARE(shown(m_ids.kitchen).state(), 2);
+    QVERIFY(shown(m_ids.kitchen).renderer().indicators().contains(indicator));
+    QCOMPARE(favorite->icon().state(), 2);
+    QVERIFY(!favorite->icon().renderer().indicators().contains(indicator));
+    QVERIFY(favorite->icon().renderer().baseRenderer());
+    QVERIFY(!m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen)).renderer().indicators().contains(indicator));
+
+    // Another page shown: the wheel keeps what it shows, the favorite follows.
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    m_page->setIconState(m_ids.kitchen, 0);
+    QCOMPARE(shown(m_ids.kitchen).state(), 2);
+    QCOMPARE(favorite->icon().state(), 0);
+}
+
+void tst_BaseController::originalIcons()
+{
+    using Gadgets::ThemeProvider;
+    Gadgets::RendererContainer *indicator = ThemeProvider::getRendererFor(ThemeProvider::FAVORITE_INDICATOR);
+    m_page->addFavorite(m_ids.hall, 0, QPoint(100, 100), false, false, 100);
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    QVERIFY(!m_page->handleRequestOriginalIcons());
+    QVERIFY(m_rig->wheel()->m_shownIcons.isEmpty());
+    m_rig->showPage(m_page->controlledPageId());
+    QVERIFY(m_page->handleRequestOriginalIcons());
+    const QList<NavigationIcon> shown = m_rig->wheel()->m_shownIcons;
+    QCOMPARE(shown.size(), 4);
+    for (const NavigationIcon &icon : shown)
+        QCOMPARE(icon.renderer().indicators().contains(indicator), icon.m_id == m_ids.hall);
+}
+
+void tst_BaseController::backspace_data()
+{
+    QTest::addColumn<int>("open"); // command controls open
+    QTest::addColumn<bool>("backButton");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two command controls") << 2 << true << QStringLiteral("close second");
+    QTest::newRow("one command control") << 1 << true << QStringLiteral("clear");
+    QTest::newRow("back button") << 0 << true << QStringLiteral("back");
+    QTest::newRow("nothing open") << 0 << false << QStringLiteral("home");
+}
+
+void tst_BaseController::backspace()
+{
+    QFETCH(int, open);
+    QFETCH(bool, backButton);
+    QFETCH(QString, expected);
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    Gadgets::CommandControl first(nullptr, QPointF());
+    Gadgets::CommandControl second(nullptr, QPointF());
+    if (open > 0)
+        wheel->setCommandControl1(&first, 0);
+    if (open > 1)
+        wheel->setCommandControl2(&second);
+    wheel->setShowBackButton(backButton);
+    QSignalSpy back(wheel, &Gadgets::NavigationControl::backButtonClicked);
+    QSignalSpy home(wheel, &Gadgets::NavigationControl::homeButtonClicked);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    m_page->handleKeyPress(&press);
+    QString happened;
+    if (open == 2 && wheel->commandControl1() && !wheel->commandControl2())
+        happened = QStringLiteral("close second");
+    else if (open == 1 && !wheel->commandControl1())
+        happened = QStringLiteral("clear");
+    else if (back.count() == 1 && home.isEmpty())
+        happened = QStringLiteral("back");
+    else if (home.count() == 1 && back.isEmpty())
+        happened = QStringLiteral("home");
+    QCOMPARE(happened, expected);
+    wheel->clearCommandControls();
+}
+
+void tst_BaseController::rigRecordsAndInjects()
+{
+    PageRig::RecordingDriver *driver = m_rig->driver(2);
+    driver->inject(QStringLiteral("*1*1*31##"));
+    driver->inject(QStringLiteral("*1*0*31##"), false);
+    QCOMPARE(m_page->m_frames, (QStringList { "31 1 2", "31 0 2" }));
+    QVERIFY(m_rig->driver(1)->m_sent.isEmpty());
+
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(driver->m_sent.size(), 1);
+    QCOMPARE(driver->m_sent.first().frame, QStringLiteral("*#1*31##"));
+    QCOMPARE(int(driver->m_sent.first().priority), 2);
+
+    // A responder answers inside the send, as the simulator does.
+    driver->clearSent();
+    driver->m_responder = [driver](const QuorinDriver::Message &) { driver->inject(QStringLiteral("*1*1*31##")); };
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(m_page->m_frames.size(), 3);
+    driver->m_responder = nullptr;
 }
 
 QTEST_MAIN(tst_BaseController)
