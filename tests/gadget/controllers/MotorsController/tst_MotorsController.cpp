@@ -5,6 +5,7 @@
 #include "devices/DeviceNetworkAddress.h"
 #include "devices/ShutterDevice.h"
 #include "devices/ShutterDeviceProperties.h"
+#include "devices/UserDeviceSettings.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/MotorsController.h"
 #include "gadget/shell/FavoriteWindow.h"
@@ -261,6 +262,22 @@ private Q_SLOTS:
         t.rig.driver(1)->inject(QStringLiteral("*2*1*32##"));
         QVERIFY(PageTest::drawnWith(control->icon(), ThemeProvider::CURTAIN_OPEN));
         QCOMPARE(t.page.getFavoriteSettings(window).pageType(), 3000);
+        t.page.closeConfiguration();
+    }
+
+    void userSettingsRestored()
+    {
+        ShuttersPage t;
+        Devices::UserDeviceSettings settings;
+        settings.addFavorite(Devices::UserDeviceSettings::Favorite(t.ids.bedroom, 0, 3000, 10, 20, 90, true, 1.0));
+        settings.setItemName(t.ids.lounge, QStringLiteral("Living room"));
+        settings.setPageItemsOrder(5, { t.ids.curtains, t.ids.lounge });
+        t.page.loadUserSettings(settings, 5);
+        QCOMPARE(t.page.favorites().size(), 1);
+        QCOMPARE(t.page.favorites().first()->m_deviceId, t.ids.bedroom);
+        QCOMPARE(t.page.getDeviceById(t.ids.lounge)->name(), QStringLiteral("Living room"));
+        QCOMPARE(t.page.icons().at(0).m_id, t.ids.curtains);
+        QCOMPARE(t.page.icons().at(1).m_id, t.ids.lounge);
         t.page.closeConfiguration();
     }
 

@@ -6,6 +6,7 @@
 #include "devices/ScenarioDevice.h"
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/ScheduledScenarioItem.h"
+#include "devices/UserDeviceSettings.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/ScenariosController.h"
 #include "gadget/shell/FavoriteWindow.h"
@@ -404,6 +405,26 @@ private Q_SLOTS:
         window->close();
         QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*15*05#1*21##/0" });
         QVERIFY(!t.page.isHolding());
+        t.page.closeConfiguration();
+    }
+
+    // Saved favorites of the scenarios page come back with their slider; names too.
+    void userSettingsRestored()
+    {
+        ScenariosPage t;
+        Devices::UserDeviceSettings settings;
+        settings.addFavorite(Devices::UserDeviceSettings::Favorite(t.ids.program, 0, 1000, 10, 20, 90, false, 1.0));
+        settings.addFavorite(Devices::UserDeviceSettings::Favorite(t.ids.evening, 0, 2000, 10, 20, 90, false, 1.0));
+        settings.setItemName(t.ids.night, QStringLiteral("Bedtime"));
+        settings.setPageItemsOrder(3, { t.ids.night });
+        t.page.loadUserSettings(settings, 3);
+        QCOMPARE(t.page.favorites().size(), 1);
+        FavoriteWindow *window = t.page.favorites().first();
+        QCOMPARE(window->m_deviceId, t.ids.program);
+        QCOMPARE(window->m_favoriteControl->sliderValue(), 42.0);
+        QCOMPARE(t.page.getFavoriteSettings(window).pageType(), 1000);
+        QCOMPARE(t.page.getDeviceById(t.ids.night)->name(), QStringLiteral("Bedtime"));
+        QCOMPARE(t.page.icons().first().m_id, t.ids.night);
         t.page.closeConfiguration();
     }
 
