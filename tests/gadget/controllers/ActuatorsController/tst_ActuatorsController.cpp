@@ -1,4 +1,5 @@
 #include "../PageTestSupport.h"
+#include "FakeGateway.h"
 #include "PageRig.h"
 
 #include "devices/ActuatorDevice.h"
@@ -523,6 +524,36 @@ private Q_SLOTS:
         Devices::UserDeviceSettings::Favorite saved = t.page.getFavoriteSettings(t.page.favorites().first());
         QCOMPARE(saved.pageType(), 2000);
         t.page.closeConfiguration();
+    }
+
+    // Against a gateway on loopback: the status requests go out once the monitor
+    // connection is authenticated, monitor frames change the lights, commands reach the
+    // gateway's command connection.
+    void loopbackGateway()
+    {
+        PageRig::Rig rig;
+        Ids ids;
+        auto project = lightsProject(ids);
+        FakeGateway gateway;
+        QuorinDriver::OpenDriver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        ActuatorsController page(rig.window());
+        driver.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &driver } });
+        page.loadDevices(project.get());
+        rig.showPage(BaseController::LIGHTS_PAGE_ID);
+        driver.openMonitorConnection(false, false);
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                     QStringList({ "*#1*15##", "*#1*16*1##", "*#1*17##", "*#1*18##" }));
+        QTRY_COMPARE(PageTest::iconOf(page, ids.group).state(), 0);
+        gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*7*15##"));
+        QTRY_COMPARE(PageTest::iconOf(page, ids.kitchen).state(), 0);
+        QCOMPARE(static_cast<ActuatorDevice *>(page.getDeviceById(ids.kitchen))->m_level, 70);
+        page.handleButtonIdClicked(ActuatorsController::OFF_BUTTON_ID, ids.kitchen);
+        QTRY_VERIFY(gateway.frames(FakeGateway::COMMAND).contains(QStringLiteral("*1*0*15##")));
+        gateway.drop(FakeGateway::MONITOR);
+        QTRY_COMPARE(PageTest::iconOf(page, ids.kitchen).state(), 1);
+        driver.unregisterListener(&page);
     }
 
     // The simulator answers every request of the page: with no gateway, every point

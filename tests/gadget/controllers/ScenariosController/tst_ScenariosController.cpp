@@ -1,4 +1,5 @@
 #include "../PageTestSupport.h"
+#include "FakeGateway.h"
 #include "PageRig.h"
 
 #include "devices/Configuration.h"
@@ -440,6 +441,37 @@ private Q_SLOTS:
         t.rig.driver(1)->setMonitorConnected(false);
         t.page.updateStatus(-1);
         QCOMPARE(PageTest::iconOf(t.page, t.ids.evening).state(), 1);
+    }
+
+    // Against a gateway on loopback: a CEN hold reaches the gateway frame by frame.
+    void loopbackGateway()
+    {
+        PageRig::Rig rig;
+        Ids ids;
+        auto project = scenariosProject(ids);
+        FakeGateway gateway;
+        QuorinDriver::OpenDriver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        ScenariosController page(rig.window());
+        driver.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &driver } });
+        page.loadDevices(project.get());
+        rig.showPage(BaseController::SCENARIOS_PAGE_ID);
+        driver.openMonitorConnection(false, false);
+        QTRY_COMPARE(PageTest::iconOf(page, ids.night).state(), 0);
+        // The hold timer runs for real here: at least one hold frame, then the release.
+        page.handleElementPress(ScenariosController::START_BUTTON_ID, ids.night, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway.frames(FakeGateway::COMMAND).contains(QStringLiteral("*15*05#3*21##")),
+                                 10000);
+        page.handleElementRelease();
+        QVERIFY(!page.isHolding());
+        QTRY_VERIFY(gateway.frames(FakeGateway::COMMAND).contains(QStringLiteral("*15*05#2*21##")));
+        // The queue sends the release (high priority) before a hold frame still waiting.
+        const QStringList frames = gateway.frames(FakeGateway::COMMAND);
+        QCOMPARE(frames.first(), QStringLiteral("*15*05*21##"));
+        QCOMPARE(frames.count(QStringLiteral("*15*05#2*21##")), 1);
+        QCOMPARE(frames.count(QStringLiteral("*15*05#3*21##")), frames.size() - 2);
+        driver.unregisterListener(&page);
     }
 
     // In no-server mode the simulator takes the scenario commands; the page shows every
