@@ -6,6 +6,7 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
+#include "gadgets/Utilities/IconItem_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QEasingCurve>
@@ -813,11 +814,6 @@ void NavigationControl::paint(QPainter *painter)
         }
     }
 
-    // The icon being dragged, under the pointer.
-    if (m_dragging && m_dragIndex >= 0 && m_dragIndex < m_shownIcons.size()) {
-        const QRectF rect(m_dragPoint - QPointF(m_iconSize.width() / 2, m_iconSize.height() / 2), m_iconSize);
-        drawIcon(painter, m_shownIcons.at(m_dragIndex), rect, 0.85, true, selection, noStatus, expand);
-    }
 }
 
 // Input
@@ -883,14 +879,23 @@ void NavigationControl::handleMousePressAndMove(QPointF pressScenePos, QGraphics
     auto *e = static_cast<SvgElement *>(consumer);
     const bool onIcon = ownsElement(e) && e->id().startsWith(QStringLiteral("navigationIcon"));
     if (onIcon && !m_isInFullScreenMode && (m_dragging || m_pressedIconIndex >= 0)) {
+        m_dragPoint = mapFromScene(event->scenePos());
         if (!m_dragging) {
             m_dragIndex = m_pressedIconIndex;
             m_dragging = true;
+            // The icon follows the pointer on an item of its own; its segment shows empty.
+            if (!m_dragItem)
+                m_dragItem = new Utilities::IconItem(this);
+            m_dragItem->setZ(5);
+            m_dragItem->setSize(m_iconSize);
+            m_dragItem->setRenderScale(renderScale());
+            m_dragItem->setIcon(m_shownIcons.at(m_dragIndex));
+            m_dragItem->setVisible(true);
+            update();
             Q_EMIT movingChanged(true);
         }
-        m_dragPoint = mapFromScene(event->scenePos());
+        m_dragItem->setPosition(m_dragPoint - QPointF(m_iconSize.width() / 2, m_iconSize.height() / 2));
         event->setAccepted(true);
-        update();
         return;
     }
     SvgControlObject::handleMousePressAndMove(pressScenePos, event, consumer);
@@ -913,6 +918,8 @@ void NavigationControl::finishDrag(const QPointF &point)
     m_dragIndex = -1;
     m_pressedIconIndex = -1;
     m_justDragged = true;
+    if (m_dragItem)
+        m_dragItem->setVisible(false);
     update();
     Q_EMIT movingChanged(isMoving());
     if (from < 0 || from >= m_shownIcons.size())

@@ -19,6 +19,10 @@ class NavigationLabels;
 class RendererContainer;
 class SvgButton;
 
+namespace Utilities {
+class IconItem;
+}
+
 /*
  * The navigation wheel: its disc, the segments with one icon each, the centre (drags the
  * gadget; a click goes home, or back while the back button shows), the back, refresh,
@@ -244,6 +248,7 @@ private:
     int m_dragIndex = -1;
     QPointF m_dragPoint;
     bool m_dragging = false;
+    Utilities::IconItem *m_dragItem = nullptr;
     bool m_justDragged = false;
     int m_pressedIconIndex = -1;
 };
