@@ -163,6 +163,15 @@ private Q_SLOTS:
         QVERIFY(t.page.handleNavigationIconClicked(icon, 2, false));
         QVERIFY(!wheel->m_commandControl1);
         QCOMPARE(t.page.selectedDeviceId(), 0);
+        // The open light's slider shows on its segment, and goes with the control.
+        wheel->setIcons(t.page.icons(), false);
+        const int segment = wheel->getSegmentIndexByIcon(t.page.indexOfIcon(t.ids.kitchen));
+        if (segment >= 0) {
+            QVERIFY(t.page.handleNavigationIconClicked(icon, segment, false));
+            QVERIFY(wheel->m_labels->isSliderImageVisible(segment));
+            QVERIFY(t.page.handleNavigationIconClicked(icon, segment, false));
+            QVERIFY(!wheel->m_labels->isSliderImageVisible(segment));
+        }
         // An icon of another page (a page id here) is not taken.
         NavigationIcon other;
         other.m_id = 999;

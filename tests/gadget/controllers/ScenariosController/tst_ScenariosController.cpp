@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <memory>
@@ -285,6 +286,27 @@ private Q_SLOTS:
         t.page.closeConfiguration();
         if (!start)
             QSKIP("the favorite lays out no command buttons here");
+    }
+
+    // The keyboard holds a button as the mouse does: Return pressed, held, released.
+    void keyboardHold()
+    {
+        ScenariosPage t;
+        t.page.handleNavigationIconClicked(PageTest::iconOf(t.page, t.ids.night), 0, false);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        t.page.handleKeyPress(&right);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        t.page.handleKeyPress(&press);
+        if (!t.page.isHolding())
+            QSKIP("the command control lays out no buttons here");
+        t.page.handleKeyPress(&repeat);
+        t.ticks(1);
+        t.page.handleKeyRelease(&release);
+        QCOMPARE(takeFrames(t.rig.driver(1)),
+                 QStringList({ "*15*05*21##/0", "*15*05#3*21##/1", "*15*05#2*21##/0" }));
+        QVERIFY(!t.page.isHolding());
     }
 
     // One hold for the whole page: a second press, from anywhere, is ignored.
