@@ -329,7 +329,7 @@ def main():
 
     # --- lintian --------------------------------------------------------------------------
     if shutil.which("lintian"):
-        lintian = run(["lintian", "--fail-on", "error", "--no-tag-display-limit", deb], timeout=600)
+        lintian = run(["lintian", "--fail-on", "error", "--tag-display-limit 0", deb], timeout=600)
         print(lintian.stdout.strip())
         check(lintian.returncode == 0, "lintian finds no error")
 
