@@ -329,9 +329,10 @@ def main():
 
     # --- lintian --------------------------------------------------------------------------
     if shutil.which("lintian"):
-        lintian = run(["lintian", "--fail-on", "error", "--tag-display-limit 0", deb], timeout=600)
+        lintian = run(["lintian", "--fail-on", "error", "--tag-display-limit", "0", deb], timeout=600)
         print(lintian.stdout.strip())
-        check(lintian.returncode == 0, "lintian finds no error")
+        if not check(lintian.returncode == 0, "lintian finds no error"):
+            print(lintian.stderr.strip())
 
     # --- the installed updater against a repository made from the package ----------------
     check_updater(checks, options, source, work, usr, deb, version, datadir)
