@@ -122,9 +122,20 @@ foreach(library IN LISTS sentrel_linked)
 endforeach()
 list(SORT SENTREL_INSTALLED_LIBRARIES)
 
+# A file compressed as Debian wants it (gzip -9, no name or time stamp).
+function(sentrel_gzip input output)
+    execute_process(COMMAND gzip -9nc ${input} OUTPUT_FILE ${output} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip could not compress ${input}")
+    endif()
+endfunction()
+
 foreach(program IN LISTS SENTREL_INSTALLED_PROGRAMS)
     set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${SENTREL_BIN_TO_LIB}")
     install(TARGETS ${program} RUNTIME DESTINATION ${SENTREL_INSTALL_BINDIR})
+    configure_file(${SENTREL_PACKAGING_DIR}/man/${program}.1 ${SENTREL_PACKAGING_BUILD_DIR}/${program}.1 @ONLY)
+    sentrel_gzip(${SENTREL_PACKAGING_BUILD_DIR}/${program}.1 ${SENTREL_PACKAGING_BUILD_DIR}/${program}.1.gz)
+    install(FILES ${SENTREL_PACKAGING_BUILD_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 foreach(library IN LISTS SENTREL_INSTALLED_LIBRARIES)
     set_target_properties(${library} PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -170,12 +181,7 @@ endif()
 
 # Debian documentation files: the copyright and the change log (native package).
 configure_file(${SENTREL_PACKAGING_DIR}/debian/changelog.in ${SENTREL_PACKAGING_BUILD_DIR}/changelog @ONLY)
-execute_process(COMMAND gzip -9nc ${SENTREL_PACKAGING_BUILD_DIR}/changelog
-    OUTPUT_FILE ${SENTREL_PACKAGING_BUILD_DIR}/changelog.gz
-    RESULT_VARIABLE sentrel_gzip_result)
-if(NOT sentrel_gzip_result EQUAL 0)
-    message(FATAL_ERROR "gzip could not compress the package's change log")
-endif()
+sentrel_gzip(${SENTREL_PACKAGING_BUILD_DIR}/changelog ${SENTREL_PACKAGING_BUILD_DIR}/changelog.gz)
 install(FILES ${SENTREL_PACKAGING_DIR}/debian/copyright ${SENTREL_PACKAGING_BUILD_DIR}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${SENTREL_PACKAGE_NAME})
 

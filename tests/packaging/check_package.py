@@ -180,10 +180,11 @@ def main():
         entries.append((parts[0], parts[1], parts[5].split(" -> ")[0].lstrip(".")))
     check(all(owner == "root/root" for _, owner, _ in entries), "every file belongs to root")
     allowed = ("/etc/", "/etc/xdg/", "/etc/xdg/Kelvora/", layout["active_configuration_dir"] + "/",
-               "/usr/", "/usr/bin/", "/usr/lib/", "/usr/share/", "/usr/share/doc/")
+               "/usr/", "/usr/bin/", "/usr/lib/", "/usr/share/", "/usr/share/doc/", "/usr/share/man/")
     allowed_trees = ("/usr/bin/", "/usr/%s/" % libdir, "/usr/share/Kelvora/", "/usr/share/doc/%s/"
                      % layout["package"], "/usr/share/applications/", "/usr/share/icons/",
-                     "/usr/share/metainfo/", "/usr/share/mime/", "/usr/share/polkit-1/")
+                     "/usr/share/man/man1/", "/usr/share/metainfo/", "/usr/share/mime/",
+                     "/usr/share/polkit-1/")
     strays = [path for _, _, path in entries
               if path not in allowed and not any(path.startswith(t) for t in allowed_trees)
               and not any(t.startswith(path) for t in allowed_trees)]
@@ -194,6 +195,7 @@ def main():
     modes = {path: mode for mode, _, path in entries}
     for program in programs:
         check(modes.get("/usr/bin/%s" % program) == "-rwxr-xr-x", "program %s, mode 0755" % program)
+        check(modes.get("/usr/share/man/man1/%s.1.gz" % program) == "-rw-r--r--", "manual page of %s" % program)
     installed_libraries = sorted(os.path.basename(p) for p in modes
                                  if p.startswith("/usr/%s/" % libdir) and not p.endswith("/"))
     check(installed_libraries == sorted(libraries), "private libraries %s are those the programs link %s"
