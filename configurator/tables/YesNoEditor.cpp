@@ -1,0 +1,21 @@
+#include "configurator/tables/YesNoEditor.h"
+
+#include "devices/ConfigUtilities.h"
+
+namespace Kelvora {
+namespace Configurator {
+namespace Editors {
+
+YesNoEditor::YesNoEditor(bool value, QWidget *parent) : QComboBox(parent)
+{
+    setAccessibleName(tr("Yes or no"));
+    addItem(QIcon(Devices::ConfigUtilities::getBoolIconPath(0)),
+            Devices::ConfigUtilities::getFalseString(), 0);
+    addItem(QIcon(Devices::ConfigUtilities::getBoolIconPath(1)),
+            Devices::ConfigUtilities::getTrueString(), 1);
+    setCurrentIndex(value ? 1 : 0);
+}
+
+} // namespace Editors
+} // namespace Configurator
+} // namespace Kelvora
