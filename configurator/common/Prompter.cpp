@@ -1,6 +1,7 @@
 #include "configurator/common/Prompter.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -12,10 +13,29 @@ Prompter s_defaultPrompter;
 Prompter *s_prompter = nullptr;
 } // namespace
 
+const char *const Prompter::RECORD_ENVIRONMENT_VARIABLE = "SENTREL_PROMPTER_RECORD";
+
+namespace {
+QString recordFile()
+{
+    return QString::fromLocal8Bit(qgetenv(Prompter::RECORD_ENVIRONMENT_VARIABLE));
+}
+} // namespace
+
 Prompter::~Prompter() = default;
 
 int Prompter::ask(const Box &box)
 {
+    const QString record = recordFile();
+    if (!record.isEmpty()) {
+        QFile file(record);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            QString text = box.text;
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            file.write((box.title + QLatin1Char('\t') + text + QLatin1Char('\n')).toUtf8());
+        }
+        return box.defaultButton;
+    }
     QMessageBox messageBox(box.icon, box.title, box.text, QMessageBox::NoButton, box.parent);
     messageBox.setTextFormat(Qt::PlainText);
     messageBox.setWindowModality(Qt::WindowModal);
@@ -33,12 +53,16 @@ int Prompter::ask(const Box &box)
 QString Prompter::getOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter)
 {
+    if (!recordFile().isEmpty())
+        return QString();
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter)
 {
+    if (!recordFile().isEmpty())
+        return QString();
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 

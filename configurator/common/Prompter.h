@@ -17,6 +17,11 @@ namespace Configurator {
  *
  * Message texts are always shown as plain text: descriptions typed into a project must
  * never be read as rich text.
+ *
+ * For tests that run the whole program: when the environment variable named by
+ * RECORD_ENVIRONMENT_VARIABLE holds a file path, the default prompter shows nothing;
+ * it appends one line per box to that file ("title<TAB>text") and answers with the
+ * box's default button, and file dialogs answer with no file.
  */
 class Prompter
 {
@@ -39,6 +44,8 @@ public:
         int escapeButton = -1;  // index into buttons, -1: the box closes only by a button
         QWidget *parent = nullptr;
     };
+
+    static const char *const RECORD_ENVIRONMENT_VARIABLE; // "SENTREL_PROMPTER_RECORD"
 
     virtual ~Prompter();
 

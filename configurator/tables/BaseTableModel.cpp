@@ -103,8 +103,10 @@ QVariant BaseTableModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags BaseTableModel::flags(const QModelIndex &index) const
 {
+    // The invalid index (the table's root) carries no flags, as Qt's item model contract
+    // asks of a root that takes no drops.
     if (!index.isValid())
-        return Qt::ItemIsEnabled;
+        return Qt::NoItemFlags;
     return QAbstractItemModel::flags(index) | Qt::ItemIsEditable;
 }
 

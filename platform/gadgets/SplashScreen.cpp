@@ -1,6 +1,7 @@
 #include "gadgets/SplashScreen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,12 +12,12 @@ namespace Gadgets {
 
 SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_picture(QStringLiteral(":/Images/Configurator.png")), m_fade(nullptr), m_closing(false)
+      m_picture(QStringLiteral(":/Images/Configurator.png")), m_fade(nullptr), m_closing(false), m_fadeLevel(1.0)
 {
     setFixedSize(WIDTH, HEIGHT);
     setAccessibleName(QCoreApplication::applicationName());
     setFocusPolicy(Qt::StrongFocus);
-    m_fade = new QPropertyAnimation(this, "windowOpacity", this);
+    m_fade = new QPropertyAnimation(this, "fadeLevel", this);
     m_fade->setStartValue(1.0);
     m_fade->setEndValue(0.0);
     connect(m_fade, &QPropertyAnimation::finished, this, &SplashScreen::finish);
@@ -27,6 +28,14 @@ void SplashScreen::fade(int milliseconds)
     m_fade->stop();
     m_fade->setDuration(qMax(0, milliseconds));
     m_fade->start();
+}
+
+void SplashScreen::setFadeLevel(qreal level)
+{
+    m_fadeLevel = qBound(0.0, level, 1.0);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        setWindowOpacity(m_fadeLevel);
 }
 
 bool SplashScreen::isFading() const
@@ -41,7 +50,7 @@ void SplashScreen::finish()
     m_closing = true;
     m_fade->stop();
     hide();
-    setWindowOpacity(1.0);
+    setFadeLevel(1.0);
     m_closing = false;
 }
 
@@ -49,7 +58,7 @@ void SplashScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!isFading())
-        setWindowOpacity(1.0);
+        setFadeLevel(1.0);
 }
 
 void SplashScreen::hideEvent(QHideEvent *event)

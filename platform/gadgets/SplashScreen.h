@@ -16,6 +16,7 @@ namespace Gadgets {
 class SplashScreen : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(qreal fadeLevel READ fadeLevel WRITE setFadeLevel)
 
 public:
     static const int WIDTH = 420;
@@ -26,6 +27,9 @@ public:
     // Fades out over the given time, then closes.
     void fade(int milliseconds);
     bool isFading() const;
+    // 1 shown in full, 0 faded out; the window's opacity where the platform has one.
+    qreal fadeLevel() const { return m_fadeLevel; }
+    void setFadeLevel(qreal level);
 
 Q_SIGNALS:
     void closed();
@@ -43,6 +47,7 @@ private:
     QPixmap m_picture;
     QPropertyAnimation *m_fade;
     bool m_closing;
+    qreal m_fadeLevel;
 };
 
 } // namespace Gadgets

@@ -10,7 +10,11 @@
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 
+#include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
+
 #include <QAbstractItemModelTester>
+#include <QSettings>
 #include <QDir>
 #include <QList>
 #include <QStringList>
@@ -82,6 +86,18 @@ inline QAbstractItemModelTester *attachTester(QAbstractItemModel *model)
 inline void emptyHome()
 {
     QDir(QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"))).removeRecursively();
+}
+
+// Writes installation settings (for example "Limits/maxDescriptionChars") and reads them.
+inline void useInitSettings(const QList<QPair<QString, QVariant>> &values)
+{
+    {
+        QSettings settings(Kelvora::Utilities::PathProvider::initSettingsFullName(),
+                           QSettings::IniFormat);
+        for (const auto &value : values)
+            settings.setValue(value.first, value.second);
+    }
+    Kelvora::Utilities::InitSettings::readSettings();
 }
 
 using namespace Kelvora::Devices;
