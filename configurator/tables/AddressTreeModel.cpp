@@ -18,7 +18,6 @@ AddressTreeModel::AddressTreeModel(const DeviceAddress &address, Devices::Addres
                                    QObject *parent)
     : BaseAddressTreeModel(address, type, parent)
 {
-    connect(this, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this, SLOT(dataChanged()));
     setupModelData(address);
 }
 
@@ -116,6 +115,15 @@ void AddressTreeModel::showHideItems()
 void AddressTreeModel::dataChanged()
 {
     showHideItems();
+}
+
+bool AddressTreeModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!BaseAddressTreeModel::setData(index, value, role))
+        return false;
+    // Rows come and go only once every view has seen the cells change.
+    dataChanged();
+    return true;
 }
 
 DeviceAddress AddressTreeModel::createAddress() const

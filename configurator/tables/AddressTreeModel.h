@@ -8,8 +8,8 @@ namespace TableModels {
 
 /*
  * The A, PL, Level and Interface address tree. PL is shown only for an address that is
- * not general, Interface only on the local bus level; rows come and go with their
- * insert and remove signals. After every edit the verifier's correction is shown.
+ * not general, Interface only on the local bus level; after every edit the rows come and
+ * go (with their insert and remove signals) and the verifier's correction is shown.
  */
 class AddressTreeModel : public BaseAddressTreeModel
 {
@@ -20,6 +20,7 @@ public:
                      QObject *parent);
     ~AddressTreeModel() override;
 
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Devices::DeviceAddress createAddress() const override;
     void getPointIdValues(QList<int> &values) const override;
     void getLevelValues(QList<int> &values) const override;
