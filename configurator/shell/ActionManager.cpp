@@ -48,7 +48,7 @@ QAction *ActionManager::createAction(const QString &key, const QIcon &icon)
     if (QAction *existing = getActionByKey(key)) {
         Logger(Logger::SeverityError)
                 << "static QAction* Kelvora::Configurator::ActionManager::createAction(const QString&, const QIcon&)"
-                << ": trying to create action with duplicate key";
+                   ": trying to create action with duplicate key";
         if (s_duplicateKeyAsserts)
             Q_ASSERT_X(false, "ActionManager::createAction", "duplicate action key");
         return existing;

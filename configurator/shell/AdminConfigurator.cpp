@@ -507,7 +507,7 @@ bool AdminConfigurator::devicesCountExceeded(DevicesTreeModel::NodeType nodeType
     if (!m_configuration) {
         Logger(Logger::SeverityError)
                 << "bool Kelvora::Configurator::AdminConfigurator::devicesCountExceeded(Kelvora::Configurator::DevicesTreeModel::NodeType)"
-                << ": no configuration object";
+                   ": no configuration object";
         return false;
     }
     return m_configuration->devicesCountByGroup(deviceGroup(nodeType), -1) >=
@@ -668,7 +668,7 @@ void AdminConfigurator::removeDevice()
     }
     if (ids.isEmpty() || !m_configuration) {
         Logger(Logger::SeverityError) << "void Kelvora::Configurator::AdminConfigurator::removeDevice()"
-                                      << ": no device to remove was found";
+                                         ": no device to remove was found";
         return;
     }
     QString question = tr("Are you sure you want to delete selected devices?");

@@ -409,7 +409,7 @@ bool MainWindow::openConfig(const QString &fileName)
     QString error;
     Devices::Configuration *project = Devices::Serialization::XmlSerializer::read(fileName, &error);
     if (!project) {
-        Logger(Logger::SeverityError) << "Could not open " << fileName << ": " << error;
+        Logger(Logger::SeverityError) << "Could not open" << fileName << "-" << error;
         Prompter::inform(this, tr("Error"),
                          error.isEmpty() ? tr("Could not open the specified file!") : error,
                          QMessageBox::Critical);
@@ -452,7 +452,7 @@ bool MainWindow::writeConfig(const QString &fileName)
 {
     QString error;
     if (!Devices::Serialization::XmlSerializer::write(config(), fileName, &error)) {
-        Logger(Logger::SeverityError) << "Could not write " << fileName << ": " << error;
+        Logger(Logger::SeverityError) << "Could not write" << fileName << "-" << error;
         Prompter::inform(this, tr("Error"),
                          tr("Could not write in the specified file! Running application with administrator privileges might solve the problem."),
                          QMessageBox::Critical);

@@ -91,7 +91,7 @@ QWidget *BaseDeviceEditDelegate::createEditor(QWidget *parent, const QStyleOptio
                                                      parent);
         rememberChoice(editor);
         connect(editor, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
-        Logger(Logger::SeverityInfo) << "Type editor created for device " << record->m_description;
+        Logger(Logger::SeverityInfo) << "Type editor created for device" << record->m_description;
         return editor;
     }
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);

@@ -165,7 +165,7 @@ bool BaseTableModel::setData(const QModelIndex &index, const QVariant &value, in
         if (address == record->m_address)
             return false;
         record->setAddress(address);
-        Logger(Logger::SeverityInfo) << "Address changed of device " << record->m_description;
+        Logger(Logger::SeverityInfo) << "Address changed of device" << record->m_description;
     } else if (column == columnIndex(ColumnType)) {
         const int type = value.toInt();
         if (type == record->m_deviceType || !record->getAllowedTypes().contains(type))
@@ -173,20 +173,20 @@ bool BaseTableModel::setData(const QModelIndex &index, const QVariant &value, in
         record->setDeviceType(type);
         record->setAddress(Devices::AddressVerification::AddressVerifier::validate(
                 record->m_address, record->addressType()));
-        Logger(Logger::SeverityInfo) << "Type changed of device " << record->m_description;
+        Logger(Logger::SeverityInfo) << "Type changed of device" << record->m_description;
     } else if (column == columnIndex(ColumnPul)) {
         const int pul = value.toInt();
         if (pul == record->m_address.m_pul)
             return false;
         record->setAddress(record->m_address.clone(pul));
-        Logger(Logger::SeverityInfo) << "Pul changed of device " << record->m_description;
+        Logger(Logger::SeverityInfo) << "Pul changed of device" << record->m_description;
     } else if (column == columnIndex(ColumnGroups)) {
         const QList<int> groups = value.canConvert<QList<int>>() ? value.value<QList<int>>()
                                                                  : QList<int>();
         if (groups == record->m_address.m_groups)
             return false;
         record->setAddress(record->m_address.clone(groups));
-        Logger(Logger::SeverityInfo) << "Groups changed of device " << record->m_description;
+        Logger(Logger::SeverityInfo) << "Groups changed of device" << record->m_description;
     } else {
         return false;
     }
