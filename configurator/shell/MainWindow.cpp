@@ -54,8 +54,10 @@ MainWindow::MainWindow(QWidget *parent)
 {
     m_aboutScreen = new Gadgets::SplashScreen(this);
     (void)tr("LanguageName");
-    s_locales.append(LanguageSettings::locales(QString::fromLatin1(metaObject()->className()),
-                                               QString(), QString()));
+    // The language list is the program's: filled by the first window only.
+    if (s_locales.isEmpty())
+        s_locales.append(LanguageSettings::locales(QString::fromLatin1(metaObject()->className()),
+                                                   QString(), QString()));
     m_aboutScreen->setWindowModality(Qt::ApplicationModal);
 
     createActions();
