@@ -34,6 +34,7 @@
 #include <QListView>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -50,7 +51,7 @@ AdminConfigurator::AdminConfigurator(QWidget *parent)
     : QWidget(parent), m_layout(nullptr), m_devicesTree(nullptr), m_devicesTable(nullptr),
       m_soundSystemTable(nullptr), m_configuration(nullptr), m_toolBar(nullptr),
       m_helpEdit(nullptr), m_validationList(nullptr), m_validationModel(nullptr),
-      m_switchingTable(false)
+      m_switchingTable(false), m_plainDelegate(nullptr)
 {
     createActions();
     createToolbar();
@@ -81,6 +82,8 @@ AdminConfigurator::AdminConfigurator(QWidget *parent)
     outerSplitter->addWidget(m_validationList);
 
     m_devicesTable = new DeviceTableView(innerSplitter);
+    m_plainDelegate = new QStyledItemDelegate(m_devicesTable);
+    m_devicesTable->setItemDelegate(m_plainDelegate);
     m_devicesTable->horizontalHeader()->setDefaultSectionSize(130);
 
     m_soundSystemTable = new DeviceTableView(innerSplitter);
@@ -206,9 +209,9 @@ void AdminConfigurator::clearModel(QAbstractItemView *view)
     {
         const QSignalBlocker blocker(view == m_devicesTable ? m_devicesTable->horizontalHeader()
                                                             : nullptr);
-        // A plain delegate first: the table's delegate dies with its model.
+        // A plain delegate first: the table's own delegate dies with its model.
         if (view == m_devicesTable)
-            view->setItemDelegate(nullptr);
+            view->setItemDelegate(m_plainDelegate);
         view->setModel(nullptr);
     }
     delete model;

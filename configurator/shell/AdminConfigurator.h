@@ -6,6 +6,7 @@
 #include <QItemSelection>
 #include <QWidget>
 
+class QAbstractItemDelegate;
 class QAbstractItemView;
 class QGridLayout;
 class QListView;
@@ -104,6 +105,8 @@ private:
     TableModels::ValidationListModel *m_validationModel;
     // Set while the table changes its model: the header's resizes then are not the user's.
     bool m_switchingTable;
+    // The devices table's delegate while no node table is shown.
+    QAbstractItemDelegate *m_plainDelegate;
 };
 
 } // namespace Configurator

@@ -4,7 +4,7 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+119"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+122"/>
         <location line="+323"/>
         <source>Devices table</source>
         <translation type="unfinished"></translation>
@@ -299,7 +299,7 @@
         <translation>Italiano</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+169"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,7 +500,7 @@
 <context>
     <name>Kelvora::Configurator::Prompter</name>
     <message>
-        <location filename="../common/Prompter.cpp" line="+62"/>
+        <location filename="../common/Prompter.cpp" line="+86"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -518,7 +518,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::AddressTreeModel</name>
     <message>
-        <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
+        <location filename="../tables/AddressTreeModel.cpp" line="+49"/>
         <source>NBS Address</source>
         <translation type="unfinished"></translation>
     </message>
@@ -610,36 +610,36 @@
     <name>Kelvora::Configurator::TableModels::BaseTableModel</name>
     <message>
         <location filename="../tables/BaseTableModel.cpp" line="+78"/>
-        <location line="+135"/>
+        <location line="+137"/>
         <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-136"/>
         <location line="+7"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-134"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>PUL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+134"/>
+        <location line="-134"/>
+        <location line="+136"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-135"/>
         <source>Fancoil</source>
         <translation type="unfinished"></translation>
     </message>
@@ -664,7 +664,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>NBS Address</source>
         <translation type="unfinished"></translation>
     </message>
