@@ -2,7 +2,8 @@
 // times: the first paint of the window (the project read, tree and table built), the
 // switch to each node of the devices tree, and the validation with its red marks after
 // one address edit. Prints the resident memory and, as the floor, reading the same file
-// with the device model alone. Runs on the offscreen platform unless another is chosen.
+// with the device model alone. Runs on the offscreen platform unless another is chosen;
+// BENCH_PARTS=1 also prints the parts of an edit (validation, repaints, action rules).
 
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
@@ -21,6 +22,7 @@
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
+#include "devices/Validation/ConfigurationValidator.h"
 #include "utilities/GeneralUtilities.h"
 
 #include <QApplication>
@@ -235,6 +237,14 @@ int main(int argc, char **argv)
         editor->devicesTable()->viewport()->repaint();
         tree->viewport()->repaint();
     });
+    if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
+        out << "validate alone: " << elapsedMs([&] { editor->validate(); }) << Qt::endl;
+        out << "table repaint: " << elapsedMs([&] { editor->devicesTable()->viewport()->repaint(); }) << Qt::endl;
+        out << "tree repaint: " << elapsedMs([&] { tree->viewport()->repaint(); }) << Qt::endl;
+        out << "actions: " << elapsedMs([&] { ActionManager::updateActionStates(editor); }) << Qt::endl;
+        QList<Validation::ValidationItem> items;
+        out << "validator: " << elapsedMs([&] { Validation::ConfigurationValidator::validate(window.config(), items); }) << Qt::endl;
+    }
     const bool marked = Configuration::hasDeviceErrors(
             editor->devicesTable()->devices().at(1)->m_id);
 

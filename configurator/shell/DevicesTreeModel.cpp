@@ -1,5 +1,6 @@
 #include "configurator/shell/DevicesTreeModel.h"
 
+#include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
 
 #include <QFileIconProvider>
@@ -90,7 +91,7 @@ QVariant DevicesTreeModel::data(const QModelIndex &index, int role) const
         const QString path = iconPath(node->data(1).toInt());
         if (path.isEmpty())
             return QFileIconProvider().icon(QFileIconProvider::Folder);
-        return QIcon(path);
+        return IconCache::icon(path);
     }
     return QVariant();
 }

@@ -1,5 +1,6 @@
 #include "configurator/tables/AddressEditDelegate.h"
 
+#include "configurator/common/IconCache.h"
 #include "configurator/tables/BaseAddressTreeModel.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
@@ -30,7 +31,7 @@ QComboBox *AddressEditDelegate::getEditorCombo(const QList<int> &values, int cur
 {
     auto *combo = new QComboBox(nullptr);
     for (int v : values)
-        combo->addItem(QIcon(Devices::ConfigUtilities::getAddressValueIconPath(v)),
+        combo->addItem(IconCache::icon(Devices::ConfigUtilities::getAddressValueIconPath(v)),
                        Devices::Utilities::areaIdToString(v), v);
     combo->setCurrentIndex(lastIndexOf(values, current));
     return combo;
@@ -40,7 +41,7 @@ QComboBox *AddressEditDelegate::getLevelEditCombo(const QList<int> &values, int 
 {
     auto *combo = new QComboBox(nullptr);
     for (int v : values)
-        combo->addItem(QIcon(Devices::ConfigUtilities::getAddressLevelIconPath(v)),
+        combo->addItem(IconCache::icon(Devices::ConfigUtilities::getAddressLevelIconPath(v)),
                        Devices::ConfigUtilities::levelToString(v), v);
     combo->setCurrentIndex(lastIndexOf(values, current));
     return combo;

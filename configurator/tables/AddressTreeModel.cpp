@@ -1,5 +1,6 @@
 #include "configurator/tables/AddressTreeModel.h"
 
+#include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
 #include "devices/AddressVerification/AddressVerifier.h"
 #include "devices/ConfigUtilities.h"
@@ -52,22 +53,22 @@ void AddressTreeModel::setupModelData(const DeviceAddress &address)
 
     m_areaItem = new DeviceTreeItem(
             {tr("A"), Devices::Utilities::areaIdToString(address.m_areaId), address.m_areaId,
-             int(FieldArea), QIcon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
+             int(FieldArea), IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
             m_addressItem);
     m_addressItem->appendChild(m_areaItem);
     m_plItem = new DeviceTreeItem(
             {tr("PL"), QString::number(address.m_pointId), address.m_pointId, int(FieldPoint),
-             QIcon(ConfigUtilities::getAddressValueIconPath(address.m_pointId))},
+             IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_pointId))},
             m_addressItem);
     m_levelItem = new DeviceTreeItem(
             {tr("Level"), ConfigUtilities::levelToString(address.m_level), address.m_level,
-             int(FieldLevel), QIcon(ConfigUtilities::getAddressLevelIconPath(address.m_level))},
+             int(FieldLevel), IconCache::icon(ConfigUtilities::getAddressLevelIconPath(address.m_level))},
             m_addressItem);
     m_addressItem->appendChild(m_levelItem);
     m_interfaceItem = new DeviceTreeItem(
             {tr("Interface address"), QString::number(address.m_interface), address.m_interface,
              int(FieldInterface),
-             QIcon(ConfigUtilities::getAddressValueIconPath(address.m_interface))},
+             IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_interface))},
             m_addressItem);
     if (address.m_areaId != DeviceAddress::ADDRESS_GEN)
         m_addressItem->insertChild(m_plItem, m_areaItem);
@@ -151,7 +152,7 @@ void AddressTreeModel::setField(DeviceTreeItem *item, int value, const QString &
 {
     item->setData(value, COLUMN_VALUE_INDEX);
     item->setData(text, COLUMN_STRING_VALUE_INDEX);
-    item->setData(QIcon(iconPath), COLUMN_ICON_INDEX);
+    item->setData(IconCache::icon(iconPath), COLUMN_ICON_INDEX);
 }
 
 void AddressTreeModel::validate()

@@ -1,5 +1,6 @@
 #include "configurator/tables/BaseTableModel.h"
 
+#include "configurator/common/IconCache.h"
 #include "devices/AddressVerification/AddressVerifier.h"
 #include "devices/BaseDeviceProperties.h"
 #include "devices/ConfigUtilities.h"
@@ -135,9 +136,9 @@ QVariant BaseTableModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DecorationRole) {
         if (column == columnIndex(ColumnType))
-            return QIcon(ConfigUtilities::getDeviceIconPath(record->m_deviceType));
+            return IconCache::icon(ConfigUtilities::getDeviceIconPath(record->m_deviceType));
         if (column == columnIndex(ColumnPul))
-            return QIcon(ConfigUtilities::getBoolIconPath(record->m_address.m_pul));
+            return IconCache::icon(ConfigUtilities::getBoolIconPath(record->m_address.m_pul));
     }
     return QVariant();
 }

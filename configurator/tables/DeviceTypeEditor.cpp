@@ -1,5 +1,6 @@
 #include "configurator/tables/DeviceTypeEditor.h"
 
+#include "configurator/common/IconCache.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/StringConsts.h"
 
@@ -17,7 +18,7 @@ DeviceTypeEditor::DeviceTypeEditor(const QList<Devices::BaseDeviceProperties::De
     for (Devices::BaseDeviceProperties::DeviceType type : types) {
         const QString text = Devices::StringConsts::getDeviceTypeString(type);
         if (Devices::ConfigUtilities::hasIconForDevice(type))
-            addItem(QIcon(Devices::ConfigUtilities::getDeviceIconPath(type)), text, type);
+            addItem(IconCache::icon(Devices::ConfigUtilities::getDeviceIconPath(type)), text, type);
         else
             addItem(text, type);
         if (type == current)

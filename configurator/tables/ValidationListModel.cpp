@@ -1,5 +1,6 @@
 #include "configurator/tables/ValidationListModel.h"
 
+#include "configurator/common/IconCache.h"
 #include <QIcon>
 
 namespace Kelvora {
@@ -33,9 +34,9 @@ QVariant ValidationListModel::data(const QModelIndex &index, int role) const
         return item.itemString();
     if (role == Qt::DecorationRole) {
         if (item.itemType() == Devices::Validation::ValidationItem::ItemWarning)
-            return QIcon(QStringLiteral(":/Images/sign_warning.png"));
+            return IconCache::icon(QStringLiteral(":/Images/sign_warning.png"));
         if (item.itemType() == Devices::Validation::ValidationItem::ItemError)
-            return QIcon(QStringLiteral(":/Images/error.png"));
+            return IconCache::icon(QStringLiteral(":/Images/error.png"));
     }
     return QVariant();
 }

@@ -1,5 +1,6 @@
 #include "configurator/tables/YesNoEditor.h"
 
+#include "configurator/common/IconCache.h"
 #include "devices/ConfigUtilities.h"
 
 namespace Kelvora {
@@ -9,9 +10,9 @@ namespace Editors {
 YesNoEditor::YesNoEditor(bool value, QWidget *parent) : QComboBox(parent)
 {
     setAccessibleName(tr("Yes or no"));
-    addItem(QIcon(Devices::ConfigUtilities::getBoolIconPath(0)),
+    addItem(IconCache::icon(Devices::ConfigUtilities::getBoolIconPath(0)),
             Devices::ConfigUtilities::getFalseString(), 0);
-    addItem(QIcon(Devices::ConfigUtilities::getBoolIconPath(1)),
+    addItem(IconCache::icon(Devices::ConfigUtilities::getBoolIconPath(1)),
             Devices::ConfigUtilities::getTrueString(), 1);
     setCurrentIndex(value ? 1 : 0);
 }
