@@ -211,6 +211,8 @@ int main(int argc, char **argv)
     };
     collect(QModelIndex());
     QList<double> switches;
+    double slowest = 0;
+    QString slowestNode;
     for (const QModelIndex &node : std::as_const(nodes)) {
         tree->expand(node.parent());
         switches.append(elapsedMs([&] {
@@ -218,6 +220,10 @@ int main(int argc, char **argv)
             editor->devicesTable()->viewport()->repaint();
             tree->viewport()->repaint();
         }));
+        if (switches.last() > slowest) {
+            slowest = switches.last();
+            slowestNode = node.data().toString() + QLatin1Char('/') + node.parent().data().toString();
+        }
     }
     std::sort(switches.begin(), switches.end());
     double total = 0;
@@ -255,7 +261,8 @@ int main(int argc, char **argv)
     out << "node switch over " << switches.size() << " nodes: mean "
         << QString::number(total / switches.size(), 'f', 2) << " ms, median "
         << QString::number(switches.at(switches.size() / 2), 'f', 2) << " ms, max "
-        << QString::number(switches.last(), 'f', 2) << " ms (goal <= 30)" << Qt::endl;
+        << QString::number(switches.last(), 'f', 2) << " ms (goal <= 30; slowest: " << slowestNode
+        << ")" << Qt::endl;
     out << "edit, validation and red marks: " << QString::number(edit, 'f', 2) << " ms (goal <= 30)"
         << (marked ? "" : " - the edited device was not marked!") << Qt::endl;
     out << "resident memory: " << residentKiB() / 1024 << " MiB (" << baseKiB / 1024
