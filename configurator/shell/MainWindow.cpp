@@ -277,6 +277,11 @@ void MainWindow::switchLayoutDirection(QString locale)
         setLayoutDirection(Qt::LeftToRight);
     else if (layoutDirection() == Qt::LeftToRight && locale == LanguageSettings::ARABIC_LOCALE)
         setLayoutDirection(Qt::RightToLeft);
+    // The help pane's text runs the way the window now does (the editor set it from the
+    // direction before the switch).
+    if (m_configurator)
+        Utilities::WidgetUtilities::changeTextEditTextDirection(m_configurator->helpEdit(),
+                                                                layoutDirection());
 }
 
 void MainWindow::updateStatusLabel(const QString &status)

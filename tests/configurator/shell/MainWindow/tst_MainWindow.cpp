@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <memory>
 
 using namespace Kelvora::Configurator;
@@ -239,12 +242,15 @@ void tst_MainWindow::languageSwitchAndDirection()
     tree->selectionModel()->setCurrentIndex(lights, QItemSelectionModel::SelectCurrent);
     arabic->trigger();
     QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
+    QTextEdit *help = m_window->configurator()->helpEdit();
+    QCOMPARE(help->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
     QCOMPARE(group->checkedAction(), arabic);
     // The same node is current in the rebuilt tree.
     QCOMPARE(tree->selectedNodeType(), DevicesTreeModel::NodeLights);
     QCOMPARE(tree->selectedServerId(), 2);
     english->trigger();
     QCOMPARE(m_window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(help->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
     QCOMPARE(Kelvora::Utilities::Localization::TranslatorsManager::instance()->currentLocale(),
              QStringLiteral("en"));
 }
