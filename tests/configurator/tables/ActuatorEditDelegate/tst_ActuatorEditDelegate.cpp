@@ -45,6 +45,7 @@ private Q_SLOTS:
     void faultyRowsArePaintedRed_data();
     void faultyRowsArePaintedRed();
     void columnWidths();
+    void keyboardOnly();
 
 private:
     QWidget *openEditor(int row, int column);
@@ -344,6 +345,30 @@ void tst_ActuatorEditDelegate::columnWidths()
     const QList<int> widths = {150, 180, 120, 80};
     for (int column = 0; column < widths.size(); ++column)
         QCOMPARE(delegate->sizeHint(option, m_model->index(0, column)), QSize(widths.at(column), 22));
+}
+
+void tst_ActuatorEditDelegate::keyboardOnly()
+{
+    m_view->setFocus();
+    m_view->setCurrentIndex(m_model->index(0, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m_view, Qt::Key_Right);
+    QCOMPARE(m_view->currentIndex(), m_model->index(0, 3));
+    QTest::keyClick(m_view, Qt::Key_F2);
+    auto *combo = qobject_cast<Editors::YesNoEditor *>(m_view->indexWidget(m_model->index(0, 3)));
+    QVERIFY(combo);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(m_lights.at(0)->m_address.m_pul, 1);
+    // The groups dialog opens from the keyboard too, and Escape leaves the groups alone.
+    QTRY_VERIFY(!m_view->indexWidget(m_model->index(0, 3)));
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Right);
+    QTest::keyClick(m_view, Qt::Key_F2);
+    QPointer<Editors::GroupsEditor> dialog = m_view->findChild<Editors::GroupsEditor *>();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+    QVERIFY(m_lights.at(0)->m_address.m_groups.isEmpty());
 }
 
 QTEST_MAIN(tst_ActuatorEditDelegate)
