@@ -63,6 +63,7 @@ private Q_SLOTS:
     void helpFollowsTheTree();
     void columnWidthsPerNodeType();
     void columnWidthsFallbacks();
+    void columnWidthsSurviveARestart();
     void validationMarksAppearAndClear();
     void editValidatesAndTellsTheContext();
     void addDevice_data();
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void clearingLeavesNoFindings();
 
 private:
+    void makeEditor();
     void select(DevicesTreeModel::NodeType type, int server);
     void selectRows(const QList<int> &rows);
     QStringList tableDescriptions() const;
@@ -106,6 +108,11 @@ void tst_AdminConfigurator::initTestCase()
 void tst_AdminConfigurator::init()
 {
     InitSettings::configuratorColumnWidths().clear();
+    makeEditor();
+}
+
+void tst_AdminConfigurator::makeEditor()
+{
     m_editor.reset(new AdminConfigurator(nullptr));
     // As the main window does: every change of context recomputes the actions.
     AdminConfigurator *editor = m_editor.get();
@@ -247,6 +254,21 @@ void tst_AdminConfigurator::columnWidthsFallbacks()
     InitSettings::configuratorColumnWidths().insert(DevicesTreeModel::NodeSensors, 300);
     m_editor->restoreColumnWidths(DevicesTreeModel::NodeSensors);
     QCOMPARE(table->columnWidth(0), 55);
+}
+
+void tst_AdminConfigurator::columnWidthsSurviveARestart()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    m_editor->devicesTable()->horizontalHeader()->setStretchLastSection(false);
+    m_editor->devicesTable()->setColumnWidth(1, 173);
+    QVERIFY(InitSettings::writeSettings());
+    InitSettings::resetToDefaults();
+    QVERIFY(InitSettings::configuratorColumnWidths().isEmpty());
+    QVERIFY(InitSettings::readSettings());
+    cleanup();
+    makeEditor();
+    select(DevicesTreeModel::NodeLights, m_south);
+    QCOMPARE(m_editor->devicesTable()->columnWidth(1), 173);
 }
 
 void tst_AdminConfigurator::validationMarksAppearAndClear()
