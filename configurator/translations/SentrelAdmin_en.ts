@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+17"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>Gadget</translation>
@@ -269,7 +269,7 @@
 <context>
     <name>Kelvora::Configurator::Editors::DeviceTypeEditor</name>
     <message>
-        <location filename="../tables/DeviceTypeEditor.cpp" line="+15"/>
+        <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
         <translation>Device type</translation>
     </message>
@@ -286,7 +286,7 @@
 <context>
     <name>Kelvora::Configurator::Editors::YesNoEditor</name>
     <message>
-        <location filename="../tables/YesNoEditor.cpp" line="+11"/>
+        <location filename="../tables/YesNoEditor.cpp" line="+12"/>
         <source>Yes or no</source>
         <translation>Yes or no</translation>
     </message>
@@ -436,7 +436,7 @@
         <translation>Open project</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>New project</source>
         <translation>New project</translation>
     </message>
@@ -518,7 +518,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::AddressTreeModel</name>
     <message>
-        <location filename="../tables/AddressTreeModel.cpp" line="+49"/>
+        <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
         <source>NBS Address</source>
         <translation>NBS Address</translation>
     </message>
@@ -609,7 +609,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::BaseTableModel</name>
     <message>
-        <location filename="../tables/BaseTableModel.cpp" line="+78"/>
+        <location filename="../tables/BaseTableModel.cpp" line="+79"/>
         <location line="+137"/>
         <source>Description</source>
         <translation>Description</translation>
