@@ -43,3 +43,28 @@ function(sentrel_add_subfolders)
         endif()
     endforeach()
 endfunction()
+
+# sentrel_add_fuzz_check(TEST <test name> FUZZER <fuzz target name> SOURCES <check files...>
+#                        LIBS <targets...> [COVERED <sources...>] [FUZZ_LIBS <targets...>])
+# A reader of outside input checked on arbitrary bytes. The check sources define
+# checkFuzzInput() (tests/FuzzCheck.h). The test replays the seed corpus in the
+# folder's corpus/ against the check, linked with LIBS. With SENTREL_BUILD_FUZZ=ON (clang)
+# the libFuzzer target is built too: the check, the COVERED sources of the reader
+# compiled into it so that they carry coverage, and FUZZ_LIBS for the rest. Run it as
+#   build-fuzz/bin/<fuzz target> <new-corpus-dir> <source folder>/corpus
+function(sentrel_add_fuzz_check)
+    cmake_parse_arguments(F "" "TEST;FUZZER" "SOURCES;LIBS;COVERED;FUZZ_LIBS" ${ARGN})
+    sentrel_add_test(${F_TEST} SOURCES ${PROJECT_SOURCE_DIR}/tests/FuzzCorpusReplay.cpp
+        ${F_SOURCES} LIBS ${F_LIBS})
+    target_include_directories(${F_TEST} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if(SENTREL_BUILD_FUZZ)
+        add_executable(${F_FUZZER} ${PROJECT_SOURCE_DIR}/tests/FuzzEntry.cpp ${F_SOURCES}
+            ${F_COVERED})
+        target_include_directories(${F_FUZZER} PRIVATE ${PROJECT_SOURCE_DIR}/tests
+            ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
+        target_compile_options(${F_FUZZER} PRIVATE -fsanitize=fuzzer,address,undefined
+            -fno-sanitize-recover=undefined)
+        target_link_options(${F_FUZZER} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(${F_FUZZER} PRIVATE ${F_FUZZ_LIBS})
+    endif()
+endfunction()

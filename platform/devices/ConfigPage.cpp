@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace Kelvora {
 namespace Devices {
 
@@ -27,7 +29,10 @@ QList<ConfigPage::PageType> ConfigPage::pageTypes()
 
 bool ConfigPage::isValidPageType(int pageType)
 {
-    return pageTypes().contains(static_cast<PageType>(pageType));
+    // Compared as numbers: a number outside the enumeration's range is no PageType value.
+    const QList<PageType> types = pageTypes();
+    return std::any_of(types.cbegin(), types.cend(),
+                       [pageType](PageType type) { return static_cast<int>(type) == pageType; });
 }
 
 int ConfigPage::defaultIdForType(PageType pageType)

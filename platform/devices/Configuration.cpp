@@ -4,6 +4,7 @@
 #include "devices/Serialization/XmlSerializer.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/Utilities.h"
+#include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ void Configuration::setVersion(int version)
 
 void Configuration::incrementVersion()
 {
-    setVersion(m_version + 1);
+    // Readers only compare versions for a difference, so starting again keeps working.
+    setVersion(m_version >= MAX_VERSION || m_version < 0 ? DEFAULT_VERSION : m_version + 1);
 }
 
 void Configuration::resetVersion()
@@ -156,12 +158,22 @@ void Configuration::sanitize()
         }
     }
 
+    // A restored page takes its usual id unless another page holds it already.
     for (ConfigPage::PageType type : ConfigPage::pageTypes()) {
-        if (!pageByType(type)) {
-            m_pages.append(ConfigPage(ConfigPage::defaultIdForType(type), type,
-                                      ConfigPage::defaultDescription(type)));
-            anyChange = true;
+        if (pageByType(type))
+            continue;
+        auto isPageIdUsed = [this](int id) {
+            return std::any_of(m_pages.cbegin(), m_pages.cend(),
+                               [id](const ConfigPage &page) { return page.id() == id; });
+        };
+        int id = ConfigPage::defaultIdForType(type);
+        if (isPageIdUsed(id)) {
+            id = 1;
+            while (isPageIdUsed(id))
+                ++id;
         }
+        m_pages.append(ConfigPage(id, type, ConfigPage::defaultDescription(type)));
+        anyChange = true;
     }
     if (anyChange)
         changed(ChangeArgs(ChangeArgs::ChangeGeneral));
@@ -242,14 +254,18 @@ int Configuration::devicesCountByGroup(DeviceGroup group, int serverId) const
 void Configuration::adopt(BaseDeviceProperties *record, int serverId)
 {
     record->setIdAllocator(this);
+    // Taken before the commands are numbered, so that none of them gets the record's id.
+    m_usedIds.insert(record->m_id);
     if (record->deviceFamily() == DeviceFamilyThermoregulation) {
         auto *thermo = static_cast<ThermoregulationDeviceProperties *>(record);
         thermo->renumberCommands();
         for (int commandId : thermo->commandIds())
             m_usedIds.insert(commandId);
     }
-    m_usedIds.insert(record->m_id);
-    m_nextId = std::max(m_nextId, record->m_id + 1);
+    if (record->m_id < MAX_ID)
+        m_nextId = std::max(m_nextId, record->m_id + 1);
+    else
+        m_nextId = 1;
     m_records.append(record);
     m_recordsById.insert(record->m_id, record);
     m_serverOfDevice.insert(record->m_id, serverId);
@@ -266,7 +282,12 @@ int Configuration::addDevice(int serverId, BaseDeviceProperties *record)
         delete record;
         return Utilities::emtpyDeviceId();
     }
-    record->setId(allocateId());
+    const int id = allocateId();
+    if (id == Utilities::emtpyDeviceId()) {
+        delete record;
+        return id;
+    }
+    record->setId(id);
     adopt(record, serverId);
     changed(ChangeArgs(ChangeArgs::ChangeDeviceAdded, record->m_id));
     return record->m_id;
@@ -274,8 +295,11 @@ int Configuration::addDevice(int serverId, BaseDeviceProperties *record)
 
 int Configuration::addDevice(const WebServerDeviceProperties &webServer)
 {
+    const int id = allocateId();
+    if (id == Utilities::emtpyDeviceId())
+        return id;
     auto *record = new WebServerDeviceProperties(webServer);
-    record->setId(allocateId());
+    record->setId(id);
     adopt(record, record->m_id);
     changed(ChangeArgs(ChangeArgs::ChangeDeviceAdded, record->m_id));
     return record->m_id;
@@ -423,9 +447,18 @@ bool Configuration::hasDeviceErrors(int id)
 
 int Configuration::allocateId()
 {
+    // Ids go up from the highest one taken; past MAX_ID the lowest free ones follow.
+    if (m_usedIds.size() >= MAX_ID) {
+        Log::Logger(Log::Logger::SeverityError)
+                << "Configuration: every id up to" << MAX_ID << "is used, no record can be added";
+        return Utilities::emtpyDeviceId();
+    }
+    if (m_nextId < 1 || m_nextId > MAX_ID)
+        m_nextId = 1;
     while (m_usedIds.contains(m_nextId))
-        ++m_nextId;
-    const int id = m_nextId++;
+        m_nextId = m_nextId < MAX_ID ? m_nextId + 1 : 1;
+    const int id = m_nextId;
+    m_nextId = id < MAX_ID ? id + 1 : 1;
     m_usedIds.insert(id);
     return id;
 }

@@ -24,7 +24,8 @@ namespace Devices {
  * project's own observer.
  *
  * Ids are positive and unique over the records and the air-conditioner commands of the
- * project; they are never handed out twice in the project's life.
+ * project, at most MAX_ID; they are never handed out twice in the project's life. Past
+ * MAX_ID the allocator goes on with the lowest id never used.
  *
  * The device error registry is class-wide: the configurator fills it after every
  * validation and its table delegates read it.
@@ -33,6 +34,9 @@ class Configuration : public BaseObservable, public BaseObserver, public IdAlloc
 {
 public:
     static constexpr int DEFAULT_VERSION = 1;
+    // The highest id and version that a project file may hold.
+    static constexpr int MAX_ID = 1000000000;
+    static constexpr int MAX_VERSION = 2000000000;
     static constexpr int MAX_SOUND_SOURCES_BASIC = 4;
     static constexpr int MAX_SOUND_SOURCES_MULTICHANNEL = 8;
 
@@ -54,6 +58,7 @@ public:
     void generateNewId();
     int version() const { return m_version; }
     void setVersion(int version);
+    // Raises the version by one; after MAX_VERSION it starts again at DEFAULT_VERSION.
     void incrementVersion();
     void resetVersion();
 
@@ -96,10 +101,11 @@ public:
      * Takes ownership of a device record for a gateway and gives it a new id (which is
      * returned); the record comes last in the project order. Gateway records go through
      * the other overload. Returns Utilities::emtpyDeviceId(), with the record deleted,
-     * when the gateway is unknown or the record is a gateway.
+     * when the gateway is unknown, the record is a gateway or no id is left.
      */
     int addDevice(int serverId, BaseDeviceProperties *record);
-    // Adds a copy of a gateway record with a new id, which is returned.
+    // Adds a copy of a gateway record with a new id, which is returned
+    // (Utilities::emtpyDeviceId() when no id is left).
     int addDevice(const WebServerDeviceProperties &webServer);
     // Deletes a record; for a gateway also every device of that gateway.
     bool removeDevice(int id);
@@ -129,6 +135,8 @@ public:
     static QList<int> deviceErrors(int id);
     static bool hasDeviceErrors(int id);
 
+    // A free id, or Utilities::emtpyDeviceId() (after an error line) when every id up
+    // to MAX_ID has been used.
     int allocateId() override;
     bool isIdUsed(int id) const override;
 

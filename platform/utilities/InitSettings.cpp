@@ -122,6 +122,40 @@ void warn(const QString &path, const QString &reason)
                                     << ":" << reason << path << "- using the default values";
 }
 
+// The widths of one node type as they are written: newest first, separated by spaces.
+QString columnWidthsText(const QMultiMap<int, int> &columnWidths, int nodeType)
+{
+    QStringList widths;
+    const QList<int> values = columnWidths.values(nodeType);
+    for (int w : values)
+        widths.append(QString::number(w));
+    return widths.join(QLatin1Char(' '));
+}
+
+// True when the file at path holds the values that writeSettings() writes.
+bool fileHolds(const QString &path, const Data &d)
+{
+    QSettings file(path, QSettings::IniFormat);
+    QString locale;
+    QString lastOpenedPath;
+    if (!readText(file, KEY_LOCALE, &locale) || locale != d.locale ||
+        !readText(file, KEY_LAST_OPENED_PATH, &lastOpenedPath) ||
+        lastOpenedPath != d.lastOpenedPath)
+        return false;
+    file.beginGroup(COLUMN_WIDTHS_GROUP);
+    const QStringList keys = file.childKeys();
+    const QList<int> nodeTypes = d.columnWidths.uniqueKeys();
+    if (keys.size() != nodeTypes.size())
+        return false;
+    for (int nodeType : nodeTypes) {
+        QString widths;
+        if (!readText(file, QString::number(nodeType), &widths) ||
+            widths != columnWidthsText(d.columnWidths, nodeType))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool InitSettings::readSettings()
@@ -226,16 +260,17 @@ bool InitSettings::writeSettings()
     settings.remove(COLUMN_WIDTHS_GROUP);
     settings.beginGroup(COLUMN_WIDTHS_GROUP);
     const QList<int> nodeTypes = d.columnWidths.uniqueKeys();
-    for (int nodeType : nodeTypes) {
-        QStringList widths;
-        const QList<int> values = d.columnWidths.values(nodeType);
-        for (int w : values)
-            widths.append(QString::number(w));
-        settings.setValue(QString::number(nodeType), widths.join(QLatin1Char(' ')));
-    }
+    for (int nodeType : nodeTypes)
+        settings.setValue(QString::number(nodeType), columnWidthsText(d.columnWidths, nodeType));
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // The sync reads the old file again before it writes, and QSettings keeps the first
+    // error it meets: after a malformed line the status tells about that read, not about
+    // the write, whose outcome is then seen in the file itself.
+    const QSettings::Status status = settings.status();
+    const bool written = status == QSettings::NoError ||
+            (status == QSettings::FormatError && fileHolds(path, d));
+    if (!written) {
         Logger(Logger::SeverityError) << "static bool Kelvora::Utilities::InitSettings::writeSettings()"
                                       << ": cannot write" << path;
         return false;

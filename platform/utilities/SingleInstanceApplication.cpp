@@ -1,10 +1,10 @@
 #include "SingleInstanceApplication.h"
 
+#include "HandOverMessage_p.h"
 #include "PathProvider.h"
 #include "log/Logger.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -20,8 +20,6 @@ namespace {
 
 using Kelvora::Log::Logger;
 
-// First word of every hand-over, so that a stray client cannot pass for a second start.
-const quint32 HANDOVER_MAGIC = 0x53454e31; // "SEN1"
 const char ACKNOWLEDGE = 'A';
 const int CONNECT_ATTEMPTS = 50;
 const int CONNECT_TIMEOUT_MS = 200;
@@ -162,12 +160,7 @@ SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
 
 SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(const QStringList &arguments)
 {
-    QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << HANDOVER_MAGIC << arguments << QDir::currentPath();
-    }
+    const QByteArray payload = HandOverMessage::encode(arguments, QDir::currentPath());
 
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
@@ -190,17 +183,17 @@ void SingleInstanceApplication::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
-            QDataStream in(socket);
-            in.setVersion(QDataStream::Qt_6_4);
-            in.startTransaction();
-            quint32 magic = 0;
+        auto received = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received]() {
+            received->append(socket->readAll());
             QStringList arguments;
             QString workingDirectory;
-            in >> magic >> arguments >> workingDirectory;
-            if (!in.commitTransaction())
-                return; // not complete yet
-            if (magic != HANDOVER_MAGIC) {
+            const HandOverMessage::Result result =
+                    HandOverMessage::decode(*received, &arguments, &workingDirectory);
+            if (result == HandOverMessage::Incomplete)
+                return;
+            received->clear();
+            if (result == HandOverMessage::Malformed) {
                 Logger(Logger::SeverityWarning)
                         << "SingleInstanceApplication: ignoring a malformed start request";
                 socket->abort();

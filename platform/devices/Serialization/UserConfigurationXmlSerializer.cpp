@@ -346,10 +346,16 @@ bool UserConfigurationXmlSerializer::write(const QString &path, const QString &p
                                       "unreadable user settings file: ") +
                             fault;
         document = QDomDocument();
-        document.appendChild(document.createProcessingInstruction(
-                QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
         document.appendChild(document.createElement(ROOT_ELEMENT));
     }
+    // The file is written in UTF-8 whatever encoding the old one declared.
+    if (document.firstChild().isProcessingInstruction() &&
+        document.firstChild().nodeName() == QLatin1String("xml"))
+        document.removeChild(document.firstChild());
+    document.insertBefore(document.createProcessingInstruction(
+                                  QStringLiteral("xml"),
+                                  QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")),
+                          document.firstChild());
     QDomElement root = document.documentElement();
     root.setAttribute(QStringLiteral("formatVersion"), FORMAT_VERSION);
 

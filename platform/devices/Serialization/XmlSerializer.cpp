@@ -55,9 +55,9 @@ const QLatin1String E_AMPLIFIER("amplifier");
 const QLatin1String E_ENERGY("energy");
 const QLatin1String E_LOAD("load");
 
-const int MAX_ID = 1000000000;
+const int MAX_ID = Configuration::MAX_ID;
 const int MAX_FIELD = 65535;
-const int MAX_VERSION = 2000000000;
+const int MAX_VERSION = Configuration::MAX_VERSION;
 
 const char *const ITEM_ROLES[] = {"enable", "disable", "start", "stop"};
 
@@ -284,8 +284,9 @@ bool ProjectReader::insert(Configuration &configuration, int serverId, BaseDevic
         }
     }
     if (m_commandIds.contains(record->m_id)) {
+        const int id = record->m_id;
         delete record;
-        return fail(tr("the id %1 is used twice").arg(record->m_id));
+        return fail(tr("the id %1 is used twice").arg(id));
     }
     QString error;
     if (!configuration.insertDevice(serverId, record, &error))

@@ -356,6 +356,116 @@ private Q_SLOTS:
         QVERIFY(!configuration->hasChanges());
     }
 
+    // Whatever the reader accepted, the project written as read and after the usual
+    // changes of a session (tidy, add records, raise the version) is read back.
+    void writtenProjectReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("addRecords");
+
+        const QByteArray head = "<sentrelProject formatVersion=\"1\" "
+                                "id=\"{6f1c2b7e-1111-4a3b-9c2d-0123456789ab}\" ";
+        const QByteArray gateway = "<gateway id=\"1000000000\" addressType=\"0\" ip=\"10.0.0.2\" "
+                                   "port=\"20000\" uc=\"0\" password=\"12345\"/>";
+        QTest::newRow("page holding the usual id of a missing page")
+                << head + "version=\"1\"><page id=\"3\" type=\"1000\"/></sentrelProject>" << false;
+        QTest::newRow("pages holding the usual ids of four missing pages")
+                << head + "version=\"1\"><page id=\"8\" type=\"2000\"/><page id=\"18\" "
+                          "type=\"1000\"/><page id=\"20\" type=\"3000\"/><page id=\"21\" "
+                          "type=\"7000\"/></sentrelProject>"
+                << false;
+        QTest::newRow("air conditioner showing an OFF command it does not hold")
+                << head + "version=\"1\"><gateway id=\"1\" addressType=\"0\" ip=\"10.0.0.2\" "
+                          "port=\"20000\" uc=\"0\" password=\"12345\"/><thermoregulation id=\"2\" "
+                          "gateway=\"1\" type=\"4001\" fancoil=\"false\" showOffCommand=\"true\" "
+                          "area=\"1\" point=\"5\" level=\"-1\" interface=\"-1\"/></sentrelProject>"
+                << true;
+        QTest::newRow("highest id at the top of the range")
+                << head + "version=\"1\">" + gateway + "</sentrelProject>" << true;
+        QTest::newRow("version at the top of the range")
+                << head + "version=\"2000000000\"/>" << false;
+    }
+
+    void writtenProjectReadsBack()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, addRecords);
+        QString error;
+        std::unique_ptr<Configuration> project(
+                Serialization::XmlSerializer::readFromData(content, &error));
+        QVERIFY2(project, qPrintable(error));
+        const QList<ConfigPage> pagesRead = project->pages();
+        const QByteArray asRead = Serialization::XmlSerializer::toData(project.get());
+        QVERIFY2(std::unique_ptr<Configuration>(
+                         Serialization::XmlSerializer::readFromData(asRead, &error)),
+                 qPrintable(error + QStringLiteral("\n") + QString::fromUtf8(asRead)));
+
+        project->sanitize();
+        // Pages that were there keep their ids; every page id stays unique.
+        QCOMPARE(project->pages().size(), 10);
+        for (const ConfigPage &page : pagesRead)
+            QCOMPARE(project->pageByType(page.pageType())->id(), page.id());
+        QSet<int> pageIds;
+        for (const ConfigPage &page : project->pages())
+            pageIds.insert(page.id());
+        QCOMPARE(pageIds.size(), 10);
+
+        if (addRecords) {
+            const int records = project->devicesCount();
+            const int gateway = project->addDevice(WebServerDeviceProperties(
+                    Utilities::emtpyDeviceId(),
+                    DeviceNetworkAddress(0, QStringLiteral("10.0.0.3"), 20000, 0, 0,
+                                         QStringLiteral("12345")),
+                    true, QStringLiteral("Second")));
+            QVERIFY(gateway >= 1 && gateway <= Configuration::MAX_ID);
+            const int light = project->addDevice(
+                    gateway, new ActuatorDeviceProperties(Utilities::emtpyDeviceId(), 2003,
+                                                          DeviceAddress(1, 2, 3, 1, 0),
+                                                          QStringLiteral("Porch")));
+            QVERIFY(light >= 1 && light <= Configuration::MAX_ID);
+            QVERIFY(light != gateway);
+            QCOMPARE(project->devicesCount(), records + 2);
+        }
+        const int version = project->version();
+        project->incrementVersion();
+        QVERIFY(project->version() != version);
+
+        const QByteArray written = Serialization::XmlSerializer::toData(project.get());
+        std::unique_ptr<Configuration> again(
+                Serialization::XmlSerializer::readFromData(written, &error));
+        QVERIFY2(again, qPrintable(error + QStringLiteral("\n") + QString::fromUtf8(written)));
+        QVERIFY(again->equals(*project));
+    }
+
+    void versionStartsAgainAfterTheHighest()
+    {
+        Configuration project(true);
+        project.setVersion(Configuration::MAX_VERSION - 1);
+        project.incrementVersion();
+        QCOMPARE(project.version(), Configuration::MAX_VERSION);
+        project.incrementVersion();
+        QCOMPARE(project.version(), Configuration::DEFAULT_VERSION);
+    }
+
+    void idsPastTheHighestTakeTheLowestFree()
+    {
+        // Ids reserved by the caller and ids of removed records are never handed out.
+        Configuration project(true, {1, 3});
+        QString error;
+        QVERIFY(project.insertDevice(
+                -1,
+                new WebServerDeviceProperties(Configuration::MAX_ID, DeviceNetworkAddress(), true,
+                                              QString()),
+                &error));
+        QVERIFY(project.insertDevice(
+                Configuration::MAX_ID,
+                new ActuatorDeviceProperties(2, 2003, DeviceAddress(1, 2, 3, 1, 0), QString()),
+                &error));
+        QVERIFY(project.removeDevice(2));
+        QCOMPARE(project.allocateId(), 4);
+        QCOMPARE(project.allocateId(), 5);
+    }
+
     void emptyAndFileChecks()
     {
         std::unique_ptr<Configuration> empty(Configuration::empty());

@@ -140,6 +140,50 @@ private Q_SLOTS:
         QCOMPARE(read.userSettings().itemName(12), QStringLiteral("Kitchen \"main\" light"));
     }
 
+    // The file is written in UTF-8, so it must say so whatever the old file declared.
+    void saveOverAFileOfAnotherEncodingKeepsTheTexts()
+    {
+        const QUuid project = QUuid::createUuid();
+        const QUuid other = QUuid::createUuid();
+        TestFiles::writeFile(path("user.xml"),
+                             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                             "<sentrelUser formatVersion=\"1\"><project id=\""
+                                     + other.toString().toLatin1()
+                                     + "\"><name id=\"3\">Caf\xe9</name></project>"
+                                       "</sentrelUser>\n");
+        UserConfigurationProperties read;
+        QVERIFY(UserConfigurationXmlSerializer::read(path("user.xml"), other, read, false));
+        QCOMPARE(read.userSettings().itemName(3), QStringLiteral("Caf\u00e9"));
+
+        UserConfigurationProperties mine = sample();
+        mine.userSettings().setItemName(4, QStringLiteral("K\u00fcche"));
+        QVERIFY(UserConfigurationXmlSerializer::write(path("user.xml"), project.toString(), mine));
+        UserConfigurationProperties again;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), project, again, false,
+                                                      &error),
+                 qPrintable(error));
+        QCOMPARE(again.userSettings().itemName(4), QStringLiteral("K\u00fcche"));
+        QVERIFY(UserConfigurationXmlSerializer::read(path("user.xml"), other, again, false));
+        QCOMPARE(again.userSettings().itemName(3), QStringLiteral("Caf\u00e9"));
+    }
+
+    void unknownPageTypesAreSkipped()
+    {
+        TestFiles::writeFile(path("user.xml"),
+                             "<sentrelUser formatVersion=\"1\"><gui>"
+                             "<carouselScale pageType=\"98000\" scale=\"2\"/>"
+                             "<carouselScale pageType=\"2000\" scale=\"1.5\"/>"
+                             "</gui></sentrelUser>");
+        UserConfigurationProperties read;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(path("user.xml"), QUuid::createUuid(), read,
+                                                      false, &error),
+                 qPrintable(error));
+        QCOMPARE(read.gui().carouselScales().keys(), QList<int>({ConfigPage::PageTypeLights}));
+        QCOMPARE(read.gui().carouselScale(ConfigPage::PageTypeLights), 1.5);
+    }
+
     void brokenFilesLeaveTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("content");

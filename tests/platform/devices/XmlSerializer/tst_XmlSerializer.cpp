@@ -179,6 +179,15 @@ private Q_SLOTS:
                            "<command id=\"7\" area=\"3\" point=\"-1\" level=\"-1\" "
                            "interface=\"-1\"/></thermoregulation>\n")
                 << QStringLiteral("the command id 7 is used twice");
+        QTest::newRow("record id reusing an earlier command id")
+                << project("<thermoregulation id=\"7\" gateway=\"1\" type=\"4001\" "
+                           "fancoil=\"false\" area=\"1\" point=\"1\" level=\"-1\" "
+                           "interface=\"-1\">\n"
+                           "<command id=\"8\" area=\"3\" point=\"-1\" level=\"-1\" "
+                           "interface=\"-1\"/></thermoregulation>\n"
+                           "<light id=\"8\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
+                           "level=\"3\" interface=\"1\"/>\n")
+                << QStringLiteral("element <light>, line 6: the id 8 is used twice");
         QTest::newRow("pul out of range")
                 << project("<light id=\"5\" gateway=\"1\" type=\"2001\" area=\"1\" point=\"1\" "
                            "level=\"3\" interface=\"1\" pul=\"2\"/>\n")
@@ -238,6 +247,14 @@ private Q_SLOTS:
                 << QStringLiteral("element <x>, line 5: unexpected element");
         QTest::newRow("second root") << project("") + "<sentrelProject/>\n"
                                      << QStringLiteral("not well-formed XML");
+        QTest::newRow("page type beyond every page type")
+                << project("<page id=\"2\" type=\"200100\"/>\n")
+                << QStringLiteral("element <page>, line 4: attribute \"type\" is 200100, not a "
+                                  "page type");
+        QTest::newRow("id beyond the range")
+                << project("<light id=\"1000000001\" gateway=\"1\" type=\"2001\" area=\"1\" "
+                           "point=\"1\" level=\"3\" interface=\"1\"/>\n")
+                << QStringLiteral("element <light>, line 4: attribute \"id\"");
     }
 
     void brokenFilesAreRefused()

@@ -165,6 +165,32 @@ private slots:
         QVERIFY(!InitSettings::configuratorColumnWidths().contains(7));
     }
 
+    // A malformed line of the old file is no failure of the write.
+    void writeOverAMalformedFileSucceeds_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("a single byte") << QByteArray("l");
+        QTest::newRow("a line without a value among others")
+                << QByteArray("[Installation]\ndomainName=example.org\njust words\n");
+    }
+
+    void writeOverAMalformedFileSucceeds()
+    {
+        QFETCH(QByteArray, contents);
+        writeFile(contents);
+        InitSettings::setLocale(QStringLiteral("de"));
+        InitSettings::lastOpenedPath() = QStringLiteral("/home/someone");
+        InitSettings::configuratorColumnWidths().insert(4, 90);
+        QVERIFY(InitSettings::writeSettings());
+        QVERIFY(!logged(Logger::SeverityError));
+
+        InitSettings::resetToDefaults();
+        QVERIFY(InitSettings::readSettings());
+        QCOMPARE(InitSettings::locale(), QStringLiteral("de"));
+        QCOMPARE(InitSettings::lastOpenedPath(), QStringLiteral("/home/someone"));
+        QCOMPARE(InitSettings::configuratorColumnWidths().values(4), QList<int>{90});
+    }
+
     void failedWriteIsReported()
     {
         // A file where the settings folder should be: no write can succeed.

@@ -1,14 +1,17 @@
+#include "utilities/HandOverMessage_p.h"
 #include "utilities/SingleInstanceApplication.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 #include <QUuid>
 
 #include <memory>
 
+using Kelvora::Utilities::HandOverMessage;
 using Kelvora::Utilities::SingleInstanceApplication;
 
 class tst_SingleInstanceApplication : public QObject
@@ -144,6 +147,112 @@ private slots:
         QCOMPARE(primary->state(), QProcess::Running);
 
         stopPrimary(primary);
+    }
+
+    // Anyone of the same user can connect: what is no start request is dropped before
+    // anything is reserved for it, and the instance goes on taking later starts.
+    void malformedHandOversAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("no magic word, a huge count where the count would be")
+                << QByteArray::fromHex("2f0068006f6d0065");
+        QTest::newRow("magic word, a huge argument count")
+                << QByteArray::fromHex("53454e317fffffff");
+        QTest::newRow("magic word, an argument longer than any message")
+                << QByteArray::fromHex("53454e31000000017ffffffe");
+        QTest::newRow("magic word, an odd byte count")
+                << QByteArray::fromHex("53454e310000000100000003616263");
+    }
+
+    void malformedHandOversAreDropped()
+    {
+        QFETCH(QByteArray, message);
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+
+        QLocalSocket stranger;
+        stranger.connectToServer(SingleInstanceApplication::serverNameForKey(m_key));
+        QVERIFY(stranger.waitForConnected(10000));
+        stranger.write(message);
+        QVERIFY(stranger.waitForBytesWritten(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 20000);
+        QVERIFY(!stranger.readAll().contains('A'));
+
+        QCOMPARE(runSecond({QStringLiteral("after")}), 0);
+        QTRY_COMPARE(handOvers().size(), 1);
+        QCOMPARE(handOvers().first().mid(1), QStringList{QStringLiteral("after")});
+        QCOMPARE(primary->state(), QProcess::Running);
+        stopPrimary(primary);
+    }
+
+    void handOverArrivingInPiecesIsTaken()
+    {
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        const QByteArray message = HandOverMessage::encode(
+                {QStringLiteral("/bin/sentrel"), QStringLiteral("pieces.sxprj")},
+                QStringLiteral("/"));
+
+        QLocalSocket client;
+        client.connectToServer(SingleInstanceApplication::serverNameForKey(m_key));
+        QVERIFY(client.waitForConnected(10000));
+        client.write(message.left(6));
+        QVERIFY(client.waitForBytesWritten(10000));
+        // The first piece alone makes no start request.
+        QVERIFY(!client.waitForReadyRead(200));
+        QVERIFY(handOvers().isEmpty());
+        client.write(message.mid(6));
+        QVERIFY(client.waitForBytesWritten(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(client.bytesAvailable() > 0 || client.waitForReadyRead(100),
+                                 20000);
+        QCOMPARE(client.read(1), QByteArray("A"));
+        QTRY_COMPARE(handOvers().size(), 1);
+        QCOMPARE(handOvers().first(),
+                 (QStringList{QStringLiteral("/bin/sentrel"), QStringLiteral("pieces.sxprj")}));
+        stopPrimary(primary);
+    }
+
+    void handOverMessageIsCheckedBeforeItIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("result");
+        const QByteArray whole =
+                HandOverMessage::encode({QStringLiteral("a"), QString()}, QStringLiteral("/w"));
+        QTest::newRow("whole") << whole << int(HandOverMessage::Complete);
+        QTest::newRow("whole and more") << whole + "xyz" << int(HandOverMessage::Complete);
+        QTest::newRow("nothing yet") << QByteArray() << int(HandOverMessage::Incomplete);
+        QTest::newRow("start of the magic word")
+                << QByteArray("SE") << int(HandOverMessage::Incomplete);
+        QTest::newRow("first byte wrong") << QByteArray("X") << int(HandOverMessage::Malformed);
+        QTest::newRow("all but the last byte")
+                << whole.chopped(1) << int(HandOverMessage::Incomplete);
+        QTest::newRow("count beyond the limit")
+                << QByteArray::fromHex("53454e3100001001") << int(HandOverMessage::Malformed);
+        QTest::newRow("count at the limit, arguments to come")
+                << QByteArray::fromHex("53454e3100001000") << int(HandOverMessage::Incomplete);
+        QTest::newRow("argument beyond the size limit")
+                << QByteArray::fromHex("53454e310000000100100002")
+                << int(HandOverMessage::Malformed);
+        QTest::newRow("incomplete at the size limit")
+                << QByteArray::fromHex("53454e310000000100100000") +
+                        QByteArray(HandOverMessage::MAX_SIZE - 12, 'x')
+                << int(HandOverMessage::Malformed);
+    }
+
+    void handOverMessageIsCheckedBeforeItIsRead()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, result);
+        QStringList arguments {QStringLiteral("untouched")};
+        QString folder = QStringLiteral("untouched");
+        QCOMPARE(int(HandOverMessage::decode(data, &arguments, &folder)), result);
+        if (result == HandOverMessage::Complete) {
+            QCOMPARE(arguments, (QStringList{QStringLiteral("a"), QString()}));
+            QCOMPARE(folder, QStringLiteral("/w"));
+        } else {
+            QCOMPARE(arguments, QStringList{QStringLiteral("untouched")});
+            QCOMPARE(folder, QStringLiteral("untouched"));
+        }
     }
 
     void laterStartTellsItsWorkingFolder()
