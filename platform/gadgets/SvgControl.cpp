@@ -3,6 +3,7 @@
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +23,9 @@ template<class Event, class Handler>
 bool childAccepts(const QList<SvgControl *> &children, Event *event, Handler handle)
 {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        // A hidden control takes no input.
+        if (!(*it)->isVisible())
+            continue;
         handle(*it);
         if (event->isAccepted())
             return true;
@@ -41,12 +45,24 @@ SvgControl::SvgControl(const QString &drawingId, QQuickItem *parent)
     reloadDrawing();
 }
 
+SvgControl::SvgControl(RendererContainer *renderer, QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , m_drawingId(renderer ? renderer->id() : QString())
+    , m_fixedRenderer(renderer && renderer->id().isEmpty() ? renderer : nullptr)
+{
+    setAntialiasing(true);
+    setMipmap(false);
+    setFillColor(Qt::transparent);
+    setAcceptedMouseButtons(Qt::NoButton);
+    reloadDrawing();
+}
+
 SvgControl::~SvgControl() = default;
 
 void SvgControl::reloadDrawing()
 {
     const QSizeF before = m_renderer ? defaultSize() : QSizeF();
-    m_renderer = ThemeProvider::getRendererFor(m_drawingId);
+    m_renderer = m_fixedRenderer ? m_fixedRenderer : ThemeProvider::getRendererFor(m_drawingId);
     m_origin = m_renderer->elementId().isEmpty() ? QPointF(0, 0) : m_renderer->bounds().topLeft();
     const QSizeF size = defaultSize();
     setSize(size);
@@ -250,7 +266,7 @@ void SvgControl::paint(QPainter *painter)
         const QString id = renderIdFor(e.get());
         const QRectF target = boundsOnElement(id);
         if (!target.isEmpty())
-            r->render(painter, id, target);
+            Utilities::SvgRenderCache::draw(painter, r, id, target);
     }
 }
 
