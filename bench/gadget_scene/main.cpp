@@ -15,6 +15,7 @@
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/QmlTypes.h"
 #include "gadgets/CommandControl.h"
+#include "gadgets/FavoriteControl.h"
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
@@ -456,6 +457,7 @@ int main(int argc, char **argv)
         dialog.grab().save(screenshots + QStringLiteral("/settings-dialog.png"));
         dialog.hide();
         wheel->setIcons({}, false);
+        wheel->clearCentralContent();
         window.showTo();
         carousel->showCarousel(list, 0.5);
         wait(800);
@@ -464,6 +466,12 @@ int main(int argc, char **argv)
         wait(500);
         screenshot(window, 40).save(screenshots + QStringLiteral("/main-window.png"));
         auto *favorite = new DeviceControl::FavoriteWindow(1, 0);
+        favorite->m_favoriteControl->updateContent(benchIcons(1).first());
+        favorite->m_favoriteControl->setLabelText(QStringLiteral("Kitchen"));
+        favorite->m_favoriteControl->setSliderVisible(true);
+        favorite->m_favoriteControl->setSliderValueBounds(0, 100, 10);
+        favorite->m_favoriteControl->setSliderValueFormat(QStringLiteral("%1 %"));
+        favorite->m_favoriteControl->setSliderValue(70);
         favorite->showTo();
         favorite->moveOnScreen(QPoint(300, 200));
         wait(800);

@@ -390,6 +390,8 @@ void FavoriteControl::paint(QPainter *painter)
         else if (m_icon.state() == Models::NavigationIcon::StateDisabled)
             opacity = 0.25;
         painter->setOpacity(opacity);
+        if (!m_icon.renderer().isValid())
+            drawTheme(painter, QStringLiteral("favoriteStar"), boundsOnElement(QStringLiteral("favoriteStar")));
         m_icon.renderer().render(painter, iconPlace);
         painter->setOpacity(1.0);
         if (m_icon.state() == Models::NavigationIcon::StateNoStatus)

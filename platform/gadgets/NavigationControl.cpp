@@ -6,6 +6,8 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
+#include "gadgets/Utilities/IconItem_p.h"
+#include "gadgets/Utilities/PaintLayer_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QEasingCurve>
@@ -92,6 +94,8 @@ NavigationControl::NavigationControl(QQuickItem *parent)
     m_resizeButton = addButton(RESIZE_ID);
     addChildControl(m_labels);
     m_labels->setZ(1);
+    m_iconLayer = new Utilities::PaintLayer(this, [this](QPainter *painter) { paintIcons(painter); });
+    m_iconLayer->setZ(0.5);
 
     m_rotation->setDuration(ROTATION_MS);
     m_rotation->setStartValue(0.0);
@@ -99,12 +103,12 @@ NavigationControl::NavigationControl(QQuickItem *parent)
     m_rotation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_rotation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_rotationAngle = value.toReal();
-        update();
+        updateIcons();
     });
     connect(m_rotation, &QVariantAnimation::finished, this, [this] {
         m_rotationDirection = 0;
         m_rotationAngle = 0.0;
-        update();
+        updateIcons();
         Q_EMIT movingChanged(isMoving());
     });
     m_labelsFade->setDuration(LABELS_FADE_MS);
@@ -323,7 +327,7 @@ void NavigationControl::setIcons(const QList<Models::NavigationIcon> &icons, boo
     m_selectedIndex = -1;
     setSelectedIndex(selected);
     updateLabels();
-    update();
+    updateIcons();
     updateAccessibility();
 }
 
@@ -336,7 +340,7 @@ void NavigationControl::updateIcon(const Models::NavigationIcon &icon)
         const int segment = getSegmentIndexByIcon(i);
         if (segment >= 0) {
             m_labels->setLabel(segment, icon);
-            update();
+            updateIcons();
         }
         if (i == m_selectedIndex)
             updateAccessibility();
@@ -370,7 +374,7 @@ void NavigationControl::setSelectedIndex(int index)
     if (m_labels->isEditing() && m_labels->editingSegment() != selectedSegmentIndex())
         m_labels->endEditing(false);
     m_labels->setSelectedSegment(selectedSegmentIndex());
-    update();
+    updateIcons();
     updateAccessibility();
     Q_EMIT selectedIconChanged(index);
 }
@@ -477,6 +481,7 @@ void NavigationControl::updateCenterButtons()
     m_backButton->setVisible(m_showBackButton);
     m_homeGlyph->setVisible(!m_centralContent || !m_centralContent->isValid());
     update();
+    updateIcons();
 }
 
 // Command controls
@@ -498,10 +503,10 @@ void NavigationControl::placeCommandControl(CommandControl *control)
         if (gone == m_commandControl1) {
             m_commandControl1 = nullptr;
             m_commandSegment = -1;
-            update();
+            updateIcons();
         }
     });
-    update();
+    updateIcons();
 }
 
 void NavigationControl::detachCommandControl(CommandControl *control)
@@ -512,7 +517,7 @@ void NavigationControl::detachCommandControl(CommandControl *control)
     disconnect(control, &QObject::destroyed, this, nullptr);
     control->setVisible(false);
     control->setParentItem(nullptr);
-    update();
+    updateIcons();
 }
 
 void NavigationControl::setCommandControl1(CommandControl *control, int segment)
@@ -526,7 +531,7 @@ void NavigationControl::setCommandControl1(CommandControl *control, int segment)
     m_commandSegment = control ? segment : -1;
     if (control)
         placeCommandControl(control);
-    update();
+    updateIcons();
 }
 
 void NavigationControl::setCommandControl2(CommandControl *control)
@@ -683,6 +688,7 @@ void NavigationControl::updateCache()
     updateHotSpot();
     updateLabels();
     updateCenterButtons();
+    updateIcons();
     if (m_commandControl1)
         m_commandControl1->updateCache();
     if (m_commandControl2)
@@ -752,9 +758,25 @@ void drawIcon(QPainter *painter, const Models::NavigationIcon &icon, const QRect
 }
 } // namespace
 
+void NavigationControl::updateIcons()
+{
+    if (m_iconLayer)
+        m_iconLayer->update();
+}
+
 void NavigationControl::paint(QPainter *painter)
 {
+    // The disc, the centre and the buttons; what moves is on the icon layer.
     SvgControlObject::paint(painter);
+}
+
+void NavigationControl::paintIcons(QPainter *painter)
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0
+        && (drawing.width() != width() || drawing.height() != height()))
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    painter->setRenderHint(QPainter::Antialiasing);
     if (m_segments.isEmpty())
         return;
     RendererContainer *selection = ThemeProvider::getRendererFor(SELECTION_ID);
@@ -813,11 +835,6 @@ void NavigationControl::paint(QPainter *painter)
         }
     }
 
-    // The icon being dragged, under the pointer.
-    if (m_dragging && m_dragIndex >= 0 && m_dragIndex < m_shownIcons.size()) {
-        const QRectF rect(m_dragPoint - QPointF(m_iconSize.width() / 2, m_iconSize.height() / 2), m_iconSize);
-        drawIcon(painter, m_shownIcons.at(m_dragIndex), rect, 0.85, true, selection, noStatus, expand);
-    }
 }
 
 // Input
@@ -883,14 +900,23 @@ void NavigationControl::handleMousePressAndMove(QPointF pressScenePos, QGraphics
     auto *e = static_cast<SvgElement *>(consumer);
     const bool onIcon = ownsElement(e) && e->id().startsWith(QStringLiteral("navigationIcon"));
     if (onIcon && !m_isInFullScreenMode && (m_dragging || m_pressedIconIndex >= 0)) {
+        m_dragPoint = mapFromScene(event->scenePos());
         if (!m_dragging) {
             m_dragIndex = m_pressedIconIndex;
             m_dragging = true;
+            // The icon follows the pointer on an item of its own; its segment shows empty.
+            if (!m_dragItem)
+                m_dragItem = new Utilities::IconItem(this);
+            m_dragItem->setZ(5);
+            m_dragItem->setSize(m_iconSize);
+            m_dragItem->setRenderScale(renderScale());
+            m_dragItem->setIcon(m_shownIcons.at(m_dragIndex));
+            m_dragItem->setVisible(true);
+            updateIcons();
             Q_EMIT movingChanged(true);
         }
-        m_dragPoint = mapFromScene(event->scenePos());
+        m_dragItem->setPosition(m_dragPoint - QPointF(m_iconSize.width() / 2, m_iconSize.height() / 2));
         event->setAccepted(true);
-        update();
         return;
     }
     SvgControlObject::handleMousePressAndMove(pressScenePos, event, consumer);
@@ -913,7 +939,9 @@ void NavigationControl::finishDrag(const QPointF &point)
     m_dragIndex = -1;
     m_pressedIconIndex = -1;
     m_justDragged = true;
-    update();
+    if (m_dragItem)
+        m_dragItem->setVisible(false);
+    updateIcons();
     Q_EMIT movingChanged(isMoving());
     if (from < 0 || from >= m_shownIcons.size())
         return;
@@ -938,7 +966,7 @@ void NavigationControl::finishDrag(const QPointF &point)
                     break;
                 }
         updateLabels();
-        update();
+        updateIcons();
         Q_EMIT iconsReordered();
         return;
     }

@@ -19,6 +19,11 @@ class NavigationLabels;
 class RendererContainer;
 class SvgButton;
 
+namespace Utilities {
+class IconItem;
+class PaintLayer;
+}
+
 /*
  * The navigation wheel: its disc, the segments with one icon each, the centre (drags the
  * gadget; a click goes home, or back while the back button shows), the back, refresh,
@@ -244,6 +249,11 @@ private:
     int m_dragIndex = -1;
     QPointF m_dragPoint;
     bool m_dragging = false;
+    Utilities::IconItem *m_dragItem = nullptr;
+    // The icons, the selection, the centre's page icon and the page marks.
+    Utilities::PaintLayer *m_iconLayer = nullptr;
+    void paintIcons(QPainter *painter);
+    void updateIcons();
     bool m_justDragged = false;
     int m_pressedIconIndex = -1;
 };

@@ -13,11 +13,15 @@
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "gadgets/Utilities/IconRenderer.h"
 #include "utilities/Localization/LanguageSettings.h"
 
 #include <QDir>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +131,9 @@ private Q_SLOTS:
     void labelEdits_data();
     void labelEdits();
     void commandButtonClickOrder();
+    void commandControlsOpenAndClose();
+    void labelsFadeAndComeBack();
+    void generatedSelection();
 
 private:
     void showWithIcons(int count);
@@ -395,6 +402,12 @@ void tst_NavigationWindow::clickAndKeyboardSelectIcons()
     QCOMPARE(w->selectedIconIndex(), 3);
     QCOMPARE(w->selectedSegmentIndex(), 3);
     QVERIFY(w->property("accessibleName").toString().startsWith(QStringLiteral("Device 4")));
+    // A screen reader reads the same name through Qt Quick's accessibility.
+    QQmlContext *context = qmlContext(m_window->wrapper());
+    QVERIFY(context);
+    QVERIFY(QQmlProperty(w, QStringLiteral("Accessible.name"), context).read().toString()
+                    .startsWith(QStringLiteral("Device 4")));
+    QCOMPARE(QQmlProperty(w, QStringLiteral("Accessible.role"), context).read().toInt(), int(QAccessible::List));
 
     // Right moves on; past the last segment the next page turns in.
     for (int i = 0; i < 5; ++i)
@@ -623,6 +636,93 @@ void tst_NavigationWindow::commandButtonClickOrder()
     QCOMPARE(closed.size(), 1);
     QVERIFY(!w->commandControl1());
     QVERIFY(!command.isVisible());
+}
+
+void tst_NavigationWindow::commandControlsOpenAndClose()
+{
+    showWithIcons(4);
+    Gadgets::NavigationControl *w = wheel();
+    auto buttonsOf = [](const QStringList &ids) {
+        QList<Gadgets::CommandControl::ButtonData> list;
+        for (const QString &id : ids)
+            list.append({ NavigationIcon(Gadgets::Utilities::IconRenderer(
+                                                 Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::ON)),
+                                         QString(), 0),
+                          id });
+        return list;
+    };
+    Gadgets::CommandControl first(Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::COMMAND_CONTROL),
+                                  w->m_center);
+    auto *second = new Gadgets::CommandControl(
+            Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::COMMAND_CONTROL_2), w->m_commandControl2Center);
+    first.setActiveButtons(buttonsOf({ QStringLiteral("FAN"), QStringLiteral("MODE") }), w->getSegmentCenter(0));
+    w->setCommandControl1(&first, 0);
+    second->setActiveButtons(buttonsOf({ QStringLiteral("LOW"), QStringLiteral("HIGH") }), false,
+                             first.getButtonCenter(1));
+    w->setCommandControl2(second);
+    QVERIFY(w->holdsPageState());
+    // The second row lies outside the first.
+    QVERIFY(QLineF(w->m_center, second->getButtonCenter(0)).length()
+            > QLineF(w->m_center, first.getButtonCenter(0)).length() + first.buttonAt(0)->bounds().width());
+    // A page that deletes its control while it is shown leaves no dangling control behind.
+    delete second;
+    QVERIFY(!w->commandControl2());
+    QVERIFY(!w->m_commandControl2);
+    QSignalSpy closed(w, &Gadgets::NavigationControl::commandControl1Closed);
+    w->clearCommandControls();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!w->m_commandControl1);
+    QVERIFY(!first.parentItem());
+    w->clearCommandControls();
+    QCOMPARE(closed.size(), 1);
+}
+
+void tst_NavigationWindow::labelsFadeAndComeBack()
+{
+    showWithIcons(3);
+    Gadgets::NavigationControl *w = wheel();
+    QVERIFY(w->m_labels->isVisible());
+    w->hideLabels();
+    QTRY_VERIFY(!w->m_labels->isVisible());
+    QCOMPARE(w->m_labels->opacity(), 0.0);
+    // Clicks pass through hidden labels.
+    QVERIFY(!w->m_labels->isVisible());
+    w->showLabels();
+    QVERIFY(w->m_labels->isVisible());
+    QCOMPARE(w->m_labels->opacity(), 1.0);
+    // A label being edited keeps the labels shown.
+    w->m_labels->startEditing(0);
+    w->hideLabels();
+    QVERIFY(w->m_labels->isVisible());
+}
+
+void tst_NavigationWindow::generatedSelection()
+{
+    showWithIcons(12);
+    Gadgets::NavigationControl *w = wheel();
+    QSignalSpy clicked(w, &Gadgets::NavigationControl::navigationIconClicked);
+    // Selecting an icon of another page turns to it; a generated click follows when asked.
+    w->setSelectedIcon(w->m_shownIcons.at(10), true);
+    QCOMPARE(w->currentPage(), 1);
+    QCOMPARE(w->selectedSegmentIndex(), 2);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(1).toInt(), 2);
+    QCOMPARE(clicked.at(0).at(2).toBool(), true);
+    w->setSelectedIcon(w->m_shownIcons.at(1), false);
+    QCOMPARE(clicked.size(), 1);
+    // The icons given again keep the selection only when asked to.
+    w->setIcons(deviceIcons(12), true);
+    QCOMPARE(w->selectedIconIndex(), 1);
+    w->setIcons(deviceIcons(12), false);
+    QCOMPARE(w->selectedIconIndex(), -1);
+    w->setPreserveSelection(true);
+    w->setSelectedIcon(w->m_shownIcons.at(9), false);
+    w->setIcons(deviceIcons(12), false);
+    QCOMPARE(w->selectedIconIndex(), 9);
+    QCOMPARE(w->currentPage(), 1);
+    // An icon the wheel does not show clears the selection.
+    w->setSelectedIcon(NavigationIcon(), false);
+    QVERIFY(!w->hasSelectedIcon());
 }
 
 QTEST_MAIN(tst_NavigationWindow)
