@@ -274,11 +274,14 @@ void BaseDataControlsController::positionDataWindow(FavoriteWindow *window)
     const QRectF own = data->parentItem() ? data->mapRectToItem(data->parentItem(), data->boundingRect())
                                           : QRectF(QPointF(), data->boundingRect().size() * data->scale());
     const QRectF favoriteRect = favorite->mapRectToScene(favorite->m_rect);
-    const GlobalRectAt globalRectAt = [window, data](const QPointF &topLeft) {
-        data->setPosition(topLeft);
+    // A scaled item is drawn scaled about its transform origin: the places are those of
+    // the drawn top-left corner, so the item's position is offset by the difference.
+    const QPointF offset = data->parentItem() ? own.topLeft() - data->position() : QPointF();
+    const GlobalRectAt globalRectAt = [window, data, offset](const QPointF &topLeft) {
+        data->setPosition(topLeft - offset);
         return roundedRect(window->mapSceneToGlobal(data->mapRectToScene(data->boundingRect())));
     };
-    data->setPosition(dataWindowPosition(area, favoriteRect, own.size(), globalRectAt));
+    data->setPosition(dataWindowPosition(area, favoriteRect, own.size(), globalRectAt) - offset);
 }
 
 void BaseDataControlsController::clearControls()

@@ -338,9 +338,17 @@ private Q_SLOTS:
         GatewaysPage t;
         DeviceControl::Controllers::CarouselController *carousel = t.rig.window()->carouselController();
         QVERIFY(carousel);
+        t.rig.wheel()->setIcons(t.page.icons(), false);
         const NavigationIcon first = PageTest::iconOf(t.page, t.ids.firstFloor);
         QVERIFY(!t.page.offerNavigationIconClicked(first, 1, false));
-        QCOMPARE(carousel->isCarouselVisible(), carousel->carouselControls().size() == 2);
+        QVERIFY(carousel->isCarouselVisible());
+        QCOMPARE(carousel->currentIndex(), 1);
+        QCOMPARE(t.rig.wheel()->selectedIcon().m_id, t.ids.firstFloor);
+        // The carousel's close button hides it.
+        Q_EMIT t.frame(t.ids.groundFloor)->closeClicked();
+        QVERIFY(!carousel->isCarouselVisible());
+        QVERIFY(!t.page.offerNavigationIconClicked(first, 1, false));
+        QVERIFY(carousel->isCarouselVisible());
         QCOMPARE(carousel->carouselControls(),
                  (QList<Gadgets::SvgControlObject *>{ t.frame(t.ids.groundFloor), t.frame(t.ids.firstFloor) }));
         // Off the page: not for this page.
