@@ -464,6 +464,26 @@ private Q_SLOTS:
         QCOMPARE(t.panel(t.ids.firstFloor)->firmwareVersion(), QString());
     }
 
+    // Custom names from the user settings, and a new language, reach the panels.
+    void namesAndRetranslation()
+    {
+        GatewaysPage t;
+        t.openFavorite(t.ids.firstFloor);
+        t.page.getDeviceById(t.ids.firstFloor)->setCustomName(QStringLiteral("Attic"));
+        t.page.settingsLoaded();
+        QCOMPARE(t.panel(t.ids.firstFloor)->webServerName(), QStringLiteral("Attic"));
+        QCOMPARE(t.page.favoriteWebServerDataControl(t.ids.firstFloor)->webServerName(), QStringLiteral("Attic"));
+        QCOMPARE(t.panel(t.ids.groundFloor)->webServerName(), QStringLiteral("Ground floor"));
+        // Retranslation fills every panel again from its device.
+        t.device(t.ids.firstFloor)->setIP(QStringLiteral("10.0.0.8"));
+        t.device(t.ids.groundFloor)->setFirmwareVersion(QStringLiteral("3.2.0"));
+        t.page.retranslateUi();
+        QCOMPARE(t.panel(t.ids.firstFloor)->ipAddress(), QStringLiteral("10.0.0.8"));
+        QCOMPARE(t.page.favoriteWebServerDataControl(t.ids.firstFloor)->ipAddress(), QStringLiteral("10.0.0.8"));
+        QCOMPARE(t.panel(t.ids.groundFloor)->firmwareVersion(), QStringLiteral("3.2.0"));
+        QCOMPARE(t.panel(t.ids.groundFloor)->ipAddress(), QStringLiteral("192.168.1.35"));
+    }
+
     void fullScreenResizeHandle()
     {
         GatewaysPage t;
