@@ -42,6 +42,7 @@ QRect availableArea(const QPoint &point)
 
 BaseDataControlsController::BaseDataControlsController(NavigationWindow *window)
     : BaseController(window)
+    , m_carousel(window ? window->carouselController() : nullptr)
 { }
 
 BaseDataControlsController::~BaseDataControlsController()
@@ -51,7 +52,7 @@ BaseDataControlsController::~BaseDataControlsController()
 
 CarouselController *BaseDataControlsController::carousel() const
 {
-    return m_window ? m_window->carouselController() : nullptr;
+    return m_carousel.data();
 }
 
 SvgControlObject *BaseDataControlsController::favoriteDataControl(int deviceId) const

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
@@ -95,6 +96,8 @@ private:
 
     QMap<int, Gadgets::SvgControlObject *> m_dataControls;
     QMap<int, Gadgets::SvgControlObject *> m_favoriteDataControls;
+    // The main window's carousel, while it exists (it may go first at shut-down).
+    QPointer<CarouselController> m_carousel;
 };
 
 } // namespace Controllers
