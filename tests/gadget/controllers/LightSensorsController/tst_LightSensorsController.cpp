@@ -5,6 +5,7 @@
 #include "devices/LightSensorDevice.h"
 #include "gadget/controllers/LightSensorsController.h"
 #include "gadget/controllers/PresenceSensorsController.h"
+#include "gadget/simulator/PseudoDriver.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
@@ -261,6 +262,32 @@ private Q_SLOTS:
         QCOMPARE(PageTest::iconOf(presence, t.ids.stairs).state(), int(NavigationIcon::StateNormal));
         QVERIFY(t.page.getDeviceById(t.ids.stairs) != presence.getDeviceById(t.ids.stairs));
         t.rig.detach(&presence);
+    }
+
+    // Without a bus installation: the simulator recognises, answers lux, and every sensor
+    // of its gateway shows a value.
+    void simulatedValues()
+    {
+        PageRig::Rig rig;
+        PageTest::SensorIds ids;
+        auto project = PageTest::sensorsProject(ids);
+        DeviceControl::PseudoDriver simulator;
+        LightSensorsController page(rig.window());
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+        page.updateStatus(-1);
+        QVERIFY(page.recognitionTimers().isEmpty());
+        QVERIFY(page.gatewayTypes().value(ids.gateway1) != LightSensorsController::GatewayPending);
+        for (int id : { ids.stairs, ids.lounge }) {
+            const NavigationIcon icon = PageTest::iconOf(page, id);
+            QCOMPARE(icon.state(), int(NavigationIcon::StateNormal));
+            bool ok = false;
+            const int lux = icon.text().toInt(&ok);
+            QVERIFY2(ok && lux >= 10 && lux <= 1000, qPrintable(icon.text()));
+        }
+        QCOMPARE(PageTest::iconOf(page, ids.garden).state(), int(NavigationIcon::StateNoStatus));
+        simulator.unregisterListener(&page);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "devices/PresenceSensorDevice.h"
 #include "gadget/controllers/PresenceSensorsController.h"
+#include "gadget/simulator/PseudoDriver.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
@@ -240,6 +241,28 @@ private Q_SLOTS:
         QCOMPARE(t.state(other.hallway), int(NavigationIcon::StateNoStatus));
         t.page.loadDevices(nullptr);
         QCOMPARE(t.page.devices().size(), 0);
+    }
+
+    // Without a bus installation: the simulator answers, and every sensor shows a status.
+    void simulatedValues()
+    {
+        PageRig::Rig rig;
+        PageTest::SensorIds ids;
+        auto project = PageTest::sensorsProject(ids);
+        DeviceControl::PseudoDriver simulator;
+        PresenceSensorsController page(rig.window());
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+        page.updateStatus(-1);
+        for (int id : { ids.hallway, ids.stairs }) {
+            QVERIFY(page.getDeviceById(id)->m_isStatusKnown);
+            QCOMPARE(static_cast<PresenceSensorDevice *>(page.getDeviceById(id))->m_granularity, 5);
+            QVERIFY(PageTest::iconOf(page, id).state() != int(NavigationIcon::StateNoStatus));
+        }
+        // The other gateway has no driver: no status.
+        QCOMPARE(PageTest::iconOf(page, ids.porch).state(), int(NavigationIcon::StateNoStatus));
+        simulator.unregisterListener(&page);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "devices/WebServerDevice.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/WebServersController.h"
+#include "gadget/simulator/PseudoDriver.h"
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -504,6 +505,36 @@ private Q_SLOTS:
         QVERIFY(t.frame(t.ids.groundFloor));
         QCOMPARE(t.page.dataControls().size(), 2);
         QVERIFY(t.page.favoriteDataControls().isEmpty());
+    }
+
+    // Without a bus installation: the simulated gateway answers every request, and its
+    // panel shows the values.
+    void simulatedValues()
+    {
+        PageRig::Rig rig;
+        Ids ids;
+        auto project = gatewaysProject(ids);
+        // Scripted draws: every simulated value is drawn from 7.
+        DeviceControl::PseudoDriver::setRandomSource([]() { return 7; });
+        DeviceControl::PseudoDriver simulator;
+        WebServersController page(rig.window());
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.firstFloor, &simulator } });
+        page.loadDevices(project.get());
+        page.settingsLoaded();
+        page.updateStatus(-1);
+        QCOMPARE(PageTest::iconOf(page, ids.firstFloor).state(), int(NavigationIcon::StateNormal));
+        const WebServerDataControl *panel = page.webServerDataControl(ids.firstFloor);
+        QVERIFY(!panel->firmwareVersion().isEmpty());
+        QVERIFY(!panel->ipAddress().isEmpty());
+        QVERIFY(!panel->subNetMask().isEmpty());
+        QVERIFY(!panel->macAddress().isEmpty());
+        QVERIFY(panel->uptimeSecs() > 0);
+        QVERIFY(panel->date().isValid());
+        QVERIFY(panel->time().isValid());
+        QCOMPARE(PageTest::iconOf(page, ids.groundFloor).state(), int(NavigationIcon::StateNoStatus));
+        simulator.unregisterListener(&page);
+        DeviceControl::PseudoDriver::setRandomSource({});
     }
 };
 
