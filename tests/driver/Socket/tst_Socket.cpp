@@ -1,6 +1,8 @@
 #include "driver/CommunicatorFactory.h"
 #include "driver/Socket.h"
 
+#include "ClosedPort.h"
+
 #include "log/Logger.h"
 
 #include <QHostAddress>
@@ -176,10 +178,10 @@ private Q_SLOTS:
 
     void refusedConnectionIsConnectionError()
     {
-        const quint16 port = m_server->serverPort();
-        m_server->close();
-        Socket socket(QStringLiteral("127.0.0.1"), port, QuorinEnums::ConnectionTypeMonitor,
-                      nullptr);
+        const ClosedPort closed;
+        QVERIFY(closed.isValid());
+        Socket socket(QStringLiteral("127.0.0.1"), closed.port(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
         Recorder recorder(&socket);
         socket.openConnection();
         QTRY_COMPARE(recorder.connectionErrors, QList<int>{ Error::ErrorConnectionRefused });
