@@ -165,15 +165,17 @@ private Q_SLOTS:
         Recorder recorder(&socket);
         QTcpSocket *peer = connectPeer(&socket);
         QVERIFY(peer);
-        peer->write("*1*1*2");
+        // The partial frame comes in the same write as a whole one: once the whole one is
+        // heard, the partial one is in the buffer.
+        peer->write("*9##*1*1*2");
         peer->flush();
-        QTest::qWait(30);
+        QTRY_COMPARE(recorder.frames, QStringList{ "*9##" });
         socket.closeConnection();
         QCOMPARE(recorder.disconnectedCount, 1);
         peer = connectPeer(&socket);
         QVERIFY(peer);
         peer->write("1##*1*0*22##");
-        QTRY_COMPARE(recorder.frames, (QStringList{ "1##", "*1*0*22##" }));
+        QTRY_COMPARE(recorder.frames, (QStringList{ "*9##", "1##", "*1*0*22##" }));
     }
 
     void refusedConnectionIsConnectionError()
