@@ -1,0 +1,78 @@
+#include "gadget/shell/MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+namespace {
+
+MessageBoxes::Handler &handler()
+{
+    static MessageBoxes::Handler s_handler;
+    return s_handler;
+}
+
+QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
+{
+    switch (icon) {
+    case MessageBoxes::Warning:
+        return QMessageBox::Warning;
+    case MessageBoxes::Critical:
+        return QMessageBox::Critical;
+    case MessageBoxes::Question:
+        return QMessageBox::Question;
+    case MessageBoxes::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+int MessageBoxes::show(const Request &request)
+{
+    if (handler())
+        return handler()(request);
+
+    QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    request.parent);
+    QList<QAbstractButton *> buttons;
+    for (const QString &text : request.buttons)
+        buttons.append(box.addButton(text, QMessageBox::AcceptRole));
+    if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(request.defaultButton)));
+    if (request.escapeButton >= 0 && request.escapeButton < buttons.size())
+        box.setEscapeButton(buttons.at(request.escapeButton));
+    box.exec();
+    const int index = int(buttons.indexOf(box.clickedButton()));
+    return index >= 0 ? index : request.escapeButton;
+}
+
+int MessageBoxes::showOk(Icon icon, QWidget *parent, const QString &title, const QString &text)
+{
+    Request request;
+    request.icon = icon;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = QStringList { QCoreApplication::translate("QObject", "OK") };
+    return show(request);
+}
+
+void MessageBoxes::setHandler(Handler newHandler)
+{
+    handler() = std::move(newHandler);
+}
+
+bool MessageBoxes::hasHandler()
+{
+    return bool(handler());
+}
+
+} // namespace DeviceControl
+} // namespace Kelvora
