@@ -2,35 +2,16 @@
 
 #include "gadget/shell/CommandLine.h"
 
-#include <QAbstractButton>
+#include "devices/Configuration.h"
+#include "devices/GuiProperties.h"
+#include "gadget/shell/MessageBoxes.h"
+#include "gadget/shell/Settings.h"
+
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QObject>
 
 namespace Kelvora {
 namespace DeviceControl {
-
-namespace {
-
-StartUp::QuestionHandler &questionHandler()
-{
-    static StartUp::QuestionHandler handler;
-    return handler;
-}
-
-int messageBoxQuestion(const QString &title, const QString &text, const QStringList &buttons, int defaultButton)
-{
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
-    QList<QAbstractButton *> added;
-    for (const QString &buttonText : buttons)
-        added.append(box.addButton(buttonText, QMessageBox::ActionRole));
-    if (defaultButton >= 0 && defaultButton < added.size())
-        box.setDefaultButton(static_cast<QPushButton *>(added.at(defaultButton)));
-    box.exec();
-    return added.indexOf(box.clickedButton());
-}
-
-} // namespace
 
 StartUp::PlatformChoice StartUp::choosePlatform(const QProcessEnvironment &environment)
 {
@@ -58,18 +39,6 @@ QString StartUp::platformMessage(PlatformChoice choice)
     return QString();
 }
 
-void StartUp::setQuestionHandler(QuestionHandler handler)
-{
-    questionHandler() = std::move(handler);
-}
-
-int StartUp::askQuestion(const QString &title, const QString &text, const QStringList &buttons, int defaultButton)
-{
-    if (questionHandler())
-        return questionHandler()(title, text, buttons, defaultButton);
-    return messageBoxQuestion(title, text, buttons, defaultButton);
-}
-
 StartUp::ArgumentVector::ArgumentVector(int argc, char **argv, const QString &workingDirectory)
 {
     QStringList decoded;
@@ -88,3 +57,51 @@ StartUp::ArgumentVector::ArgumentVector(int argc, char **argv, const QString &wo
 
 } // namespace DeviceControl
 } // namespace Kelvora
+
+using Kelvora::DeviceControl::MessageBoxes;
+using Kelvora::DeviceControl::Settings;
+
+bool setTempConfigFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QString copy = path;
+    if (!Kelvora::Devices::Configuration::isFileValid(copy, nullptr))
+        return false;
+    Settings::guiProperties()->setTempConfigFileName(copy);
+    return true;
+}
+
+bool shouldShowMainWindow()
+{
+    Kelvora::Devices::GuiProperties *gui = Settings::guiProperties();
+    const bool tempSet = !gui->tempConfigFileName().isEmpty();
+    const QUuid defaultId = Settings::defaultConfigId();
+    if (defaultId.isNull())
+        return true;
+    const int defaultVersion = Settings::defaultConfigVersion();
+    if (!gui->installConfigFileName().isEmpty() && !tempSet
+        && (gui->lastDefConfigId() != defaultId || gui->lastDefConfigVersion() != defaultVersion)) {
+        Settings::reloadTranslations(true, QString());
+        MessageBoxes::Request request;
+        request.icon = MessageBoxes::Question;
+        request.title = QCoreApplication::applicationName();
+        request.text = QObject::tr("The default configuration has been changed. Would you like to load it "
+                                   "instead of the current configuration?");
+        request.buttons = QStringList{QObject::tr("Yes"), QObject::tr("No"), QObject::tr("Cancel")};
+        request.defaultButton = 0;
+        request.escapeButton = -1;
+        const int answer = MessageBoxes::show(request);
+        if (answer == 0) {
+            gui->setInstallConfigFileName(QString());
+            Settings::clearConfiguration();
+        } else if (answer != 1) {
+            return false;
+        }
+    }
+    if (tempSet)
+        return true;
+    gui->setLastDefConfigId(defaultId);
+    gui->setLastDefConfigVersion(defaultVersion);
+    return true;
+}

@@ -6,15 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace Kelvora {
 namespace DeviceControl {
 
 /*
  * What the gadget's main() decides before and around the application object: which Qt
  * platform to run on, the argument vector that a second start hands over (with absolute
- * paths), and the seam through which start-up questions are asked (tests answer it).
+ * paths).
  */
 class StartUp
 {
@@ -25,18 +23,9 @@ public:
         PlatformNoX     // no X server to run on
     };
 
-    // Asks a question with buttons; returns the index of the button chosen, -1 for none.
-    using QuestionHandler = std::function<int(const QString &title, const QString &text,
-                                              const QStringList &buttons, int defaultButton)>;
-
     static PlatformChoice choosePlatform(const QProcessEnvironment &environment);
     // The log line or error message that goes with a choice (empty for PlatformAsIs).
     static QString platformMessage(PlatformChoice choice);
-
-    // The question seam: a message box by default.
-    static void setQuestionHandler(QuestionHandler handler);
-    static int askQuestion(const QString &title, const QString &text, const QStringList &buttons,
-                           int defaultButton);
 
     /*
      * Owns an argument vector for QApplication: the arguments decoded from the local
@@ -63,3 +52,8 @@ public:
 
 } // namespace DeviceControl
 } // namespace Kelvora
+
+// Makes path the user's temporary project when it names a valid project file.
+bool setTempConfigFile(const QString &path);
+// The default-project question; false: the program ends at once with exit code 0.
+bool shouldShowMainWindow();

@@ -1,11 +1,28 @@
 #include "gadget/shell/StartUp.h"
 
+#include "devices/GuiProperties.h"
+#include "gadget/shell/MessageBoxes.h"
+#include "gadget/shell/Settings.h"
+#include "utilities/PathProvider.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+using Kelvora::DeviceControl::MessageBoxes;
+using Kelvora::DeviceControl::Settings;
 using Kelvora::DeviceControl::StartUp;
+using Kelvora::Utilities::PathProvider;
+
+namespace {
+
+QString demoSource()
+{
+    return qEnvironmentVariable("SENTREL_TEST_SOURCE_DIR") + QStringLiteral("/../../../../examples/demo-house.sxprj");
+}
+
+} // namespace
 
 class tst_StartUp : public QObject
 {
@@ -14,8 +31,11 @@ class tst_StartUp : public QObject
 private Q_SLOTS:
     void choosePlatform_data();
     void choosePlatform();
-    void questionSeam();
     void argumentVector();
+    void setTempConfigFile_data();
+    void setTempConfigFile();
+    void defaultProjectQuestion_data();
+    void defaultProjectQuestion();
 };
 
 void tst_StartUp::choosePlatform_data()
@@ -46,24 +66,6 @@ void tst_StartUp::choosePlatform()
     QCOMPARE(StartUp::platformMessage(choice).isEmpty(), choice == StartUp::PlatformAsIs);
 }
 
-void tst_StartUp::questionSeam()
-{
-    QString seenTitle;
-    QStringList seenButtons;
-    int seenDefault = -2;
-    StartUp::setQuestionHandler([&](const QString &title, const QString &, const QStringList &buttons, int def) {
-        seenTitle = title;
-        seenButtons = buttons;
-        seenDefault = def;
-        return 2;
-    });
-    QCOMPARE(StartUp::askQuestion(QStringLiteral("T"), QStringLiteral("Q?"), {"Yes", "No", "Cancel"}, 0), 2);
-    QCOMPARE(seenTitle, QStringLiteral("T"));
-    QCOMPARE(seenButtons, (QStringList{"Yes", "No", "Cancel"}));
-    QCOMPARE(seenDefault, 0);
-    StartUp::setQuestionHandler(nullptr);
-}
-
 void tst_StartUp::argumentVector()
 {
     QTemporaryDir dir;
@@ -87,5 +89,119 @@ void tst_StartUp::argumentVector()
     QCOMPARE(vector.argv()[4], nullptr);
 }
 
-QTEST_GUILESS_MAIN(tst_StartUp)
+void tst_StartUp::setTempConfigFile_data()
+{
+    QTest::addColumn<QString>("file"); // "demo", "broken", "missing" or ""
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("valid project") << "demo" << true;
+    QTest::newRow("not a project") << "broken" << false;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("empty path") << "" << false;
+}
+
+void tst_StartUp::setTempConfigFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    QDir(PathProvider::rootPath()).removeRecursively();
+    Settings::resetForTests();
+    QTemporaryDir dir;
+    QString path;
+    if (file == QLatin1String("demo")) {
+        path = dir.path() + QStringLiteral("/house.sxprj");
+        QVERIFY(QFile::copy(demoSource(), path));
+    } else if (file == QLatin1String("broken")) {
+        path = dir.path() + QStringLiteral("/broken.sxprj");
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<project");
+    } else if (file == QLatin1String("missing")) {
+        path = dir.path() + QStringLiteral("/missing.sxprj");
+    }
+    QCOMPARE(::setTempConfigFile(path), taken);
+    QCOMPARE(Settings::guiProperties()->tempConfigFileName(), taken ? path : QString());
+}
+
+void tst_StartUp::defaultProjectQuestion_data()
+{
+    QTest::addColumn<bool>("defaultProject"); // a readable default project exists
+    QTest::addColumn<bool>("tempSet");
+    QTest::addColumn<bool>("installChosen");
+    QTest::addColumn<bool>("seenBefore");   // the default's id and version were recorded
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("installKept");
+
+    QTest::newRow("no default project") << false << false << true << false << 0 << false << true << false << true;
+    QTest::newRow("temporary project: no question") << true << true << true << false << 0 << false << true << false << true;
+    QTest::newRow("nothing chosen: recorded") << true << false << false << false << 0 << false << true << true << true;
+    QTest::newRow("seen already") << true << false << true << true << 0 << false << true << true << true;
+    QTest::newRow("yes") << true << false << true << false << 0 << true << true << true << false;
+    QTest::newRow("no") << true << false << true << false << 1 << true << true << true << true;
+    QTest::newRow("cancel") << true << false << true << false << 2 << true << false << false << true;
+    QTest::newRow("escape") << true << false << true << false << -1 << true << false << false << true;
+}
+
+void tst_StartUp::defaultProjectQuestion()
+{
+    QFETCH(bool, defaultProject);
+    QFETCH(bool, tempSet);
+    QFETCH(bool, installChosen);
+    QFETCH(bool, seenBefore);
+    QFETCH(int, answer);
+
+    QDir(PathProvider::rootPath()).removeRecursively();
+    Settings::resetForTests();
+    if (defaultProject) {
+        QVERIFY(QDir().mkpath(QFileInfo(PathProvider::configPrjFullName()).absolutePath()));
+        QVERIFY(QFile::copy(demoSource(), PathProvider::configPrjFullName()));
+    }
+    Kelvora::Devices::GuiProperties *gui = Settings::guiProperties();
+    const QString chosen = QStringLiteral("/somewhere/chosen.sxprj");
+    if (installChosen)
+        gui->setInstallConfigFileName(chosen);
+    if (tempSet)
+        gui->setTempConfigFileName(QStringLiteral("/somewhere/temp.sxprj"));
+    if (seenBefore) {
+        gui->setLastDefConfigId(Settings::defaultConfigId());
+        gui->setLastDefConfigVersion(Settings::defaultConfigVersion());
+    }
+    const QUuid idBefore = gui->lastDefConfigId();
+    const int versionBefore = gui->lastDefConfigVersion();
+
+    QList<MessageBoxes::Request> questions;
+    MessageBoxes::setHandler([&](const MessageBoxes::Request &request) {
+        questions.append(request);
+        return answer;
+    });
+    const bool result = ::shouldShowMainWindow();
+    MessageBoxes::setHandler(nullptr);
+
+    QTEST(result, "result");
+    QFETCH(bool, asked);
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const MessageBoxes::Request &request = questions.first();
+        QCOMPARE(request.icon, MessageBoxes::Question);
+        QCOMPARE(request.text, QStringLiteral("The default configuration has been changed. Would you like to load it "
+                                              "instead of the current configuration?"));
+        QCOMPARE(request.buttons, (QStringList{"Yes", "No", "Cancel"}));
+        QCOMPARE(request.defaultButton, 0);
+        QCOMPARE(request.escapeButton, -1);
+    }
+    QFETCH(bool, recorded);
+    if (recorded) {
+        QCOMPARE(gui->lastDefConfigId(), Settings::defaultConfigId());
+        QCOMPARE(gui->lastDefConfigVersion(), Settings::defaultConfigVersion());
+    } else {
+        QCOMPARE(gui->lastDefConfigId(), idBefore);
+        QCOMPARE(gui->lastDefConfigVersion(), versionBefore);
+    }
+    QFETCH(bool, installKept);
+    QCOMPARE(gui->installConfigFileName(), installChosen && installKept ? chosen : QString());
+}
+
+QTEST_MAIN(tst_StartUp)
 #include "tst_StartUp.moc"
