@@ -8,6 +8,7 @@ namespace Kelvora {
 namespace Gadgets {
 
 const QString NavigationContainer::FULLSCREEN_CLOSE_ID = QStringLiteral("fullScreenClose");
+const QString NavigationContainer::FULLSCREEN_REFRESH_ID = QStringLiteral("fullScreenRefresh");
 
 NavigationContainer::NavigationContainer(QQuickItem *parent)
     : SvgControlObject(QStringLiteral("navigation"), parent)
@@ -16,6 +17,8 @@ NavigationContainer::NavigationContainer(QQuickItem *parent)
 {
     m_fullScreenClose = addButton(FULLSCREEN_CLOSE_ID);
     m_fullScreenClose->setVisible(false);
+    m_fullScreenRefresh = addButton(FULLSCREEN_REFRESH_ID);
+    m_fullScreenRefresh->setVisible(false);
     addChildControl(m_navigationControl);
     addChildControl(m_infoControl);
     m_rect = QRectF(QPointF(0, 0), defaultSize());
@@ -28,6 +31,11 @@ NavigationContainer::NavigationContainer(QQuickItem *parent)
     }
 }
 
+SvgElement *NavigationContainer::fullScreenRefreshButton() const
+{
+    return m_fullScreenRefresh;
+}
+
 bool NavigationContainer::isInFullScreenMode() const
 {
     return m_navigationControl->isInFullScreenMode();
@@ -37,12 +45,56 @@ void NavigationContainer::setIsInFullScreenMode(bool on)
 {
     m_navigationControl->setIsInFullScreenMode(on);
     m_fullScreenClose->setVisible(on);
+    m_fullScreenRefresh->setVisible(on);
+}
+
+void NavigationContainer::setHandlesKeyboardInput(bool handles)
+{
+    m_handlesKeyboardInput = handles;
 }
 
 void NavigationContainer::updateCache()
 {
     SvgControlObject::updateCache();
     m_rect = QRectF(QPointF(0, 0), defaultSize());
+}
+
+void NavigationContainer::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)
+{
+    Q_EMIT mousePress();
+    SvgControlObject::handleMousePress(event, consumer);
+}
+
+void NavigationContainer::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer)
+{
+    SvgControlObject::handleMouseRelease(event, consumer);
+    Q_EMIT mouseRelease();
+}
+
+void NavigationContainer::handleMousePressMoveAndHover(QGraphicsSceneMouseEvent *event)
+{
+    Q_EMIT hoverMove();
+    SvgControlObject::handleMousePressMoveAndHover(event);
+}
+
+void NavigationContainer::handleKeyPress(QKeyEvent *event)
+{
+    SvgControlObject::handleKeyPress(event);
+    if (m_handlesKeyboardInput)
+        Q_EMIT keyPressed(event);
+}
+
+void NavigationContainer::handleKeyRelease(QKeyEvent *event)
+{
+    SvgControlObject::handleKeyRelease(event);
+    if (m_handlesKeyboardInput)
+        Q_EMIT keyReleased(event);
+}
+
+void NavigationContainer::handleMouseWheel(QGraphicsSceneWheelEvent *event)
+{
+    Q_EMIT wheel();
+    SvgControlObject::handleMouseWheel(event);
 }
 
 } // namespace Gadgets

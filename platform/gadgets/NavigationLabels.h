@@ -1,14 +1,39 @@
 #pragma once
 
+#include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/SvgControlObject.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class QTimer;
 
 namespace Kelvora {
 namespace Gadgets {
 
+namespace Models {
+class DropDownItemModel;
+}
+
 /*
- * The labels and sliders of the wheel's segments. Their places are the theme elements
- * "slider1", "slider2", ... of the wheel drawing (SLIDER_PLACEHOLDER with "%1" replaced
- * by the segment's number).
+ * The labels and sliders of the wheel's segments, one of each per segment. Their places
+ * are the theme elements "slider1", "slider2", ... of the wheel drawing
+ * (SLIDER_PLACEHOLDER with "%1" replaced by the segment's number, counted from 1); a
+ * place holds the label text on its upper part and the slider bar on its lower part,
+ * with the refresh button at its right end.
+ *
+ * Segments are counted from 0. A label shows its icon's label text; its second row the
+ * icon's drop-down text or the text of its current drop-down item. Editing (when
+ * allowed): a double click on the label, or F2 on the selected segment, starts it;
+ * Enter confirms, Escape or losing the selection cancels. The confirmed text is trimmed
+ * and stripped of control characters; an empty result is refused at once, otherwise
+ * labelTextChanged(segment, allowed) asks the receivers (connected directly), with
+ * allowed false until one of them accepts it, and editedTextAt() gives the text meanwhile.
+ *
+ * Slider: the value moves in steps from the minimum (skipping the invalid steps) by the
+ * keyboard (moveSliderUp/Down, then applyCurrentValue) or by dragging the bar;
+ * sliderValueChanged(segment) tells that a new value was applied.
  */
 class NavigationLabels : public SvgControlObject
 {
@@ -16,8 +41,121 @@ class NavigationLabels : public SvgControlObject
 
 public:
     static const QString SLIDER_PLACEHOLDER;
+    static const QString LABEL_REFRESH_ID;
+    static const QString SLIDER_BAR_ID;
+    static const QString SLIDER_FILL_ID;
+    static const QString LABEL_EDIT_ID;
 
     explicit NavigationLabels(QQuickItem *parent = nullptr);
+    ~NavigationLabels() override;
+
+    // Number of label places of the theme.
+    int count() const;
+    // The place of a segment's label in this control's coordinates.
+    QRectF labelRect(int segment) const;
+
+    // What a segment's label shows (set by the wheel); clearLabel empties it.
+    void setLabel(int segment, const Models::NavigationIcon &icon);
+    void clearLabel(int segment);
+    void clearLabels();
+    QString labelText(int segment) const;
+    bool hasLabel(int segment) const;
+
+    void showAllSliders();
+    void hideAllSliders();
+    void setSliderImageVisible(int segment, bool visible);
+    bool isSliderImageVisible(int segment) const;
+
+    void setSliderValue(int segment, double value);
+    double sliderValue(int segment) const;
+    void setSliderValueStep(int segment, double step);
+    void setSliderValuePrecision(int segment, int precision);
+    void setSliderValueFormat(int segment, const QString &format);
+    void setSliderValueBounds(int segment, double minValue, double maxValue, double step);
+    void setSliderInvalidValueSteps(int segment, const QSet<int> &steps);
+    QString sliderText(int segment) const;
+
+    // Keyboard slider moves; the value is applied by applyCurrentValue.
+    void moveSliderDown(int segment);
+    void moveSliderUp(int segment);
+    void applyCurrentValue(int segment);
+
+    void setLabelsRefreshButtonsVisible(bool visible);
+    bool labelsRefreshButtonsVisible() const { return m_refreshButtonsVisible; }
+    void setCanEditLabels(bool canEdit);
+    bool canEditLabels() const { return m_canEditLabels; }
+
+    // Editing of a label.
+    bool isEditing() const { return m_editingSegment >= 0; }
+    int editingSegment() const { return m_editingSegment; }
+    bool startEditing(int segment);
+    // Ends editing; with commit, the text is offered (see above).
+    void endEditing(bool commit);
+    // The text being edited, or during labelTextChanged the cleaned text offered.
+    QString editedTextAt(int segment) const;
+    // The segment whose label the keyboard edits (the wheel's selected segment).
+    void setSelectedSegment(int segment);
+    int selectedSegment() const { return m_selectedSegment; }
+
+    // A text as a label takes it: control characters removed, then trimmed.
+    static QString cleanLabelText(const QString &text);
+
+    void updateCache() override;
+    void retranslateTexts() override;
+    void paint(QPainter *painter) override;
+    void handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer) override;
+    void handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer) override;
+    void handleMouseClick(QGraphicsSceneMouseEvent *event) override;
+    void handleMouseDoubleClick(QGraphicsSceneMouseEvent *event) override;
+    void handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
+                                 void *consumer) override;
+    void handleKeyPress(QKeyEvent *event) override;
+    void handleKeyRelease(QKeyEvent *event) override;
+
+Q_SIGNALS:
+    void labelRefreshClicked(int segment);
+    void labelTextChanged(int segment, bool &allowed);
+    void labelEditStart(int segment);
+    void labelEditEnd(int segment);
+    void labelTextScrolling();
+    void sliderValueChanged(int segment);
+    void row2DropDownItemIconClick(int segment, int itemIndex,
+                                   const Kelvora::Gadgets::Models::DropDownItemModel *model);
+
+private:
+    struct Slot
+    {
+        QRectF place;
+        bool hasLabel = false;
+        Models::NavigationIcon icon;
+        bool sliderVisible = true;
+        double value = 0.0;
+        double pendingValue = 0.0;
+        bool pending = false;
+        int dropDownIndex = -1;
+    };
+    Slot *slot(int segment);
+    const Slot *slot(int segment) const;
+    void rebuildPlaces();
+    int segmentAt(const QPointF &point) const;
+    void setValueFromPoint(int segment, const QPointF &point);
+    void stepSlider(int segment, int direction);
+    void onScrollTick();
+    void updateScrolling();
+
+    QList<Slot> m_slots;
+    bool m_refreshButtonsVisible = false;
+    bool m_canEditLabels = false;
+    int m_editingSegment = -1;
+    QString m_editText;
+    int m_editCursor = 0;
+    int m_offeringSegment = -1;
+    QString m_offeredText;
+    int m_selectedSegment = -1;
+    int m_draggingSegment = -1;
+    int m_pressedRefresh = -1;
+    QTimer *m_scrollTimer;
+    qreal m_scrollOffset = 0.0;
 };
 
 } // namespace Gadgets

@@ -1,5 +1,7 @@
 #include "gadgets/RendererContainer.h"
 
+#include "gadgets/ThemeProvider.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -12,8 +14,34 @@ RendererContainer::RendererContainer(QSvgRenderer *renderer, const QString &elem
 {
 }
 
+RendererContainer::RendererContainer(const QString &id)
+    : m_id(id)
+{
+}
+
+void RendererContainer::resolve() const
+{
+    if (m_id.isEmpty() || m_generation == ThemeProvider::generation())
+        return;
+    ThemeProvider::lookUp(m_id, &m_renderer, &m_elementId);
+    m_generation = ThemeProvider::generation();
+}
+
+QSvgRenderer *RendererContainer::renderer() const
+{
+    resolve();
+    return m_renderer;
+}
+
+QString RendererContainer::elementId() const
+{
+    resolve();
+    return m_elementId;
+}
+
 bool RendererContainer::isValid() const
 {
+    resolve();
     if (!m_renderer || !m_renderer->isValid())
         return false;
     return m_elementId.isEmpty() || m_renderer->elementExists(m_elementId);

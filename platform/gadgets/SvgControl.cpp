@@ -41,12 +41,24 @@ SvgControl::SvgControl(const QString &drawingId, QQuickItem *parent)
     reloadDrawing();
 }
 
+SvgControl::SvgControl(RendererContainer *renderer, QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , m_drawingId(renderer ? renderer->id() : QString())
+    , m_fixedRenderer(renderer && renderer->id().isEmpty() ? renderer : nullptr)
+{
+    setAntialiasing(true);
+    setMipmap(false);
+    setFillColor(Qt::transparent);
+    setAcceptedMouseButtons(Qt::NoButton);
+    reloadDrawing();
+}
+
 SvgControl::~SvgControl() = default;
 
 void SvgControl::reloadDrawing()
 {
     const QSizeF before = m_renderer ? defaultSize() : QSizeF();
-    m_renderer = ThemeProvider::getRendererFor(m_drawingId);
+    m_renderer = m_fixedRenderer ? m_fixedRenderer : ThemeProvider::getRendererFor(m_drawingId);
     m_origin = m_renderer->elementId().isEmpty() ? QPointF(0, 0) : m_renderer->bounds().topLeft();
     const QSizeF size = defaultSize();
     setSize(size);

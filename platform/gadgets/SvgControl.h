@@ -41,6 +41,8 @@ class SvgControl : public QQuickPaintedItem
 
 public:
     explicit SvgControl(const QString &drawingId, QQuickItem *parent = nullptr);
+    // A control on a drawing the caller already has (a theme provider's container).
+    explicit SvgControl(RendererContainer *renderer, QQuickItem *parent = nullptr);
     ~SvgControl() override;
 
     QString drawingId() const { return m_drawingId; }
@@ -111,6 +113,7 @@ private:
     void updateElementBounds();
 
     QString m_drawingId;
+    RendererContainer *m_fixedRenderer = nullptr;
     RendererContainer *m_renderer = nullptr;
     QPointF m_origin;
     std::vector<std::unique_ptr<SvgElement>> m_elements;

@@ -8,6 +8,11 @@ SvgControlObject::SvgControlObject(const QString &drawingId, QQuickItem *parent)
 {
 }
 
+SvgControlObject::SvgControlObject(RendererContainer *renderer, QQuickItem *parent)
+    : SvgControl(renderer, parent)
+{
+}
+
 void SvgControlObject::setCustomScale(double scale)
 {
     m_customScale = scale;

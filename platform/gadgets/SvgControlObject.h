@@ -16,6 +16,7 @@ class SvgControlObject : public SvgControl
 
 public:
     explicit SvgControlObject(const QString &drawingId, QQuickItem *parent = nullptr);
+    explicit SvgControlObject(RendererContainer *renderer, QQuickItem *parent = nullptr);
 
     // The gadget's scale, for the control's own layout and drawing resolution.
     virtual void setCustomScale(double scale);

@@ -37,6 +37,73 @@ const QString ThemeProvider::WEBSERVER_SYSTEM = QStringLiteral("webServerSystem"
 const QString ThemeProvider::SOUND_SYSTEM = QStringLiteral("soundSystem");
 const QString ThemeProvider::ENERGY_SYSTEM = QStringLiteral("energySystem");
 const QString ThemeProvider::LOAD_MANAGEMENT_SYSTEM = QStringLiteral("loadManagementSystem");
+const QString ThemeProvider::COMMAND_CONTROL = QStringLiteral("commandControl");
+const QString ThemeProvider::COMMAND_CONTROL_2 = QStringLiteral("commandControl2");
+const QString ThemeProvider::WINDOW_FRAME = QStringLiteral("windowFrame");
+const QString ThemeProvider::ERROR_INDICATOR = QStringLiteral("errorIndicator");
+const QString ThemeProvider::LIGHTS = QStringLiteral("lights");
+const QString ThemeProvider::LIGHTS_GROUP = QStringLiteral("lightsGroup");
+const QString ThemeProvider::ON = QStringLiteral("on");
+const QString ThemeProvider::OFF = QStringLiteral("off");
+const QString ThemeProvider::AUTOMATION = QStringLiteral("automation");
+const QString ThemeProvider::MOTOR_UP = QStringLiteral("motorUp");
+const QString ThemeProvider::MOTOR_DOWN = QStringLiteral("motorDown");
+const QString ThemeProvider::MOTOR_OPEN = QStringLiteral("motorOpen");
+const QString ThemeProvider::MOTOR_CLOSE = QStringLiteral("motorClose");
+const QString ThemeProvider::STOP = QStringLiteral("stop");
+const QString ThemeProvider::SHUTTER = QStringLiteral("shutter");
+const QString ThemeProvider::SHUTTER_UP = QStringLiteral("shutterUp");
+const QString ThemeProvider::SHUTTER_DOWN = QStringLiteral("shutterDown");
+const QString ThemeProvider::SHUTTER_GROUP = QStringLiteral("shutterGroup");
+const QString ThemeProvider::CURTAIN = QStringLiteral("curtain");
+const QString ThemeProvider::CURTAIN_OPEN = QStringLiteral("curtainOpen");
+const QString ThemeProvider::CURTAIN_CLOSE = QStringLiteral("curtainClose");
+const QString ThemeProvider::CURTAIN_GROUP = QStringLiteral("curtainGroup");
+const QString ThemeProvider::SCENARIO = QStringLiteral("scenario");
+const QString ThemeProvider::START = QStringLiteral("start");
+const QString ThemeProvider::SCENARIO_ENABLE = QStringLiteral("scenarioEnable");
+const QString ThemeProvider::SCENARIO_DISABLE = QStringLiteral("scenarioDisable");
+const QString ThemeProvider::PRESENCE = QStringLiteral("presence");
+const QString ThemeProvider::LIGHT_SENSOR = QStringLiteral("lightSensor");
+const QString ThemeProvider::WEBSERVER = QStringLiteral("webServer");
+const QString ThemeProvider::WEB_SERVER_VIEW = QStringLiteral("webServerView");
+const QString ThemeProvider::THERMOREGULATION = QStringLiteral("thermoregulation");
+const QString ThemeProvider::THERMOREGULATOR = QStringLiteral("thermoregulator");
+const QString ThemeProvider::AIRCONDITIONER = QStringLiteral("airConditioner");
+const QString ThemeProvider::FAHRENHEIT = QStringLiteral("fahrenheit");
+const QString ThemeProvider::CELSIUS = QStringLiteral("celsius");
+const QString ThemeProvider::THERMO_FANCOIL_LOW = QStringLiteral("thermoFancoilLow");
+const QString ThemeProvider::THERMO_FANCOIL_MEDIUM = QStringLiteral("thermoFancoilMedium");
+const QString ThemeProvider::THERMO_FANCOIL_HIGH = QStringLiteral("thermoFancoilHigh");
+const QString ThemeProvider::THERMO_FANCOIL_AUTOMATIC = QStringLiteral("thermoFancoilAutomatic");
+const QString ThemeProvider::THERMO_FANCOIL_SILENT = QStringLiteral("thermoFancoilSilent");
+const QString ThemeProvider::THERMO_HEATING = QStringLiteral("thermoHeating");
+const QString ThemeProvider::THERMO_COOLING = QStringLiteral("thermoCooling");
+const QString ThemeProvider::THERMO_FAN = QStringLiteral("thermoFan");
+const QString ThemeProvider::THERMO_DRY = QStringLiteral("thermoDry");
+const QString ThemeProvider::THERMO_AUTOMATIC = QStringLiteral("thermoAutomatic");
+const QString ThemeProvider::THERMO_ANTIFREEZE = QStringLiteral("thermoAntifreeze");
+const QString ThemeProvider::THERMO_MANUAL = QStringLiteral("thermoManual");
+const QString ThemeProvider::THERMO_SWING_ON = QStringLiteral("thermoSwingOn");
+const QString ThemeProvider::THERMO_SWING_OFF = QStringLiteral("thermoSwingOff");
+const QString ThemeProvider::SOUND = QStringLiteral("sound");
+const QString ThemeProvider::AMPLIFIER = QStringLiteral("amplifier");
+const QString ThemeProvider::AMPLIFIER_GROUP = QStringLiteral("amplifierGroup");
+const QString ThemeProvider::PREV_TRACK = QStringLiteral("prevTrack");
+const QString ThemeProvider::NEXT_TRACK = QStringLiteral("nextTrack");
+const QString ThemeProvider::ENERGY = QStringLiteral("energy");
+const QString ThemeProvider::ENERGY_ELECTRICITY = QStringLiteral("energyElectricity");
+const QString ThemeProvider::ENERGY_WATER = QStringLiteral("energyWater");
+const QString ThemeProvider::ENERGY_GAS = QStringLiteral("energyGas");
+const QString ThemeProvider::ENERGY_DOMESTIC_HOT_WATER = QStringLiteral("energyDomesticHotWater");
+const QString ThemeProvider::ENERGY_HEATING_OR_COOLING = QStringLiteral("energyHeatingOrCooling");
+const QString ThemeProvider::LOAD_MANAGEMENT = QStringLiteral("loadManagement");
+const QString ThemeProvider::LOAD_MANAGEMENT_VIEW = QStringLiteral("loadManagementView");
+const QString ThemeProvider::LOAD_OK = QStringLiteral("loadOk");
+const QString ThemeProvider::LOAD_UNPLUGGED = QStringLiteral("loadUnplugged");
+const QString ThemeProvider::LOAD_CONTROLLED = QStringLiteral("loadControlled");
+const QString ThemeProvider::LOAD_UNCONTROLLED = QStringLiteral("loadUncontrolled");
+const QString ThemeProvider::LOAD_INFO = QStringLiteral("loadInfo");
 
 namespace {
 
@@ -47,8 +114,9 @@ struct ThemeState
     int generation = 1;
     // Renderers by file path, containers by id; both live until clear().
     QHash<QString, QSvgRenderer *> renderers;
-    QHash<QString, RendererContainer *> containers;
     std::vector<std::unique_ptr<QSvgRenderer>> ownedRenderers;
+    // Containers by id, kept for the whole run so that the pointers handed out stay valid.
+    QHash<QString, RendererContainer *> containers;
     std::vector<std::unique_ptr<RendererContainer>> ownedContainers;
     QSvgRenderer emptyRenderer;
 };
@@ -91,16 +159,6 @@ QSvgRenderer *rendererForFile(const QString &path)
     QSvgRenderer *raw = renderer.get();
     s.ownedRenderers.push_back(std::move(renderer));
     s.renderers.insert(path, raw);
-    return raw;
-}
-
-RendererContainer *makeContainer(const QString &id, QSvgRenderer *renderer, const QString &element)
-{
-    ThemeState &s = state();
-    auto container = std::make_unique<RendererContainer>(renderer, element);
-    RendererContainer *raw = container.get();
-    s.ownedContainers.push_back(std::move(container));
-    s.containers.insert(id, raw);
     return raw;
 }
 
@@ -182,23 +240,38 @@ RendererContainer *ThemeProvider::getRendererFor(const QString &id)
     auto found = s.containers.constFind(id);
     if (found != s.containers.constEnd())
         return found.value();
+    std::unique_ptr<RendererContainer> container(new RendererContainer(id));
+    RendererContainer *raw = container.get();
+    s.ownedContainers.push_back(std::move(container));
+    s.containers.insert(id, raw);
+    return raw;
+}
 
+void ThemeProvider::lookUp(const QString &id, QSvgRenderer **renderer, QString *elementId)
+{
+    ThemeState &s = state();
     const QString file = themeFilePath(id + QStringLiteral(".svg"));
-    if (!file.isEmpty())
-        return makeContainer(id, rendererForFile(file), QString());
-
+    if (!file.isEmpty()) {
+        *renderer = rendererForFile(file);
+        elementId->clear();
+        return;
+    }
     for (const QString &folder : skinFolders()) {
         const QStringList files = QDir(folder).entryList({ QStringLiteral("*.svg") }, QDir::Files,
                                                          QDir::Name);
         for (const QString &name : files) {
-            QSvgRenderer *renderer = rendererForFile(folder + QLatin1Char('/') + name);
-            if (renderer->isValid() && renderer->elementExists(id))
-                return makeContainer(id, renderer, id);
+            QSvgRenderer *r = rendererForFile(folder + QLatin1Char('/') + name);
+            if (r->isValid() && r->elementExists(id)) {
+                *renderer = r;
+                *elementId = id;
+                return;
+            }
         }
     }
     Log::Logger(1) << "RendererContainer* ThemeProvider::getRendererFor(const QString&)"
                    << ": no theme drawing " << id;
-    return makeContainer(id, &s.emptyRenderer, id);
+    *renderer = &s.emptyRenderer;
+    *elementId = id;
 }
 
 QString ThemeProvider::fileContentsToString(const QString &fileName, bool *ok)
@@ -242,9 +315,8 @@ QImage ThemeProvider::renderImage(const QString &fileName, const QSize &size)
 void ThemeProvider::clear()
 {
     ThemeState &s = state();
-    s.containers.clear();
+    // The containers stay (they are handed out); they look their drawing up again.
     s.renderers.clear();
-    s.ownedContainers.clear();
     s.ownedRenderers.clear();
     ++s.generation;
 }

@@ -1,0 +1,381 @@
+#include "gadgets/UserConfigurationAreaDialog.h"
+
+#include "gadgets/ThemeProvider.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace Kelvora {
+namespace Gadgets {
+
+namespace {
+enum LabelIndex {
+    LabelLanguage,
+    LabelDimension,
+    LabelTransparency,
+    LabelHideLabels,
+    LabelGoHome,
+    LabelSkin,
+    LabelTemperature,
+    LabelLaunch,
+    LabelProject,
+    LabelCount
+};
+} // namespace
+
+UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("userConfigurationAreaDialog"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_languageBox = new QComboBox(this);
+    m_languageBox->setObjectName(QStringLiteral("languageBox"));
+    m_dimensionSlider = new QSlider(Qt::Horizontal, this);
+    m_dimensionSlider->setObjectName(QStringLiteral("dimensionSlider"));
+    m_dimensionSlider->setRange(MIN_DIMENSION, MAX_DIMENSION);
+    m_dimensionValue = new QLabel(this);
+    m_transparencySlider = new QSlider(Qt::Horizontal, this);
+    m_transparencySlider->setObjectName(QStringLiteral("transparencySlider"));
+    m_transparencySlider->setRange(0, MAX_TRANSPARENCY);
+    m_transparencyValue = new QLabel(this);
+    m_hideLabelsBox = new QSpinBox(this);
+    m_hideLabelsBox->setObjectName(QStringLiteral("hideLabelsBox"));
+    m_hideLabelsBox->setRange(0, MAX_TIMEOUT);
+    m_goHomeBox = new QSpinBox(this);
+    m_goHomeBox->setObjectName(QStringLiteral("goHomeBox"));
+    m_goHomeBox->setRange(0, MAX_TIMEOUT);
+    m_skinBox = new QComboBox(this);
+    m_skinBox->setObjectName(QStringLiteral("skinBox"));
+    m_temperatureBox = new QComboBox(this);
+    m_temperatureBox->setObjectName(QStringLiteral("temperatureBox"));
+    m_temperatureBox->addItem(QString(), 0);
+    m_temperatureBox->addItem(QString(), 1);
+    m_launchBox = new QCheckBox(this);
+    m_launchBox->setObjectName(QStringLiteral("launchBox"));
+    m_projectField = new QLineEdit(this);
+    m_projectField->setObjectName(QStringLiteral("projectField"));
+    m_projectField->setReadOnly(true);
+    m_chooseButton = new QPushButton(this);
+    m_chooseButton->setObjectName(QStringLiteral("chooseButton"));
+    m_defaultButton = new QPushButton(this);
+    m_defaultButton->setObjectName(QStringLiteral("defaultButton"));
+    m_okButton = new QPushButton(this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    for (int i = 0; i < LabelCount; ++i)
+        m_labels[i] = new QLabel(this);
+
+    auto *form = new QFormLayout;
+    auto *dimensionRow = new QHBoxLayout;
+    dimensionRow->addWidget(m_dimensionSlider, 1);
+    dimensionRow->addWidget(m_dimensionValue);
+    auto *transparencyRow = new QHBoxLayout;
+    transparencyRow->addWidget(m_transparencySlider, 1);
+    transparencyRow->addWidget(m_transparencyValue);
+    auto *projectRow = new QHBoxLayout;
+    projectRow->addWidget(m_projectField, 1);
+    projectRow->addWidget(m_chooseButton);
+    projectRow->addWidget(m_defaultButton);
+    form->addRow(m_labels[LabelLanguage], m_languageBox);
+    form->addRow(m_labels[LabelDimension], dimensionRow);
+    form->addRow(m_labels[LabelTransparency], transparencyRow);
+    form->addRow(m_labels[LabelHideLabels], m_hideLabelsBox);
+    form->addRow(m_labels[LabelGoHome], m_goHomeBox);
+    form->addRow(m_labels[LabelSkin], m_skinBox);
+    form->addRow(m_labels[LabelTemperature], m_temperatureBox);
+    form->addRow(m_labels[LabelLaunch], m_launchBox);
+    form->addRow(m_labels[LabelProject], projectRow);
+    for (int i = 0; i < LabelCount; ++i)
+        m_labels[i]->setBuddy(form->itemAt(i, QFormLayout::FieldRole)->widget());
+    m_labels[LabelDimension]->setBuddy(m_dimensionSlider);
+    m_labels[LabelTransparency]->setBuddy(m_transparencySlider);
+    m_labels[LabelProject]->setBuddy(m_projectField);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addStretch(1);
+    main->addLayout(buttons);
+
+    connect(m_dimensionSlider, &QSlider::valueChanged, this, [this](int value) {
+        m_dimensionValue->setText(tr("%1 %").arg(value));
+        Q_EMIT dimensionChanged(value);
+    });
+    connect(m_transparencySlider, &QSlider::valueChanged, this, [this](int value) {
+        m_transparencyValue->setText(tr("%1 %").arg(value));
+        Q_EMIT transparencyChanged(value);
+    });
+    connect(m_chooseButton, &QPushButton::clicked, this,
+            &UserConfigurationAreaDialog::chooseInstallationConfigurationFile);
+    connect(m_defaultButton, &QPushButton::clicked, this, &UserConfigurationAreaDialog::reloadDefault);
+    connect(m_okButton, &QPushButton::clicked, this, &UserConfigurationAreaDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UserConfigurationAreaDialog::reject);
+
+    m_dimensionValue->setText(tr("%1 %").arg(m_dimensionSlider->value()));
+    m_transparencyValue->setText(tr("%1 %").arg(m_transparencySlider->value()));
+    retranslateUi();
+    updateProjectField();
+}
+
+UserConfigurationAreaDialog::~UserConfigurationAreaDialog() = default;
+
+void UserConfigurationAreaDialog::retranslateUi()
+{
+    setWindowTitle(tr("Settings"));
+    m_labels[LabelLanguage]->setText(tr("&Language:"));
+    m_labels[LabelDimension]->setText(tr("Gadget &size:"));
+    m_labels[LabelTransparency]->setText(tr("&Transparency:"));
+    m_labels[LabelHideLabels]->setText(tr("&Hide labels after:"));
+    m_labels[LabelGoHome]->setText(tr("Back to &home page after:"));
+    m_labels[LabelSkin]->setText(tr("S&kin:"));
+    m_labels[LabelTemperature]->setText(tr("Temperature &unit:"));
+    m_labels[LabelLaunch]->setText(tr("Start at &login:"));
+    m_labels[LabelProject]->setText(tr("&Project:"));
+    m_hideLabelsBox->setSuffix(tr(" s"));
+    m_goHomeBox->setSuffix(tr(" s"));
+    m_hideLabelsBox->setSpecialValueText(tr("Never"));
+    m_goHomeBox->setSpecialValueText(tr("Never"));
+    m_temperatureBox->setItemText(0, tr("Celsius (\u00b0C)"));
+    m_temperatureBox->setItemText(1, tr("Fahrenheit (\u00b0F)"));
+    m_launchBox->setText(tr("Start the gadget when I log in"));
+    m_chooseButton->setText(tr("&Choose..."));
+    m_defaultButton->setText(tr("&Default"));
+    m_okButton->setText(tr("OK"));
+    m_cancelButton->setText(tr("Cancel"));
+    m_dimensionSlider->setAccessibleName(tr("Gadget size"));
+    m_transparencySlider->setAccessibleName(tr("Transparency"));
+    m_projectField->setAccessibleName(tr("Project"));
+    updateProjectField();
+}
+
+void UserConfigurationAreaDialog::setLanguage(
+        const QString &language, const QList<Kelvora::Utilities::Localization::LocaleData> &locales)
+{
+    m_languageBox->clear();
+    for (const auto &locale : locales) {
+        const QString shown = locale.displayName().isEmpty() ? locale.englishName()
+                                                             : locale.displayName();
+        m_languageBox->addItem(shown, locale.locale());
+    }
+    int index = m_languageBox->findData(language);
+    if (index < 0 && !language.isEmpty()) {
+        m_languageBox->addItem(language, language);
+        index = m_languageBox->count() - 1;
+    }
+    m_languageBox->setCurrentIndex(index);
+}
+
+QString UserConfigurationAreaDialog::language() const
+{
+    return m_languageBox->currentData().toString();
+}
+
+void UserConfigurationAreaDialog::setDimension(int dimension)
+{
+    m_dimensionSlider->setValue(dimension);
+}
+
+int UserConfigurationAreaDialog::dimension() const
+{
+    return m_dimensionSlider->value();
+}
+
+void UserConfigurationAreaDialog::setTransparency(int transparency)
+{
+    m_transparencySlider->setValue(transparency);
+}
+
+int UserConfigurationAreaDialog::transparency() const
+{
+    return m_transparencySlider->value();
+}
+
+void UserConfigurationAreaDialog::setHideLabelsTimeout(int seconds)
+{
+    m_hideLabelsBox->setValue(seconds);
+}
+
+int UserConfigurationAreaDialog::hideLabelsTimeout() const
+{
+    return m_hideLabelsBox->value();
+}
+
+void UserConfigurationAreaDialog::setGoHomepageTimeout(int seconds)
+{
+    m_goHomeBox->setValue(seconds);
+}
+
+int UserConfigurationAreaDialog::goHomepageTimeout() const
+{
+    return m_goHomeBox->value();
+}
+
+void UserConfigurationAreaDialog::loadSkins(const QString &skinsDirPath)
+{
+    const QString current = skin();
+    QStringList skins = QDir(ThemeProvider::THEMES_RESOURCE_PATH)
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (!skinsDirPath.isEmpty()) {
+        const QStringList own = QDir(skinsDirPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : own)
+            if (!skins.contains(name))
+                skins.append(name);
+    }
+    skins.sort();
+    m_skinBox->clear();
+    for (const QString &name : skins)
+        m_skinBox->addItem(name, name);
+    if (!current.isEmpty())
+        setSkin(current);
+}
+
+void UserConfigurationAreaDialog::setSkin(const QString &skin)
+{
+    int index = m_skinBox->findData(skin);
+    if (index < 0 && !skin.isEmpty()) {
+        m_skinBox->addItem(skin, skin);
+        index = m_skinBox->count() - 1;
+    }
+    m_skinBox->setCurrentIndex(index);
+}
+
+QString UserConfigurationAreaDialog::skin() const
+{
+    return m_skinBox->currentData().toString();
+}
+
+void UserConfigurationAreaDialog::setTemperatureUnit(int unit)
+{
+    m_temperatureBox->setCurrentIndex(unit == 1 ? 1 : 0);
+}
+
+int UserConfigurationAreaDialog::temperatureUnit() const
+{
+    return m_temperatureBox->currentData().toInt();
+}
+
+void UserConfigurationAreaDialog::setLaunchAtStartup(bool launch)
+{
+    m_launchBox->setChecked(launch);
+}
+
+bool UserConfigurationAreaDialog::launchAtStartup() const
+{
+    return m_launchBox->isChecked();
+}
+
+bool UserConfigurationAreaDialog::setProjectFilePath(const QString &path)
+{
+    if (m_isInDemoMode)
+        return false;
+    m_projectFilePath = path;
+    updateProjectField();
+    return true;
+}
+
+void UserConfigurationAreaDialog::updateProjectField()
+{
+    if (m_projectFilePath.isEmpty()) {
+        m_projectField->setText(tr("Default project"));
+        m_projectField->setToolTip(QString());
+    } else {
+        m_projectField->setText(QFileInfo(m_projectFilePath).fileName());
+        m_projectField->setToolTip(QDir::toNativeSeparators(m_projectFilePath));
+    }
+}
+
+void UserConfigurationAreaDialog::setIsInDemoMode(bool on)
+{
+    m_isInDemoMode = on;
+    m_chooseButton->setEnabled(!on);
+    m_defaultButton->setEnabled(!on);
+    m_projectField->setEnabled(!on);
+}
+
+void UserConfigurationAreaDialog::setFullScreenMode(bool on)
+{
+    m_isFullScreenMode = on;
+    m_dimensionSlider->setEnabled(!on);
+}
+
+void UserConfigurationAreaDialog::adjustComboboxesToTheWidestOne()
+{
+    const QList<QComboBox *> boxes { m_languageBox, m_skinBox, m_temperatureBox };
+    int widest = 0;
+    for (QComboBox *box : boxes) {
+        box->setMinimumWidth(0);
+        widest = qMax(widest, box->sizeHint().width());
+    }
+    for (QComboBox *box : boxes)
+        box->setMinimumWidth(widest);
+}
+
+void UserConfigurationAreaDialog::showMaxRestore()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void UserConfigurationAreaDialog::accept()
+{
+    finish(true);
+}
+
+void UserConfigurationAreaDialog::reject()
+{
+    finish(false);
+}
+
+void UserConfigurationAreaDialog::finish(bool confirmed)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_isCancelled = !confirmed;
+    setResult(confirmed ? QDialog::Accepted : QDialog::Rejected);
+    hide();
+    Q_EMIT dialogClosed();
+}
+
+void UserConfigurationAreaDialog::closeEvent(QCloseEvent *event)
+{
+    // The window's close button cancels; a close after the dialog finished just closes.
+    if (!m_finished) {
+        m_finished = true;
+        m_isCancelled = true;
+        QDialog::closeEvent(event);
+        Q_EMIT dialogClosed();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void UserConfigurationAreaDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+} // namespace Gadgets
+} // namespace Kelvora
