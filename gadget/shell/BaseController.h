@@ -4,6 +4,7 @@
 #include "driver/Address.h"
 #include "driver/QuorinListener.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -313,6 +314,17 @@ private:
     FavoriteWindow *favoriteOfSender() const;
     FavoriteWindow *favoriteOf(int deviceId, int subDeviceId) const;
     void askNavigationController(const char *member) const;
+    // The gadget is quitting (the application's "isShuttingDown" property, or Qt's own
+    // closing down): closing favorites then saves nothing.
+    static bool isShuttingDown();
+
+    // The devices' incoming WHERE texts (their own and the second forms) to their indices,
+    // made again whenever the device list is another one.
+    const QHash<QString, QList<int>> &incomingWhereIndex() const;
+
+    mutable QList<Devices::BaseDevice *> m_whereIndexDevices;
+    mutable QHash<QString, QList<int>> m_whereIndex;
+    mutable bool m_whereIndexValid = false;
 
     // The window of the last context-menu request (the menu acts on it alone).
     QPointer<FavoriteWindow> m_contextMenuWindow;

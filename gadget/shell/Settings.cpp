@@ -193,6 +193,10 @@ void Settings::initializeConfiguration()
         }
     } else {
         s_devicesConfiguration = Configuration::empty();
+        // No project file at all is no read error: the user is told there is no active
+        // configuration and how to make one.
+        if (!QFileInfo::exists(path))
+            error.clear();
         reloadTranslations(true, QString());
         if (!error.isEmpty()) {
             MessageBoxes::showOk(MessageBoxes::Critical, nullptr,

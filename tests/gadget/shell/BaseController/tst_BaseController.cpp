@@ -1,0 +1,777 @@
+#include "PageRig.h"
+
+#include "devices/ActuatorDeviceProperties.h"
+#include "devices/BaseDevice.h"
+#include "devices/Configuration.h"
+#include "devices/GuiProperties.h"
+#include "devices/SoundSourceDeviceProperties.h"
+#include "devices/ThermoregulationDeviceProperties.h"
+#include "devices/UserDeviceSettings.h"
+#include "gadget/shell/BaseController.h"
+#include "gadget/shell/FavoriteWindow.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadget/shell/Settings.h"
+#include "gadgets/FavoriteControl.h"
+#include "gadgets/Models/NavigationIcon.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/RendererContainer.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/IconRenderer.h"
+#include "utilities/InitSettings.h"
+#include "utilities/WidgetUtilities.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::FavoriteWindow;
+using Kelvora::DeviceControl::Settings;
+using Kelvora::DeviceControl::Controllers::BaseController;
+using Kelvora::Devices::BaseDevice;
+using Kelvora::Devices::DeviceAddress;
+using Kelvora::Gadgets::Models::NavigationIcon;
+using Kelvora::Gadgets::Utilities::IconRenderer;
+using Kelvora::QuorinDriver::Address;
+
+namespace {
+
+/*
+ * A page of the test: one device per record of the project (gateways left out), one icon
+ * per device. With sub-devices on, icon ids are device id * 100 + sub-device id.
+ */
+class TestPage : public BaseController
+{
+public:
+    TestPage(DeviceControl::NavigationWindow *window, int pageId = LIGHTS_PAGE_ID)
+        : BaseController(window), m_pageId(pageId)
+    { }
+
+    int controlledPageId() const override { return m_pageId; }
+    int controlledPageType() const override { return 2000; }
+    Address::DeviceType defaultDeviceType() const override { return Address::DeviceTypeLight; }
+
+    int loadDevices(const Devices::Configuration *configuration) override
+    {
+        clearDevices();
+        m_icons.clear();
+        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
+            if (int(record->m_deviceType) == WEB_SERVER_DEVICE_TYPE)
+                continue;
+            m_devices.append(new BaseDevice(record, configuration->getServerForDevice(record->m_id)));
+            const int iconId = m_subDevices ? record->m_id * 100 + 1 : record->m_id;
+            m_icons.append(NavigationIcon(IconRenderer(Gadgets::ThemeProvider::getRendererFor(
+                                                               Gadgets::ThemeProvider::LIGHTS_SYSTEM),
+                                                       {}),
+                                          record->m_description, iconId));
+        }
+        return int(m_devices.size());
+    }
+
+    void updateUIforDevice(const BaseDevice *device) override
+    {
+        m_redrawn.append(device->id());
+        const int index = indexOfIcon(device->id());
+        if (index >= 0)
+            setIconState(device->id(), device->m_isStatusKnown ? 0 : 1);
+    }
+
+    void updateDeviceStatus(BaseDevice *device) override
+    {
+        BaseController::updateDeviceStatus(device);
+        m_statusRequests.append(device->id());
+        device->m_isStatusKnown = false;
+        if (QuorinDriver::OpenDriver *driver = getDriver(device->m_serverId))
+            driver->requestLigthStatus(getAddressText(device->properties()->m_address));
+    }
+
+    bool handleNavigationIconClicked(const NavigationIcon &icon, int, bool) override
+    {
+        m_clicks.append(icon.m_id);
+        return true;
+    }
+
+    int getDeviceIdFromUniquieId(int uniqueId) const override
+    {
+        return m_subDevices ? uniqueId / 100 : uniqueId;
+    }
+    int getSubDeviceIdFromUniquieId(int uniqueId) const override
+    {
+        return m_subDevices ? uniqueId % 100 : 0;
+    }
+
+    void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite &favorite) override
+    {
+        m_restoredFavorites.append(favorite);
+    }
+
+    int m_pageId;
+    bool m_subDevices = false;
+    QList<int> m_redrawn;
+    QList<int> m_statusRequests;
+    QList<int> m_clicks;
+    QList<Devices::UserDeviceSettings::Favorite> m_restoredFavorites;
+    QList<QPoint> m_menuRequests;
+
+protected:
+    // No test waits on a modal menu.
+    void execContextMenu(QMenu *, const QPoint &globalPoint) override { m_menuRequests.append(globalPoint); }
+};
+
+QList<int> idsOf(const QList<BaseDevice *> &devices)
+{
+    QList<int> ids;
+    for (const BaseDevice *device : devices)
+        ids.append(device->id());
+    return ids;
+}
+
+} // namespace
+
+class tst_BaseController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundingHelpers_data();
+    void roundingHelpers();
+    void whereTexts_data();
+    void whereTexts();
+    void addressDeviceTypes_data();
+    void addressDeviceTypes();
+    void deviceMatching_data();
+    void deviceMatching();
+    void groupCoverage_data();
+    void groupCoverage();
+    void devicesOutliveTheirProject();
+    void connectionEvents_data();
+    void connectionEvents();
+    void statusRefreshPerGateway_data();
+    void statusRefreshPerGateway();
+    void driverLookups();
+    void clicksReachOnlyTheirPage();
+    void iconOrder();
+    void indicators_data();
+    void indicators();
+    void favoriteLifecycle();
+    void favoriteSettingsRoundTrip();
+    void closeConfigurationSavesNothing();
+    void noSaveDuringReload();
+    void contextMenuActsOnItsWindow();
+    void names_data();
+    void names();
+
+private:
+    std::unique_ptr<PageRig::Rig> m_rig;
+    std::unique_ptr<TestPage> m_page;
+    std::unique_ptr<Devices::Configuration> m_project;
+    PageRig::SmallProjectIds m_ids;
+};
+
+void tst_BaseController::initTestCase()
+{
+    PageRig::initialize();
+}
+
+void tst_BaseController::init()
+{
+    m_rig = std::make_unique<PageRig::Rig>();
+    m_project = PageRig::smallProject(&m_ids);
+    m_page = std::make_unique<TestPage>(m_rig->window());
+    m_rig->attach(m_page.get());
+    QCOMPARE(m_page->loadDevices(m_project.get()), 4);
+    m_rig->showPage(m_page->controlledPageId());
+}
+
+void tst_BaseController::cleanup()
+{
+    if (m_page) {
+        for (FavoriteWindow *window : m_page->favorites())
+            delete window;
+    }
+    m_page.reset();
+    m_project.reset();
+    m_rig.reset();
+}
+
+void tst_BaseController::roundingHelpers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("halfUp");
+    QTest::addColumn<int>("halfAwayFromZero");
+    QTest::newRow("2.5") << 2.5 << 3 << 3;
+    QTest::newRow("-2.5") << -2.5 << -2 << -3;
+    QTest::newRow("-0.5") << -0.5 << 0 << -1;
+    QTest::newRow("-1.4") << -1.4 << -1 << -1;
+    QTest::newRow("-1.6") << -1.6 << -2 << -2;
+    QTest::newRow("-1920.5") << -1920.5 << -1920 << -1921;
+    QTest::newRow("7.49") << 7.49 << 7 << 7;
+}
+
+void tst_BaseController::roundingHelpers()
+{
+    QFETCH(double, value);
+    QFETCH(int, halfUp);
+    QFETCH(int, halfAwayFromZero);
+    QCOMPARE(BaseController::roundHalfUp(value), halfUp);
+    QCOMPARE(BaseController::roundHalfAwayFromZero(value), halfAwayFromZero);
+}
+
+void tst_BaseController::whereTexts_data()
+{
+    QTest::addColumn<int>("areaId");
+    QTest::addColumn<int>("pointId");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("interfaceId");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("where");
+    const int gr = DeviceAddress::ADDRESS_GR;
+    const int amb = DeviceAddress::ADDRESS_AMB;
+    const int gen = DeviceAddress::ADDRESS_GEN;
+    QTest::newRow("point") << 1 << 5 << 3 << -1 << 0 << 0 << QStringLiteral("15");
+    QTest::newRow("point, two-digit area") << 10 << 15 << 3 << -1 << 0 << 0 << QStringLiteral("1015");
+    QTest::newRow("point on the local bus") << 2 << 1 << 4 << 1 << 0 << 0 << QStringLiteral("21#4#01");
+    QTest::newRow("area") << amb << 3 << 3 << -1 << 0 << 0 << QStringLiteral("3");
+    QTest::newRow("group") << gr << 5 << -1 << -1 << 0 << 0 << QStringLiteral("#5");
+    QTest::newRow("group on the private bus") << gr << 5 << 3 << -1 << 0 << 0 << QStringLiteral("#5#3");
+    QTest::newRow("general") << gen << 0 << -1 << -1 << 0 << 0 << QStringLiteral("0");
+    QTest::newRow("general on the private bus") << gen << 0 << 3 << -1 << 0 << 0 << QStringLiteral("0#3");
+    QTest::newRow("sound source, incoming") << 3 << -1 << -1 << -1 << 17 << 1 << QStringLiteral("5#2#3");
+    QTest::newRow("sound source, source area") << 3 << -1 << -1 << -1 << 17 << 2 << QStringLiteral("2#3");
+    QTest::newRow("energy meter") << 51 << -1 << -1 << -1 << 19 << 0 << QStringLiteral("551");
+    QTest::newRow("load") << 3 << -1 << -1 << -1 << 20 << 0 << QStringLiteral("73#0");
+}
+
+void tst_BaseController::whereTexts()
+{
+    QFETCH(int, areaId);
+    QFETCH(int, pointId);
+    QFETCH(int, level);
+    QFETCH(int, interfaceId);
+    QFETCH(int, deviceType);
+    QFETCH(int, direction);
+    QFETCH(QString, where);
+    const DeviceAddress address(areaId, pointId, level, interfaceId, 0);
+    QCOMPARE(BaseController::getAddressText(address, Address::DeviceType(deviceType),
+                                            Address::Direction(direction)),
+             where);
+    if (deviceType == 0 && direction == 0)
+        QCOMPARE(m_page->getAddressText(address), where); // the page's own family, direction 0
+}
+
+void tst_BaseController::addressDeviceTypes_data()
+{
+    QTest::addColumn<int>("configurationType");
+    QTest::addColumn<int>("addressType");
+    const QList<QPair<int, int>> table = { { 23001, 17 }, { 23002, 17 }, { 23004, 17 }, { 23003, 18 },
+                                           { 8002, 7 },   { 8001, 8 },   { 8004, 10 },  { 8003, 9 },
+                                           { 4001, 12 },  { 4003, 13 },  { 7051, 19 },  { 7061, 19 },
+                                           { 7071, 19 },  { 7081, 19 },  { 7091, 19 },  { 18001, 20 },
+                                           { 18002, 20 }, { 2001, 0 },   { 22001, 0 },  { -1, 0 } };
+    for (const auto &row : table)
+        QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
+}
+
+void tst_BaseController::addressDeviceTypes()
+{
+    QFETCH(int, configurationType);
+    QFETCH(int, addressType);
+    QCOMPARE(int(BaseController::getAddressDeviceType(configurationType)), addressType);
+}
+
+void tst_BaseController::deviceMatching_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("gateway");
+    QTest::addColumn<bool>("includeMultiAddress");
+    QTest::addColumn<QStringList>("devices"); // descriptions, in project order
+    const QStringList none;
+    QTest::newRow("point") << QStringLiteral("15") << 1 << false << QStringList { "Kitchen" };
+    QTest::newRow("point of the other gateway") << QStringLiteral("15") << 2 << false << none;
+    QTest::newRow("point on gateway 2") << QStringLiteral("31") << 2 << false << QStringList { "Garden" };
+    QTest::newRow("group device left out") << QStringLiteral("#3#3") << 1 << false << none;
+    QTest::newRow("group device asked for") << QStringLiteral("#3#3") << 1 << true << QStringList { "Downstairs" };
+    QTest::newRow("group frame covers no point device here")
+            << QStringLiteral("#7") << 1 << false << none;
+    QTest::newRow("zone, 99-zone form") << QStringLiteral("5") << 1 << false << QStringList { "Living zone" };
+    QTest::newRow("zone, command form") << QStringLiteral("#5") << 1 << false << QStringList { "Living zone" };
+    QTest::newRow("sound source, full form") << QStringLiteral("5#2#5") << 1 << false << QStringList { "Radio" };
+    QTest::newRow("sound source, short form") << QStringLiteral("2#5") << 1 << false << QStringList { "Radio" };
+    QTest::newRow("sound source, general") << QStringLiteral("6") << 1 << false << none;
+    QTest::newRow("no such device") << QStringLiteral("99") << 1 << false << none;
+}
+
+void tst_BaseController::deviceMatching()
+{
+    QFETCH(QString, where);
+    QFETCH(int, gateway);
+    QFETCH(bool, includeMultiAddress);
+    QFETCH(QStringList, devices);
+    using namespace Kelvora::Devices;
+    m_project->addDevice(m_ids.gateway1, new ThermoregulationDeviceProperties(
+                                                 -1, DeviceTypeZone99, DeviceAddress(0, 5, -1, -1, 0),
+                                                 QStringLiteral("Living zone")));
+    m_project->addDevice(m_ids.gateway1, new SoundSourceDeviceProperties(-1, DeviceTypeSoundSourceTuner,
+                                                                         DeviceAddress(5, -1, -1, -1, 0),
+                                                                         QStringLiteral("Radio")));
+    m_page->loadDevices(m_project.get());
+    const QList<int> indices =
+            m_page->getDeviceIndicesByAddress(where, m_rig->driver(gateway), includeMultiAddress);
+    QStringList names;
+    for (int index : indices)
+        names.append(m_page->devices().at(index)->name());
+    QCOMPARE(names, devices);
+}
+
+void tst_BaseController::groupCoverage_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("gateway");
+    QTest::addColumn<QStringList>("devices");
+    const QStringList none;
+    QTest::newRow("group 3") << QStringLiteral("#3") << 1 << QStringList { "Kitchen" };
+    QTest::newRow("group 7") << QStringLiteral("#7") << 1 << QStringList { "Kitchen" };
+    QTest::newRow("group 3 on gateway 2") << QStringLiteral("#3") << 2 << none;
+    QTest::newRow("group ignores pul") << QStringLiteral("#9") << 1 << QStringList { "Hall" };
+    QTest::newRow("group on the private bus") << QStringLiteral("#3#3") << 1 << QStringList { "Kitchen" };
+    QTest::newRow("group on a local bus") << QStringLiteral("#3#4#01") << 1 << none;
+    QTest::newRow("area 1") << QStringLiteral("1") << 1 << QStringList { "Kitchen" };
+    QTest::newRow("area 2: pul device left out") << QStringLiteral("2") << 1 << none;
+    QTest::newRow("general, any bus") << QStringLiteral("0") << 1 << QStringList { "Kitchen", "Cellar" };
+    QTest::newRow("general on the private bus") << QStringLiteral("0#3") << 1 << QStringList { "Kitchen" };
+    QTest::newRow("general on gateway 2") << QStringLiteral("0") << 2 << QStringList { "Garden" };
+    QTest::newRow("general on local bus 1") << QStringLiteral("0#4#01") << 1 << QStringList { "Cellar" };
+    QTest::newRow("general on local bus 2") << QStringLiteral("0#4#02") << 1 << none;
+    QTest::newRow("point covers nothing") << QStringLiteral("15") << 1 << none;
+    QTest::newRow("not a WHERE text") << QStringLiteral("x#") << 1 << none;
+}
+
+void tst_BaseController::groupCoverage()
+{
+    QFETCH(QString, where);
+    QFETCH(int, gateway);
+    QFETCH(QStringList, devices);
+    using namespace Kelvora::Devices;
+    BaseDeviceProperties *hall = m_project->getDeviceById(m_ids.hall);
+    hall->setAddress(DeviceAddress(2, 1, DeviceAddress::LEVEL_PRIVATE_RISER, -1, 1, { 9 }));
+    m_project->addDevice(m_ids.gateway1,
+                         new ActuatorDeviceProperties(-1, DeviceTypeActuator,
+                                                      DeviceAddress(4, 2, DeviceAddress::LEVEL_LOCAL_BUS, 1, 0),
+                                                      QStringLiteral("Cellar")));
+    m_page->loadDevices(m_project.get());
+    QStringList names;
+    for (const BaseDevice *device : m_page->getDevicesForGroupAddress(where, m_rig->driver(gateway)))
+        names.append(device->name());
+    QCOMPARE(names, devices);
+}
+
+void tst_BaseController::devicesOutliveTheirProject()
+{
+    // A reload deletes the project before the pages drop their devices.
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    m_project.reset();
+    QCOMPARE(idsOf(m_page->orderedDevices()), (QList<int> { m_ids.kitchen, m_ids.hall, m_ids.garden,
+                                                             m_ids.lightsGroup }));
+    QCOMPARE(m_page->getDeviceById(m_ids.kitchen)->name(), QStringLiteral("Kitchen"));
+    QCOMPARE(m_page->getAddressText(m_page->getDeviceById(m_ids.kitchen)->properties()->m_address),
+             QStringLiteral("15"));
+    m_page->closeConfiguration();
+    QVERIFY(m_page->favorites().isEmpty());
+}
+
+void tst_BaseController::connectionEvents_data()
+{
+    QTest::addColumn<int>("event"); // 0 authenticated, 1 disconnected, 2 communication error
+    QTest::addColumn<bool>("isMonitor");
+    QTest::newRow("authenticated, monitor") << 0 << true;
+    QTest::newRow("authenticated, command") << 0 << false;
+    QTest::newRow("disconnected, monitor") << 1 << true;
+    QTest::newRow("disconnected, command") << 1 << false;
+    QTest::newRow("error, monitor") << 2 << true;
+    QTest::newRow("error, command") << 2 << false;
+}
+
+void tst_BaseController::connectionEvents()
+{
+    QFETCH(int, event);
+    QFETCH(bool, isMonitor);
+    for (BaseDevice *device : m_page->devices())
+        device->m_isStatusKnown = true;
+    PageRig::RecordingDriver *driver = m_rig->driver(1);
+    if (event == 0)
+        driver->authenticate(isMonitor);
+    else if (event == 1)
+        driver->drop(isMonitor);
+    else
+        driver->fail(isMonitor);
+
+    const QList<int> gateway1 = { m_ids.kitchen, m_ids.hall, m_ids.lightsGroup };
+    if (!isMonitor) {
+        QVERIFY(m_page->m_statusRequests.isEmpty());
+        QVERIFY(m_page->m_redrawn.isEmpty());
+        QVERIFY(driver->m_sent.isEmpty());
+        for (const BaseDevice *device : m_page->devices())
+            QVERIFY(device->m_isStatusKnown);
+        return;
+    }
+    if (event == 0) {
+        QCOMPARE(m_page->m_statusRequests, gateway1);
+        QCOMPARE(driver->frames(), (QStringList { "*#1*15##", "*#1*21##", "*#1*#3#3##" }));
+        QVERIFY(m_rig->driver(2)->m_sent.isEmpty());
+        QCOMPARE(m_rig->navigation()->m_discoveries, 3);
+    } else {
+        QCOMPARE(m_page->m_redrawn, gateway1);
+        QVERIFY(m_page->m_statusRequests.isEmpty());
+        for (const BaseDevice *device : m_page->devices())
+            QCOMPARE(device->m_isStatusKnown, device->m_serverId != m_ids.gateway1);
+        QCOMPARE(m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen)).state(), 1);
+        QCOMPARE(m_page->icons().at(m_page->indexOfIcon(m_ids.garden)).state(), 0);
+    }
+}
+
+void tst_BaseController::statusRefreshPerGateway_data()
+{
+    QTest::addColumn<int>("gateway");
+    QTest::addColumn<QList<int>>("refreshed"); // indices into the project's lights
+    QTest::newRow("every gateway") << -1 << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("gateway 1") << 1 << QList<int> { 0, 1, 3 };
+    QTest::newRow("gateway 2") << 2 << QList<int> { 2 };
+    QTest::newRow("no such gateway") << 7 << QList<int> {};
+}
+
+void tst_BaseController::statusRefreshPerGateway()
+{
+    QFETCH(int, gateway);
+    QFETCH(QList<int>, refreshed);
+    const QList<int> order = { m_ids.kitchen, m_ids.hall, m_ids.garden, m_ids.lightsGroup };
+    QList<int> expected;
+    for (int index : refreshed)
+        expected.append(order.at(index));
+    m_page->updateStatus(gateway);
+    QCOMPARE(m_page->m_statusRequests, expected);
+}
+
+void tst_BaseController::driverLookups()
+{
+    QCOMPARE(m_page->getDriver(1), m_rig->driver(1));
+    QCOMPARE(m_page->getDriver(9), nullptr);
+    QCOMPARE(m_page->getServerId(m_rig->driver(2)), 2);
+    QCOMPARE(m_page->getServerId(nullptr), -1);
+    m_rig->driver(2)->setMonitorConnected(false);
+    QVERIFY(m_page->isServerConnected(1));
+    QVERIFY(!m_page->isServerConnected(2));
+    QVERIFY(!m_page->isServerConnected(9));
+    // A frame from a driver the page does not know matches nothing.
+    PageRig::RecordingDriver stranger;
+    QVERIFY(m_page->getDeviceIndicesByAddress(QStringLiteral("15"), &stranger, false).isEmpty());
+    QVERIFY(m_page->getServerDeviceIndexByDriver(m_rig->driver(1)) < 0);
+}
+
+void tst_BaseController::clicksReachOnlyTheirPage()
+{
+    // Two pages with an icon of the same id: the click goes to the page shown only.
+    TestPage thermo(m_rig->window(), BaseController::TERMO_PAGE_ID);
+    m_rig->attach(&thermo);
+    thermo.loadDevices(m_project.get());
+    const NavigationIcon icon = m_page->getIconByIndex(0);
+    const QList<BaseController *> creationOrder = { m_page.get(), &thermo };
+
+    m_rig->showPage(BaseController::TERMO_PAGE_ID);
+    bool accepted = false;
+    for (BaseController *controller : creationOrder) {
+        if (controller->offerNavigationIconClicked(icon, 0, false)) {
+            accepted = true;
+            break;
+        }
+    }
+    QVERIFY(accepted);
+    QVERIFY(m_page->m_clicks.isEmpty());
+    QCOMPARE(thermo.m_clicks, QList<int> { icon.m_id });
+
+    // On the home page only a page's own home icon reaches it.
+    m_rig->showPage(0);
+    const NavigationIcon home(IconRenderer(), QStringLiteral("Lights"), BaseController::LIGHTS_PAGE_ID);
+    QVERIFY(!thermo.offerNavigationIconClicked(home, 0, false));
+    QVERIFY(m_page->offerNavigationIconClicked(home, 0, false));
+    QVERIFY(!m_page->offerNavigationIconClicked(icon, 0, false));
+    QCOMPARE(m_page->m_clicks, QList<int> { BaseController::LIGHTS_PAGE_ID });
+}
+
+void tst_BaseController::iconOrder()
+{
+    m_page->reorderIcons({ m_ids.garden, 999, m_ids.kitchen });
+    QCOMPARE(idsOf(m_page->orderedDevices()),
+             (QList<int> { m_ids.garden, m_ids.kitchen, m_ids.hall, m_ids.lightsGroup }));
+
+    // Another page shown: the wheel's order is not this page's.
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    QVERIFY(!m_page->handleIconsReordered());
+    QCOMPARE(m_rig->navigation()->m_saves, 0);
+
+    m_rig->showPage(m_page->controlledPageId());
+    QList<NavigationIcon> shown = m_page->icons();
+    std::reverse(shown.begin(), shown.end());
+    m_rig->wheel()->setIcons(shown, false);
+    QVERIFY(m_page->handleIconsReordered());
+    QCOMPARE(idsOf(m_page->orderedDevices()),
+             (QList<int> { m_ids.lightsGroup, m_ids.hall, m_ids.kitchen, m_ids.garden }));
+    QCOMPARE(m_rig->navigation()->m_saves, 1);
+}
+
+void tst_BaseController::indicators_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<int>("count");
+    QTest::newRow("absent, show") << false << true << 2;
+    QTest::newRow("absent, hide") << false << false << 1;
+    QTest::newRow("present, show") << true << true << 2;
+    QTest::newRow("present, hide") << true << false << 1;
+}
+
+void tst_BaseController::indicators()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, show);
+    QFETCH(int, count);
+    using Gadgets::ThemeProvider;
+    Gadgets::RendererContainer *base = ThemeProvider::getRendererFor(ThemeProvider::LIGHTS_SYSTEM);
+    Gadgets::RendererContainer *other = ThemeProvider::getRendererFor(ThemeProvider::SOUND_SYSTEM);
+    Gadgets::RendererContainer *favorite = ThemeProvider::getRendererFor(ThemeProvider::FAVORITE_INDICATOR);
+    QList<Gadgets::RendererContainer *> indicators { other };
+    if (present)
+        indicators.append(favorite);
+    const IconRenderer result = BaseController::addRemoveIndicator(IconRenderer(base, indicators),
+                                                                   ThemeProvider::FAVORITE_INDICATOR, show);
+    QCOMPARE(result.baseRenderer(), base);
+    QCOMPARE(int(result.indicators().size()), count);
+    QCOMPARE(result.indicators().first(), other);
+    QCOMPARE(result.indicators().contains(favorite), show);
+}
+
+void tst_BaseController::favoriteLifecycle()
+{
+    PageRig::RigNavigationController *navigation = m_rig->navigation();
+    const NavigationIcon kitchen = m_page->getIconByIndex(m_page->indexOfIcon(m_ids.kitchen));
+
+    bool allowed = false;
+    m_page->handleRequestAllowedShortcut(kitchen, allowed);
+    QVERIFY(allowed);
+    QVERIFY(m_page->handleRequestShortcut(kitchen));
+    QCOMPARE(m_page->favorites().size(), 1);
+    QPointer<FavoriteWindow> window = m_page->favorites().first();
+    QCOMPARE(window->m_deviceId, m_ids.kitchen);
+    QCOMPARE(window->m_subDeviceId, 0);
+    QCOMPARE(window->scalePercent(), int(100 * Utilities::InitSettings::DEFAULT_FAVORITE_SCALE));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Kitchen"));
+    QCOMPARE(window->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(m_page->hasFavoriteFor(m_ids.kitchen));
+    QCOMPARE(m_page->getFavoriteById(m_ids.kitchen), window.data());
+    QCOMPARE(navigation->m_saves, 1);
+
+    // A second request for the same device: told, nothing made.
+    QVERIFY(!m_page->handleRequestShortcut(kitchen));
+    QCOMPARE(m_page->favorites().size(), 1);
+    QCOMPARE(m_rig->m_boxes.size(), 1);
+    QCOMPARE(m_rig->m_boxes.first().text, QStringLiteral("There is already a favorite item for this device"));
+    QCOMPARE(int(m_rig->m_boxes.first().icon), int(DeviceControl::MessageBoxes::Information));
+    QCOMPARE(m_rig->m_boxes.first().parent, static_cast<QWidget *>(m_rig->window()));
+
+    // A device the page does not have: nothing, no box.
+    const NavigationIcon stranger(IconRenderer(), QStringLiteral("?"), 4242);
+    m_page->handleRequestAllowedShortcut(stranger, allowed);
+    QVERIFY(!allowed);
+    QVERIFY(!m_page->handleRequestShortcut(stranger));
+    QCOMPARE(m_rig->m_boxes.size(), 1);
+
+    // Moving and resizing ask for the delayed save.
+    Q_EMIT window->moved(QPointF(1, 1));
+    Q_EMIT window->resized();
+    QCOMPARE(navigation->m_scheduledSaves, 2);
+
+    // Closed: forgotten, redrawn without the indicator, saved, released later.
+    m_page->m_redrawn.clear();
+    window->close();
+    QVERIFY(m_page->favorites().isEmpty());
+    QVERIFY(!m_page->hasFavoriteFor(m_ids.kitchen));
+    QCOMPARE(m_page->m_redrawn, QList<int> { m_ids.kitchen });
+    QCOMPARE(navigation->m_saves, 2);
+    QTRY_VERIFY(window.isNull());
+
+    // Closing while the gadget quits saves nothing.
+    QVERIFY(m_page->handleRequestShortcut(kitchen));
+    window = m_page->favorites().first();
+    qApp->setProperty("isShuttingDown", true);
+    window->close();
+    qApp->setProperty("isShuttingDown", QVariant());
+    QCOMPARE(navigation->m_saves, 3); // the creation's only
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_BaseController::favoriteSettingsRoundTrip()
+{
+    m_page->addFavorite(m_ids.hall, 0, QPoint(400, 300), false, true, 120);
+    FavoriteWindow *window = m_page->favorites().first();
+    const Devices::UserDeviceSettings::Favorite saved = m_page->getFavoriteSettings(window);
+    QCOMPARE(saved.deviceId(), m_ids.hall);
+    QCOMPARE(saved.subDeviceId(), 0);
+    QCOMPARE(saved.pageType(), 2000);
+    QCOMPARE(saved.scale(), 120.0);
+    QVERIFY(saved.onTop());
+    QCOMPARE(saved.extra(), 1.0);
+    m_page->closeConfiguration();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Devices::UserDeviceSettings settings;
+    settings.addFavorite(Devices::UserDeviceSettings::Favorite(m_ids.hall, 0, 2000, saved.x(), saved.y(),
+                                                               87.9, true, 1.0));
+    settings.addFavorite(Devices::UserDeviceSettings::Favorite(m_ids.kitchen, 0, 3000, 10, 10, 100.0, false, 1.0));
+    settings.addFavorite(Devices::UserDeviceSettings::Favorite(4242, 0, 2000, 10, 10, 100.0, false, 1.0));
+    settings.setItemName(m_ids.kitchen, QStringLiteral("Pantry\x01"));
+    const int pageKey = 17;
+    settings.setPageItemsOrder(pageKey, { m_ids.garden, m_ids.kitchen });
+    m_page->loadUserSettings(settings, pageKey);
+
+    QCOMPARE(m_page->favorites().size(), 1);
+    window = m_page->favorites().first();
+    QCOMPARE(window->m_deviceId, m_ids.hall);
+    QCOMPARE(window->scalePercent(), 87);
+    QVERIFY(Utilities::WidgetUtilities::isWidgetOnTop(window));
+    QCOMPARE(m_page->m_restoredFavorites.size(), 1);
+    const Devices::UserDeviceSettings::Favorite again = m_page->getFavoriteSettings(window);
+    QCOMPARE(QPoint(again.x(), again.y()), QPoint(saved.x(), saved.y()));
+    QCOMPARE(m_page->getDeviceById(m_ids.kitchen)->name(), QStringLiteral("Pantry"));
+    QCOMPARE(idsOf(m_page->orderedDevices()),
+             (QList<int> { m_ids.garden, m_ids.kitchen, m_ids.hall, m_ids.lightsGroup }));
+    QCOMPARE(m_rig->navigation()->m_saves, 0); // reopening saves nothing
+}
+
+void tst_BaseController::closeConfigurationSavesNothing()
+{
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    m_page->addFavorite(m_ids.garden, 0, QPoint(300, 100), false, false, 100);
+    QPointer<FavoriteWindow> first = m_page->favorites().at(0);
+    QPointer<FavoriteWindow> second = m_page->favorites().at(1);
+    m_page->closeConfiguration();
+    QVERIFY(m_page->favorites().isEmpty());
+    QCOMPARE(m_rig->navigation()->m_saves, 0);
+    QCOMPARE(m_rig->navigation()->m_scheduledSaves, 0);
+    QTRY_VERIFY(first.isNull() && second.isNull());
+}
+
+void tst_BaseController::noSaveDuringReload()
+{
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    FavoriteWindow *window = m_page->favorites().first();
+    Settings::setReloadInProgress(true);
+    bool accepted = false;
+    m_page->handleTextChanged(m_ids.kitchen, 0, QStringLiteral("Pantry"), accepted);
+    QVERIFY(accepted);
+    Q_EMIT window->moved(QPointF(2, 2));
+    window->close();
+    m_page->addFavorite(m_ids.garden, 0);
+    Settings::setReloadInProgress(false);
+    QCOMPARE(m_rig->navigation()->m_saves, 0);
+    QCOMPARE(m_rig->navigation()->m_scheduledSaves, 0);
+    bool again = false;
+    m_page->handleTextChanged(m_ids.kitchen, 0, QStringLiteral("Larder"), again);
+    QCOMPARE(m_rig->navigation()->m_saves, 1);
+}
+
+void tst_BaseController::contextMenuActsOnItsWindow()
+{
+    m_page->m_subDevices = true;
+    m_page->loadDevices(m_project.get());
+    m_page->addFavorite(m_ids.kitchen, 1, QPoint(100, 100), false, false, 100);
+    m_page->addFavorite(m_ids.kitchen, 2, QPoint(300, 100), false, false, 100);
+    QPointer<FavoriteWindow> first = m_page->favorites().at(0);
+    QPointer<FavoriteWindow> second = m_page->favorites().at(1);
+
+    QMenu *menu = m_page->favoriteContextMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("contextMenu"));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 6);
+    QStringList texts;
+    for (QAction *action : actions)
+        texts.append(action->text());
+    QCOMPARE(texts, (QStringList { "Always on top", "Refresh", "Show main window", QString(),
+                                  "Remove favorite", "Quit application" }));
+    QVERIFY(actions.at(0)->isCheckable());
+    QVERIFY(actions.at(3)->isSeparator());
+
+    Q_EMIT second->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(m_page->m_menuRequests.size(), 1);
+    QCOMPARE(m_page->contextMenuWindow(), second.data());
+    QVERIFY(!actions.at(0)->isChecked());
+    actions.at(0)->trigger(); // always on top: the window of the menu only
+    QVERIFY(Utilities::WidgetUtilities::isWidgetOnTop(second));
+    QVERIFY(!Utilities::WidgetUtilities::isWidgetOnTop(first));
+    actions.at(1)->trigger(); // refresh: that window's device
+    QCOMPARE(m_page->m_statusRequests, QList<int> { m_ids.kitchen });
+    actions.at(4)->trigger(); // remove: that window only
+    QCOMPARE(m_page->favorites(), QList<FavoriteWindow *> { first.data() });
+    QTRY_VERIFY(second.isNull());
+
+    // The window of the request is gone: the entries do nothing.
+    Q_EMIT first->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(m_page->contextMenuWindow(), first.data());
+    m_page->handleFavoriteClose(first);
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(m_page->contextMenuWindow(), nullptr);
+    actions.at(4)->trigger();
+    actions.at(0)->trigger();
+    actions.at(1)->trigger();
+    QCOMPARE(m_page->m_statusRequests.size(), 1);
+
+    actions.at(5)->trigger();
+    QCOMPARE(m_rig->navigation()->m_quits, 1);
+}
+
+void tst_BaseController::names_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("Pantry") << true << QStringLiteral("Pantry");
+    QTest::newRow("spaces around") << QStringLiteral("  Pantry \n") << true << QStringLiteral("Pantry");
+    QTest::newRow("tab inside") << QStringLiteral("Pan\ttry") << true << QStringLiteral("Pantry");
+    QTest::newRow("control characters") << QStringLiteral("Pan\x01try\x1f") << true << QStringLiteral("Pantry");
+    QTest::newRow("line separator") << QString::fromUtf8("Pantry\u2028") << true << QStringLiteral("Pantry");
+    QTest::newRow("accented") << QString::fromUtf8("Dépense") << true << QString::fromUtf8("Dépense");
+    QTest::newRow("empty") << QString() << false << QStringLiteral("Kitchen");
+    QTest::newRow("only control characters") << QStringLiteral("\x01\x02 ") << false << QStringLiteral("Kitchen");
+}
+
+void tst_BaseController::names()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, name);
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    bool result = !accepted;
+    m_page->handleTextChanged(m_ids.kitchen, 0, text, result);
+    QCOMPARE(result, accepted);
+    QCOMPARE(m_page->getDeviceById(m_ids.kitchen)->name(), name);
+    QCOMPARE(m_page->favorites().first()->windowTitle(), name);
+    QCOMPARE(m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen)).tooltip(), accepted ? name : QString());
+    QCOMPARE(m_rig->navigation()->m_saves, accepted ? 1 : 0);
+
+    // A device the page does not have: left as it was.
+    bool untouched = true;
+    m_page->handleTextChanged(4242, 0, QStringLiteral("X"), untouched);
+    QVERIFY(untouched);
+}
+
+QTEST_MAIN(tst_BaseController)
+#include "tst_BaseController.moc"
