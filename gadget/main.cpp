@@ -48,7 +48,6 @@ int main(int argc, char **argv)
 
     Utilities::Globals::installNoDebugOutputMsgHandlerIfNeeded();
     Gadgets::ThemeProvider::initResources();
-    DeviceControl::GraphicsBackend::select();
 
     // A later start hands its arguments over with absolute paths, so that the running
     // instance finds the files whatever its own working folder.
@@ -61,6 +60,8 @@ int main(int argc, char **argv)
         return 0;
 
     QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
+    // Qt Quick's renderer, chosen before the first window: software where OpenGL is missing.
+    DeviceControl::GraphicsBackend::select();
     Utilities::Localization::TranslatorsManager::instance()->setAdditionalTranslatableTargets(
             {Utilities::Globals::gadgetsLibName(), Utilities::Globals::devicesLibName()});
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/DeviceControl.png")));
@@ -108,7 +109,9 @@ int main(int argc, char **argv)
             QObject::connect(application.get(), &Application::appStartRequested, &window,
                              &NavigationWindow::onAppStartRequest);
             window.showTo();
-            Utilities::GeneralUtilities::startAutoUpdateIfNeeded();
+            // The update check reaches the network: not in no-server mode.
+            if (!Settings::instance()->noServer())
+                Utilities::GeneralUtilities::startAutoUpdateIfNeeded();
             exitCode = QApplication::exec();
         }
         Log::Logger::close();

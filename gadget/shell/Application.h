@@ -18,6 +18,7 @@ namespace DeviceControl {
 class Application : public Utilities::SingleInstanceApplication
 {
     Q_OBJECT
+    Q_PROPERTY(bool isShuttingDown READ isShuttingDown)
 
 public:
     // Set once the desktop asked the application to commit its data (log-out); never reset.
@@ -25,6 +26,8 @@ public:
 
     Application(int &argc, char **argv, const QString &key);
     ~Application() override;
+
+    bool isShuttingDown() const { return s_isShuttingDown; }
 
     // The file of the last file-open event; empty when none came.
     QString fileName() const { return m_fileName; }

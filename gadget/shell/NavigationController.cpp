@@ -28,6 +28,8 @@
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/NavigationLabels.h"
+#include "gadgets/SvgButton.h"
+#include "gadgets/SvgControl.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "gadgets/Utilities/IconRenderer.h"
@@ -69,6 +71,18 @@ const int MAX_PERCENT = 100;
 NavigationController::DriverFactory &driverFactory()
 {
     static NavigationController::DriverFactory factory;
+    return factory;
+}
+
+NavigationController::PageControllersFactory &pageControllersFactory()
+{
+    static NavigationController::PageControllersFactory factory;
+    return factory;
+}
+
+NavigationController::TransportFactory &transportFactory()
+{
+    static NavigationController::TransportFactory factory;
     return factory;
 }
 
@@ -123,6 +137,16 @@ void NavigationController::setDriverFactory(DriverFactory factory)
     driverFactory() = std::move(factory);
 }
 
+void NavigationController::setPageControllersFactory(PageControllersFactory factory)
+{
+    pageControllersFactory() = std::move(factory);
+}
+
+void NavigationController::setTransportFactory(TransportFactory factory)
+{
+    transportFactory() = std::move(factory);
+}
+
 void NavigationController::setQuitFunction(std::function<void()> quit)
 {
     quitFunction() = std::move(quit);
@@ -154,6 +178,8 @@ NavigationController::NavigationController(NavigationWindow *window)
     , m_trayMenu(nullptr)
     , m_isEditingLabel(false)
 {
+    if (transportFactory())
+        m_ssdp.setTransport(transportFactory()());
     // The scene's events arrive at the view that hosts it.
     if (window) {
         if (QQuickWidget *view = window->findChild<QQuickWidget *>())
@@ -194,16 +220,20 @@ void NavigationController::initialize()
     m_closeTimer.setSingleShot(false);
     connect(&m_closeTimer, &QTimer::timeout, this, &NavigationController::onCloseTimeout);
 
-    m_controllers.append(new ActuatorsController(m_window));
-    m_controllers.append(new ScenariosController(m_window));
-    m_controllers.append(new MotorsController(m_window));
-    m_controllers.append(new PresenceSensorsController(m_window));
-    m_controllers.append(new LightSensorsController(m_window));
-    m_controllers.append(new ThermoregulationController(m_window));
-    m_controllers.append(new WebServersController(m_window));
-    m_controllers.append(new SoundController(m_window));
-    m_controllers.append(new EnergyDevicesController(m_window));
-    m_controllers.append(new LoadManagementController(m_window));
+    if (pageControllersFactory()) {
+        m_controllers = pageControllersFactory()(m_window);
+    } else {
+        m_controllers.append(new ActuatorsController(m_window));
+        m_controllers.append(new ScenariosController(m_window));
+        m_controllers.append(new MotorsController(m_window));
+        m_controllers.append(new PresenceSensorsController(m_window));
+        m_controllers.append(new LightSensorsController(m_window));
+        m_controllers.append(new ThermoregulationController(m_window));
+        m_controllers.append(new WebServersController(m_window));
+        m_controllers.append(new SoundController(m_window));
+        m_controllers.append(new EnergyDevicesController(m_window));
+        m_controllers.append(new LoadManagementController(m_window));
+    }
     for (BaseController *controller : std::as_const(m_controllers))
         controller->initialize();
 
@@ -215,38 +245,38 @@ void NavigationController::initialize()
 
     connect(&m_ssdp, &SSDP::Ssdp::discovered, this, &NavigationController::onSsdpDiscovered);
     connect(&m_ssdp, &SSDP::Ssdp::timeoutExpired, this, &NavigationController::onSsdpTimeoutExpired);
-    if (Gadgets::NavigationControl *control = m_navigationControl) {
-        connect(control, SIGNAL(navigationIconClicked(Kelvora::Gadgets::Models::NavigationIcon, int, bool)), this,
-                SLOT(onNavigationIconClicked(Kelvora::Gadgets::Models::NavigationIcon, int, bool)));
-        connect(control, SIGNAL(homeButtonClicked()), this, SLOT(onHomeButtonClicked()));
-        connect(control, SIGNAL(backButtonClicked()), this, SLOT(onBackButtonClicked()));
-        connect(control, SIGNAL(infoButtonClicked()), this, SLOT(onInfoButtonClicked()));
-        connect(control, SIGNAL(elementClick(Kelvora::Gadgets::SvgElement *const)), this,
-                SLOT(onElementClick(Kelvora::Gadgets::SvgElement *const)));
-        connect(control, SIGNAL(requestOriginalIcons()), this, SLOT(onRequestOriginalIcons()));
-        connect(control, SIGNAL(requestShortcut(Kelvora::Gadgets::Models::NavigationIcon)), this,
-                SLOT(onRequestShortcut(Kelvora::Gadgets::Models::NavigationIcon)));
-        connect(control, SIGNAL(requestAllowedShortcut(Kelvora::Gadgets::Models::NavigationIcon, bool &)), this,
-                SLOT(onRequestAllowedShortcut(Kelvora::Gadgets::Models::NavigationIcon, bool &)));
-        connect(control, SIGNAL(iconsReordered()), this, SLOT(onIconsReordered()));
-        connect(control, SIGNAL(commandControl1Closed()), this, SLOT(onEditingControlClosed()));
-        if (Gadgets::NavigationLabels *labels = control->m_labels) {
-            connect(labels, SIGNAL(labelEditStart(int)), this, SLOT(onLabelEditStart()));
-            connect(labels, SIGNAL(labelEditEnd(int)), this, SLOT(onLabelEditEnd()));
-            connect(labels, SIGNAL(labelTextScrolling()), this, SLOT(startTimers()));
+    using Gadgets::NavigationContainer;
+    using Gadgets::NavigationControl;
+    using Gadgets::NavigationLabels;
+    if (NavigationControl *control = m_navigationControl) {
+        connect(control, &NavigationControl::navigationIconClicked, this,
+                [this](const NavigationIcon &icon, int segment, bool generated) {
+                    onNavigationIconClicked(icon, segment, generated);
+                });
+        connect(control, &NavigationControl::homeButtonClicked, this, &NavigationController::onHomeButtonClicked);
+        connect(control, &NavigationControl::backButtonClicked, this, &NavigationController::onBackButtonClicked);
+        connect(control, &NavigationControl::infoButtonClicked, this, &NavigationController::onInfoButtonClicked);
+        connect(control, &Gadgets::SvgControl::elementClick, this, &NavigationController::onElementClick);
+        connect(control, &NavigationControl::requestOriginalIcons, this, &NavigationController::onRequestOriginalIcons);
+        connect(control, &NavigationControl::requestShortcut, this, &NavigationController::onRequestShortcut);
+        connect(control, &NavigationControl::requestAllowedShortcut, this,
+                &NavigationController::onRequestAllowedShortcut, Qt::DirectConnection);
+        connect(control, &NavigationControl::iconsReordered, this, &NavigationController::onIconsReordered);
+        connect(control, &NavigationControl::commandControl1Closed, this, &NavigationController::onEditingControlClosed);
+        if (NavigationLabels *labels = control->m_labels) {
+            connect(labels, &NavigationLabels::labelEditStart, this, &NavigationController::onLabelEditStart);
+            connect(labels, &NavigationLabels::labelEditEnd, this, &NavigationController::onLabelEditEnd);
+            connect(labels, &NavigationLabels::labelTextScrolling, this, &NavigationController::startTimers);
         }
     }
-    if (m_navigationContainer) {
-        connect(m_navigationContainer, SIGNAL(elementClick(Kelvora::Gadgets::SvgElement *const)), this,
-                SLOT(onElementClick(Kelvora::Gadgets::SvgElement *const)));
-        connect(m_navigationContainer, SIGNAL(hoverMove()), this, SLOT(onHoverMove()));
-        connect(m_navigationContainer, SIGNAL(mousePress()), this, SLOT(onMousePress()));
-        connect(m_navigationContainer, SIGNAL(mouseRelease()), this, SLOT(onMouseRelease()));
-        connect(m_navigationContainer, SIGNAL(keyPressed(const QKeyEvent *)), this,
-                SLOT(onKeyPressed(const QKeyEvent *)));
-        connect(m_navigationContainer, SIGNAL(keyReleased(const QKeyEvent *)), this,
-                SLOT(onKeyReleased(const QKeyEvent *)));
-        connect(m_navigationContainer, SIGNAL(wheel()), this, SLOT(onWheel()));
+    if (NavigationContainer *container = m_navigationContainer) {
+        connect(container, &Gadgets::SvgControl::elementClick, this, &NavigationController::onElementClick);
+        connect(container, &NavigationContainer::hoverMove, this, &NavigationController::onHoverMove);
+        connect(container, &NavigationContainer::mousePress, this, &NavigationController::onMousePress);
+        connect(container, &NavigationContainer::mouseRelease, this, &NavigationController::onMouseRelease);
+        connect(container, &NavigationContainer::keyPressed, this, &NavigationController::onKeyPressed);
+        connect(container, &NavigationContainer::keyReleased, this, &NavigationController::onKeyReleased);
+        connect(container, &NavigationContainer::wheel, this, &NavigationController::onWheel);
     }
     connect(&m_hideLabelsTimer, &QTimer::timeout, this, &NavigationController::onHideLabelsTick);
     connect(&m_backToHomeTimer, &QTimer::timeout, this, &NavigationController::onBackToHomeTick);
@@ -255,7 +285,7 @@ void NavigationController::initialize()
     loadConfiguration(Settings::devicesConfiguration());
     loadUserSettings(*Settings::userSettings());
     const GuiProperties firstApplication(QString(), -1, 0, 30, 10, QString(),
-                                         static_cast<GuiProperties::TemperatureUnit>(0), QString());
+                                         Devices::TemperatureUnitCelsius, QString());
     loadGuiSettings(*Settings::guiProperties(), firstApplication);
     settingsLoaded();
     goHome();
@@ -407,7 +437,7 @@ void NavigationController::onElementClick(Gadgets::SvgElement *const element)
 {
     if (!element)
         return;
-    if ((m_navigationControl && element == m_navigationControl->m_refreshButton)
+    if ((m_navigationControl && element == static_cast<Gadgets::SvgElement *>(m_navigationControl->m_refreshButton))
         || (m_navigationContainer && element == m_navigationContainer->fullScreenRefreshButton()))
         onRefreshAll();
 }
@@ -815,8 +845,11 @@ void NavigationController::onSsdpDiscovered(int functionCode, int univocalCode, 
         const Devices::DeviceNetworkAddress address = record.networkAddress();
         if (address.fc() == functionCode && address.uc() == univocalCode) {
             OpenDriver *driver = m_gatewayDrivers.value(record.id());
-            Log::Logger(0) << "Gateway " << record.id() << " (function code " << functionCode << ", univocal code "
-                           << univocalCode << ") found at " << deviceAddress.toString();
+            Log::Logger(0) << QStringLiteral("Gateway %1 (function code %2, univocal code %3) found at %4")
+                                      .arg(record.id())
+                                      .arg(functionCode)
+                                      .arg(univocalCode)
+                                      .arg(deviceAddress.toString());
             driver->setTcpConnection(deviceAddress.toString(), DISCOVERED_GATEWAY_PORT, address.password());
             driver->openMonitorConnection(
                     QuorinDriver::Driver::defaultReconnectsAutomatically(QuorinDriver::QuorinEnums::ConnectionTypeMonitor),
@@ -929,7 +962,7 @@ void NavigationController::onCloseTimeout()
         m_closeTimer.stop();
         return;
     }
-    Log::Logger(1) << "Closing: " << m_closingDrivers.size() << " gateway driver(s) did not drain in time";
+    Log::Logger(1) << QStringLiteral("Closing: %1 gateway driver(s) did not drain in time").arg(m_closingDrivers.size());
     endClosingWait();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "devices/ConfigPage.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "gadget/shell/BaseController.h"
 #include "gadget/shell/NavigationWindowController.h"
+#include "gadgets/Models/NavigationIcon.h"
 #include "ssdp/Ssdp.h"
 
 #include <QElapsedTimer>
@@ -62,6 +64,12 @@ public:
     static void setDriverFactory(DriverFactory factory);
     // What ends the event loop when the last window is gone (tests watch it).
     static void setQuitFunction(std::function<void()> quit);
+    // Makes the ten page controllers, in their order (tests give pages of their own).
+    using PageControllersFactory = std::function<QList<BaseController *>(NavigationWindow *window)>;
+    static void setPageControllersFactory(PageControllersFactory factory);
+    // Makes the discovery's datagram transport (tests give one that reaches no network).
+    using TransportFactory = std::function<SSDP::DatagramTransport *()>;
+    static void setTransportFactory(TransportFactory factory);
 
     explicit NavigationController(NavigationWindow *window);
     ~NavigationController() override;
