@@ -5,6 +5,7 @@
 #include "devices/GuiProperties.h"
 #include "gadget/shell/Application.h"
 #include "gadget/shell/CommandLine.h"
+#include "gadget/shell/ControlChannel.h"
 #include "gadget/shell/GraphicsBackend.h"
 #include "gadget/shell/NavigationController.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -108,6 +109,9 @@ int main(int argc, char **argv)
             window.setSupportsTransparency(Settings::instance()->supportTransparency());
             QObject::connect(application.get(), &Application::appStartRequested, &window,
                              &NavigationWindow::onAppStartRequest);
+            std::unique_ptr<DeviceControl::ControlChannel> channel;
+            if (DeviceControl::ControlChannel::isRequested())
+                channel = std::make_unique<DeviceControl::ControlChannel>(&window);
             window.showTo();
             // The update check reaches the network: not in no-server mode.
             if (!Settings::instance()->noServer())
