@@ -41,12 +41,13 @@ public:
         view->resize(400, 400);
         resize(400, 400);
         auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        // Any line (or the end of the input) ends it.
         connect(notifier, &QSocketNotifier::activated, this, [notifier] {
             char buffer[64];
-            if (::read(STDIN_FILENO, buffer, sizeof(buffer)) <= 0 || true) {
-                notifier->setEnabled(false);
-                QCoreApplication::quit();
-            }
+            const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+            Q_UNUSED(count);
+            notifier->setEnabled(false);
+            QCoreApplication::quit();
         });
     }
 
