@@ -6,6 +6,8 @@
 #include "gadgets/NavigationControl.h"
 
 #include <QEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -71,6 +73,11 @@ void ControlChannel::readCommand()
         } else if (line == "current") {
             const int page = m_window->navigationContainer()->navigationControl()->m_currentPageId;
             answer("current " + QByteArray::number(page));
+        } else if (line.startsWith("screenshot ")) {
+            const QString path = QString::fromLocal8Bit(line.mid(11));
+            QScreen *screen = m_window->screen();
+            const bool saved = screen && screen->grabWindow(0).save(path, "PNG");
+            answer(saved ? "screenshot saved" : "screenshot failed");
         } else if (line.startsWith("page ")) {
             const int id = line.mid(5).toInt();
             for (const Gadgets::Models::NavigationIcon &icon : controller->homeIcons()) {
