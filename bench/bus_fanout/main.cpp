@@ -2,7 +2,10 @@
 // frames for their devices arrive at 2,000 per second for 10 s on the monitor connection.
 // Prints the time from a frame's arrival (its due time) to its icon's state change
 // (median, p99, max), the longest event-loop stall, and a floor that only parses each
-// frame and finds its device in a hash.
+// frame and finds its device in a hash. A zero-interval timer hands each frame to the driver
+// as soon as it is due, so "arrival" is the due time; "delivery" starts when the driver
+// hands the frame to its listeners. A stall is the longest gap between two turns of the
+// event loop.
 //
 //   bench_bus_fanout [seconds] [frames per second]
 
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,9 +45,11 @@ constexpr int PAGES = 10;
 constexpr int DEVICES_PER_PAGE = 300;
 
 QElapsedTimer s_clock;
-// Due time of the frame being delivered, in ns of s_clock.
+// Due time of the frame being delivered, and the time its delivery began, in ns of s_clock.
 qint64 s_due = 0;
+qint64 s_delivered = 0;
 std::vector<qint64> s_latencies;
+std::vector<qint64> s_processing;
 
 // A lights page as the pages are built: the family callback matches the WHERE text,
 // updates the device and redraws its icon.
@@ -75,7 +81,9 @@ public:
     void updateUIforDevice(const BaseDevice *device) override
     {
         setIconState(device->id(), m_on.value(device->id()) ? 0 : 2);
-        s_latencies.push_back(s_clock.nsecsElapsed() - s_due);
+        const qint64 now = s_clock.nsecsElapsed();
+        s_latencies.push_back(now - s_due);
+        s_processing.push_back(now - s_delivered);
     }
 
     void lightMessageReceived(const QuorinDriver::OpenDriver *driver,
@@ -123,6 +131,10 @@ void report(const char *name, const std::vector<qint64> &ns)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private home: nothing of the user's is read.
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("SENTREL_ROOT"))
+        qputenv("SENTREL_ROOT", home.path().toLocal8Bit());
     QApplication application(argc, argv);
     Log::Logger::setStandardErrorEnabled(false);
     const QStringList arguments = QCoreApplication::arguments();
@@ -177,15 +189,16 @@ int main(int argc, char **argv)
         floor.push_back(s_clock.nsecsElapsed() - start);
     }
 
-    // Fan-out at the given rate: a precise 1 ms timer delivers every frame that is due.
+    // Fan-out at the given rate: every turn of the event loop delivers the frames that are due.
     s_latencies.reserve(size_t(total));
+    s_processing.reserve(size_t(total));
     QuorinDriver::OpenDriver *driver = rig.driver(1);
     int sent = 0;
     qint64 lastTick = -1;
     qint64 longestStall = 0;
+    qint64 longestTick = 0;
     QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
+    ticker.setInterval(0);
     const qint64 start = s_clock.nsecsElapsed();
     const double periodNs = 1e9 / rate;
     QObject::connect(&ticker, &QTimer::timeout, [&]() {
@@ -195,10 +208,12 @@ int main(int argc, char **argv)
         while (sent < total && start + qint64(sent * periodNs) <= s_clock.nsecsElapsed()) {
             s_due = start + qint64(sent * periodNs);
             const QString text = QStringLiteral("*1*%1*%2##").arg(sent % 2).arg(wheres.at((sent * 7919) % wheres.size()));
+            s_delivered = s_clock.nsecsElapsed();
             rig.driver(1)->inject(text, true);
             ++sent;
         }
         lastTick = s_clock.nsecsElapsed();
+        longestTick = std::max(longestTick, lastTick - now);
         if (sent >= total)
             QCoreApplication::quit();
     });
@@ -209,8 +224,11 @@ int main(int argc, char **argv)
     std::printf("bus fan-out: %d pages x %d devices, %d frames at %.0f/s over %.1f s\n", PAGES,
                 DEVICES_PER_PAGE, total, rate, seconds);
     report("arrival to icon state change", s_latencies);
+    report("delivery to icon state change", s_processing);
     report("floor: parse + hash look-up", floor);
-    std::printf("%-34s %.2f ms (timer period 1 ms)\n", "longest event-loop stall",
-                double(longestStall) / 1e6);
+    std::printf("%-34s %.2f ms (gap between two turns of the event loop, machine load included)\n",
+                "longest event-loop stall", double(longestStall) / 1e6);
+    std::printf("%-34s %.2f ms (the frames' own work in one turn)\n", "longest delivery turn",
+                double(longestTick) / 1e6);
     return sink == -2 ? 1 : 0;
 }

@@ -1,7 +1,21 @@
 #include "gadgets/FavoriteControl.h"
 
+#include "gadgets/Models/DropDownItemModel.h"
+#include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
+#include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/AccessibleItem_p.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -18,6 +32,27 @@ const QString FavoriteControl::COMMAND_AREA_ID = QStringLiteral("favoriteCommand
 const QString FavoriteControl::COMMAND_BUTTON_ID = QStringLiteral("commandControl");
 const QString FavoriteControl::COMMAND_BUTTON_2_ID = QStringLiteral("commandControl2");
 
+namespace {
+const QString ICON_PLACE_ID = QStringLiteral("favoriteIcon");
+const int MAX_LABEL_LENGTH = 128;
+// Share of the slider place taken by the value text; the bar takes the rest.
+const qreal SLIDER_TEXT_SHARE = 0.6;
+const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
+const QColor VALUE_TEXT_COLOR(0x9b, 0xe0, 0xff);
+
+void drawTheme(QPainter *painter, const QString &id, const QRectF &target)
+{
+    RendererContainer *r = ThemeProvider::getRendererFor(id);
+    if (r->isValid())
+        Utilities::SvgRenderCache::draw(painter, r->renderer(), r->elementId(), target);
+}
+
+double stepOf(const Models::NavigationIcon &slider)
+{
+    return slider.valueStep() > 0 ? slider.valueStep() : 1.0;
+}
+} // namespace
+
 FavoriteControl::FavoriteControl(QQuickItem *parent)
     : SvgControlObject(QStringLiteral("favorite"), parent)
 {
@@ -29,80 +64,21 @@ FavoriteControl::FavoriteControl(QQuickItem *parent)
     m_closeElement = addButton(CLOSE_BUTTON_ID);
     m_commandControl1 = new CommandControl(ThemeProvider::getRendererFor(COMMAND_BUTTON_ID), QPointF(), this);
     m_commandControl2 = new CommandControl(ThemeProvider::getRendererFor(COMMAND_BUTTON_2_ID), QPointF(), this);
-    m_commandControl1->setVisible(false);
-    m_commandControl2->setVisible(false);
+    for (CommandControl *c : { m_commandControl1, m_commandControl2 }) {
+        c->setAutoArrangeButtons(true);
+        c->setVisible(false);
+        c->setZ(1);
+        addChildControl(c);
+        // The command buttons' signals are the favorite's.
+        connect(c, &SvgControl::elementPress, this, &SvgControl::elementPress);
+        connect(c, &SvgControl::elementRelease, this, &SvgControl::elementRelease);
+        connect(c, &SvgControl::elementClick, this, &SvgControl::elementClick);
+    }
     updateGeometryInfo();
+    updateAccessibility();
 }
 
 FavoriteControl::~FavoriteControl() = default;
-
-void FavoriteControl::updateContent(const Models::NavigationIcon &icon) { m_icon = icon; update(); }
-void FavoriteControl::setIconRenderer(const Utilities::IconRenderer &renderer) { m_icon.setRenderer(renderer); update(); }
-void FavoriteControl::setLabelText(const QString &text) { m_labelText = text; update(); }
-bool FavoriteControl::startEditing() { return false; }
-void FavoriteControl::endEditing(bool) {}
-void FavoriteControl::setLabelSupportsExtendedInfo(bool supports) { m_supportsExtendedInfo = supports; }
-void FavoriteControl::setLabelExtendedInfo(const QString &text) { m_extendedInfo = text; }
-void FavoriteControl::setLabelDropDownItemsModels(const QList<Models::DropDownItemModel *> &models) { m_dropDownModels = models; }
-void FavoriteControl::setSliderVisible(bool visible) { m_sliderVisible = visible; }
-void FavoriteControl::setHideSliderOnCollapse(bool hide) { m_hideSliderOnCollapse = hide; }
-void FavoriteControl::setHideSliderTextOnCollapse(bool hide) { m_hideSliderTextOnCollapse = hide; }
-void FavoriteControl::setSliderComponentsVisibility(bool imageVisible, bool textVisible, bool handleVisible)
-{
-    m_sliderImageVisible = imageVisible;
-    m_sliderTextVisible = textVisible;
-    m_sliderHandleVisible = handleVisible;
-}
-void FavoriteControl::setSliderValue(double value) { m_slider.setValue(value); update(); }
-void FavoriteControl::setSliderValueStep(double step) { m_slider.setValueStep(step); }
-void FavoriteControl::setSliderValuePrecision(int precision) { m_slider.setValuePrecision(precision); }
-void FavoriteControl::setSliderValueFormat(const QString &format) { m_slider.setValueFormat(format); }
-void FavoriteControl::setSliderValueBounds(double minValue, double maxValue, double step)
-{
-    m_slider.setMinValue(minValue);
-    m_slider.setMaxValue(maxValue);
-    m_slider.setValueStep(step);
-}
-void FavoriteControl::setSliderInvalidValueSteps(const QSet<int> &steps) { m_slider.setInvalidValueSteps(steps); }
-QString FavoriteControl::sliderText() const { return m_slider.formattedValue(); }
-bool FavoriteControl::isSliderShown() const { return m_sliderVisible; }
-void FavoriteControl::setCommand1Buttons(const QList<CommandControl::ButtonData> &buttons) { m_commandControl1->setActiveButtons(buttons, QPointF()); }
-void FavoriteControl::showCommandControl1() { m_command1Shown = true; }
-void FavoriteControl::setCommand2Buttons(const QList<CommandControl::ButtonData> &buttons, bool arrangementFlag, const QPointF &center)
-{
-    m_commandControl2->setActiveButtons(buttons, arrangementFlag, center);
-}
-void FavoriteControl::showCommandControl2() { m_command2Shown = true; }
-void FavoriteControl::hideCommandControl2() { m_command2Shown = false; }
-void FavoriteControl::hideCommandControls() { m_command1Shown = m_command2Shown = false; m_commandControlsExtent = 0.0; }
-void FavoriteControl::setCommand1SelectedButton(const QString &buttonId) { m_commandControl1->setSelectedButton(buttonId); }
-QPointF FavoriteControl::getCommandButtonCenter(SvgElement *) const { return QPointF(); }
-QString FavoriteControl::getButtonId(SvgElement *element) const
-{
-    const QString id = m_commandControl1->getButtonId(element);
-    return id.isEmpty() ? m_commandControl2->getButtonId(element) : id;
-}
-void FavoriteControl::setCommandControlButtonIcon(const QString &buttonId, const Models::NavigationIcon &icon)
-{
-    m_commandControl1->setButtonIcon(buttonId, icon);
-    m_commandControl2->setButtonIcon(buttonId, icon);
-}
-
-void FavoriteControl::updateCache()
-{
-    SvgControlObject::updateCache();
-    updateGeometryInfo();
-}
-
-void FavoriteControl::setCustomScale(double scale) { SvgControlObject::setCustomScale(scale); }
-void FavoriteControl::paint(QPainter *painter) { SvgControlObject::paint(painter); }
-void FavoriteControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer) { SvgControlObject::handleMousePress(event, consumer); }
-void FavoriteControl::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer) { SvgControlObject::handleMouseRelease(event, consumer); }
-void FavoriteControl::handleMouseDoubleClick(QGraphicsSceneMouseEvent *event) { SvgControlObject::handleMouseDoubleClick(event); }
-void FavoriteControl::handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event, void *consumer) { SvgControlObject::handleMousePressAndMove(pressScenePos, event, consumer); }
-void FavoriteControl::handleEndPressAndMove(QGraphicsSceneMouseEvent *event) { SvgControlObject::handleEndPressAndMove(event); }
-void FavoriteControl::handleKeyPress(QKeyEvent *event) { SvgControlObject::handleKeyPress(event); }
-void FavoriteControl::layoutCommandArea() {}
 
 void FavoriteControl::updateGeometryInfo()
 {
@@ -110,8 +86,458 @@ void FavoriteControl::updateGeometryInfo()
     m_rect = boundsOnElement(BACKGROUND_ID);
 }
 
-void FavoriteControl::updateAccessibility() {}
-void FavoriteControl::setSliderFromPoint(const QPointF &) {}
+// Icon and label
+
+void FavoriteControl::updateContent(const Models::NavigationIcon &icon)
+{
+    if (m_icon == icon)
+        return;
+    m_icon = icon;
+    update();
+    updateAccessibility();
+}
+
+void FavoriteControl::setIconRenderer(const Utilities::IconRenderer &renderer)
+{
+    if (m_icon.renderer() == renderer)
+        return;
+    m_icon.setRenderer(renderer);
+    update();
+}
+
+void FavoriteControl::setLabelText(const QString &text)
+{
+    if (m_labelText == text)
+        return;
+    m_labelText = text;
+    update();
+    updateAccessibility();
+}
+
+bool FavoriteControl::startEditing()
+{
+    if (m_editing)
+        return false;
+    m_editing = true;
+    m_editText = m_labelText;
+    update();
+    Q_EMIT labelEditStart();
+    return true;
+}
+
+void FavoriteControl::endEditing(bool commit)
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    const QString text = NavigationLabels::cleanLabelText(m_editText);
+    m_editText.clear();
+    update();
+    if (commit && !text.isEmpty() && text != m_labelText) {
+        m_editedText = text;
+        bool allowed = false;
+        Q_EMIT labelTextChanged(allowed);
+        if (allowed)
+            setLabelText(text);
+    }
+    Q_EMIT labelEditEnd();
+}
+
+void FavoriteControl::setLabelSupportsExtendedInfo(bool supports)
+{
+    m_supportsExtendedInfo = supports;
+    update();
+}
+
+void FavoriteControl::setLabelExtendedInfo(const QString &text)
+{
+    m_extendedInfo = text;
+    update();
+}
+
+void FavoriteControl::setLabelDropDownItemsModels(const QList<Models::DropDownItemModel *> &models)
+{
+    m_dropDownModels = models;
+    m_dropDownIndex = -1;
+    update();
+}
+
+// Slider
+
+void FavoriteControl::setSliderVisible(bool visible)
+{
+    m_sliderVisible = visible;
+    update();
+}
+
+void FavoriteControl::setHideSliderOnCollapse(bool hide)
+{
+    m_hideSliderOnCollapse = hide;
+    update();
+}
+
+void FavoriteControl::setHideSliderTextOnCollapse(bool hide)
+{
+    m_hideSliderTextOnCollapse = hide;
+    update();
+}
+
+void FavoriteControl::setSliderComponentsVisibility(bool imageVisible, bool textVisible, bool handleVisible)
+{
+    m_sliderImageVisible = imageVisible;
+    m_sliderTextVisible = textVisible;
+    m_sliderHandleVisible = handleVisible;
+    update();
+}
+
+void FavoriteControl::setSliderValue(double value)
+{
+    m_slider.setValue(value);
+    update();
+    updateAccessibility();
+}
+
+void FavoriteControl::setSliderValueStep(double step)
+{
+    m_slider.setValueStep(step);
+}
+
+void FavoriteControl::setSliderValuePrecision(int precision)
+{
+    m_slider.setValuePrecision(precision);
+    update();
+}
+
+void FavoriteControl::setSliderValueFormat(const QString &format)
+{
+    m_slider.setValueFormat(format);
+    update();
+}
+
+void FavoriteControl::setSliderValueBounds(double minValue, double maxValue, double step)
+{
+    m_slider.setMinValue(minValue);
+    m_slider.setMaxValue(maxValue);
+    m_slider.setValueStep(step);
+    update();
+}
+
+void FavoriteControl::setSliderInvalidValueSteps(const QSet<int> &steps)
+{
+    m_slider.setInvalidValueSteps(steps);
+}
+
+QString FavoriteControl::sliderText() const
+{
+    return m_slider.formattedValue();
+}
+
+bool FavoriteControl::isSliderShown() const
+{
+    return m_sliderVisible && m_sliderImageVisible
+            && !(m_hideSliderOnCollapse && m_commandControlsExtent <= 0.0);
+}
+
+void FavoriteControl::setSliderFromPoint(const QPointF &point)
+{
+    const QRectF place = boundsOnElement(SLIDER_ID);
+    if (place.isEmpty() || m_slider.maxValue() <= m_slider.minValue())
+        return;
+    const double share = std::clamp((point.x() - place.left()) / place.width(), 0.0, 1.0);
+    const double step = stepOf(m_slider);
+    int k = int(std::lround(share * (m_slider.maxValue() - m_slider.minValue()) / step));
+    if (m_slider.invalidValueSteps().contains(k))
+        return;
+    m_slider.setValue(std::clamp(m_slider.minValue() + k * step, m_slider.minValue(), m_slider.maxValue()));
+    update();
+}
+
+// Command area
+
+void FavoriteControl::layoutCommandArea()
+{
+    const QRectF area = boundsOnElement(COMMAND_AREA_ID);
+    const qreal pitch = m_commandControl1->buttonCount() > 0
+            ? m_commandControl1->buttonAt(0)->bounds().height() * 1.12
+            : 0.0;
+    m_commandControl1->setVisible(m_command1Shown);
+    m_commandControl2->setVisible(m_command1Shown && m_command2Shown);
+    const qreal before = m_commandControlsExtent;
+    m_commandControlsExtent = !m_command1Shown ? 0.0 : (m_command2Shown ? 2 * pitch : pitch);
+    if (!area.isEmpty())
+        m_commandControlsExtent = std::min(m_commandControlsExtent, area.height());
+    if (before != m_commandControlsExtent)
+        update();
+    updateAccessibility();
+}
+
+void FavoriteControl::setCommand1Buttons(const QList<CommandControl::ButtonData> &buttons)
+{
+    const QRectF area = boundsOnElement(COMMAND_AREA_ID);
+    const QPointF rowCenter = area.isEmpty() ? m_rect.center() : QPointF(area.center().x(), area.top() + area.height() / 4);
+    m_commandControl1->setAnchor(rowCenter);
+    m_commandControl1->setActiveButtons(buttons, rowCenter);
+    m_command2Shown = false;
+    layoutCommandArea();
+}
+
+void FavoriteControl::showCommandControl1()
+{
+    m_command1Shown = true;
+    layoutCommandArea();
+}
+
+void FavoriteControl::setCommand2Buttons(const QList<CommandControl::ButtonData> &buttons,
+                                         bool arrangementFlag, const QPointF &center)
+{
+    // The second row lies under the first, around the button it belongs to.
+    const qreal pitch = m_commandControl1->buttonCount() > 0
+            ? m_commandControl1->buttonAt(0)->bounds().height() * 1.12
+            : 52.0;
+    const QRectF area = boundsOnElement(COMMAND_AREA_ID);
+    QPointF row = center + QPointF(0, pitch);
+    if (!area.isEmpty()) {
+        const qreal half = m_commandControl1->buttonCount() > 0 ? m_commandControl1->buttonAt(0)->bounds().width() / 2 : 0;
+        const qreal width = buttons.size() * pitch;
+        row.setX(std::clamp(row.x(), area.left() + width / 2 - half / 4,
+                            std::max(area.left() + width / 2, area.right() - width / 2)));
+    }
+    m_commandControl2->setAnchor(row);
+    m_commandControl2->setActiveButtons(buttons, arrangementFlag, row);
+    layoutCommandArea();
+}
+
+void FavoriteControl::showCommandControl2()
+{
+    m_command2Shown = true;
+    layoutCommandArea();
+}
+
+void FavoriteControl::hideCommandControl2()
+{
+    m_command2Shown = false;
+    m_commandControl1->setSelectedButton(QString());
+    layoutCommandArea();
+}
+
+void FavoriteControl::hideCommandControls()
+{
+    m_command1Shown = false;
+    m_command2Shown = false;
+    m_commandControl1->setSelectedButton(QString());
+    layoutCommandArea();
+}
+
+void FavoriteControl::setCommand1SelectedButton(const QString &buttonId)
+{
+    m_commandControl1->setSelectedButton(buttonId);
+}
+
+QPointF FavoriteControl::getCommandButtonCenter(SvgElement *element) const
+{
+    for (CommandControl *c : { m_commandControl1, m_commandControl2 }) {
+        const int index = c->getButtonIndex(c->getButtonId(element));
+        if (index >= 0 && c->buttonAt(index) == element)
+            return c->getButtonCenter(index);
+    }
+    return QPointF();
+}
+
+QString FavoriteControl::getButtonId(SvgElement *element) const
+{
+    const QString id = m_commandControl1->getButtonId(element);
+    return id.isEmpty() ? m_commandControl2->getButtonId(element) : id;
+}
+
+void FavoriteControl::setCommandControlButtonIcon(const QString &buttonId, const Models::NavigationIcon &icon)
+{
+    m_commandControl1->setButtonIcon(buttonId, icon);
+    m_commandControl2->setButtonIcon(buttonId, icon);
+}
+
+// Drawing
+
+void FavoriteControl::updateCache()
+{
+    SvgControlObject::updateCache();
+    updateGeometryInfo();
+    const bool shown1 = m_command1Shown;
+    const bool shown2 = m_command2Shown;
+    const QList<CommandControl::ButtonData> first = m_commandControl1->activeButtons();
+    setCommand1Buttons(first);
+    m_command1Shown = shown1;
+    m_command2Shown = shown2;
+    layoutCommandArea();
+}
+
+void FavoriteControl::setCustomScale(double scale)
+{
+    SvgControlObject::setCustomScale(scale);
+}
+
+void FavoriteControl::paint(QPainter *painter)
+{
+    SvgControlObject::paint(painter);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    // Device icon in the icon button.
+    const QRectF iconPlace = boundsOnElement(ICON_PLACE_ID);
+    if (!iconPlace.isEmpty()) {
+        qreal opacity = 1.0;
+        if (m_icon.state() == Models::NavigationIcon::StateNoStatus)
+            opacity = 0.4;
+        else if (m_icon.state() == Models::NavigationIcon::StateOff)
+            opacity = 0.6;
+        else if (m_icon.state() == Models::NavigationIcon::StateDisabled)
+            opacity = 0.25;
+        painter->setOpacity(opacity);
+        m_icon.renderer().render(painter, iconPlace);
+        painter->setOpacity(1.0);
+        if (m_icon.state() == Models::NavigationIcon::StateNoStatus)
+            drawTheme(painter, QStringLiteral("iconNoStatus"), iconPlace);
+    }
+    // Label, or its edit box.
+    const QRectF label = boundsOnElement(LABEL_ID);
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(std::max(6, int(label.height() * 0.7)));
+    f.setBold(true);
+    painter->setFont(f);
+    painter->setPen(TEXT_COLOR);
+    if (m_editing) {
+        drawTheme(painter, NavigationLabels::LABEL_EDIT_ID, label);
+        painter->drawText(label.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(f).elidedText(m_editText, Qt::ElideLeft, label.width() - 10) + QLatin1Char('|'));
+    } else {
+        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(f).elidedText(m_labelText, Qt::ElideRight, label.width()));
+    }
+    // Slider, or the extended information.
+    const QRectF slider = boundsOnElement(SLIDER_ID);
+    if (slider.isEmpty())
+        return;
+    const QRectF textRow(slider.left(), slider.top(), slider.width(), slider.height() * SLIDER_TEXT_SHARE);
+    const QRectF bar(slider.left(), slider.top() + slider.height() * 0.72, slider.width(), slider.height() * 0.22);
+    QFont small = f;
+    small.setBold(false);
+    small.setPixelSize(std::max(6, int(textRow.height() * 0.75)));
+    painter->setFont(small);
+    painter->setPen(VALUE_TEXT_COLOR);
+    if (isSliderShown() && m_slider.maxValue() > m_slider.minValue()) {
+        drawTheme(painter, NavigationLabels::SLIDER_BAR_ID, bar);
+        const double share = std::clamp((m_slider.value() - m_slider.minValue())
+                                                / (m_slider.maxValue() - m_slider.minValue()),
+                                        0.0, 1.0);
+        if (share > 0)
+            drawTheme(painter, NavigationLabels::SLIDER_FILL_ID,
+                      QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()));
+    }
+    const bool textShown = m_sliderVisible && m_sliderTextVisible
+            && !(m_hideSliderTextOnCollapse && m_commandControlsExtent <= 0.0);
+    if (textShown) {
+        painter->drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter, sliderText());
+    } else if (m_supportsExtendedInfo) {
+        QString info = m_extendedInfo;
+        if (m_dropDownIndex >= 0 && m_dropDownIndex < m_dropDownModels.size() && m_dropDownModels.at(m_dropDownIndex))
+            info = m_dropDownModels.at(m_dropDownIndex)->text();
+        painter->drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(small).elidedText(info, Qt::ElideRight, textRow.width()));
+    }
+}
+
+void FavoriteControl::updateAccessibility()
+{
+    QString name = m_labelText;
+    if (m_sliderVisible && m_slider.maxValue() > m_slider.minValue())
+        name = tr("%1, %2").arg(m_labelText, sliderText());
+    Utilities::AccessibleItem::set(this, QAccessible::Grouping, name,
+                                   m_commandControlsExtent > 0 ? tr("commands open") : QString());
+}
+
+// Input
+
+void FavoriteControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)
+{
+    const QPointF point = mapFromScene(event->scenePos());
+    const QRectF slider = boundsOnElement(SLIDER_ID);
+    if (isSliderShown() && m_sliderHandleVisible && slider.contains(point)
+        && m_slider.maxValue() > m_slider.minValue()) {
+        m_draggingSlider = true;
+        setSliderFromPoint(point);
+        event->setAccepted(true);
+        return;
+    }
+    SvgControlObject::handleMousePress(event, consumer);
+}
+
+void FavoriteControl::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer)
+{
+    m_moving = false;
+    if (m_draggingSlider) {
+        m_draggingSlider = false;
+        event->setAccepted(true);
+        updateAccessibility();
+        Q_EMIT sliderValueChanged();
+        return;
+    }
+    SvgControlObject::handleMouseRelease(event, consumer);
+}
+
+void FavoriteControl::handleMouseDoubleClick(QGraphicsSceneMouseEvent *event)
+{
+    SvgControlObject::handleMouseDoubleClick(event);
+    if (event->isAccepted())
+        return;
+    if (boundsOnElement(LABEL_ID).contains(mapFromScene(event->scenePos())) && startEditing())
+        event->setAccepted(true);
+}
+
+void FavoriteControl::handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
+                                              void *consumer)
+{
+    if (m_draggingSlider) {
+        setSliderFromPoint(mapFromScene(event->scenePos()));
+        event->setAccepted(true);
+        return;
+    }
+    if (consumer == m_iconElement)
+        m_moving = true;
+    SvgControlObject::handleMousePressAndMove(pressScenePos, event, consumer);
+}
+
+void FavoriteControl::handleEndPressAndMove(QGraphicsSceneMouseEvent *event)
+{
+    m_moving = false;
+    SvgControlObject::handleEndPressAndMove(event);
+}
+
+void FavoriteControl::handleKeyPress(QKeyEvent *event)
+{
+    SvgControlObject::handleKeyPress(event);
+    if (event->isAccepted())
+        return;
+    if (!m_editing) {
+        if (event->key() == Qt::Key_F2 && startEditing())
+            event->setAccepted(true);
+        return;
+    }
+    event->setAccepted(true);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endEditing(true);
+        return;
+    case Qt::Key_Escape:
+        endEditing(false);
+        return;
+    case Qt::Key_Backspace:
+        m_editText.chop(1);
+        break;
+    default:
+        if (!event->text().isEmpty() && m_editText.size() + event->text().size() <= MAX_LABEL_LENGTH)
+            m_editText += event->text();
+        break;
+    }
+    update();
+}
 
 } // namespace Gadgets
 } // namespace Kelvora

@@ -80,14 +80,15 @@ void NavigationContainer::handleMousePressMoveAndHover(QGraphicsSceneMouseEvent 
 void NavigationContainer::handleKeyPress(QKeyEvent *event)
 {
     SvgControlObject::handleKeyPress(event);
-    if (m_handlesKeyboardInput)
+    // Keys a part took (a label being edited, the wheel's own page keys) stay there.
+    if (m_handlesKeyboardInput && !event->isAccepted())
         Q_EMIT keyPressed(event);
 }
 
 void NavigationContainer::handleKeyRelease(QKeyEvent *event)
 {
     SvgControlObject::handleKeyRelease(event);
-    if (m_handlesKeyboardInput)
+    if (m_handlesKeyboardInput && !event->isAccepted())
         Q_EMIT keyReleased(event);
 }
 

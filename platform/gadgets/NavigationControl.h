@@ -244,6 +244,7 @@ private:
     int m_dragIndex = -1;
     QPointF m_dragPoint;
     bool m_dragging = false;
+    bool m_justDragged = false;
     int m_pressedIconIndex = -1;
 };
 

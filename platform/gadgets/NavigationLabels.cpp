@@ -1,6 +1,20 @@
 #include "gadgets/NavigationLabels.h"
 
+#include "gadgets/Models/DropDownItemModel.h"
+#include "gadgets/RendererContainer.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/AccessibleItem_p.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -11,62 +25,713 @@ const QString NavigationLabels::SLIDER_BAR_ID = QStringLiteral("sliderBar");
 const QString NavigationLabels::SLIDER_FILL_ID = QStringLiteral("sliderFill");
 const QString NavigationLabels::LABEL_EDIT_ID = QStringLiteral("labelEdit");
 
+namespace {
+// Parts of a label place: the text line, the slider bar under it.
+const qreal TEXT_SHARE = 0.68;
+const qreal BAR_HEIGHT_SHARE = 0.22;
+// Longest label text (characters) that editing takes.
+const int MAX_LABEL_LENGTH = 128;
+// Scrolling of a label too long for its place: a step, and the pause at each end.
+const int SCROLL_STEP_MS = 40;
+const qreal SCROLL_STEP_PX = 1.0;
+const int SCROLL_PAUSE_STEPS = 25;
+const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
+const QColor SELECTED_TEXT_COLOR(0xff, 0xff, 0xff);
+const QColor VALUE_TEXT_COLOR(0x9b, 0xe0, 0xff);
+
+void drawTheme(QPainter *painter, const QString &id, const QRectF &target)
+{
+    RendererContainer *r = ThemeProvider::getRendererFor(id);
+    if (r->isValid())
+        Utilities::SvgRenderCache::draw(painter, r->renderer(), r->elementId(), target);
+}
+
+double stepOf(const Models::NavigationIcon &icon)
+{
+    return icon.valueStep() > 0 ? icon.valueStep() : 1.0;
+}
+
+int stepCount(const Models::NavigationIcon &icon)
+{
+    return int(std::floor((icon.maxValue() - icon.minValue()) / stepOf(icon) + 1e-9));
+}
+} // namespace
+
 NavigationLabels::NavigationLabels(QQuickItem *parent)
     : SvgControlObject(QStringLiteral("navigation"), parent)
     , m_scrollTimer(new QTimer(this))
 {
+    m_scrollTimer->setInterval(SCROLL_STEP_MS);
+    connect(m_scrollTimer, &QTimer::timeout, this, &NavigationLabels::onScrollTick);
     rebuildPlaces();
 }
 
 NavigationLabels::~NavigationLabels() = default;
 
-int NavigationLabels::count() const { return m_slots.size(); }
-QRectF NavigationLabels::labelRect(int segment) const { const Slot *s = slot(segment); return s ? s->place : QRectF(); }
-NavigationLabels::Slot *NavigationLabels::slot(int segment) { return segment >= 0 && segment < m_slots.size() ? &m_slots[segment] : nullptr; }
-const NavigationLabels::Slot *NavigationLabels::slot(int segment) const { return segment >= 0 && segment < m_slots.size() ? &m_slots[segment] : nullptr; }
-void NavigationLabels::setLabel(int segment, const Models::NavigationIcon &icon) { if (Slot *s = slot(segment)) { s->hasLabel = true; s->icon = icon; update(); } }
-void NavigationLabels::clearLabel(int segment) { if (Slot *s = slot(segment)) { s->hasLabel = false; update(); } }
-void NavigationLabels::clearLabels() { for (int i = 0; i < m_slots.size(); ++i) clearLabel(i); }
-QString NavigationLabels::labelText(int segment) const { const Slot *s = slot(segment); return s && s->hasLabel ? s->icon.labelText() : QString(); }
-bool NavigationLabels::hasLabel(int segment) const { const Slot *s = slot(segment); return s && s->hasLabel; }
-void NavigationLabels::showAllSliders() {}
-void NavigationLabels::hideAllSliders() {}
-void NavigationLabels::setSliderImageVisible(int segment, bool visible) { if (Slot *s = slot(segment)) s->sliderVisible = visible; }
-bool NavigationLabels::isSliderImageVisible(int segment) const { const Slot *s = slot(segment); return s && s->sliderVisible; }
-void NavigationLabels::setSliderValue(int segment, double value) { if (Slot *s = slot(segment)) s->value = value; }
-double NavigationLabels::sliderValue(int segment) const { const Slot *s = slot(segment); return s ? s->value : 0.0; }
-void NavigationLabels::setSliderValueStep(int, double) {}
-void NavigationLabels::setSliderValuePrecision(int, int) {}
-void NavigationLabels::setSliderValueFormat(int, const QString &) {}
-void NavigationLabels::setSliderValueBounds(int, double, double, double) {}
-void NavigationLabels::setSliderInvalidValueSteps(int, const QSet<int> &) {}
-QString NavigationLabels::sliderText(int) const { return QString(); }
-void NavigationLabels::moveSliderDown(int) {}
-void NavigationLabels::moveSliderUp(int) {}
-void NavigationLabels::applyCurrentValue(int) {}
-void NavigationLabels::setLabelsRefreshButtonsVisible(bool visible) { m_refreshButtonsVisible = visible; }
-void NavigationLabels::setCanEditLabels(bool canEdit) { m_canEditLabels = canEdit; }
-bool NavigationLabels::startEditing(int) { return false; }
-void NavigationLabels::endEditing(bool) {}
-QString NavigationLabels::editedTextAt(int) const { return QString(); }
-void NavigationLabels::setSelectedSegment(int segment) { m_selectedSegment = segment; }
-QString NavigationLabels::cleanLabelText(const QString &text) { return text.trimmed(); }
-void NavigationLabels::updateCache() { SvgControlObject::updateCache(); rebuildPlaces(); }
-void NavigationLabels::retranslateTexts() {}
-void NavigationLabels::paint(QPainter *) {}
-void NavigationLabels::handleMousePress(QGraphicsSceneMouseEvent *, EventConsumer &) {}
-void NavigationLabels::handleMouseRelease(QGraphicsSceneMouseEvent *, void *) {}
-void NavigationLabels::handleMouseClick(QGraphicsSceneMouseEvent *) {}
-void NavigationLabels::handleMouseDoubleClick(QGraphicsSceneMouseEvent *) {}
-void NavigationLabels::handleMousePressAndMove(QPointF, QGraphicsSceneMouseEvent *, void *) {}
-void NavigationLabels::handleKeyPress(QKeyEvent *) {}
-void NavigationLabels::handleKeyRelease(QKeyEvent *) {}
-void NavigationLabels::rebuildPlaces() {}
-int NavigationLabels::segmentAt(const QPointF &) const { return -1; }
-void NavigationLabels::setValueFromPoint(int, const QPointF &) {}
-void NavigationLabels::stepSlider(int, int) {}
-void NavigationLabels::onScrollTick() {}
-void NavigationLabels::updateScrolling() {}
+void NavigationLabels::rebuildPlaces()
+{
+    QList<Slot> old = m_slots;
+    m_slots.clear();
+    for (int i = 0;; ++i) {
+        const QRectF place = boundsOnElement(SLIDER_PLACEHOLDER.arg(i + 1));
+        if (place.isEmpty())
+            break;
+        Slot s = i < old.size() ? old.at(i) : Slot();
+        s.place = place;
+        m_slots.append(s);
+    }
+    update();
+}
+
+int NavigationLabels::count() const
+{
+    return m_slots.size();
+}
+
+QRectF NavigationLabels::labelRect(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s ? s->place : QRectF();
+}
+
+NavigationLabels::Slot *NavigationLabels::slot(int segment)
+{
+    return segment >= 0 && segment < m_slots.size() ? &m_slots[segment] : nullptr;
+}
+
+const NavigationLabels::Slot *NavigationLabels::slot(int segment) const
+{
+    return segment >= 0 && segment < m_slots.size() ? &m_slots[segment] : nullptr;
+}
+
+void NavigationLabels::setLabel(int segment, const Models::NavigationIcon &icon)
+{
+    Slot *s = slot(segment);
+    if (!s)
+        return;
+    const bool sameIcon = s->hasLabel && s->icon.m_id == icon.m_id;
+    if (sameIcon && s->icon == icon)
+        return;
+    if (!sameIcon) {
+        s->dropDownIndex = -1;
+        s->pending = false;
+        if (m_editingSegment == segment)
+            endEditing(false);
+    }
+    s->hasLabel = true;
+    s->icon = icon;
+    s->value = icon.value();
+    update();
+    if (segment == m_selectedSegment)
+        updateScrolling();
+}
+
+void NavigationLabels::clearLabel(int segment)
+{
+    Slot *s = slot(segment);
+    if (!s || !s->hasLabel)
+        return;
+    if (m_editingSegment == segment)
+        endEditing(false);
+    s->hasLabel = false;
+    s->icon = Models::NavigationIcon();
+    s->pending = false;
+    update();
+}
+
+void NavigationLabels::clearLabels()
+{
+    for (int i = 0; i < m_slots.size(); ++i)
+        clearLabel(i);
+}
+
+QString NavigationLabels::labelText(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->hasLabel ? s->icon.labelText() : QString();
+}
+
+bool NavigationLabels::hasLabel(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->hasLabel;
+}
+
+// Sliders
+
+void NavigationLabels::showAllSliders()
+{
+    for (Slot &s : m_slots)
+        s.sliderVisible = true;
+    update();
+}
+
+void NavigationLabels::hideAllSliders()
+{
+    for (Slot &s : m_slots)
+        s.sliderVisible = false;
+    update();
+}
+
+void NavigationLabels::setSliderImageVisible(int segment, bool visible)
+{
+    if (Slot *s = slot(segment); s && s->sliderVisible != visible) {
+        s->sliderVisible = visible;
+        update();
+    }
+}
+
+bool NavigationLabels::isSliderImageVisible(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->sliderVisible;
+}
+
+void NavigationLabels::setSliderValue(int segment, double value)
+{
+    if (Slot *s = slot(segment)) {
+        s->value = value;
+        s->icon.setValue(value);
+        s->pending = false;
+        update();
+    }
+}
+
+double NavigationLabels::sliderValue(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s ? s->value : 0.0;
+}
+
+void NavigationLabels::setSliderValueStep(int segment, double step)
+{
+    if (Slot *s = slot(segment)) {
+        s->icon.setValueStep(step);
+        update();
+    }
+}
+
+void NavigationLabels::setSliderValuePrecision(int segment, int precision)
+{
+    if (Slot *s = slot(segment)) {
+        s->icon.setValuePrecision(precision);
+        update();
+    }
+}
+
+void NavigationLabels::setSliderValueFormat(int segment, const QString &format)
+{
+    if (Slot *s = slot(segment)) {
+        s->icon.setValueFormat(format);
+        update();
+    }
+}
+
+void NavigationLabels::setSliderValueBounds(int segment, double minValue, double maxValue, double step)
+{
+    if (Slot *s = slot(segment)) {
+        s->icon.setMinValue(minValue);
+        s->icon.setMaxValue(maxValue);
+        s->icon.setValueStep(step);
+        update();
+    }
+}
+
+void NavigationLabels::setSliderInvalidValueSteps(int segment, const QSet<int> &steps)
+{
+    if (Slot *s = slot(segment))
+        s->icon.setInvalidValueSteps(steps);
+}
+
+QString NavigationLabels::sliderText(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s)
+        return QString();
+    const double v = s->pending ? s->pendingValue : s->value;
+    return Models::NavigationIcon::formatValue(v, s->icon.valuePrecision(), s->icon.valueFormat());
+}
+
+void NavigationLabels::stepSlider(int segment, int direction)
+{
+    Slot *s = slot(segment);
+    if (!s || !s->hasLabel || s->icon.maxValue() <= s->icon.minValue())
+        return;
+    const double step = stepOf(s->icon);
+    const int steps = stepCount(s->icon);
+    const double current = s->pending ? s->pendingValue : s->value;
+    int k = int(std::lround((current - s->icon.minValue()) / step));
+    const QSet<int> invalid = s->icon.invalidValueSteps();
+    for (int tries = 0; tries <= steps; ++tries) {
+        k += direction;
+        if (k < 0 || k > steps)
+            return;
+        if (!invalid.contains(k))
+            break;
+    }
+    s->pendingValue = std::clamp(s->icon.minValue() + k * step, s->icon.minValue(), s->icon.maxValue());
+    s->pending = true;
+    update();
+}
+
+void NavigationLabels::moveSliderDown(int segment)
+{
+    stepSlider(segment, -1);
+}
+
+void NavigationLabels::moveSliderUp(int segment)
+{
+    stepSlider(segment, 1);
+}
+
+void NavigationLabels::applyCurrentValue(int segment)
+{
+    Slot *s = slot(segment);
+    if (!s || !s->pending)
+        return;
+    s->pending = false;
+    s->value = s->pendingValue;
+    update();
+    Q_EMIT sliderValueChanged(segment);
+}
+
+void NavigationLabels::setValueFromPoint(int segment, const QPointF &point)
+{
+    Slot *s = slot(segment);
+    if (!s || s->icon.maxValue() <= s->icon.minValue())
+        return;
+    const QRectF p = s->place;
+    const double share = std::clamp((point.x() - p.left()) / p.width(), 0.0, 1.0);
+    const double step = stepOf(s->icon);
+    int k = int(std::lround(share * (s->icon.maxValue() - s->icon.minValue()) / step));
+    const QSet<int> invalid = s->icon.invalidValueSteps();
+    const int steps = stepCount(s->icon);
+    for (int d = 0; d <= steps && invalid.contains(k); ++d)
+        k = invalid.contains(k + d) ? k : k + d;
+    if (invalid.contains(k))
+        return;
+    s->pendingValue = std::clamp(s->icon.minValue() + k * step, s->icon.minValue(), s->icon.maxValue());
+    s->pending = true;
+    update();
+}
+
+// Refresh buttons and editing
+
+void NavigationLabels::setLabelsRefreshButtonsVisible(bool visible)
+{
+    if (m_refreshButtonsVisible == visible)
+        return;
+    m_refreshButtonsVisible = visible;
+    update();
+}
+
+void NavigationLabels::setCanEditLabels(bool canEdit)
+{
+    m_canEditLabels = canEdit;
+    if (!canEdit && isEditing())
+        endEditing(false);
+}
+
+void NavigationLabels::setSelectedSegment(int segment)
+{
+    if (m_selectedSegment == segment)
+        return;
+    m_selectedSegment = segment;
+    update();
+    updateScrolling();
+}
+
+QString NavigationLabels::cleanLabelText(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        // Control and format characters (also the ones XML cannot hold) and lone
+        // surrogates are dropped; a line or tab break becomes a space.
+        const QChar::Category category = c.category();
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+            clean += QLatin1Char(' ');
+        else if (category == QChar::Other_Control || category == QChar::Other_Format
+                 || c == QChar(0xfffe) || c == QChar(0xffff))
+            continue;
+        else
+            clean += c;
+    }
+    // Surrogates only in pairs.
+    QString paired;
+    paired.reserve(clean.size());
+    for (int i = 0; i < clean.size(); ++i) {
+        const QChar c = clean.at(i);
+        if (c.isHighSurrogate() && i + 1 < clean.size() && clean.at(i + 1).isLowSurrogate()) {
+            paired += c;
+            paired += clean.at(++i);
+        } else if (!c.isSurrogate()) {
+            paired += c;
+        }
+    }
+    return paired.simplified().trimmed();
+}
+
+bool NavigationLabels::startEditing(int segment)
+{
+    Slot *s = slot(segment);
+    if (!m_canEditLabels || !s || !s->hasLabel)
+        return false;
+    if (isEditing())
+        endEditing(false);
+    m_editingSegment = segment;
+    m_editText = s->icon.labelText();
+    m_editCursor = m_editText.size();
+    m_scrollTimer->stop();
+    m_scrollOffset = 0;
+    update();
+    Q_EMIT labelEditStart(segment);
+    return true;
+}
+
+void NavigationLabels::endEditing(bool commit)
+{
+    if (!isEditing())
+        return;
+    const int segment = m_editingSegment;
+    const QString text = cleanLabelText(m_editText);
+    m_editingSegment = -1;
+    m_editText.clear();
+    update();
+    if (commit && !text.isEmpty() && text != labelText(segment)) {
+        m_offeringSegment = segment;
+        m_offeredText = text;
+        bool allowed = false;
+        Q_EMIT labelTextChanged(segment, allowed);
+        m_offeringSegment = -1;
+        m_offeredText.clear();
+        if (allowed) {
+            if (Slot *s = slot(segment)) {
+                s->icon.setTooltip(text);
+                update();
+            }
+        }
+    }
+    Q_EMIT labelEditEnd(segment);
+}
+
+QString NavigationLabels::editedTextAt(int segment) const
+{
+    if (segment == m_offeringSegment)
+        return m_offeredText;
+    if (segment == m_editingSegment)
+        return cleanLabelText(m_editText);
+    return QString();
+}
+
+// Scrolling of a long selected label
+
+void NavigationLabels::updateScrolling()
+{
+    m_scrollOffset = 0;
+    const Slot *s = slot(m_selectedSegment);
+    bool needed = false;
+    if (s && s->hasLabel && !isEditing() && isVisible()) {
+        QFont f = QGuiApplication::font();
+        f.setPixelSize(std::max(6, int(s->place.height() * TEXT_SHARE * 0.8)));
+        needed = QFontMetricsF(f).horizontalAdvance(s->icon.labelText()) > s->place.width();
+    }
+    m_scrollPause = SCROLL_PAUSE_STEPS;
+    if (needed)
+        m_scrollTimer->start();
+    else
+        m_scrollTimer->stop();
+    update();
+}
+
+void NavigationLabels::onScrollTick()
+{
+    const Slot *s = slot(m_selectedSegment);
+    if (!s || !s->hasLabel || isEditing()) {
+        m_scrollTimer->stop();
+        return;
+    }
+    if (m_scrollPause > 0) {
+        --m_scrollPause;
+        return;
+    }
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(std::max(6, int(s->place.height() * TEXT_SHARE * 0.8)));
+    const qreal overflow = QFontMetricsF(f).horizontalAdvance(s->icon.labelText()) - s->place.width();
+    m_scrollOffset += SCROLL_STEP_PX;
+    if (m_scrollOffset >= overflow + 4) {
+        // One pass; the text then stays at its start.
+        m_scrollTimer->stop();
+        m_scrollOffset = 0;
+    }
+    if (int(m_scrollOffset) % 25 == 0)
+        Q_EMIT labelTextScrolling();
+    update();
+}
+
+// Drawing
+
+void NavigationLabels::updateCache()
+{
+    SvgControlObject::updateCache();
+    rebuildPlaces();
+}
+
+void NavigationLabels::retranslateTexts()
+{
+    SvgControlObject::retranslateTexts();
+    update();
+}
+
+void NavigationLabels::paint(QPainter *painter)
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0
+        && (drawing.width() != width() || drawing.height() != height()))
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Slot &s = m_slots.at(i);
+        if (!s.hasLabel)
+            continue;
+        const QRectF p = s.place;
+        const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
+        const bool refresh = m_refreshButtonsVisible;
+        const qreal refreshEdge = p.height() * TEXT_SHARE;
+        QRectF textRect(p.left(), p.top(), p.width() - (refresh ? refreshEdge : 0), p.height() * TEXT_SHARE);
+        if (!hasSlider && !s.icon.supportsExtendedInfo())
+            textRect.moveTop(p.top() + (p.height() - textRect.height()) / 2);
+
+        QFont f = QGuiApplication::font();
+        f.setPixelSize(std::max(6, int(textRect.height() * 0.8)));
+        f.setBold(i == m_selectedSegment);
+        painter->setFont(f);
+
+        if (i == m_editingSegment) {
+            drawTheme(painter, LABEL_EDIT_ID, textRect.adjusted(-2, -1, 2, 1));
+            painter->setPen(SELECTED_TEXT_COLOR);
+            painter->save();
+            painter->setClipRect(textRect);
+            const QFontMetricsF fm(f);
+            const qreal cursorX = fm.horizontalAdvance(m_editText.left(m_editCursor));
+            const qreal shift = std::max(0.0, cursorX - textRect.width() + 3);
+            painter->drawText(textRect.translated(2 - shift, 0), Qt::AlignLeft | Qt::AlignVCenter, m_editText);
+            const qreal x = textRect.left() + 2 - shift + cursorX;
+            painter->drawLine(QPointF(x, textRect.top() + 2), QPointF(x, textRect.bottom() - 2));
+            painter->restore();
+        } else {
+            QString text = s.icon.labelText();
+            if (hasSlider && (i == m_selectedSegment || s.pending))
+                text = sliderText(i);
+            else if (s.icon.supportsExtendedInfo() && !hasSlider && !s.icon.dropDownText().isEmpty())
+                text = s.icon.labelText();
+            painter->setPen(i == m_selectedSegment ? SELECTED_TEXT_COLOR : TEXT_COLOR);
+            const QFontMetricsF fm(f);
+            if (fm.horizontalAdvance(text) > textRect.width() && i == m_selectedSegment
+                && m_scrollTimer->isActive()) {
+                painter->save();
+                painter->setClipRect(textRect);
+                painter->drawText(textRect.translated(-m_scrollOffset, 0).adjusted(0, 0, 2000, 0),
+                                  Qt::AlignLeft | Qt::AlignVCenter, text);
+                painter->restore();
+            } else {
+                painter->drawText(textRect, Qt::AlignCenter,
+                                  fm.elidedText(text, Qt::ElideRight, textRect.width()));
+            }
+        }
+        if (refresh)
+            drawTheme(painter, m_pressedRefresh == i ? LABEL_REFRESH_ID + QStringLiteral("_pressed") : LABEL_REFRESH_ID,
+                      QRectF(p.right() - refreshEdge, p.top(), refreshEdge, refreshEdge));
+
+        const qreal barHeight = p.height() * BAR_HEIGHT_SHARE;
+        const QRectF bar(p.left(), p.bottom() - barHeight, p.width(), barHeight);
+        if (hasSlider) {
+            drawTheme(painter, SLIDER_BAR_ID, bar);
+            const double v = s.pending ? s.pendingValue : s.value;
+            const double share = std::clamp((v - s.icon.minValue()) / (s.icon.maxValue() - s.icon.minValue()), 0.0, 1.0);
+            if (share > 0)
+                drawTheme(painter, SLIDER_FILL_ID, QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()));
+        } else if (s.icon.supportsExtendedInfo()) {
+            QString second = s.icon.dropDownText();
+            const QList<Models::DropDownItemModel *> models = s.icon.dropDownItemsModels();
+            if (s.dropDownIndex >= 0 && s.dropDownIndex < models.size() && models.at(s.dropDownIndex))
+                second = models.at(s.dropDownIndex)->text();
+            QFont small = f;
+            small.setBold(false);
+            small.setPixelSize(std::max(6, int(p.height() * (1.0 - TEXT_SHARE) * 0.9)));
+            painter->setFont(small);
+            painter->setPen(VALUE_TEXT_COLOR);
+            const QRectF row(p.left(), p.top() + p.height() * TEXT_SHARE, p.width(), p.height() * (1.0 - TEXT_SHARE));
+            painter->drawText(row, Qt::AlignCenter, QFontMetricsF(small).elidedText(second, Qt::ElideRight, row.width()));
+        }
+    }
+}
+
+// Input
+
+int NavigationLabels::segmentAt(const QPointF &point) const
+{
+    for (int i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).hasLabel && m_slots.at(i).place.contains(point))
+            return i;
+    return -1;
+}
+
+void NavigationLabels::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)
+{
+    SvgControlObject::handleMousePress(event, consumer);
+    if (event->isAccepted() || !isVisible() || opacity() <= 0.0)
+        return;
+    const QPointF point = mapFromScene(event->scenePos());
+    const int segment = segmentAt(point);
+    if (segment < 0)
+        return;
+    const Slot &s = m_slots.at(segment);
+    const qreal refreshEdge = s.place.height() * TEXT_SHARE;
+    if (m_refreshButtonsVisible
+        && QRectF(s.place.right() - refreshEdge, s.place.top(), refreshEdge, refreshEdge).contains(point)) {
+        m_pressedRefresh = segment;
+        update();
+        event->setAccepted(true);
+        return;
+    }
+    if (s.sliderVisible && s.icon.maxValue() > s.icon.minValue()
+        && point.y() >= s.place.top() + s.place.height() * TEXT_SHARE) {
+        m_draggingSegment = segment;
+        setValueFromPoint(segment, point);
+        event->setAccepted(true);
+    }
+}
+
+void NavigationLabels::handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer)
+{
+    if (m_draggingSegment >= 0) {
+        const int segment = m_draggingSegment;
+        m_draggingSegment = -1;
+        applyCurrentValue(segment);
+        event->setAccepted(true);
+        return;
+    }
+    if (m_pressedRefresh >= 0) {
+        // The click that follows emits the refresh; a moved press only lets go.
+        event->setAccepted(true);
+        update();
+        return;
+    }
+    SvgControlObject::handleMouseRelease(event, consumer);
+}
+
+void NavigationLabels::handleMouseClick(QGraphicsSceneMouseEvent *event)
+{
+    if (m_pressedRefresh >= 0) {
+        const int segment = m_pressedRefresh;
+        m_pressedRefresh = -1;
+        update();
+        event->setAccepted(true);
+        Q_EMIT labelRefreshClicked(segment);
+        return;
+    }
+    if (!isVisible() || opacity() <= 0.0)
+        return;
+    const QPointF point = mapFromScene(event->scenePos());
+    const int segment = segmentAt(point);
+    if (segment < 0)
+        return;
+    Slot &s = m_slots[segment];
+    if (isEditing() && segment == m_editingSegment) {
+        event->setAccepted(true);
+        return;
+    }
+    // The second row of a label with drop-down items cycles through them.
+    const QList<Models::DropDownItemModel *> models = s.icon.dropDownItemsModels();
+    if (s.icon.supportsExtendedInfo() && !models.isEmpty()
+        && point.y() >= s.place.top() + s.place.height() * TEXT_SHARE) {
+        s.dropDownIndex = (s.dropDownIndex + 1) % models.size();
+        update();
+        event->setAccepted(true);
+        Q_EMIT row2DropDownItemIconClick(segment, s.dropDownIndex, models.at(s.dropDownIndex));
+    }
+}
+
+void NavigationLabels::handleMouseDoubleClick(QGraphicsSceneMouseEvent *event)
+{
+    SvgControlObject::handleMouseDoubleClick(event);
+    if (event->isAccepted() || !isVisible())
+        return;
+    const int segment = segmentAt(mapFromScene(event->scenePos()));
+    if (segment >= 0 && startEditing(segment))
+        event->setAccepted(true);
+}
+
+void NavigationLabels::handleMousePressAndMove(QPointF pressScenePos, QGraphicsSceneMouseEvent *event,
+                                               void *consumer)
+{
+    if (m_draggingSegment >= 0) {
+        setValueFromPoint(m_draggingSegment, mapFromScene(event->scenePos()));
+        event->setAccepted(true);
+        return;
+    }
+    if (m_pressedRefresh >= 0) {
+        m_pressedRefresh = -1;
+        update();
+    }
+    SvgControlObject::handleMousePressAndMove(pressScenePos, event, consumer);
+}
+
+void NavigationLabels::handleKeyPress(QKeyEvent *event)
+{
+    if (!isEditing()) {
+        if (event->key() == Qt::Key_F2 && m_selectedSegment >= 0 && startEditing(m_selectedSegment))
+            event->setAccepted(true);
+        return;
+    }
+    event->setAccepted(true);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endEditing(true);
+        return;
+    case Qt::Key_Escape:
+        endEditing(false);
+        return;
+    case Qt::Key_Backspace:
+        if (m_editCursor > 0)
+            m_editText.remove(--m_editCursor, 1);
+        break;
+    case Qt::Key_Delete:
+        if (m_editCursor < m_editText.size())
+            m_editText.remove(m_editCursor, 1);
+        break;
+    case Qt::Key_Left:
+        m_editCursor = std::max(0, m_editCursor - 1);
+        break;
+    case Qt::Key_Right:
+        m_editCursor = std::min(int(m_editText.size()), m_editCursor + 1);
+        break;
+    case Qt::Key_Home:
+        m_editCursor = 0;
+        break;
+    case Qt::Key_End:
+        m_editCursor = m_editText.size();
+        break;
+    default: {
+        const QString typed = event->text();
+        if (typed.isEmpty() || m_editText.size() + typed.size() > MAX_LABEL_LENGTH)
+            break;
+        m_editText.insert(m_editCursor, typed);
+        m_editCursor += typed.size();
+        break;
+    }
+    }
+    update();
+}
+
+void NavigationLabels::handleKeyRelease(QKeyEvent *event)
+{
+    if (isEditing())
+        event->setAccepted(true);
+}
 
 } // namespace Gadgets
 } // namespace Kelvora

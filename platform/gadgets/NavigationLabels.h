@@ -156,6 +156,7 @@ private:
     int m_pressedRefresh = -1;
     QTimer *m_scrollTimer;
     qreal m_scrollOffset = 0.0;
+    int m_scrollPause = 0;
 };
 
 } // namespace Gadgets

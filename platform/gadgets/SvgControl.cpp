@@ -3,6 +3,7 @@
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +23,9 @@ template<class Event, class Handler>
 bool childAccepts(const QList<SvgControl *> &children, Event *event, Handler handle)
 {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        // A hidden control takes no input.
+        if (!(*it)->isVisible())
+            continue;
         handle(*it);
         if (event->isAccepted())
             return true;
@@ -262,7 +266,7 @@ void SvgControl::paint(QPainter *painter)
         const QString id = renderIdFor(e.get());
         const QRectF target = boundsOnElement(id);
         if (!target.isEmpty())
-            r->render(painter, id, target);
+            Utilities::SvgRenderCache::draw(painter, r, id, target);
     }
 }
 

@@ -7,11 +7,14 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/UserDeviceSettings.h"
+#include "driver/UserMessages/LightsMessage.h"
 #include "gadget/shell/BaseController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
+#include "gadgets/CommandControl.h"
 #include "gadgets/FavoriteControl.h"
+#include "gadgets/NavigationLabels.h"
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/RendererContainer.h"
@@ -41,6 +44,16 @@ using Kelvora::QuorinDriver::Address;
 
 namespace {
 
+// A device with a value on its label slider; even ids can be set from the slider.
+class ValueDevice : public BaseDevice
+{
+public:
+    using BaseDevice::BaseDevice;
+    bool hasValueRange() const override { return true; }
+    bool supportsValue() const override { return id() % 2 == 0; }
+    double value() const override { return 30.0 + id(); }
+};
+
 /*
  * A page of the test: one device per record of the project (gateways left out), one icon
  * per device. With sub-devices on, icon ids are device id * 100 + sub-device id.
@@ -63,7 +76,10 @@ public:
         for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
             if (int(record->m_deviceType) == WEB_SERVER_DEVICE_TYPE)
                 continue;
-            m_devices.append(new BaseDevice(record, configuration->getServerForDevice(record->m_id)));
+            const int serverId = configuration->getServerForDevice(record->m_id);
+            m_devices.append(m_valueDevices && record->m_id != m_plainDeviceId
+                                     ? new ValueDevice(record, serverId)
+                                     : new BaseDevice(record, serverId));
             const int iconId = m_subDevices ? record->m_id * 100 + 1 : record->m_id;
             m_icons.append(NavigationIcon(IconRenderer(Gadgets::ThemeProvider::getRendererFor(
                                                                Gadgets::ThemeProvider::LIGHTS_SYSTEM),
@@ -105,16 +121,29 @@ public:
         return m_subDevices ? uniqueId % 100 : 0;
     }
 
+    void lightMessageReceived(const QuorinDriver::OpenDriver *driver,
+                              const QuorinDriver::UserMessages::LightsMessage &message,
+                              const QuorinDriver::Message &, bool isMonitor) override
+    {
+        m_frames.append(QStringLiteral("%1 %2 %3").arg(message.where()).arg(isMonitor).arg(getServerId(driver)));
+    }
+
     void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite &favorite) override
     {
         m_restoredFavorites.append(favorite);
     }
 
+    // The device stays, its icon goes (as a page whose icons are of another kind).
+    void dropIcon(int id) { m_icons.removeAt(indexOfIcon(id)); }
+
     int m_pageId;
     bool m_subDevices = false;
+    bool m_valueDevices = false;
+    int m_plainDeviceId = -1;
     QList<int> m_redrawn;
     QList<int> m_statusRequests;
     QList<int> m_clicks;
+    QStringList m_frames;
     QList<Devices::UserDeviceSettings::Favorite> m_restoredFavorites;
     QList<QPoint> m_menuRequests;
 
@@ -169,6 +198,20 @@ private Q_SLOTS:
     void contextMenuActsOnItsWindow();
     void names_data();
     void names();
+    void iconSettersReachIconAndFavorites();
+    void redrawShowsTheFavoriteIndicator();
+    void originalIcons();
+    void backspace_data();
+    void backspace();
+    void rigRecordsAndInjects();
+    void labelRelaysSplitUniqueIds();
+    void labelSliderOnlyWhileShown();
+    void sliders_data();
+    void sliders();
+    void keys_data();
+    void keys();
+    void upDownMoveTheSelectedSlider_data();
+    void upDownMoveTheSelectedSlider();
 
 private:
     std::unique_ptr<PageRig::Rig> m_rig;
@@ -771,6 +814,376 @@ void tst_BaseController::names()
     bool untouched = true;
     m_page->handleTextChanged(4242, 0, QStringLiteral("X"), untouched);
     QVERIFY(untouched);
+}
+
+void tst_BaseController::iconSettersReachIconAndFavorites()
+{
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    Gadgets::FavoriteControl *favorite = m_page->favorites().first()->m_favoriteControl;
+    QVERIFY(favorite);
+    m_page->setSliderValueBounds(m_ids.kitchen, 0, 100, 5);
+    m_page->setSliderValue(m_ids.kitchen, 40);
+    m_page->setDeviceInfo(m_ids.kitchen, QStringLiteral("230 V"));
+    const NavigationIcon icon = m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen));
+    QCOMPARE(icon.value(), 40.0);
+    QCOMPARE(icon.maxValue(), 100.0);
+    QCOMPARE(icon.valueStep(), 5.0);
+    QCOMPARE(icon.dropDownText(), QStringLiteral("230 V"));
+    QCOMPARE(favorite->sliderValue(), 40.0);
+    QCOMPARE(favorite->sliderMaxValue(), 100.0);
+
+    // Without the icon the favorite still follows; the indicator needs the icon.
+    m_page->dropIcon(m_ids.kitchen);
+    m_page->setSliderValue(m_ids.kitchen, 55);
+    QCOMPARE(favorite->sliderValue(), 55.0);
+    const IconRenderer before = favorite->iconRenderer();
+    m_page->addRemoveIconIndicator(m_ids.kitchen, Gadgets::ThemeProvider::SOUND_SYSTEM, true);
+    QCOMPARE(favorite->iconRenderer(), before);
+
+    // An id that matches nothing is ignored.
+    m_page->setIconState(4242, 2);
+    m_page->setSliderValue(4242, 1);
+}
+
+void tst_BaseController::redrawShowsTheFavoriteIndicator()
+{
+    using Gadgets::ThemeProvider;
+    Gadgets::RendererContainer *indicator = ThemeProvider::getRendererFor(ThemeProvider::FAVORITE_INDICATOR);
+    m_rig->wheel()->setIcons(m_page->icons(), false);
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    Gadgets::FavoriteControl *favorite = m_page->favorites().first()->m_favoriteControl;
+    m_page->setIconState(m_ids.kitchen, 2);
+
+    const auto shown = [this](int id) {
+        for (const NavigationIcon &icon : m_rig->wheel()->m_shownIcons) {
+            if (icon.m_id == id)
+                return icon;
+        }
+        return NavigationIcon();
+    };
+    QCOMPARE(shown(m_ids.kitchen).state(), 2);
+    QVERIFY(shown(m_ids.kitchen).renderer().indicators().contains(indicator));
+    QCOMPARE(favorite->icon().state(), 2);
+    QVERIFY(!favorite->icon().renderer().indicators().contains(indicator));
+    QVERIFY(favorite->icon().renderer().baseRenderer());
+    QVERIFY(!m_page->icons().at(m_page->indexOfIcon(m_ids.kitchen)).renderer().indicators().contains(indicator));
+
+    // Another page shown: the wheel keeps what it shows, the favorite follows.
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    m_page->setIconState(m_ids.kitchen, 0);
+    QCOMPARE(shown(m_ids.kitchen).state(), 2);
+    QCOMPARE(favorite->icon().state(), 0);
+}
+
+void tst_BaseController::originalIcons()
+{
+    using Gadgets::ThemeProvider;
+    Gadgets::RendererContainer *indicator = ThemeProvider::getRendererFor(ThemeProvider::FAVORITE_INDICATOR);
+    m_page->addFavorite(m_ids.hall, 0, QPoint(100, 100), false, false, 100);
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    QVERIFY(!m_page->handleRequestOriginalIcons());
+    QVERIFY(m_rig->wheel()->m_shownIcons.isEmpty());
+    m_rig->showPage(m_page->controlledPageId());
+    QVERIFY(m_page->handleRequestOriginalIcons());
+    const QList<NavigationIcon> shown = m_rig->wheel()->m_shownIcons;
+    QCOMPARE(shown.size(), 4);
+    for (const NavigationIcon &icon : shown)
+        QCOMPARE(icon.renderer().indicators().contains(indicator), icon.m_id == m_ids.hall);
+}
+
+void tst_BaseController::backspace_data()
+{
+    QTest::addColumn<int>("open"); // command controls open
+    QTest::addColumn<bool>("backButton");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two command controls") << 2 << true << QStringLiteral("close second");
+    QTest::newRow("one command control") << 1 << true << QStringLiteral("clear");
+    QTest::newRow("back button") << 0 << true << QStringLiteral("back");
+    QTest::newRow("nothing open") << 0 << false << QStringLiteral("home");
+}
+
+void tst_BaseController::backspace()
+{
+    QFETCH(int, open);
+    QFETCH(bool, backButton);
+    QFETCH(QString, expected);
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    Gadgets::CommandControl first(nullptr, QPointF());
+    Gadgets::CommandControl second(nullptr, QPointF());
+    if (open > 0)
+        wheel->setCommandControl1(&first, 0);
+    if (open > 1)
+        wheel->setCommandControl2(&second);
+    wheel->setShowBackButton(backButton);
+    QSignalSpy back(wheel, &Gadgets::NavigationControl::backButtonClicked);
+    QSignalSpy home(wheel, &Gadgets::NavigationControl::homeButtonClicked);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    m_page->handleKeyPress(&press);
+    QString happened;
+    if (open == 2 && wheel->commandControl1() && !wheel->commandControl2())
+        happened = QStringLiteral("close second");
+    else if (open == 1 && !wheel->commandControl1())
+        happened = QStringLiteral("clear");
+    else if (back.count() == 1 && home.isEmpty())
+        happened = QStringLiteral("back");
+    else if (home.count() == 1 && back.isEmpty())
+        happened = QStringLiteral("home");
+    QCOMPARE(happened, expected);
+    wheel->clearCommandControls();
+}
+
+void tst_BaseController::rigRecordsAndInjects()
+{
+    PageRig::RecordingDriver *driver = m_rig->driver(2);
+    driver->inject(QStringLiteral("*1*1*31##"));
+    driver->inject(QStringLiteral("*1*0*31##"), false);
+    QCOMPARE(m_page->m_frames, (QStringList { "31 1 2", "31 0 2" }));
+    QVERIFY(m_rig->driver(1)->m_sent.isEmpty());
+
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(driver->m_sent.size(), 1);
+    QCOMPARE(driver->m_sent.first().frame, QStringLiteral("*#1*31##"));
+    QCOMPARE(int(driver->m_sent.first().priority), 2);
+
+    // A responder answers inside the send, as the simulator does.
+    driver->clearSent();
+    driver->m_responder = [driver](const QuorinDriver::Message &) { driver->inject(QStringLiteral("*1*1*31##")); };
+    m_page->updateDeviceStatus(m_page->getDeviceById(m_ids.garden));
+    QCOMPARE(m_page->m_frames.size(), 3);
+    driver->m_responder = nullptr;
+}
+
+void tst_BaseController::labelRelaysSplitUniqueIds()
+{
+    // Icons of a page with sub-devices carry composed ids: the label relays split them.
+    m_page->m_subDevices = true;
+    m_page->loadDevices(m_project.get());
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    wheel->setIcons(m_page->icons(), false);
+    const int segment = wheel->getSegmentIndexByIcon(0);
+    QVERIFY(segment >= 0);
+    Gadgets::NavigationLabels *labels = wheel->m_labels;
+    Q_EMIT labels->labelRefreshClicked(segment);
+    QCOMPARE(m_page->m_statusRequests, QList<int> { m_ids.kitchen });
+
+    labels->setCanEditLabels(true);
+    QVERIFY(labels->startEditing(segment));
+    QCOMPARE(labels->editedTextAt(segment), QStringLiteral("Kitchen"));
+    bool accepted = false;
+    Q_EMIT labels->labelTextChanged(segment, accepted);
+    QVERIFY(accepted);
+    QCOMPARE(m_rig->navigation()->m_saves, 1);
+    labels->endEditing(false);
+
+    // Another page shown: the relays stay quiet.
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    Q_EMIT labels->labelRefreshClicked(segment);
+    QCOMPARE(m_page->m_statusRequests.size(), 1);
+    // A segment without an icon.
+    m_rig->showPage(m_page->controlledPageId());
+    Q_EMIT labels->labelRefreshClicked(int(wheel->m_segments.size()) - 1 + 100);
+    QCOMPARE(m_page->m_statusRequests.size(), 1);
+}
+
+void tst_BaseController::labelSliderOnlyWhileShown()
+{
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    wheel->setIcons(m_page->icons(), false);
+    const int segment = wheel->getSegmentIndexByIcon(m_page->indexOfIcon(m_ids.hall));
+    QVERIFY(segment >= 0);
+    m_page->setSliderValue(m_ids.hall, 40);
+    QCOMPARE(wheel->m_labels->sliderValue(segment), 40.0);
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    m_page->setSliderValue(m_ids.hall, 60);
+    QCOMPARE(wheel->m_labels->sliderValue(segment), 40.0);
+    QCOMPARE(m_page->icons().at(m_page->indexOfIcon(m_ids.hall)).value(), 60.0);
+}
+
+void tst_BaseController::sliders_data()
+{
+    QTest::addColumn<bool>("commandControlOpen");
+    QTest::addColumn<int>("selected"); // index of the selected icon's device
+    QTest::newRow("no command control") << false << 1;
+    QTest::newRow("command control, settable device selected") << true << 1;
+    QTest::newRow("command control, read-only device selected") << true << 0;
+}
+
+void tst_BaseController::sliders()
+{
+    QFETCH(bool, commandControlOpen);
+    QFETCH(int, selected);
+    // Devices in project order: kitchen, hall, garden, group; hall has no value at all.
+    m_page->m_valueDevices = true;
+    m_page->m_plainDeviceId = m_ids.garden;
+    m_page->loadDevices(m_project.get());
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    wheel->setIcons(m_page->icons(), false);
+    Gadgets::CommandControl control(nullptr, QPointF());
+    if (commandControlOpen)
+        wheel->setCommandControl1(&control, 0);
+    Gadgets::NavigationLabels *labels = wheel->m_labels;
+    const QList<BaseDevice *> devices = m_page->devices();
+    const int selectedSegment = wheel->getSegmentIndexByIcon(selected);
+    m_page->updateSliders(selectedSegment);
+    for (int segment = 0; segment < wheel->m_segments.size(); ++segment) {
+        const int iconIndex = wheel->getIconIndexBySegment(segment);
+        if (iconIndex < 0) {
+            QVERIFY2(!labels->isSliderImageVisible(segment), qPrintable(QString::number(segment)));
+            continue;
+        }
+        const BaseDevice *device = devices.at(iconIndex);
+        const bool visible = device->hasValueRange() && segment == selectedSegment && commandControlOpen &&
+                device->supportsValue();
+        QCOMPARE(labels->isSliderImageVisible(segment), visible);
+        if (device->hasValueRange())
+            QCOMPARE(labels->sliderValue(segment), device->value());
+    }
+    wheel->clearCommandControls();
+}
+
+void tst_BaseController::keys_data()
+{
+    QTest::addColumn<int>("open"); // command controls open: 0, 1 or 2
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Left, two controls") << 2 << int(Qt::Key_Left) << true << false << QStringLiteral("second selects 1");
+    QTest::newRow("Left, one control") << 1 << int(Qt::Key_Left) << true << false << QStringLiteral("first selects 1");
+    QTest::newRow("Right, two controls") << 2 << int(Qt::Key_Right) << true << false << QStringLiteral("second selects 0");
+    QTest::newRow("Right, one control") << 1 << int(Qt::Key_Right) << true << false << QStringLiteral("first selects 0");
+    QTest::newRow("Right, no control") << 0 << int(Qt::Key_Right) << true << false << QStringLiteral("wheel selects");
+    QTest::newRow("Return, two controls") << 2 << int(Qt::Key_Return) << true << false << QStringLiteral("second pressed");
+    QTest::newRow("Return held, two controls") << 2 << int(Qt::Key_Return) << true << true << QString();
+    QTest::newRow("Enter, one control") << 1 << int(Qt::Key_Enter) << true << false << QStringLiteral("first pressed");
+    QTest::newRow("Enter held, one control") << 1 << int(Qt::Key_Enter) << true << true << QString();
+    QTest::newRow("Return, no control") << 0 << int(Qt::Key_Return) << true << false << QStringLiteral("icon clicked");
+    QTest::newRow("Return held, no control") << 0 << int(Qt::Key_Return) << true << true << QStringLiteral("icon clicked");
+    QTest::newRow("Return released, two controls") << 2 << int(Qt::Key_Return) << false << false << QStringLiteral("second released");
+    QTest::newRow("Return released, one control") << 1 << int(Qt::Key_Return) << false << false << QStringLiteral("first released");
+    QTest::newRow("Return released held") << 1 << int(Qt::Key_Return) << false << true << QString();
+    QTest::newRow("Up, labels hidden") << 0 << int(Qt::Key_Up) << true << false << QString();
+    QTest::newRow("Up released, labels hidden") << 0 << int(Qt::Key_Up) << false << false << QString();
+    QTest::newRow("other key") << 2 << int(Qt::Key_A) << true << false << QString();
+}
+
+void tst_BaseController::keys()
+{
+    QFETCH(int, open);
+    QFETCH(int, key);
+    QFETCH(bool, press);
+    QFETCH(bool, autoRepeat);
+    QFETCH(QString, expected);
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    wheel->setIcons(m_page->icons(), false);
+    const QList<Gadgets::CommandControl::ButtonData> buttons {
+        { NavigationIcon(), QStringLiteral("ON") }, { NavigationIcon(), QStringLiteral("OFF") } };
+    Gadgets::CommandControl first(nullptr, QPointF(100, 100));
+    Gadgets::CommandControl second(nullptr, QPointF(100, 100));
+    first.setActiveButtons(buttons, QPointF(150, 100));
+    second.setActiveButtons(buttons, QPointF(150, 100));
+    if (open > 0)
+        wheel->setCommandControl1(&first, 0);
+    if (open > 1)
+        wheel->setCommandControl2(&second);
+    wheel->m_labels->setVisible(false);
+    if (!press) { // a release follows a press
+        first.selectNextButton();
+        second.selectNextButton();
+        first.pressSelectedButton();
+        second.pressSelectedButton();
+    }
+    QSignalSpy firstPress(&first, &Gadgets::SvgControlObject::elementPress);
+    QSignalSpy secondPress(&second, &Gadgets::SvgControlObject::elementPress);
+    QSignalSpy firstRelease(&first, &Gadgets::SvgControlObject::elementRelease);
+    QSignalSpy secondRelease(&second, &Gadgets::SvgControlObject::elementRelease);
+    QSignalSpy clicked(wheel, &Gadgets::NavigationControl::navigationIconClicked);
+    if (press && key == Qt::Key_Return && open == 0)
+        wheel->setSelectedIcon(m_page->icons().at(1), false);
+    if (press && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        first.selectNextButton(); // the keyboard selection
+        second.selectNextButton();
+    }
+    const int wheelSelection = wheel->selectedIconIndex();
+
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(),
+                    autoRepeat);
+    if (press)
+        m_page->handleKeyPress(&event);
+    else
+        m_page->handleKeyRelease(&event);
+
+    QStringList happened;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        if (second.selectedButtonIndex() >= 0)
+            happened.append(QStringLiteral("second selects %1").arg(second.selectedButtonIndex()));
+        if (first.selectedButtonIndex() >= 0)
+            happened.append(QStringLiteral("first selects %1").arg(first.selectedButtonIndex()));
+        if (wheel->selectedIconIndex() != wheelSelection)
+            happened.append(QStringLiteral("wheel selects"));
+    }
+    if (!secondPress.isEmpty())
+        happened.append(QStringLiteral("second pressed"));
+    if (!firstPress.isEmpty())
+        happened.append(QStringLiteral("first pressed"));
+    if (!secondRelease.isEmpty())
+        happened.append(QStringLiteral("second released"));
+    if (!firstRelease.isEmpty())
+        happened.append(QStringLiteral("first released"));
+    if (!clicked.isEmpty()) {
+        happened.append(QStringLiteral("icon clicked"));
+        QCOMPARE(clicked.first().at(0).value<NavigationIcon>().m_id, m_page->icons().at(1).m_id);
+    }
+    QCOMPARE(happened.join(QStringLiteral(", ")), expected);
+    wheel->clearCommandControls();
+}
+
+void tst_BaseController::upDownMoveTheSelectedSlider_data()
+{
+    QTest::addColumn<bool>("labelsVisible");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("repeatedRelease");
+    QTest::addColumn<double>("applied"); // -1: nothing applied
+    QTest::newRow("Up") << true << int(Qt::Key_Up) << false << 60.0;
+    QTest::newRow("Down") << true << int(Qt::Key_Down) << false << 40.0;
+    QTest::newRow("Up, release repeated") << true << int(Qt::Key_Up) << true << -1.0;
+    QTest::newRow("Up, labels hidden") << false << int(Qt::Key_Up) << false << -1.0;
+    QTest::newRow("Down, labels hidden") << false << int(Qt::Key_Down) << false << -1.0;
+}
+
+void tst_BaseController::upDownMoveTheSelectedSlider()
+{
+    QFETCH(bool, labelsVisible);
+    QFETCH(int, key);
+    QFETCH(bool, repeatedRelease);
+    QFETCH(double, applied);
+    Gadgets::NavigationControl *wheel = m_rig->wheel();
+    wheel->setIcons(m_page->icons(), false);
+    m_page->setSliderValueBounds(m_ids.hall, 0, 100, 10);
+    m_page->setSliderValue(m_ids.hall, 50);
+    wheel->setIcons(m_page->icons(), false);
+    wheel->setSelectedIcon(m_page->icons().at(m_page->indexOfIcon(m_ids.hall)), false);
+    const int segment = wheel->selectedSegmentIndex();
+    QVERIFY(segment >= 0);
+    Gadgets::NavigationLabels *labels = wheel->m_labels;
+    labels->setSliderValue(segment, 50);
+    labels->setVisible(labelsVisible);
+    QSignalSpy changed(labels, &Gadgets::NavigationLabels::sliderValueChanged);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    m_page->handleKeyPress(&press);
+    QVERIFY(changed.isEmpty()); // applied on release only
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeatedRelease);
+    m_page->handleKeyRelease(&release);
+    if (applied < 0) {
+        QVERIFY(changed.isEmpty());
+        if (!labelsVisible)
+            QCOMPARE(labels->sliderValue(segment), 50.0);
+    } else {
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toInt(), segment);
+        QCOMPARE(labels->sliderValue(segment), applied);
+    }
 }
 
 QTEST_MAIN(tst_BaseController)

@@ -6,12 +6,18 @@
 #include "gadget/shell/NavigationWindowController.h"
 #include "gadget/shell/SceneSettings.h"
 #include <QQuickWidget>
+#include "gadgets/CommandControl.h"
+#include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
+#include "gadgets/NavigationLabels.h"
+#include "gadgets/SvgButton.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/IconRenderer.h"
 #include "utilities/Localization/LanguageSettings.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +30,58 @@ using Kelvora::DeviceControl::SceneSettings;
 
 namespace {
 
-// Stands in for the navigation controller and records what the window asks of it.
+using Gadgets::Models::NavigationIcon;
+
+// Icons of devices: ids 100, 101, ..., named "Device 1", "Device 2", ...
+QList<NavigationIcon> deviceIcons(int count)
+{
+    const QStringList drawings { QStringLiteral("lights"), QStringLiteral("shutter"),
+                                 QStringLiteral("scenario"), QStringLiteral("thermoregulator") };
+    QList<NavigationIcon> icons;
+    for (int i = 0; i < count; ++i) {
+        NavigationIcon icon(Gadgets::Utilities::IconRenderer(
+                                    Gadgets::ThemeProvider::getRendererFor(drawings.at(i % drawings.size()))),
+                            QString(), 100 + i);
+        icon.setTooltip(QStringLiteral("Device %1").arg(i + 1));
+        icons.append(icon);
+    }
+    return icons;
+}
+
+// Stands in for the navigation controller and records what the window asks of it. With
+// s_icons set, it fills the wheel and answers it as a page would: a click selects the
+// icon, the arrow keys move the selection, Return clicks the selected icon, a label
+// edit is accepted.
 class RecordingController : public DeviceControl::NavigationWindowController
 {
 public:
-    explicit RecordingController(NavigationWindow *window) : m_window(window) { }
+    explicit RecordingController(NavigationWindow *window) : m_window(window)
+    {
+        if (s_icons.isEmpty())
+            return;
+        Gadgets::NavigationControl *wheel = window->navigationContainer()->navigationControl();
+        wheel->setIcons(s_icons, false);
+        wheel->m_labels->setCanEditLabels(true);
+        QObject::connect(wheel, &Gadgets::NavigationControl::navigationIconClicked, wheel,
+                         [wheel](const NavigationIcon &icon, int, bool) { wheel->setSelectedIcon(icon, false); });
+        QObject::connect(window->navigationContainer(), &Gadgets::NavigationContainer::keyPressed, wheel,
+                         [wheel](const QKeyEvent *event) {
+                             if (event->key() == Qt::Key_Right)
+                                 wheel->goAndRotateNext();
+                             else if (event->key() == Qt::Key_Left)
+                                 wheel->goAndRotatePrevious();
+                             else if (event->key() == Qt::Key_Return && wheel->hasSelectedIcon())
+                                 wheel->notifyNavigationIconClicked(wheel->selectedIcon(),
+                                                                    wheel->selectedSegmentIndex(), false);
+                         });
+        QObject::connect(wheel->m_labels, &Gadgets::NavigationLabels::labelTextChanged, wheel,
+                         [this, wheel](int segment, bool &allowed) {
+                             offered.append(wheel->m_labels->editedTextAt(segment));
+                             allowed = true;
+                         });
+    }
+    static inline QList<NavigationIcon> s_icons;
+    QStringList offered;
     // The window deletes its wheel before the controller that drives it.
     ~RecordingController() override { s_wheelGoneFirst = m_window->navigationContainer() == nullptr; }
     static inline bool s_wheelGoneFirst = false;
@@ -63,8 +116,23 @@ private Q_SLOTS:
     void carouselResizeIsRelativeToThePress();
     void themeChangeOfSameSizeDoesNotRescale();
     void closeButtonHidesTheWindow();
+    void wheelLaysOutTheIconsOnItsSegments_data();
+    void wheelLaysOutTheIconsOnItsSegments();
+    void clickAndKeyboardSelectIcons();
+    void iconStatesAreDrawnDifferently_data();
+    void iconStatesAreDrawnDifferently();
+    void dragReordersIcons();
+    void dragOutOfTheWheelAsksForAShortcut_data();
+    void dragOutOfTheWheelAsksForAShortcut();
+    void labelEdits_data();
+    void labelEdits();
+    void commandButtonClickOrder();
 
 private:
+    void showWithIcons(int count);
+    QPoint segmentPoint(int segment) const;
+    Gadgets::NavigationControl *wheel() const { return m_window->navigationContainer()->navigationControl(); }
+
     RecordingController *m_controller = nullptr;
     std::unique_ptr<Devices::GuiProperties> m_properties;
     std::unique_ptr<NavigationWindow> m_window;
@@ -92,6 +160,7 @@ void tst_NavigationWindow::init()
 
 void tst_NavigationWindow::cleanup()
 {
+    RecordingController::s_icons.clear();
     m_window.reset();
     SceneSettings::setGuiProperties(nullptr);
     m_properties.reset();
@@ -255,6 +324,305 @@ void tst_NavigationWindow::closeButtonHidesTheWindow()
     QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, close);
     QCOMPARE(closing.size(), 1);
     QVERIFY(!m_window->isVisible());
+}
+
+// The wheel filled by the stand-in controller, shown.
+void tst_NavigationWindow::showWithIcons(int count)
+{
+    RecordingController::s_icons = deviceIcons(count);
+    m_window = std::make_unique<NavigationWindow>();
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->moveOnScreen(QPoint(150, 100));
+}
+
+QPoint tst_NavigationWindow::segmentPoint(int segment) const
+{
+    return wheel()->mapToScene(wheel()->getSegmentCenter(segment)).toPoint();
+}
+
+void tst_NavigationWindow::wheelLaysOutTheIconsOnItsSegments_data()
+{
+    QTest::addColumn<int>("icons");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("lastSegmentOfLastPage");
+    QTest::newRow("three") << 3 << 1 << 2;
+    QTest::newRow("one page") << 8 << 1 << 7;
+    QTest::newRow("one more than a page") << 9 << 2 << 0;
+    QTest::newRow("three pages") << 24 << 3 << 7;
+}
+
+void tst_NavigationWindow::wheelLaysOutTheIconsOnItsSegments()
+{
+    QFETCH(int, icons);
+    QFETCH(int, pages);
+    QFETCH(int, lastSegmentOfLastPage);
+    showWithIcons(icons);
+    Gadgets::NavigationControl *w = wheel();
+    QCOMPARE(w->segmentCount(), 8); // the label places of the default theme
+    QCOMPARE(w->m_segments.size(), w->m_labels->count());
+    QCOMPARE(w->pageCount(), pages);
+    // Segments run clockwise from the top, one page at a time.
+    QCOMPARE(w->getSegmentCenter(0).x(), w->m_center.x());
+    QVERIFY(w->getSegmentCenter(0).y() < w->m_center.y());
+    QVERIFY(w->getSegmentCenter(2).x() > w->m_center.x());
+    for (int s = 0; s < 8; ++s) {
+        const int expected = s < icons ? s : -1;
+        QCOMPARE(w->getIconIndexBySegment(s), expected);
+        if (expected >= 0) {
+            QCOMPARE(w->getSegmentIndexByIcon(expected), s);
+            QCOMPARE(w->m_labels->labelText(s), QStringLiteral("Device %1").arg(s + 1));
+        }
+        // The icon under the segment's middle, seen from the window.
+        QCOMPARE(w->iconAtPosition(segmentPoint(s)).m_id, expected >= 0 ? 100 + expected : 0);
+    }
+    w->setCurrentPage(pages - 1);
+    QCOMPARE(w->getIconIndexBySegment(lastSegmentOfLastPage), icons - 1);
+    QCOMPARE(w->getIconIndexBySegment(lastSegmentOfLastPage + 1), -1);
+    QCOMPARE(w->getSegmentIndexByIcon(0), pages > 1 ? -1 : 0);
+}
+
+void tst_NavigationWindow::clickAndKeyboardSelectIcons()
+{
+    showWithIcons(12);
+    Gadgets::NavigationControl *w = wheel();
+    QSignalSpy clicked(w, &Gadgets::NavigationControl::navigationIconClicked);
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, segmentPoint(3));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 103);
+    QCOMPARE(clicked.at(0).at(1).toInt(), 3);
+    QCOMPARE(clicked.at(0).at(2).toBool(), false);
+    QCOMPARE(w->selectedIconIndex(), 3);
+    QCOMPARE(w->selectedSegmentIndex(), 3);
+    QVERIFY(w->property("accessibleName").toString().startsWith(QStringLiteral("Device 4")));
+
+    // Right moves on; past the last segment the next page turns in.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(m_window->view(), Qt::Key_Right);
+    QCOMPARE(w->selectedIconIndex(), 8);
+    QCOMPARE(w->currentPage(), 1);
+    QCOMPARE(w->selectedSegmentIndex(), 0);
+    QVERIFY(w->isMoving());
+    QTRY_VERIFY(!w->isMoving());
+    // Left from the first icon wraps to the last one.
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(m_window->view(), Qt::Key_Left);
+    QCOMPARE(w->selectedIconIndex(), 11);
+    // Page Up and Down turn pages and keep the segment.
+    QTest::keyClick(m_window->view(), Qt::Key_PageUp);
+    QCOMPARE(w->currentPage(), 0);
+    QCOMPARE(w->selectedIconIndex(), 3);
+    // Enter clicks the selected icon (through the controller's key handling).
+    clicked.clear();
+    QTest::keyClick(m_window->view(), Qt::Key_Return);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 103);
+    // Escape without anything open goes home.
+    QSignalSpy home(w, &Gadgets::NavigationControl::homeButtonClicked);
+    QTest::keyClick(m_window->view(), Qt::Key_Escape);
+    QCOMPARE(home.size(), 1);
+}
+
+void tst_NavigationWindow::iconStatesAreDrawnDifferently_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    // Brightness of the icon's middle, as a share of the normal state's, in percent.
+    QTest::newRow("normal") << 0 << 100 << 100;
+    QTest::newRow("no status") << 1 << 20 << 75;
+    QTest::newRow("off") << 2 << 45 << 90;
+    QTest::newRow("selected") << 3 << 101 << 400;
+    QTest::newRow("disabled") << 4 << 5 << 55;
+}
+
+void tst_NavigationWindow::iconStatesAreDrawnDifferently()
+{
+    QFETCH(int, state);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    showWithIcons(2);
+    Gadgets::NavigationControl *w = wheel();
+    // The mean brightness above the background over the icon's inner square.
+    auto brightness = [&] {
+        QCoreApplication::processEvents();
+        const QImage image = m_window->view()->grabFramebuffer();
+        const double ratio = image.devicePixelRatio();
+        const QRectF place = w->mapRectToScene(w->m_segments.at(0).iconRect);
+        const QRectF empty = w->mapRectToScene(w->m_segments.at(4).iconRect);
+        auto mean = [&](const QRectF &r) {
+            const QRect inner = QRectF(r.topLeft() * ratio, r.size() * ratio).toRect().adjusted(12, 12, -12, -28);
+            double sum = 0;
+            int n = 0;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x, ++n)
+                    sum += qGray(image.pixel(x, y));
+            return sum / n;
+        };
+        return mean(place) - mean(empty);
+    };
+    const double normal = brightness();
+    QVERIFY(normal > 5);
+    NavigationIcon icon = w->m_shownIcons.at(0);
+    icon.setState(state);
+    w->updateIcon(icon);
+    QCOMPARE(w->m_shownIcons.at(0).state(), state);
+    const double now = brightness();
+    QVERIFY2(now >= normal * lowest / 100.0 - 0.5 && now <= normal * highest / 100.0 + 0.5,
+             qPrintable(QStringLiteral("normal %1, now %2").arg(normal).arg(now)));
+}
+
+void tst_NavigationWindow::dragReordersIcons()
+{
+    showWithIcons(6);
+    Gadgets::NavigationControl *w = wheel();
+    QSignalSpy reordered(w, &Gadgets::NavigationControl::iconsReordered);
+    QSignalSpy clicked(w, &Gadgets::NavigationControl::navigationIconClicked);
+    // Icon 1 dragged onto segment 4.
+    QTest::mousePress(m_window->view(), Qt::LeftButton, {}, segmentPoint(1));
+    const QPoint from = segmentPoint(1);
+    const QPoint to = segmentPoint(4);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(m_window->view(), from + (to - from) * step / 8);
+    QVERIFY(w->isMoving());
+    QTest::mouseRelease(m_window->view(), Qt::LeftButton, {}, to);
+    QCOMPARE(reordered.size(), 1);
+    QCOMPARE(clicked.size(), 0);
+    QList<int> ids;
+    for (const NavigationIcon &icon : w->m_shownIcons)
+        ids.append(icon.m_id);
+    QCOMPARE(ids, (QList<int> { 100, 102, 103, 104, 101, 105 }));
+    QCOMPARE(w->m_labels->labelText(4), QStringLiteral("Device 2"));
+    QVERIFY(!w->isMoving());
+    // A drop on its own segment changes nothing.
+    QTest::mousePress(m_window->view(), Qt::LeftButton, {}, segmentPoint(2));
+    QTest::mouseMove(m_window->view(), segmentPoint(2) + QPoint(12, 0));
+    QTest::mouseMove(m_window->view(), segmentPoint(2) + QPoint(4, 2));
+    QTest::mouseRelease(m_window->view(), Qt::LeftButton, {}, segmentPoint(2) + QPoint(4, 2));
+    QCOMPARE(reordered.size(), 1);
+}
+
+void tst_NavigationWindow::dragOutOfTheWheelAsksForAShortcut_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("allowed") << true;
+    QTest::newRow("refused") << false;
+}
+
+void tst_NavigationWindow::dragOutOfTheWheelAsksForAShortcut()
+{
+    QFETCH(bool, allowed);
+    showWithIcons(4);
+    Gadgets::NavigationControl *w = wheel();
+    QStringList order;
+    QList<int> asked;
+    connect(w, &Gadgets::NavigationControl::requestAllowedShortcut, this,
+            [&](const NavigationIcon &icon, bool &ok) {
+                order << QStringLiteral("allowed?");
+                asked << icon.m_id;
+                ok = allowed;
+            });
+    connect(w, &Gadgets::NavigationControl::requestShortcut, this,
+            [&](const NavigationIcon &icon) { order << QStringLiteral("shortcut %1").arg(icon.m_id); });
+    connect(w, &Gadgets::NavigationControl::requestOriginalIcons, this,
+            [&] { order << QStringLiteral("original icons"); });
+    QSignalSpy reordered(w, &Gadgets::NavigationControl::iconsReordered);
+    const QPoint from = segmentPoint(2);
+    const QPoint outside = w->mapToScene(w->m_center + QPointF(260, 0)).toPoint();
+    QTest::mousePress(m_window->view(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(m_window->view(), from + (outside - from) * step / 8);
+    QTest::mouseRelease(m_window->view(), Qt::LeftButton, {}, outside);
+    QStringList expected { QStringLiteral("allowed?") };
+    if (allowed)
+        expected << QStringLiteral("shortcut 102");
+    expected << QStringLiteral("original icons");
+    QCOMPARE(order, expected);
+    QCOMPARE(asked, QList<int> { 102 });
+    QCOMPARE(reordered.size(), 0);
+}
+
+void tst_NavigationWindow::labelEdits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a new name") << QStringLiteral("Porch") << QStringList { QStringLiteral("Porch") }
+                                << QStringLiteral("Porch");
+    QTest::newRow("control characters and spaces go")
+            << QStringLiteral("  Po\u0007rch\u0001 \u200e") << QStringList { QStringLiteral("Porch") }
+            << QStringLiteral("Porch");
+    QTest::newRow("empty is refused") << QStringLiteral("   ") << QStringList() << QStringLiteral("Device 2");
+    QTest::newRow("only control characters is refused")
+            << QStringLiteral("\u0002\u001b") << QStringList() << QStringLiteral("Device 2");
+}
+
+void tst_NavigationWindow::labelEdits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, shown);
+    showWithIcons(3);
+    Gadgets::NavigationLabels *labels = wheel()->m_labels;
+    QSignalSpy started(labels, &Gadgets::NavigationLabels::labelEditStart);
+    QSignalSpy ended(labels, &Gadgets::NavigationLabels::labelEditEnd);
+    const QPoint label = labels->mapToScene(labels->labelRect(1).center()).toPoint();
+    QTest::mouseDClick(m_window->view(), Qt::LeftButton, {}, label);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 1);
+    QVERIFY(labels->isEditing());
+    // The old text goes, the new one is typed (with whatever text its keys carry).
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(m_window->view(), Qt::Key_Backspace);
+    for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_window->view(), &press);
+        QCoreApplication::sendEvent(m_window->view(), &release);
+    }
+    QTest::keyClick(m_window->view(), Qt::Key_Return);
+    QVERIFY(!labels->isEditing());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(m_controller->offered, offered);
+    QCOMPARE(labels->labelText(1), shown);
+}
+
+void tst_NavigationWindow::commandButtonClickOrder()
+{
+    showWithIcons(4);
+    Gadgets::NavigationControl *w = wheel();
+    Gadgets::CommandControl command(Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::COMMAND_CONTROL),
+                                    w->m_center);
+    command.setAutoArrangeButtons(true);
+    QList<Gadgets::CommandControl::ButtonData> buttons;
+    for (const QString &id : { QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("STOP") })
+        buttons.append({ NavigationIcon(Gadgets::Utilities::IconRenderer(
+                                                Gadgets::ThemeProvider::getRendererFor(id.toLower())),
+                                        QString(), 0),
+                         id });
+    command.setActiveButtons(buttons, w->getSegmentCenter(1));
+    QVERIFY(command.m_arrangementFlag); // three buttons: the middle one on the centre
+    QCOMPARE(command.getButtonCenter(1), w->getSegmentCenter(1));
+    w->setCommandControl1(&command, 1);
+    QCOMPARE(w->commandControl1(), &command);
+    QStringList events;
+    connect(&command, &Gadgets::SvgControl::elementPress, this,
+            [&](Gadgets::SvgElement *const e) { events << QStringLiteral("press ") + command.getButtonId(e); });
+    connect(&command, &Gadgets::SvgControl::elementRelease, this,
+            [&](Gadgets::SvgElement *const e) { events << QStringLiteral("release ") + command.getButtonId(e); });
+    connect(&command, &Gadgets::SvgControl::elementClick, this,
+            [&](Gadgets::SvgElement *const e) { events << QStringLiteral("click ") + command.getButtonId(e); });
+    QSignalSpy iconClicks(w, &Gadgets::NavigationControl::navigationIconClicked);
+    const QPoint off = command.mapToScene(command.mapFromItem(w, command.getButtonCenter(1))).toPoint();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, off);
+    QCOMPARE(events, (QStringList { QStringLiteral("press OFF"), QStringLiteral("release OFF"),
+                                    QStringLiteral("click OFF") }));
+    QCOMPARE(iconClicks.size(), 0); // the button lies over the icon and takes the click
+    QSignalSpy closed(w, &Gadgets::NavigationControl::commandControl1Closed);
+    QTest::keyClick(m_window->view(), Qt::Key_Escape);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!w->commandControl1());
+    QVERIFY(!command.isVisible());
 }
 
 QTEST_MAIN(tst_NavigationWindow)
