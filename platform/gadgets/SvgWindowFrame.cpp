@@ -49,6 +49,7 @@ SvgWindowFrame::SvgWindowFrame(SvgControlObject *control, RendererContainer *ren
     m_closeButton = addButton(CLOSE_BUTTON_ID);
     m_resizeButton = addButton(RESIZE_BUTTON_ID);
     if (control) {
+        control->setParent(this);
         control->setParentItem(this);
         addChildControl(control);
         connect(control, &QQuickItem::widthChanged, this, &SvgWindowFrame::layout);

@@ -14,7 +14,7 @@ class SvgButton;
  * A window frame around a control (a data window): a plate drawn from the frame's theme
  * element and stretched to the control's size, a title bar with the title text, a close
  * button and a resize handle. The framed control becomes a child item of the frame,
- * under the title bar.
+ * under the title bar, and the frame owns it (it goes with the frame).
  *
  * Dragging the title bar moves the frame (when moving is enabled); dragging the resize
  * handle asks for a new size as a factor of the present one, resizeRequested(factor)

@@ -33,10 +33,10 @@ class UserConfigurationAreaDialog : public QDialog
     Q_OBJECT
 
 public:
-    static const int MIN_DIMENSION = 20;
-    static const int MAX_DIMENSION = 200;
-    static const int MAX_TRANSPARENCY = 90;
-    static const int MAX_TIMEOUT = 3600;
+    static constexpr int MIN_DIMENSION = 20;
+    static constexpr int MAX_DIMENSION = 200;
+    static constexpr int MAX_TRANSPARENCY = 90;
+    static constexpr int MAX_TIMEOUT = 3600;
 
     explicit UserConfigurationAreaDialog(QWidget *parent = nullptr);
     ~UserConfigurationAreaDialog() override;

@@ -1,0 +1,171 @@
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/UserConfigurationAreaDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Kelvora::Gadgets;
+using Kelvora::Utilities::Localization::LocaleData;
+
+class tst_UserConfigurationAreaDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ThemeProvider::initResources(); }
+    void fieldsRoundTrip_data();
+    void fieldsRoundTrip();
+    void skinsOfTheFolderAndCompiledIn();
+    void previewSignals();
+    void projectPathAndDemoMode();
+    void closing_data();
+    void closing();
+};
+
+void tst_UserConfigurationAreaDialog::fieldsRoundTrip_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dimension");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<int>("hideLabels");
+    QTest::addColumn<int>("goHome");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("launch");
+    QTest::newRow("defaults") << "en" << 50 << 0 << 30 << 10 << 0 << false;
+    QTest::newRow("other values") << "it" << 175 << 40 << 0 << 600 << 1 << true;
+    QTest::newRow("limits") << "de" << UserConfigurationAreaDialog::MIN_DIMENSION
+                            << UserConfigurationAreaDialog::MAX_TRANSPARENCY
+                            << UserConfigurationAreaDialog::MAX_TIMEOUT << 0 << 1 << false;
+}
+
+void tst_UserConfigurationAreaDialog::fieldsRoundTrip()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dimension);
+    QFETCH(int, transparency);
+    QFETCH(int, hideLabels);
+    QFETCH(int, goHome);
+    QFETCH(int, unit);
+    QFETCH(bool, launch);
+    UserConfigurationAreaDialog dialog;
+    const QList<LocaleData> locales { { QStringLiteral("English"), QStringLiteral("en"), QStringLiteral("English") },
+                                      { QStringLiteral("Italian"), QStringLiteral("it"), QStringLiteral("Italiano") },
+                                      { QStringLiteral("German"), QStringLiteral("de"), QStringLiteral("Deutsch") } };
+    dialog.setLanguage(language, locales);
+    dialog.setDimension(dimension);
+    dialog.setTransparency(transparency);
+    dialog.setHideLabelsTimeout(hideLabels);
+    dialog.setGoHomepageTimeout(goHome);
+    dialog.setTemperatureUnit(unit);
+    dialog.setLaunchAtStartup(launch);
+    dialog.loadSkins(QString());
+    dialog.setSkin(ThemeProvider::DEFAULT_THEME);
+    QCOMPARE(dialog.language(), language);
+    QCOMPARE(dialog.dimension(), dimension);
+    QCOMPARE(dialog.transparency(), transparency);
+    QCOMPARE(dialog.hideLabelsTimeout(), hideLabels);
+    QCOMPARE(dialog.goHomepageTimeout(), goHome);
+    QCOMPARE(dialog.temperatureUnit(), unit);
+    QCOMPARE(dialog.launchAtStartup(), launch);
+    QCOMPARE(dialog.skin(), ThemeProvider::DEFAULT_THEME);
+    dialog.adjustComboboxesToTheWidestOne();
+}
+
+void tst_UserConfigurationAreaDialog::skinsOfTheFolderAndCompiledIn()
+{
+    QTemporaryDir skins;
+    QVERIFY(QDir(skins.path()).mkdir(QStringLiteral("Night")));
+    UserConfigurationAreaDialog dialog;
+    dialog.setSkin(QStringLiteral("Night")); // before the list: kept
+    dialog.loadSkins(skins.path());
+    QCOMPARE(dialog.skin(), QStringLiteral("Night"));
+    dialog.setSkin(ThemeProvider::DEFAULT_THEME);
+    QCOMPARE(dialog.skin(), ThemeProvider::DEFAULT_THEME);
+    // A skin that no longer exists is still shown and given back.
+    dialog.setSkin(QStringLiteral("Gone"));
+    QCOMPARE(dialog.skin(), QStringLiteral("Gone"));
+    // An unknown language is given back as it was.
+    dialog.setLanguage(QStringLiteral("xx"), {});
+    QCOMPARE(dialog.language(), QStringLiteral("xx"));
+}
+
+void tst_UserConfigurationAreaDialog::previewSignals()
+{
+    UserConfigurationAreaDialog dialog;
+    dialog.setDimension(100);
+    QSignalSpy dimension(&dialog, &UserConfigurationAreaDialog::dimensionChanged);
+    QSignalSpy transparency(&dialog, &UserConfigurationAreaDialog::transparencyChanged);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *slider = dialog.findChild<QSlider *>(QStringLiteral("dimensionSlider"));
+    QVERIFY(slider);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(dimension.size(), 1);
+    QCOMPARE(dimension.at(0).at(0).toInt(), 101);
+    dialog.setTransparency(25);
+    QCOMPARE(transparency.size(), 1);
+    QCOMPARE(transparency.at(0).at(0).toInt(), 25);
+    // Full screen: the size cannot be previewed.
+    dialog.setFullScreenMode(true);
+    QVERIFY(!slider->isEnabled());
+}
+
+void tst_UserConfigurationAreaDialog::projectPathAndDemoMode()
+{
+    UserConfigurationAreaDialog dialog;
+    QSignalSpy choose(&dialog, &UserConfigurationAreaDialog::chooseInstallationConfigurationFile);
+    QSignalSpy reload(&dialog, &UserConfigurationAreaDialog::reloadDefault);
+    QVERIFY(dialog.setProjectFilePath(QStringLiteral("/data/house.sxprj")));
+    QCOMPARE(dialog.m_projectFilePath, QStringLiteral("/data/house.sxprj"));
+    QVERIFY(dialog.setProjectFilePath(QString()));
+    QCOMPARE(dialog.m_projectFilePath, QString());
+    auto *chooseButton = dialog.findChild<QWidget *>(QStringLiteral("chooseButton"));
+    auto *defaultButton = dialog.findChild<QWidget *>(QStringLiteral("defaultButton"));
+    QTest::mouseClick(chooseButton, Qt::LeftButton);
+    QTest::mouseClick(defaultButton, Qt::LeftButton);
+    QCOMPARE(choose.size(), 1);
+    QCOMPARE(reload.size(), 1);
+    dialog.setIsInDemoMode(true);
+    QVERIFY(!dialog.setProjectFilePath(QStringLiteral("/data/other.sxprj")));
+    QCOMPARE(dialog.m_projectFilePath, QString());
+    QVERIFY(!chooseButton->isEnabled());
+}
+
+void tst_UserConfigurationAreaDialog::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("OK") << "okButton" << false;
+    QTest::newRow("Cancel") << "cancelButton" << true;
+    QTest::newRow("Escape") << "escape" << true;
+    QTest::newRow("window closed") << "close" << true;
+}
+
+void tst_UserConfigurationAreaDialog::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, cancelled);
+    UserConfigurationAreaDialog dialog;
+    QSignalSpy closed(&dialog, &UserConfigurationAreaDialog::dialogClosed);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("close"))
+        dialog.close();
+    else
+        QTest::mouseClick(dialog.findChild<QWidget *>(how), Qt::LeftButton);
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(dialog.m_isCancelled, cancelled);
+    // Closing what is closed tells nothing more.
+    dialog.close();
+    QCOMPARE(closed.size(), 1);
+}
+
+QTEST_MAIN(tst_UserConfigurationAreaDialog)
+#include "tst_UserConfigurationAreaDialog.moc"
