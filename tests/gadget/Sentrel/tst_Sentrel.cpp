@@ -30,7 +30,9 @@ void tst_Sentrel::initTestCase()
     m_project = qEnvironmentVariable("SENTREL_DEMO_PROJECT");
     QVERIFY(QFile::exists(m_program));
     QVERIFY(QFile::exists(m_project));
-    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    const QString root = qEnvironmentVariable("SENTREL_ROOT");
+    QVERIFY2(!root.isEmpty(), "SENTREL_ROOT must name the test's private home");
+    QDir(root).removeRecursively();
 }
 
 bool tst_Sentrel::readLine(QProcess &process, QByteArray *line, int timeout)

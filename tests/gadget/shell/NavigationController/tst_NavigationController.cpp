@@ -193,6 +193,7 @@ void tst_NavigationController::initTestCase()
 
 void tst_NavigationController::init()
 {
+    QVERIFY2(!Utilities::PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
     QDir(Utilities::PathProvider::rootPath()).removeRecursively();
     Settings::resetForTests();
     m_boxes.clear();

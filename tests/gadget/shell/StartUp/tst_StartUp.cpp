@@ -103,6 +103,7 @@ void tst_StartUp::setTempConfigFile()
 {
     QFETCH(QString, file);
     QFETCH(bool, taken);
+    QVERIFY2(!PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
     QDir(PathProvider::rootPath()).removeRecursively();
     Settings::resetForTests();
     QTemporaryDir dir;
@@ -152,6 +153,7 @@ void tst_StartUp::defaultProjectQuestion()
     QFETCH(bool, seenBefore);
     QFETCH(int, answer);
 
+    QVERIFY2(!PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
     QDir(PathProvider::rootPath()).removeRecursively();
     Settings::resetForTests();
     if (defaultProject) {

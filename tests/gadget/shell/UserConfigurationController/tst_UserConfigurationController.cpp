@@ -64,6 +64,7 @@ void tst_UserConfigurationController::initTestCase()
 
 void tst_UserConfigurationController::init()
 {
+    QVERIFY2(!Utilities::PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
     QDir(Utilities::PathProvider::rootPath()).removeRecursively();
     Settings::resetForTests();
     Settings::instance()->setNoServer(true);
