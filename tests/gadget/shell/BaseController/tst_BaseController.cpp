@@ -9,6 +9,7 @@
 #include "devices/UserDeviceSettings.h"
 #include "driver/UserMessages/LightsMessage.h"
 #include "gadget/shell/BaseController.h"
+#include "gadget/shell/CarouselController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
@@ -128,6 +129,24 @@ public:
         m_frames.append(QStringLiteral("%1 %2 %3").arg(message.where()).arg(isMonitor).arg(getServerId(driver)));
     }
 
+    void handleFavoriteElementPress(FavoriteWindow *window, Gadgets::SvgElement *) override
+    {
+        m_events.append(QStringLiteral("press %1").arg(window->m_deviceId));
+    }
+    void handleFavoriteElementRelease(FavoriteWindow *window, Gadgets::SvgElement *) override
+    {
+        m_events.append(QStringLiteral("release %1").arg(window->m_deviceId));
+    }
+    void handleFavoriteSliderChanged(FavoriteWindow *window) override
+    {
+        m_events.append(QStringLiteral("slider %1").arg(window->m_deviceId));
+    }
+    void handleCarouselIndexChanged(int index) override
+    {
+        m_events.append(QStringLiteral("carousel %1").arg(index));
+    }
+    void handleCarouselMovementEnded() override { m_events.append(QStringLiteral("carousel ended")); }
+
     void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite &favorite) override
     {
         m_restoredFavorites.append(favorite);
@@ -144,6 +163,7 @@ public:
     QList<int> m_statusRequests;
     QList<int> m_clicks;
     QStringList m_frames;
+    QStringList m_events;
     QList<Devices::UserDeviceSettings::Favorite> m_restoredFavorites;
     QList<QPoint> m_menuRequests;
 
@@ -210,6 +230,8 @@ private Q_SLOTS:
     void sliders();
     void keys_data();
     void keys();
+    void favoriteEvents();
+    void carouselRelays();
     void upDownMoveTheSelectedSlider_data();
     void upDownMoveTheSelectedSlider();
 
@@ -384,7 +406,7 @@ void tst_BaseController::groupCoverage_data()
     const QStringList none;
     QTest::newRow("group 3") << QStringLiteral("#3") << 1 << QStringList { "Kitchen" };
     QTest::newRow("group 7") << QStringLiteral("#7") << 1 << QStringList { "Kitchen" };
-    QTest::newRow("group 3 on gateway 2") << QStringLiteral("#3") << 2 << none;
+    QTest::newRow("group 3, device without groups (gateway 2)") << QStringLiteral("#3") << 2 << none;
     QTest::newRow("group ignores pul") << QStringLiteral("#9") << 1 << QStringList { "Hall" };
     QTest::newRow("group on the private bus") << QStringLiteral("#3#3") << 1 << QStringList { "Kitchen" };
     QTest::newRow("group on a local bus") << QStringLiteral("#3#4#01") << 1 << none;
@@ -1184,6 +1206,54 @@ void tst_BaseController::upDownMoveTheSelectedSlider()
         QCOMPARE(changed.first().at(0).toInt(), segment);
         QCOMPARE(labels->sliderValue(segment), applied);
     }
+}
+
+void tst_BaseController::favoriteEvents()
+{
+    m_page->addFavorite(m_ids.kitchen, 0, QPoint(100, 100), false, false, 100);
+    m_page->addFavorite(m_ids.garden, 0, QPoint(300, 100), false, false, 100);
+    QPointer<FavoriteWindow> kitchen = m_page->favorites().at(0);
+    FavoriteWindow *garden = m_page->favorites().at(1);
+    Gadgets::FavoriteControl *control = garden->m_favoriteControl;
+    QVERIFY(control->m_refreshElement && control->m_closeElement);
+
+    Q_EMIT control->elementPress(control->m_iconElement);
+    Q_EMIT control->elementRelease(control->m_iconElement);
+    Q_EMIT control->sliderValueChanged();
+    QCOMPARE(m_page->m_events, (QStringList { QStringLiteral("press %1").arg(m_ids.garden),
+                                             QStringLiteral("release %1").arg(m_ids.garden),
+                                             QStringLiteral("slider %1").arg(m_ids.garden) }));
+    Q_EMIT control->elementClick(control->m_refreshElement);
+    QCOMPARE(m_page->m_statusRequests, QList<int> { m_ids.garden });
+    bool accepted = true;
+    Q_EMIT control->labelTextChanged(accepted); // nothing edited: refused
+    QVERIFY(!accepted);
+
+    // Transparency and theme reach every favorite.
+    FavoriteWindow probe(1, 0);
+    probe.setTransparency(70);
+    QVERIFY(!qFuzzyCompare(probe.windowOpacity(), garden->windowOpacity()));
+    m_page->setFavoritesTransparency(70);
+    QCOMPARE(garden->windowOpacity(), probe.windowOpacity());
+    QCOMPARE(kitchen->windowOpacity(), probe.windowOpacity());
+    m_page->updateControlsCache();
+
+    // The close element closes its own window only.
+    Q_EMIT kitchen->m_favoriteControl->elementClick(kitchen->m_favoriteControl->m_closeElement);
+    QCOMPARE(m_page->favorites(), QList<FavoriteWindow *> { garden });
+    QTRY_VERIFY(kitchen.isNull());
+}
+
+void tst_BaseController::carouselRelays()
+{
+    DeviceControl::Controllers::CarouselController *carousel = m_rig->window()->carouselController();
+    QVERIFY(carousel);
+    Q_EMIT carousel->carouselIndexChanged(3);
+    Q_EMIT carousel->carouselMovementEnded();
+    m_rig->showPage(BaseController::SOUND_PAGE_ID);
+    Q_EMIT carousel->carouselIndexChanged(4);
+    Q_EMIT carousel->carouselMovementEnded();
+    QCOMPARE(m_page->m_events, (QStringList { "carousel 3", "carousel ended" }));
 }
 
 QTEST_MAIN(tst_BaseController)
