@@ -1,9 +1,12 @@
 // Start-up figures of the Sentrel program in no-server mode on the demo project: cold start
 // to the first painted frame of the main window, resident memory after start, idle CPU and
 // quit to process exit. The floor is an empty translucent Qt Quick window started the same
-// way, in the same run.
+// way, in the same run: as large as the desktop, like the gadget's main window, and on the
+// renderer that the gadget chooses.
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bin/bench_gadget_start [--idle 60] [--runs 3]
+
+#include "gadget/shell/GraphicsBackend.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -38,8 +42,9 @@ public:
         view->setClearColor(Qt::transparent);
         view->setResizeMode(QQuickWidget::SizeRootObjectToView);
         view->setContent(QUrl(), nullptr, new QQuickItem);
-        view->resize(400, 400);
-        resize(400, 400);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        view->resize(area.size());
+        setGeometry(area);
         auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         // Any line (or the end of the input) ends it.
         connect(notifier, &QSocketNotifier::activated, this, [notifier] {
@@ -70,6 +75,7 @@ private:
 int runFloor(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Kelvora::DeviceControl::GraphicsBackend::select();
     FloorWindow window;
     window.show();
     return app.exec();
