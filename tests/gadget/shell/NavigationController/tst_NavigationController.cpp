@@ -27,7 +27,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +118,28 @@ public:
     bool m_acceptBack = false;
 };
 
+// Records the context menu's state where the real one would run modally.
+class MenuRecordingController : public NavigationController
+{
+public:
+    using NavigationController::NavigationController;
+    QStringList m_shown; // "text" or "text (hidden)", separators as "-"
+    int m_runs = 0;
+
+protected:
+    void execContextMenu(QMenu *menu, const QPoint &) override
+    {
+        ++m_runs;
+        m_shown.clear();
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                m_shown.append(QStringLiteral("-"));
+            else
+                m_shown.append(action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)")));
+        }
+    }
+};
+
 const QList<QPair<int, int>> PAGES = {{-10, 2000}, {-30, 1000}, {-20, 3000}, {-60, 21000}, {-50, 20000},
                                       {-40, 8000}, {-70, 22000}, {-80, 23000}, {-90, 7000}, {-100, 18000}};
 
@@ -159,6 +183,7 @@ private Q_SLOTS:
     void oneDiscoveryRestartPerCall();
     void failingDynamicGatewayRediscovered();
     void driversGoBeforePages();
+    void contextMenuOnHomePage();
 
 private:
     NavigationController *makeController(bool noServer, const QString &project = QString());
@@ -663,6 +688,22 @@ void tst_NavigationController::driversGoBeforePages()
     m_controller = nullptr;
     for (const QPointer<QuorinDriver::OpenDriver> &driver : std::as_const(m_made))
         QVERIFY(driver.isNull());
+}
+
+void tst_NavigationController::contextMenuOnHomePage()
+{
+    Settings::instance()->setNoServer(true);
+    NavigationWindow::setControllerFactory([](NavigationWindow *window) { return new MenuRecordingController(window); });
+    m_window = std::make_unique<NavigationWindow>();
+    auto *controller = dynamic_cast<MenuRecordingController *>(m_window->navigationController());
+    QVERIFY(controller);
+    QCOMPARE(controller->contextMenu()->objectName(), QStringLiteral("contextMenu"));
+    QCOMPARE(controller->contextMenu()->parent(), m_window.get());
+    QVERIFY(QMetaObject::invokeMethod(controller, "onContextMenuRequest", Q_ARG(QPoint, QPoint(1, 1))));
+    QCOMPARE(controller->m_runs, 1);
+    QCOMPARE(controller->m_shown,
+             (QStringList{"Always on top", "Refresh all items", "Refresh current item (hidden)", "Full screen mode", "-",
+                          "Hide main window", "Quit application"}));
 }
 
 QTEST_MAIN(tst_NavigationController)
