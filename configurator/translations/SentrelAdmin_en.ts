@@ -700,67 +700,67 @@
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
         <location line="+119"/>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="-118"/>
         <location line="+120"/>
         <source>Address type</source>
-        <translation type="unfinished"></translation>
+        <translation>Address type</translation>
     </message>
     <message>
         <location line="-119"/>
         <location line="+122"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+123"/>
         <source>Univocal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Univocal Code</translation>
     </message>
     <message>
         <location line="-122"/>
         <location line="+124"/>
         <source>QUORIN Password</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORIN Password</translation>
     </message>
     <message>
         <location line="-123"/>
         <location line="+127"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Viewer</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Set the name of the plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the name of the plant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose between static and dynamic (UPnP) IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Choose between static and dynamic (UPnP) IP address </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Set IP address of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation> Set IP address of WebServer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Univocal Code of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Univocal Code of WebServer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set whether WebServer will be visible in the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Set whether WebServer will be visible in the application</translation>
     </message>
 </context>
 <context>
@@ -769,23 +769,23 @@
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
         <location line="+86"/>
         <source>Language</source>
-        <translation type="unfinished">Language</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the language of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the language of the application</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the temperature unit that will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the temperature unit that will be displayed</translation>
     </message>
 </context>
 <context>
