@@ -12,6 +12,8 @@
 #include "configurator/tables/GatewayTreeModel.h"
 #include "configurator/tables/GenParametersModel.h"
 #include "configurator/tables/GenParamsEditDelegate.h"
+#include "configurator/tables/LoadDelegate.h"
+#include "configurator/tables/LoadTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
@@ -291,6 +293,10 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeAutomation:
         model = new TableModels::AutomationTableModel(devices, nullptr);
         delegate = new EditDelegates::ActuatorEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeLoad:
+        model = new TableModels::LoadTableModel(devices, nullptr);
+        delegate = new EditDelegates::LoadDelegate(model);
         break;
     case DevicesTreeModel::NodePlant: {
         // A node whose record is missing or is no gateway keeps the table empty.

@@ -153,39 +153,54 @@ bool GatewayTreeModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     const auto *node = static_cast<DeviceTreeItem *>(index.internalPointer());
     const DeviceNetworkAddress net = m_properties->networkAddress();
+    DeviceNetworkAddress changed = net;
     switch (fieldTypeOfNode(node)) {
-    case FieldDescription:
-        m_properties->setDescription(value.toString());
+    case FieldDescription: {
+        const QString description = value.toString();
+        if (description == m_properties->m_description)
+            return false;
+        m_properties->setDescription(description);
         Q_EMIT serverDescChanged();
-        break;
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
     case FieldAddressType: {
         bool ok = false;
         const int type = value.toInt(&ok);
         if (!ok)
             return false;
-        m_properties->setNetAddress(net.cloneWithType(type));
+        changed = net.cloneWithType(type);
         break;
     }
     case FieldIpAddress:
-        m_properties->setNetAddress(net.cloneWithIP(value.toString()));
+        changed = net.cloneWithIP(value.toString());
         break;
     case FieldUnivocalCode: {
         // A text that is not a number is refused, not read as 0.
         int code = 0;
         if (!readUnivocalCode(value, code))
             return false;
-        m_properties->setNetAddress(net.cloneWithUC(code));
+        changed = net.cloneWithUC(code);
         break;
     }
     case FieldPassword:
-        m_properties->setNetAddress(net.cloneWithPass(value.toString()));
+        changed = net.cloneWithPass(value.toString());
         break;
-    case FieldViewer:
-        m_properties->setViewerEnabled(value.toBool());
-        break;
+    case FieldViewer: {
+        const bool enabled = value.toBool();
+        if (enabled == m_properties->viewerEnabled())
+            return false;
+        m_properties->setViewerEnabled(enabled);
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
     default:
         return false;
     }
+    // A write that changes nothing is not reported as done.
+    if (changed == net)
+        return false;
+    m_properties->setNetAddress(changed);
     Q_EMIT dataChanged(index, index);
     return true;
 }

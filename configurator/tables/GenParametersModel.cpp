@@ -88,15 +88,22 @@ bool GenParametersModel::setData(const QModelIndex &index, const QVariant &value
 {
     Q_UNUSED(role);
     switch (getFieldType(index)) {
-    case FieldLanguage:
-        m_guiProperties.setLanguage(value.toString());
+    case FieldLanguage: {
+        // A write that changes nothing is not reported as done.
+        const QString language = value.toString();
+        if (language == m_guiProperties.language())
+            return false;
+        m_guiProperties.setLanguage(language);
         break;
+    }
     case FieldTemperature: {
         // Only the two units are written: another number would silently become Celsius.
         bool ok = false;
         const int unit = value.toInt(&ok);
         if (!ok || (unit != Devices::TemperatureUnitCelsius &&
                     unit != Devices::TemperatureUnitFahrenheit))
+            return false;
+        if (unit == int(m_guiProperties.temperatureUnit()))
             return false;
         m_guiProperties.setTemperatureUnit(static_cast<Devices::TemperatureUnit>(unit));
         break;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -47,6 +48,9 @@ private Q_SLOTS:
     void redMarks();
     void twoGatewaysOnOneAddressAreRefused();
     void outsideTheRowsAndWithoutRecord();
+    void writeThatChangesNothingIsNoSuccess_data();
+    void writeThatChangesNothingIsNoSuccess();
+    void foreignModelIsPaintedPlainly();
     void labelColumnWidth();
 
 private:
@@ -421,6 +425,51 @@ void tst_GatewayTreeModel::outsideTheRowsAndWithoutRecord()
     QVERIFY(!orphan.data(orphan.index(0, 1), Qt::DisplayRole).isValid());
     QVERIFY(!orphan.setData(orphan.index(0, 1), QStringLiteral("x"), Qt::EditRole));
     QCOMPARE(orphan.rowCount(orphan.index(0, 0)), 0);
+}
+
+void tst_GatewayTreeModel::writeThatChangesNothingIsNoSuccess_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("description") << 0 << QVariant(QStringLiteral("North"));
+    QTest::newRow("address type") << 1 << QVariant(0);
+    QTest::newRow("IP address") << 2 << QVariant(QStringLiteral("192.168.1.20"));
+    QTest::newRow("password") << 3 << QVariant(QStringLiteral("12345"));
+    QTest::newRow("viewer") << 4 << QVariant(true);
+}
+
+void tst_GatewayTreeModel::writeThatChangesNothingIsNoSuccess()
+{
+    QFETCH(int, row);
+    QFETCH(QVariant, value);
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    QSignalSpy renamed(m_model, &GatewayTreeModel::serverDescChanged);
+    const bool projectChanged = m_project->hasChanges();
+    QVERIFY(!m_model->setData(valueIndex(row), value, Qt::EditRole));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(m_project->hasChanges(), projectChanged);
+}
+
+void tst_GatewayTreeModel::foreignModelIsPaintedPlainly()
+{
+    // The delegate on another model: no red marks, no gateway editors, no crash.
+    QStandardItemModel other(3, 2);
+    for (int row = 0; row < 3; ++row)
+        other.setData(other.index(row, 1), DeviceNetworkAddress::IP_DEFAULT_VALUE);
+    EditDelegates::GatewayEditDelegate delegate(nullptr);
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    delegate.paint(&painter, option, other.index(2, 1));
+    painter.end();
+    QCOMPARE(image.pixelColor(38, 10), QColor(Qt::white));
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, option, other.index(1, 1)));
+    QVERIFY(qobject_cast<QLineEdit *>(editor.get()));
+    QVERIFY(!qobject_cast<QLineEdit *>(editor.get())->validator());
 }
 
 void tst_GatewayTreeModel::labelColumnWidth()

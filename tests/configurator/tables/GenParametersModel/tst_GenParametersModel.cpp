@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void storedLanguageTheListLacksIsKept();
     void labelColumnWritesAndRefusals();
     void labelColumnWidth();
+    void writeThatChangesNothingIsNoSuccess();
     void demoProjectEditedSavedAndReadBack();
 
 private:
@@ -235,6 +237,16 @@ void tst_GenParametersModel::labelColumnWritesAndRefusals()
         QVERIFY(!m_model->setData(m_model->index(1, 1), value, Qt::EditRole));
     QCOMPARE(m_properties.temperatureUnit(), TemperatureUnitFahrenheit);
     QVERIFY(!m_model->setData(QModelIndex(), 0, Qt::EditRole));
+}
+
+void tst_GenParametersModel::writeThatChangesNothingIsNoSuccess()
+{
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    QVERIFY(!m_model->setData(m_model->index(0, 1), QStringLiteral("it"), Qt::EditRole));
+    QVERIFY(!m_model->setData(m_model->index(1, 1), 0, Qt::EditRole));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(m_model->setData(m_model->index(1, 1), 1, Qt::EditRole));
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_GenParametersModel::labelColumnWidth()
