@@ -13,6 +13,7 @@
 #include "devices/MetaTypes.h"
 #include "devices/Serialization/XmlSerializer.h"
 #include "gadgets/TemperatureUnitComboBox.h"
+#include "log/Logger.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void labelColumnWidth();
     void writeThatChangesNothingIsNoSuccess();
     void demoProjectEditedSavedAndReadBack();
+    void screenshots();
 
 private:
     QWidget *openEditor(int row);
@@ -103,6 +105,7 @@ void tst_GenParametersModel::init()
 
 void tst_GenParametersModel::cleanup()
 {
+    Kelvora::Log::Logger::setSink(nullptr);
     m_window.reset();
     ActionManager::removeAllActions();
 }
@@ -272,6 +275,11 @@ void tst_GenParametersModel::demoProjectEditedSavedAndReadBack()
     const int discoveredId = gateways.at(1)->m_id;
     QCOMPARE(gateways.at(1)->networkAddress().ipAddressType(), 1);
 
+    // Passwords never reach the log.
+    QStringList log;
+    Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, QStringLiteral("tst_GenParametersModel"));
+    Kelvora::Log::Logger::setStandardErrorEnabled(false);
+    Kelvora::Log::Logger::setSink([&log](int, const QString &, const QString &line) { log.append(line); });
     AdminConfigurator editor(nullptr);
     editor.resize(1000, 700);
     editor.show();
@@ -325,6 +333,47 @@ void tst_GenParametersModel::demoProjectEditedSavedAndReadBack()
              Serialization::XmlSerializer::toData(expected.get()));
     QVERIFY(readBack->equals(*expected));
     QCOMPARE(readBack->guiProperties().temperatureUnit(), TemperatureUnit(unit));
+    Kelvora::Log::Logger::setSink(nullptr);
+    QVERIFY(!log.isEmpty());
+    for (const QString &line : std::as_const(log))
+        QVERIFY2(!line.contains(QStringLiteral("6543210")), qPrintable(line));
+}
+
+void tst_GenParametersModel::screenshots()
+{
+    // Pictures for the documentation, taken when a folder is named.
+    const QString folder = QString::fromLocal8Bit(qgetenv("SENTREL_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        QSKIP("SENTREL_SCREENSHOT_DIR is not set");
+    m_window.reset();
+    QString error;
+    Configuration *demo = Serialization::XmlSerializer::read(
+            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    QVERIFY2(demo, qPrintable(error));
+    const int fixedId = demo->webServerRecords().at(0)->m_id;
+    const int discoveredId = demo->webServerRecords().at(1)->m_id;
+    AdminConfigurator editor(nullptr);
+    editor.resize(950, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setConfiguration(demo);
+    const struct {
+        DevicesTreeModel::NodeType type;
+        int server;
+        const char *name;
+    } shots[] = {
+        {DevicesTreeModel::NodePlant, fixedId, "configurator-gateway-fixed.png"},
+        {DevicesTreeModel::NodePlant, discoveredId, "configurator-gateway-discovered.png"},
+        {DevicesTreeModel::NodeGeneralParams, -1, "configurator-general-parameters.png"},
+        {DevicesTreeModel::NodeLoad, fixedId, "configurator-loads.png"},
+    };
+    for (const auto &shot : shots) {
+        const QModelIndex node = editor.devicesTree()->findIndex(shot.type, shot.server);
+        QVERIFY(node.isValid());
+        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QTest::qWait(200);
+        QVERIFY(editor.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.name)));
+    }
 }
 
 QTEST_MAIN(tst_GenParametersModel)
