@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+126"/>
-        <location line="+339"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+128"/>
+        <location line="+343"/>
         <source>Devices table</source>
         <translation>Devices table</translation>
     </message>
     <message>
-        <location line="-338"/>
-        <location line="+339"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Sound system</source>
         <translation>Sound system</translation>
     </message>
     <message>
-        <location line="-338"/>
-        <location line="+339"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-338"/>
-        <location line="+339"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Validation results</source>
         <translation>Validation results</translation>
     </message>
     <message>
-        <location line="-338"/>
-        <location line="+339"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Device commands</source>
         <translation>Device commands</translation>
     </message>
@@ -698,37 +698,37 @@
     <name>Kelvora::Configurator::TableModels::GatewayTreeModel</name>
     <message>
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
-        <location line="+119"/>
+        <location line="+134"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+120"/>
+        <location line="-133"/>
+        <location line="+135"/>
         <source>Address type</source>
         <translation>Address type</translation>
     </message>
     <message>
-        <location line="-119"/>
-        <location line="+122"/>
+        <location line="-134"/>
+        <location line="+137"/>
         <source>IP Address</source>
         <translation>IP Address</translation>
     </message>
     <message>
-        <location line="-121"/>
-        <location line="+123"/>
+        <location line="-136"/>
+        <location line="+138"/>
         <source>Univocal Code</source>
         <translation>Univocal Code</translation>
     </message>
     <message>
-        <location line="-122"/>
-        <location line="+124"/>
+        <location line="-137"/>
+        <location line="+139"/>
         <source>QUORIN Password</source>
         <translation>QUORIN Password</translation>
     </message>
     <message>
-        <location line="-123"/>
-        <location line="+127"/>
+        <location line="-138"/>
+        <location line="+142"/>
         <source>Viewer</source>
         <translation>Viewer</translation>
     </message>
@@ -767,13 +767,13 @@
     <name>Kelvora::Configurator::TableModels::GenParametersModel</name>
     <message>
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-91"/>
+        <location line="+93"/>
         <source>Temperature</source>
         <translation>Temperature</translation>
     </message>

@@ -1,5 +1,10 @@
 #include "ConfiguratorTestSupport.h"
 
+#include "configurator/shell/ActionManager.h"
+#include "configurator/shell/AdminConfigurator.h"
+#include "configurator/shell/DeviceTableView.h"
+#include "configurator/shell/DevicesTree.h"
+#include "configurator/tables/DeviceTypeEditor.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
 #include "configurator/tables/YesNoEditor.h"
@@ -8,7 +13,10 @@
 #include "devices/MetaTypes.h"
 #include "log/Logger.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
@@ -37,6 +45,8 @@ private Q_SLOTS:
     void typeWithoutEvaluation();
     void loadWithoutEvaluationWhenOpened();
     void recordOfAnotherFamily();
+    void typeComboAndRedMark();
+    void inTheCentralEditor();
 
 private:
     QWidget *openEditor(int row, int column);
@@ -89,6 +99,7 @@ void tst_LoadTableModel::cleanup()
     Logger::setSink(nullptr);
     m_window.reset();
     m_project.reset();
+    ActionManager::removeAllActions();
 }
 
 QWidget *tst_LoadTableModel::openEditor(int row, int column)
@@ -200,6 +211,7 @@ void tst_LoadTableModel::typeWithoutEvaluation()
     }
     QVERIFY(announced);
     QCOMPARE(evaluation.data().toString(), QStringLiteral("Disabled"));
+    QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
     QVERIFY(!openEditor(0, 4));
 
     QVERIFY(m_model->setData(m_model->index(0, 3), int(DeviceTypeLoadEvaluated), Qt::EditRole));
@@ -236,6 +248,88 @@ void tst_LoadTableModel::recordOfAnotherFamily()
     QStyleOptionViewItem option;
     std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, option, model.index(2, 2)));
     QVERIFY(!qobject_cast<QComboBox *>(editor.get()));
+}
+
+void tst_LoadTableModel::typeComboAndRedMark()
+{
+    auto *combo = qobject_cast<Editors::DeviceTypeEditor *>(openEditor(0, 3));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    const int withoutEvaluation = combo->findData(int(DeviceTypeLoad));
+    QVERIFY(withoutEvaluation >= 0);
+    QPointer<QWidget> guard(combo);
+    combo->setCurrentIndex(withoutEvaluation);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(m_loads.at(0)->m_deviceType, DeviceTypeLoad);
+    QVERIFY(!static_cast<LoadDeviceProperties *>(m_loads.at(0))->isEconomicEvaluationEnabled());
+
+    // A number the load cannot have marks its row red, every cell of it.
+    auto redAt = [this](int row, int column) {
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
+        painter.end();
+        const QColor colour = image.pixelColor(38, 10);
+        return colour.red() > 200 && colour.green() < 200;
+    };
+    QVERIFY(!redAt(1, 2));
+    m_loads.at(1)->setAddress(m_loads.at(1)->m_address.cloneWithAreaId(64));
+    for (int column = 0; column < 5; ++column)
+        QVERIFY(redAt(1, column));
+    QVERIFY(!redAt(0, 2));
+}
+
+void tst_LoadTableModel::inTheCentralEditor()
+{
+    m_window.reset();
+    const int north = m_project->webServerRecords().first()->m_id;
+    Configuration *project = m_project.release();
+    AdminConfigurator editor(nullptr);
+    editor.resize(1000, 700);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setConfiguration(project);
+    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeLoad, north);
+    QVERIFY(node.isValid());
+    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    auto descriptions = [&editor]() {
+        QStringList result;
+        QAbstractItemModel *model = editor.devicesTable()->model();
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            result.append(model->index(row, 0).data().toString());
+        return result;
+    };
+    QVERIFY(qobject_cast<LoadTableModel *>(editor.devicesTable()->model()));
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Washer")}));
+
+    ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION)->trigger();
+    auto *model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
+    QVERIFY(model);
+    TestSupport::attachTester(model);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Load"));
+
+    editor.devicesTable()->selectionModel()->setCurrentIndex(
+            model->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Load"),
+                                          QStringLiteral("Washer")}));
+
+    TestSupport::FakePrompter prompter;
+    prompter.answer(QStringLiteral("Yes"));
+    model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
+    QVERIFY(model);
+    editor.devicesTable()->selectionModel()->setCurrentIndex(
+            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 1);
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Load"), QStringLiteral("Washer")}));
+    QList<BaseDeviceProperties *> left;
+    editor.configuration()->getDevicesByGroup(left, DeviceGroupLoads, north, true);
+    QCOMPARE(left.size(), 2);
 }
 
 QTEST_MAIN(tst_LoadTableModel)
