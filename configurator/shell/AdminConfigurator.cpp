@@ -8,6 +8,12 @@
 #include "configurator/tables/ActuatorEditDelegate.h"
 #include "configurator/tables/ActuatorsTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/GatewayEditDelegate.h"
+#include "configurator/tables/GatewayTreeModel.h"
+#include "configurator/tables/GenParametersModel.h"
+#include "configurator/tables/GenParamsEditDelegate.h"
+#include "configurator/tables/LoadDelegate.h"
+#include "configurator/tables/LoadTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
@@ -287,6 +293,26 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeAutomation:
         model = new TableModels::AutomationTableModel(devices, nullptr);
         delegate = new EditDelegates::ActuatorEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeLoad:
+        model = new TableModels::LoadTableModel(devices, nullptr);
+        delegate = new EditDelegates::LoadDelegate(model);
+        break;
+    case DevicesTreeModel::NodePlant: {
+        // A node whose record is missing or is no gateway keeps the table empty.
+        auto *gateway = dynamic_cast<Devices::WebServerDeviceProperties *>(
+                m_configuration->getDeviceById(serverId));
+        if (!gateway)
+            break;
+        auto *gatewayModel = new TableModels::GatewayTreeModel(gateway, nullptr);
+        connect(gatewayModel, SIGNAL(serverDescChanged()), this, SLOT(serverDescChanged()));
+        model = gatewayModel;
+        delegate = new EditDelegates::GatewayEditDelegate(model);
+        break;
+    }
+    case DevicesTreeModel::NodeGeneralParams:
+        model = new TableModels::GenParametersModel(m_configuration->guiProperties(), nullptr);
+        delegate = new EditDelegates::GenParamsEditDelegate(model);
         break;
     default:
         // Nodes without a device table of their own show an empty table.

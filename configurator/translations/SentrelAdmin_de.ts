@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+122"/>
-        <location line="+323"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+128"/>
+        <location line="+343"/>
         <source>Devices table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+323"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Sound system</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+323"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+323"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Validation results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-322"/>
-        <location line="+323"/>
+        <location line="-342"/>
+        <location line="+343"/>
         <source>Device commands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,6 +691,100 @@
     <message>
         <location line="+2"/>
         <source>Set groups that this device belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::GatewayTreeModel</name>
+    <message>
+        <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
+        <location line="+134"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+135"/>
+        <source>Address type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+137"/>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+138"/>
+        <source>Univocal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <location line="+139"/>
+        <source>QUORIN Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-138"/>
+        <location line="+142"/>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Set the name of the plant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose between static and dynamic (UPnP) IP address </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Set IP address of WebServer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Univocal Code of WebServer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set whether WebServer will be visible in the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::GenParametersModel</name>
+    <message>
+        <location filename="../tables/GenParametersModel.cpp" line="+29"/>
+        <location line="+93"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <location line="+93"/>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Set the language of the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set the temperature unit that will be displayed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

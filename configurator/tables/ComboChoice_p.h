@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+
+namespace Kelvora {
+namespace Configurator {
+namespace EditDelegates {
+namespace ComboChoice {
+
+/*
+ * A combo editor opens on the stored value, or on its first item when its list lacks
+ * that value. Qt commits an editor on focus-out too, so the delegates write a combo's
+ * choice only when the user made one: the current item changed since the editor
+ * opened, or an item was picked (activated) explicitly.
+ */
+inline const char *openedIndexProperty()
+{
+    return "sentrelOpenedIndex";
+}
+
+inline const char *pickedProperty()
+{
+    return "sentrelPicked";
+}
+
+inline void rememberOpened(QComboBox *combo)
+{
+    combo->setProperty(openedIndexProperty(), combo->currentIndex());
+}
+
+inline void markPicked(QComboBox *combo)
+{
+    combo->setProperty(pickedProperty(), true);
+}
+
+inline bool changedSinceOpened(const QComboBox *combo)
+{
+    const QVariant opened = combo->property(openedIndexProperty());
+    return !opened.isValid() || opened.toInt() != combo->currentIndex();
+}
+
+inline bool userChose(const QComboBox *combo)
+{
+    if (combo->currentIndex() < 0)
+        return false;
+    if (combo->property(pickedProperty()).toBool())
+        return true;
+    return changedSinceOpened(combo);
+}
+
+} // namespace ComboChoice
+} // namespace EditDelegates
+} // namespace Configurator
+} // namespace Kelvora

@@ -1,0 +1,88 @@
+#include "configurator/tables/GenParamsEditDelegate.h"
+
+#include "configurator/tables/ComboChoice_p.h"
+#include "configurator/tables/GenParametersModel.h"
+#include "configurator/tables/LanguageComboEditor.h"
+#include "gadgets/TemperatureUnitComboBox.h"
+
+namespace Kelvora {
+namespace Configurator {
+namespace EditDelegates {
+
+using TableModels::GenParametersModel;
+
+namespace {
+enum FieldType { FieldLanguage = 1, FieldTemperature = 2 };
+}
+
+GenParamsEditDelegate::GenParamsEditDelegate(QObject *parent) : BaseEditDelegate(parent)
+{
+}
+
+QSize GenParamsEditDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    if (index.column() == GenParametersModel::COLUMN_LABEL_INDEX)
+        return QSize(200, option.rect.height());
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+QWidget *GenParamsEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const GenParametersModel *>(index.model());
+    const int type = model ? model->getFieldType(index) : 0;
+    QComboBox *combo = nullptr;
+    if (type == FieldLanguage) {
+        auto *language = new Editors::LanguageComboEditor(
+                model->availableLocales(), index.data(Qt::EditRole).toString(), nullptr);
+        if (language->count() == 0) {
+            delete language;
+            return nullptr;
+        }
+        language->setParent(parent);
+        combo = language;
+    } else if (type == FieldTemperature) {
+        auto *unit = new Gadgets::TemperatureUnitComboBox(parent);
+        unit->setCurrentIndex(index.data(Qt::EditRole).toInt() == 1 ? 1 : 0);
+        combo = unit;
+    } else {
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    ComboChoice::rememberOpened(combo);
+    connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+    connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
+    return combo;
+}
+
+void GenParamsEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                         const QModelIndex &index) const
+{
+    if (!editor || !model)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // A stored language that the list lacks stays until the user picks one.
+        if (ComboChoice::userChose(combo))
+            model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void GenParamsEditDelegate::onComboActivated()
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    ComboChoice::markPicked(combo);
+    // A new item was committed by currentIndexChanged already; picking the item the
+    // editor opened on is a choice too.
+    if (!ComboChoice::changedSinceOpened(combo)) {
+        Q_EMIT commitData(combo);
+        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
+    }
+}
+
+} // namespace EditDelegates
+} // namespace Configurator
+} // namespace Kelvora

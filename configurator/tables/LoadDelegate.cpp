@@ -1,0 +1,68 @@
+#include "configurator/tables/LoadDelegate.h"
+
+#include "configurator/tables/BaseTableModel.h"
+#include "configurator/tables/YesNoEditor.h"
+#include "devices/LoadDeviceProperties.h"
+
+#include <QComboBox>
+
+namespace Kelvora {
+namespace Configurator {
+namespace EditDelegates {
+
+using Devices::LoadDeviceProperties;
+using TableModels::BaseTableModel;
+
+LoadDelegate::LoadDelegate(QObject *parent) : BaseDeviceEditDelegate(parent)
+{
+}
+
+QWidget *LoadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const BaseTableModel *tableModel = model(index);
+    const auto *load = tableModel ? dynamic_cast<const LoadDeviceProperties *>(
+                                            tableModel->device(index.row()))
+                                  : nullptr;
+    if (!load)
+        return BaseDeviceEditDelegate::createEditor(parent, option, index);
+    const int column = index.column();
+    QComboBox *combo = nullptr;
+    if (column == tableModel->columnIndex(TableModels::ColumnAddress)) {
+        combo = getEditorCombo(LoadDeviceProperties::MIN_AREA, LoadDeviceProperties::MAX_AREA,
+                               load->m_address.m_areaId);
+        combo->setParent(parent);
+    } else if (column == tableModel->columnIndex(TableModels::ColumnCentralUnit)) {
+        combo = new Editors::YesNoEditor(load->hasCentralUnit(), parent);
+    } else if (column == tableModel->columnIndex(TableModels::ColumnEconomicEvaluation)) {
+        // The economic evaluation is edited in its own dialog, which this table does not
+        // offer yet: the cell only shows the record's setting.
+        return nullptr;
+    } else {
+        return BaseDeviceEditDelegate::createEditor(parent, option, index);
+    }
+    rememberChoice(combo);
+    connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
+    return combo;
+}
+
+void LoadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                const QModelIndex &index) const
+{
+    const BaseTableModel *tableModel = this->model(index);
+    if (tableModel && model &&
+        (index.column() == tableModel->columnIndex(TableModels::ColumnAddress) ||
+         index.column() == tableModel->columnIndex(TableModels::ColumnCentralUnit))) {
+        // A load number outside 0 to 63 opens on 0: only a choice the user made is written.
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            if (choiceChanged(combo))
+                model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        }
+        return;
+    }
+    BaseDeviceEditDelegate::setModelData(editor, model, index);
+}
+
+} // namespace EditDelegates
+} // namespace Configurator
+} // namespace Kelvora

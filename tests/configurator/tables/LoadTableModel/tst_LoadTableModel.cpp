@@ -1,0 +1,336 @@
+#include "ConfiguratorTestSupport.h"
+
+#include "configurator/shell/ActionManager.h"
+#include "configurator/shell/AdminConfigurator.h"
+#include "configurator/shell/DeviceTableView.h"
+#include "configurator/shell/DevicesTree.h"
+#include "configurator/tables/DeviceTypeEditor.h"
+#include "configurator/tables/LoadDelegate.h"
+#include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/YesNoEditor.h"
+#include "devices/ConfigUtilities.h"
+#include "devices/LoadDeviceProperties.h"
+#include "devices/MetaTypes.h"
+#include "log/Logger.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+using namespace Kelvora::Configurator;
+using namespace Kelvora::Configurator::TableModels;
+using namespace Kelvora::Devices;
+using Kelvora::Log::Logger;
+
+class tst_LoadTableModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void headersAndSections();
+    void cells();
+    void addressCombo_data();
+    void addressCombo();
+    void numberTheComboLacksIsKept();
+    void centralUnitWritesNoLogLine();
+    void typeWithoutEvaluation();
+    void loadWithoutEvaluationWhenOpened();
+    void recordOfAnotherFamily();
+    void typeComboAndRedMark();
+    void inTheCentralEditor();
+
+private:
+    QWidget *openEditor(int row, int column);
+
+    std::unique_ptr<Configuration> m_project;
+    QList<BaseDeviceProperties *> m_loads;
+    std::unique_ptr<QWidget> m_window;
+    QTableView *m_view = nullptr;
+    LoadTableModel *m_model = nullptr;
+    QStringList m_log;
+};
+
+void tst_LoadTableModel::initTestCase()
+{
+    MetaTypes::registerAll();
+    TestSupport::emptyHome();
+    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_LoadTableModel"));
+    Logger::setStandardErrorEnabled(false);
+}
+
+void tst_LoadTableModel::init()
+{
+    int north = 0;
+    m_project.reset(TestSupport::makeProject(&north));
+    auto *evaluated = new LoadDeviceProperties(-1, DeviceTypeLoadEvaluated, DeviceAddress(5, -1, -1, -1, 0),
+                                               QStringLiteral("Oven"), true);
+    evaluated->setIsEconomicEvaluationEnabled(true);
+    m_project->addDevice(north, evaluated);
+    m_project->addDevice(north, new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(12, -1, -1, -1, 0),
+                                                         QStringLiteral("Washer"), false));
+    m_loads.clear();
+    m_project->getDevicesByGroup(m_loads, DeviceGroupLoads, north, true);
+    QCOMPARE(m_loads.size(), 2);
+    m_window.reset(new QWidget);
+    m_window->resize(800, 300);
+    m_view = new QTableView(m_window.get());
+    m_view->resize(800, 300);
+    m_model = new LoadTableModel(m_loads, m_view);
+    TestSupport::attachTester(m_model);
+    m_view->setItemDelegate(new EditDelegates::LoadDelegate(m_model));
+    m_view->setModel(m_model);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_log.clear();
+    Logger::setSink([this](int, const QString &text, const QString &) { m_log.append(text); });
+}
+
+void tst_LoadTableModel::cleanup()
+{
+    Logger::setSink(nullptr);
+    m_window.reset();
+    m_project.reset();
+    ActionManager::removeAllActions();
+}
+
+QWidget *tst_LoadTableModel::openEditor(int row, int column)
+{
+    const QModelIndex index = m_model->index(row, column);
+    m_view->setCurrentIndex(index);
+    m_view->edit(index);
+    return m_view->indexWidget(index);
+}
+
+void tst_LoadTableModel::headersAndSections()
+{
+    QCOMPARE(m_model->columnCount(), 5);
+    const QStringList headers = {QStringLiteral("Description"), QStringLiteral("Central unit presence"),
+                                 QStringLiteral("Address"), QStringLiteral("Type"),
+                                 QStringLiteral("Economic evaluation")};
+    for (int section = 0; section < 5; ++section)
+        QCOMPARE(m_model->headerData(section, Qt::Horizontal).toString(), headers.at(section));
+    QVERIFY(!m_model->headerData(1, Qt::Vertical).isValid());
+    QVERIFY(!m_model->headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    const QList<int> sections = {0, 3, 2, -1, -1, -1, -1, -1, -1, 4, 1};
+    for (int column = 0; column <= 10; ++column)
+        QCOMPARE(m_model->columnIndex(Column(column)), sections.at(column));
+    QCOMPARE(m_model->columnIndex(Column(11)), -1);
+    QCOMPARE(m_model->getHelpMessage(m_model->index(0, 1)).caption(), QStringLiteral("Central unit presence"));
+    QCOMPARE(m_model->getHelpMessage(m_model->index(0, 4)).text(), QString());
+}
+
+void tst_LoadTableModel::cells()
+{
+    QCOMPARE(m_model->index(0, 0).data().toString(), QStringLiteral("Oven"));
+    QCOMPARE(m_model->index(0, 1).data().toString(), ConfigUtilities::getYesNoString(true));
+    QCOMPARE(m_model->index(1, 1).data().toString(), ConfigUtilities::getYesNoString(false));
+    QVERIFY(m_model->index(0, 1).data(Qt::DecorationRole).isValid());
+    QCOMPARE(m_model->index(0, 2).data().toString(),
+             ConfigUtilities::addressString(m_loads.at(0)->m_address, DeviceTypeLoadEvaluated));
+    QCOMPARE(m_model->index(0, 4).data().toString(), QStringLiteral("Enabled"));
+    QCOMPARE(m_model->index(1, 4).data().toString(), QStringLiteral("Disabled"));
+}
+
+void tst_LoadTableModel::addressCombo_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("first") << 0;
+    QTest::newRow("last") << 63;
+    QTest::newRow("middle") << 30;
+}
+
+void tst_LoadTableModel::addressCombo()
+{
+    QFETCH(int, chosen);
+    auto *combo = qobject_cast<QComboBox *>(openEditor(0, 2));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 64);
+    QCOMPARE(combo->itemData(63).toInt(), 63);
+    QCOMPARE(combo->currentData().toInt(), 5);
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    QPointer<QWidget> guard(combo);
+    combo->setCurrentIndex(chosen);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(m_loads.at(0)->m_address.m_areaId, chosen);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_log.count(QStringLiteral("Address changed of device Oven")), 1);
+    // The same number again changes nothing and is no success.
+    QVERIFY(!m_model->setData(m_model->index(0, 2), chosen, Qt::EditRole));
+}
+
+void tst_LoadTableModel::numberTheComboLacksIsKept()
+{
+    m_loads.at(1)->setAddress(m_loads.at(1)->m_address.cloneWithAreaId(70));
+    auto *combo = qobject_cast<QComboBox *>(openEditor(1, 2));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 0);
+    m_view->itemDelegate()->setModelData(combo, m_model, m_model->index(1, 2));
+    QCOMPARE(m_loads.at(1)->m_address.m_areaId, 70);
+}
+
+void tst_LoadTableModel::centralUnitWritesNoLogLine()
+{
+    auto *combo = qobject_cast<Editors::YesNoEditor *>(openEditor(1, 1));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 0);
+    QPointer<QWidget> guard(combo);
+    combo->setCurrentIndex(1);
+    QTRY_VERIFY(guard.isNull());
+    auto *washer = static_cast<LoadDeviceProperties *>(m_loads.at(1));
+    QVERIFY(washer->hasCentralUnit());
+    QCOMPARE(m_model->index(1, 1).data().toString(), ConfigUtilities::getYesNoString(true));
+    for (const QString &line : std::as_const(m_log))
+        QVERIFY2(!line.contains(QStringLiteral("Washer")), qPrintable(line));
+}
+
+void tst_LoadTableModel::typeWithoutEvaluation()
+{
+    auto *oven = static_cast<LoadDeviceProperties *>(m_loads.at(0));
+    const QModelIndex evaluation = m_model->index(0, 4);
+    QVERIFY(m_model->flags(evaluation) & Qt::ItemIsEnabled);
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    QVERIFY(m_model->setData(m_model->index(0, 3), int(DeviceTypeLoad), Qt::EditRole));
+    QCOMPARE(oven->m_deviceType, DeviceTypeLoad);
+    QVERIFY(!oven->isEconomicEvaluationEnabled());
+    QCOMPARE(m_model->flags(evaluation), Qt::NoItemFlags);
+    // The evaluation cell is announced with the type.
+    bool announced = false;
+    for (const QList<QVariant> &signal : std::as_const(changed)) {
+        const QModelIndex from = signal.at(0).toModelIndex();
+        const QModelIndex to = signal.at(1).toModelIndex();
+        announced = announced || (from.row() <= 0 && to.row() >= 0 && from.column() <= 4 && to.column() >= 4);
+    }
+    QVERIFY(announced);
+    QCOMPARE(evaluation.data().toString(), QStringLiteral("Disabled"));
+    QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+    QVERIFY(!openEditor(0, 4));
+
+    QVERIFY(m_model->setData(m_model->index(0, 3), int(DeviceTypeLoadEvaluated), Qt::EditRole));
+    QVERIFY(!oven->isEconomicEvaluationEnabled());
+    QVERIFY(m_model->flags(evaluation) & Qt::ItemIsEnabled);
+    // A type the record does not allow changes nothing.
+    QVERIFY(!m_model->setData(m_model->index(0, 3), 4711, Qt::EditRole));
+    QCOMPARE(oven->m_deviceType, DeviceTypeLoadEvaluated);
+}
+
+void tst_LoadTableModel::loadWithoutEvaluationWhenOpened()
+{
+    auto *washer = static_cast<LoadDeviceProperties *>(m_loads.at(1));
+    washer->setIsEconomicEvaluationEnabled(true);
+    QCOMPARE(m_model->flags(m_model->index(1, 4)), Qt::NoItemFlags);
+    QCOMPARE(m_model->index(1, 4).data().toString(), QStringLiteral("Enabled"));
+}
+
+void tst_LoadTableModel::recordOfAnotherFamily()
+{
+    QList<BaseDeviceProperties *> mixed = m_loads;
+    QList<BaseDeviceProperties *> lights;
+    m_project->getDevicesByGroup(lights, DeviceGroupActuators, m_project->webServerRecords().first()->m_id, true);
+    mixed.append(lights.first());
+    LoadTableModel model(mixed, nullptr);
+    TestSupport::attachTester(&model);
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(!model.index(2, 0).data().isValid());
+    QVERIFY(!model.setData(model.index(2, 1), true, Qt::EditRole));
+    QVERIFY(!model.setData(model.index(2, 0), QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(lights.first()->m_description, QStringLiteral("Light 1"));
+    EditDelegates::LoadDelegate delegate(nullptr);
+    QWidget parent;
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, option, model.index(2, 2)));
+    QVERIFY(!qobject_cast<QComboBox *>(editor.get()));
+}
+
+void tst_LoadTableModel::typeComboAndRedMark()
+{
+    auto *combo = qobject_cast<Editors::DeviceTypeEditor *>(openEditor(0, 3));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    const int withoutEvaluation = combo->findData(int(DeviceTypeLoad));
+    QVERIFY(withoutEvaluation >= 0);
+    QPointer<QWidget> guard(combo);
+    combo->setCurrentIndex(withoutEvaluation);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(m_loads.at(0)->m_deviceType, DeviceTypeLoad);
+    QVERIFY(!static_cast<LoadDeviceProperties *>(m_loads.at(0))->isEconomicEvaluationEnabled());
+
+    // A number the load cannot have marks its row red, every cell of it.
+    auto redAt = [this](int row, int column) {
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
+        painter.end();
+        const QColor colour = image.pixelColor(38, 10);
+        return colour.red() > 200 && colour.green() < 200;
+    };
+    QVERIFY(!redAt(1, 2));
+    m_loads.at(1)->setAddress(m_loads.at(1)->m_address.cloneWithAreaId(64));
+    for (int column = 0; column < 5; ++column)
+        QVERIFY(redAt(1, column));
+    QVERIFY(!redAt(0, 2));
+}
+
+void tst_LoadTableModel::inTheCentralEditor()
+{
+    m_window.reset();
+    const int north = m_project->webServerRecords().first()->m_id;
+    Configuration *project = m_project.release();
+    AdminConfigurator editor(nullptr);
+    editor.resize(1000, 700);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setConfiguration(project);
+    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeLoad, north);
+    QVERIFY(node.isValid());
+    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    auto descriptions = [&editor]() {
+        QStringList result;
+        QAbstractItemModel *model = editor.devicesTable()->model();
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            result.append(model->index(row, 0).data().toString());
+        return result;
+    };
+    QVERIFY(qobject_cast<LoadTableModel *>(editor.devicesTable()->model()));
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Washer")}));
+
+    ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION)->trigger();
+    auto *model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
+    QVERIFY(model);
+    TestSupport::attachTester(model);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Load"));
+
+    editor.devicesTable()->selectionModel()->setCurrentIndex(
+            model->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Load"),
+                                          QStringLiteral("Washer")}));
+
+    TestSupport::FakePrompter prompter;
+    prompter.answer(QStringLiteral("Yes"));
+    model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
+    QVERIFY(model);
+    editor.devicesTable()->selectionModel()->setCurrentIndex(
+            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 1);
+    QCOMPARE(descriptions(), QStringList({QStringLiteral("Load"), QStringLiteral("Washer")}));
+    QList<BaseDeviceProperties *> left;
+    editor.configuration()->getDevicesByGroup(left, DeviceGroupLoads, north, true);
+    QCOMPARE(left.size(), 2);
+}
+
+QTEST_MAIN(tst_LoadTableModel)
+#include "tst_LoadTableModel.moc"
