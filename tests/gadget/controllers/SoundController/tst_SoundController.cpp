@@ -11,6 +11,7 @@
 #include "gadget/controllers/SoundController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "gadget/simulator/PseudoDriver.h"
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/Models/DropDownItemModel.h"
 #include "gadgets/NavigationControl.h"
@@ -332,6 +333,7 @@ private Q_SLOTS:
         QTest::newRow("50 %") << 50.0 << "*#22*3#3#1*#1*16##/0" << "*#22*3#3#1*1*16##" << 50.0;
         QTest::newRow("100 %") << 100.0 << "*#22*3#3#1*#1*31##/0" << "*#22*3#3#1*1*31##" << 100.0;
         QTest::newRow("0 %") << 0.0 << "*#22*3#3#1*#1*0##/0" << "*#22*3#3#1*1*0##" << 0.0;
+        QTest::newRow("above 100 % is bounded") << 150.0 << "*#22*3#3#1*#1*31##/0" << "*#22*3#3#1*1*31##" << 100.0;
         QTest::newRow("another volume wins") << 50.0 << "*#22*3#3#1*#1*16##/0" << "*#22*3#3#1*1*20##"
                                              << 20.0 / 31.0 * 100.0;
     }
@@ -368,6 +370,21 @@ private Q_SLOTS:
         t.rig.driver(1)->inject("*#22*3#3#1*1*99999##");
         QCOMPARE(t.amplifier(t.ids.living)->m_volume, 31);
         QCOMPARE(t.icon(t.ids.living).value(), 100.0);
+    }
+
+    // An area or general amplifier gets no status: the volume it was given is kept at once.
+    void multiAddressAmplifierKeepsItsVolume()
+    {
+        SoundPage t;
+        t.rig.driver(1)->authenticate();
+        t.clearFrames();
+        t.page.setDeviceLevel(t.ids.room, 50.0);
+        QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*#22*4#5*#1*16##/0" });
+        QCOMPARE(t.amplifier(t.ids.room)->m_volume, 16);
+        QCOMPARE(t.icon(t.ids.room).value(), 50.0);
+        // A point amplifier waits for the bus.
+        t.page.setDeviceLevel(t.ids.living, 50.0);
+        QCOMPARE(t.amplifier(t.ids.living)->m_volume, 0);
     }
 
     // The wheel's label slider and a favorite's slider set the volume.
@@ -637,6 +654,36 @@ private Q_SLOTS:
         t.page.setDeviceLevel(t.ids.bath, 40.0);
         QVERIFY(t.rig.driver(2)->m_sent.isEmpty());
         QCOMPARE(t.icon(t.ids.general2).state(), 1);
+    }
+
+    // No-server mode: the simulator answers the page's requests, so every amplifier gets
+    // a state, and a source chosen for an area comes back as that area's source.
+    void noServerModeGivesStates()
+    {
+        PageRig::Rig rig;
+        Ids ids;
+        auto project = soundProject(ids);
+        DeviceControl::PseudoDriver simulator1;
+        DeviceControl::PseudoDriver simulator2;
+        simulator1.setSoundSources(*project, ids.gateway1);
+        simulator2.setSoundSources(*project, ids.gateway2);
+        SoundController page(rig.window());
+        simulator1.registerListener(&page);
+        simulator2.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator1 }, { ids.gateway2, &simulator2 } });
+        page.loadDevices(project.get());
+        page.settingsLoaded();
+        rig.showPage(BaseController::SOUND_PAGE_ID);
+        page.updateStatus(-1);
+        for (AmplifierDevice *amplifier : page.getAmplifiers()) {
+            QVERIFY2(amplifier->m_isStatusKnown, qPrintable(amplifier->name()));
+            QVERIFY(PageTest::iconOf(page, amplifier->id()).state() != 1);
+        }
+        auto *bath = static_cast<AmplifierDevice *>(page.getDeviceById(ids.bath));
+        page.setAmplifierSource(bath, 6);
+        QTRY_COMPARE(page.activeSource(ids.gateway2, 3), 6);
+        simulator1.unregisterListener(&page);
+        simulator2.unregisterListener(&page);
     }
 };
 
