@@ -169,17 +169,20 @@ int SoundController::loadDevices(const Devices::Configuration *configuration)
     m_multichannelServers.clear();
     m_selectedDeviceId = 0;
     if (configuration) {
-        // Sources per gateway, at most as many as its sound system has.
-        QMap<int, int> sourceCounts;
+        // The source numbers taken per gateway: one source per number (the bus tells
+        // sources apart by it alone), at most as many as the sound system has.
+        QMap<int, QList<int>> sourceNumbers;
         for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
             const int family = record->deviceFamily();
             const int serverId = configuration->getServerForDevice(record->m_id);
             BaseDevice *device = nullptr;
             if (family == Devices::DeviceFamilySoundSources) {
-                int &count = sourceCounts[serverId];
-                if (count >= configuration->maxSoundSourcesCount(serverId))
+                QList<int> &numbers = sourceNumbers[serverId];
+                const int number = record->m_address.m_areaId;
+                if (number <= 0 || numbers.contains(number) ||
+                    numbers.size() >= configuration->maxSoundSourcesCount(serverId))
                     continue;
-                ++count;
+                numbers.append(number);
                 if (!m_multichannelServers.contains(serverId))
                     m_multichannelServers.insert(serverId, configuration->soundSystemType(serverId) ==
                                                                    Devices::SoundSystemTypeMultichannel);

@@ -32,8 +32,9 @@ namespace Controllers {
  * Per gateway and area the page keeps the number of the source active there, as the
  * bus reports it (current-source events, active areas, a mono system's active source).
  *
- * A gateway's sources are taken from the project in project order, at most as many as
- * its sound system has (4 basic, 8 multichannel). An amplifier whose WHERE text is empty
+ * A gateway's sources are taken from the project in project order, one per source
+ * number, at most as many as its sound system has (4 basic, 8 multichannel), as the
+ * gateway simulator does. An amplifier whose WHERE text is empty
  * (an amplifier group) offers no bus command: no buttons, and its slider and drop-down
  * send nothing. Drop-down items that the page replaces stay alive (disconnected) until
  * the page goes, as views made before the change may still point to them.

@@ -49,7 +49,7 @@ struct Ids
     int cd = 0;       // player 1 on gateway 1
     int aux = 0;      // auxiliary player 3 on gateway 1
     int dock = 0;     // player 4 on gateway 1
-    int extra = 0;    // a fifth source on gateway 1: over the basic system's 4
+    int extra = 0;    // a second source 4 on gateway 1: not taken
     int living = 0;   // amplifier area 3 point 1 on gateway 1
     int kitchen = 0;  // amplifier area 4 point 2 on gateway 1
     int group = 0;    // amplifier group on gateway 1 (no WHERE text)
@@ -193,8 +193,8 @@ private Q_SLOTS:
         QVERIFY(!t.page.isMultichannel(t.ids.gateway1));
     }
 
-    // A gateway's sources come from the project, at most as many as its sound system
-    // has: 4 on a basic system (the fifth is not taken), up to 8 on a multichannel one.
+    // A gateway's sources come from the project, one per number, at most as many as its
+    // sound system has: 4 on a basic system, 8 on a multichannel one.
     void sourcesAreCappedPerSoundSystem()
     {
         SoundPage t;
@@ -206,13 +206,23 @@ private Q_SLOTS:
 
         Ids ids;
         auto project = soundProject(ids);
-        for (int number = 1; number <= 9; ++number)
+        for (int number = 1; number <= 9; ++number) {
+            project->addDevice(ids.gateway1, new Devices::SoundSourceDeviceProperties(
+                                                     -1, Devices::DeviceTypeSoundSourcePlayer,
+                                                     DeviceAddress(number, E, E, E, 0), QStringLiteral("Less")));
             project->addDevice(ids.gateway2, new Devices::SoundSourceDeviceProperties(
                                                      -1, Devices::DeviceTypeSoundSourcePlayer,
                                                      DeviceAddress(number, E, E, E, 0), QStringLiteral("More")));
+        }
         t.page.loadDevices(project.get());
         t.page.settingsLoaded();
-        QCOMPARE(t.page.getSoundSourceModelsForDevice(ids.bath).size(), 8);
+        QList<int> numbers;
+        for (const SoundSourceDevice *source : t.page.getSoundSources()) {
+            if (source->m_serverId == ids.gateway2)
+                numbers.append(source->number());
+        }
+        // The project's 5 and 6 first, then the new ones, without a second 5 or 6.
+        QCOMPARE(numbers, QList<int>({ 5, 6, 1, 2, 3, 4, 7, 8 }));
         QCOMPARE(t.page.getSoundSourceModelsForDevice(ids.living).size(), 4);
     }
 
