@@ -404,14 +404,14 @@ private Q_SLOTS:
         Gadgets::NavigationControl *wheel = t.rig.wheel();
         wheel->setIcons(t.page.icons(), false);
         const int segment = wheel->getSegmentIndexByIcon(t.page.indexOfIcon(t.ids.living));
-        if (segment >= 0) {
-            wheel->m_labels->setSliderValue(segment, 50.0);
-            Q_EMIT wheel->m_labels->sliderValueChanged(segment);
-            QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*#22*3#3#1*#1*16##/0" });
-            t.rig.showPage(BaseController::LIGHTS_PAGE_ID);
-            Q_EMIT wheel->m_labels->sliderValueChanged(segment);
-            QVERIFY(t.rig.driver(1)->m_sent.isEmpty());
-        }
+        QVERIFY(segment >= 0);
+        wheel->m_labels->setSliderValue(segment, 50.0);
+        Q_EMIT wheel->m_labels->sliderValueChanged(segment);
+        QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*#22*3#3#1*#1*16##/0" });
+        // Not while another page is shown.
+        t.rig.showPage(BaseController::LIGHTS_PAGE_ID);
+        Q_EMIT wheel->m_labels->sliderValueChanged(segment);
+        QVERIFY(t.rig.driver(1)->m_sent.isEmpty());
         t.page.addFavorite(t.ids.bath, 0);
         FavoriteWindow *window = t.page.getFavoriteById(t.ids.bath);
         QVERIFY(window);
@@ -457,10 +457,9 @@ private Q_SLOTS:
         Gadgets::NavigationControl *wheel = t.rig.wheel();
         wheel->setIcons(t.page.icons(), false);
         const int segment = wheel->getSegmentIndexByIcon(t.page.indexOfIcon(id));
-        if (segment >= 0) {
-            Q_EMIT wheel->m_labels->row2DropDownItemIconClick(segment, 0, model);
-            QCOMPARE(takeFrames(t.driverOf(id)), frames);
-        }
+        QVERIFY(segment >= 0);
+        Q_EMIT wheel->m_labels->row2DropDownItemIconClick(segment, 0, model);
+        QCOMPARE(takeFrames(t.driverOf(id)), frames);
         // A model the page does not have does nothing.
         DropDownItemModel stranger(t.id(source), QStringLiteral("Stranger"));
         Q_EMIT control->row2DropDownItemIconClick(0, &stranger);
@@ -586,9 +585,18 @@ private Q_SLOTS:
         FavoriteWindow *window = t.page.getFavoriteById(t.ids.living);
         QVERIFY(window);
         Gadgets::FavoriteControl *control = window->m_favoriteControl;
-        t.page.handleFavoriteElementClick(window, control->m_iconElement);
-        t.page.handleButtonById(t.page.getDeviceById(window->m_deviceId), SoundController::ON_BUTTON_ID);
+        Q_EMIT control->elementClick(control->m_iconElement);
+        QCOMPARE(PageTest::buttonIds(control->commandControl1()), QStringList({ "ON", "OFF", "PREV", "NEXT" }));
+        Gadgets::SvgElement *on = PageTest::buttonElement(control->commandControl1(), "ON");
+        QVERIFY(on);
+        Q_EMIT control->elementClick(on);
         QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*22*34#4#3*3#3#1##/0" });
+        // The wheel's control: its OFF element.
+        QVERIFY(!t.page.handleNavigationIconClicked(t.icon(t.ids.living), 0, false));
+        Gadgets::SvgElement *off = PageTest::buttonElement(t.page.commandControl(), "OFF");
+        QVERIFY(off);
+        Q_EMIT t.page.commandControl()->elementClick(off);
+        QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*22*0#4#3*3#3#1##/0" });
     }
 
     // Drop-down items the page replaces stay alive for the views that were given them,
