@@ -660,6 +660,24 @@ private Q_SLOTS:
         QVERIFY(!t.page.offerNavigationIconClicked(home, 0, false));
     }
 
+    // A gateway without sources on the page is not asked for its sources.
+    void gatewayWithoutSources()
+    {
+        PageRig::Rig rig;
+        Devices::Configuration project(true);
+        const int gateway = project.addDevice(Devices::WebServerDeviceProperties(
+                -1, Devices::DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("1")),
+                false, QStringLiteral("Ground floor")));
+        project.addDevice(gateway, new Devices::AmplifierDeviceProperties(-1, DeviceAddress(3, 1, E, E, 0),
+                                                                          QStringLiteral("Living")));
+        SoundController page(rig.window());
+        rig.attach(&page);
+        QCOMPARE(page.loadDevices(&project), 1);
+        rig.driver(gateway)->authenticate();
+        QCOMPARE(takeFrames(rig.driver(gateway)), QStringList({ "*#22*3#3#1##/2", "*#22*3#3#1*1##/2" }));
+        rig.detach(&page);
+    }
+
     // A gateway without a driver gets no request.
     void gatewayWithoutADriver()
     {
