@@ -341,10 +341,54 @@ def main():
     return finish(checks)
 
 
+def start_private_display():
+    """An X server of this check's own, so that no other test's windows, pointer moves or
+    focus changes reach the updater's question. None where Xvfb is missing."""
+    if not shutil.which("Xvfb"):
+        return None, None
+    reader, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(writer,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writer)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(reader, 64)
+        if not chunk:
+            break
+        number += chunk
+    os.close(reader)
+    if not number.strip():
+        stop_process(server)
+        return None, None
+    return server, ":" + number.decode().strip()
+
+
 def check_updater(checks, options, source, work, usr, deb, version, datadir):
-    check = checks.check
     if "SentrelUpdater" not in os.listdir(os.path.join(usr, "bin")):
         return
+    server, display = start_private_display()
+    previous = os.environ.get("DISPLAY")
+    if display:
+        os.environ["DISPLAY"] = display
+    try:
+        run_updater_checks(checks, options, source, work, usr, deb, version, datadir)
+    finally:
+        if server:
+            # SIGTERM lets the X server remove its lock file and socket.
+            server.terminate()
+            try:
+                server.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                stop_process(server)
+        if previous is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = previous
+
+
+def run_updater_checks(checks, options, source, work, usr, deb, version, datadir):
+    check = checks.check
     if not os.environ.get("DISPLAY") or not shutil.which("xdotool"):
         check(False, "the updater's runs need an X server and xdotool")
         return
