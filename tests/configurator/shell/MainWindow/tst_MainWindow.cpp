@@ -9,6 +9,8 @@
 #include "configurator/shell/ProjectActivator.h"
 #include "devices/MetaTypes.h"
 #include "devices/Serialization/XmlSerializer.h"
+#include "devices/Validation/ConfigurationValidator.h"
+#include "devices/Validation/ValidationItem.h"
 #include "gadgets/SplashScreen.h"
 #include "gadgets/ToolBar.h"
 #include "utilities/GeneralUtilities.h"
@@ -812,6 +814,35 @@ void tst_MainWindow::activationRefusals()
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(m_window->config()->version(), version);
     QCOMPARE(fileData(activeFile), before);
+
+    // One error refuses the activation before any question.
+    prompter.clear();
+    Kelvora::Devices::Configuration *bad = TestSupport::makeProject();
+    bad->addDevice(Kelvora::Devices::WebServerDeviceProperties(
+            -1, Kelvora::Devices::DeviceNetworkAddress(0, QStringLiteral("192.168.1.30"), 20000, 0, 0, QStringLiteral("12")),
+            true, QStringLiteral("Bad password")));
+    m_window->configurator()->setConfiguration(bad);
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(prompter.texts(), QStringList{"Activation operation is not allowed when there are errors"});
+    QCOMPARE(fileData(activeFile), before);
+
+    // Warnings only (no gateway) do not.
+    prompter.clear();
+    auto *empty = new Kelvora::Devices::Configuration(true);
+    QList<Kelvora::Devices::Validation::ValidationItem> items;
+    Kelvora::Devices::Validation::ConfigurationValidator::validate(empty, items);
+    QVERIFY(!items.isEmpty());
+    for (const auto &item : std::as_const(items))
+        QCOMPARE(item.itemType(), 1);
+    m_window->configurator()->setConfiguration(empty);
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 2);
+    QVERIFY(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")));
+    QUuid id;
+    int activeVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, activeVersion));
+    QCOMPARE(id, empty->id());
 }
 
 void tst_MainWindow::aboutIsCentred()
