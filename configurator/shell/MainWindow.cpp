@@ -4,8 +4,12 @@
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/CommandLine.h"
+#include "configurator/shell/ProjectActivator.h"
 #include "devices/Configuration.h"
+#include "devices/Serialization/SafeFileWriter.h"
 #include "devices/Serialization/XmlSerializer.h"
+#include "devices/Validation/ConfigurationValidator.h"
+#include "devices/Validation/ValidationItem.h"
 #include "gadgets/SplashScreen.h"
 #include "gadgets/ToolBar.h"
 #include "log/Logger.h"
@@ -338,7 +342,7 @@ void MainWindow::import()
 
 // ----- requests from outside the program -----
 
-MainWindow::SaveAnswer MainWindow::warningCurrentConfigChanged()
+QMessageBox::StandardButton MainWindow::warningCurrentConfigChanged()
 {
     Prompter::Box box;
     box.icon = QMessageBox::Warning;
@@ -351,9 +355,9 @@ MainWindow::SaveAnswer MainWindow::warningCurrentConfigChanged()
     box.escapeButton = 2;
     box.parent = this;
     switch (Prompter::instance()->ask(box)) {
-    case 0: return AnswerSave;
-    case 1: return AnswerDiscard;
-    default: return AnswerCancel;
+    case 0: return QMessageBox::Save;
+    case 1: return QMessageBox::Discard;
+    default: return QMessageBox::Cancel;
     }
 }
 
@@ -362,19 +366,15 @@ bool MainWindow::askSaveCurrentChanges()
     if (!hasOpenedConfig() || !config()->hasChanges())
         return true;
     switch (warningCurrentConfigChanged()) {
-    case AnswerSave:
-        // A save that did not go through keeps the changes: the command stops.
-        if (saveAction())
-            return true;
-        Logger(Logger::SeverityInfo) << "Action canceled.";
-        return false;
-    case AnswerDiscard:
+    case QMessageBox::Save:
+        // A save that did not go through (failed, or its file dialog cancelled) keeps
+        // the changes: the command stops as if cancelled.
+        return saveAction();
+    case QMessageBox::Discard:
         return true;
-    case AnswerCancel:
-        break;
+    default:
+        return false;
     }
-    Logger(Logger::SeverityInfo) << "Action canceled.";
-    return false;
 }
 
 void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
@@ -382,7 +382,10 @@ void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
     if (!askSaveCurrentChanges())
         return;
     if (!openConfig(fileName)) {
+        // No project stays open, and nothing names a file that is no longer open.
         m_configurator->clearConfiguration();
+        m_currentFile.clear();
+        updateStatusLabel(QString());
         contextChanged();
     }
 }
@@ -411,107 +414,294 @@ void MainWindow::onAppStartRequest(QStringList arguments)
 
 // ----- project file commands -----
 
+QString MainWindow::lastOpenedConfigFolderPath() const
+{
+    const QString folder = InitSettings::lastOpenedPath();
+    return folder.isEmpty() ? PathProvider::userDocumentsPath() : folder;
+}
+
 bool MainWindow::openConfig(const QString &fileName)
 {
+    Logger(Logger::SeverityInfo) << "Open config was requested";
     QString error;
     Devices::Configuration *project = Devices::Serialization::XmlSerializer::read(fileName, &error);
     if (!project) {
-        Logger(Logger::SeverityError) << "Could not open" << fileName << "-" << error;
+        // The open project, its file and the label naming it all stay as they were.
         Prompter::inform(this, tr("Error"),
                          error.isEmpty() ? tr("Could not open the specified file!") : error,
                          QMessageBox::Critical);
         return false;
     }
     m_configurator->setConfiguration(project);
-    m_currentFile = QFileInfo(fileName).absoluteFilePath();
-    if (m_currentFile != QFileInfo(PathProvider::configTempFullName()).absoluteFilePath())
-        InitSettings::lastOpenedPath() = QFileInfo(m_currentFile).absolutePath();
-    updateStatusLabel(m_currentFile);
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    if (absolute != QFileInfo(PathProvider::configTempFullName()).absoluteFilePath())
+        InitSettings::lastOpenedPath() = QFileInfo(absolute).absolutePath();
+    m_currentFile = fileName;
+    updateStatusLabel(fileName);
     contextChanged();
-    Logger(Logger::SeverityInfo) << "Open config request successful";
+    Logger(Logger::SeverityInfo) << "Open config successful";
     return true;
 }
 
 void MainWindow::openAction()
 {
+    Logger(Logger::SeverityInfo) << "Open config requested";
     if (!askSaveCurrentChanges())
         return;
-    QString folder = InitSettings::lastOpenedPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = PathProvider::userDocumentsPath();
     const QString fileName = Prompter::instance()->getOpenFileName(
-            this, tr("Open"), folder, QStringLiteral("*") + PathProvider::CONFIG_PROJECT_EXTENSION);
-    if (!fileName.isEmpty())
-        openConfig(fileName);
+            this, tr("Open configuration"), lastOpenedConfigFolderPath(), QStringLiteral("*.sxprj"));
+    if (fileName.isEmpty())
+        return;
+    const bool opened = openConfig(fileName);
+    contextChanged();
+    if (opened)
+        Logger(Logger::SeverityInfo) << "Open config request successful";
 }
 
 void MainWindow::newFile()
 {
-    if (!askSaveCurrentChanges())
+    Logger(Logger::SeverityInfo) << "MainWindow: new config requested";
+    if (!askSaveCurrentChanges()) {
+        Logger(Logger::SeverityInfo) << "New config request cancelled";
         return;
-    m_configurator->setConfiguration(new Devices::Configuration(true));
+    }
+    auto *project = new Devices::Configuration(true, QSet<int>());
     m_currentFile.clear();
+    m_configurator->setConfiguration(project);
     updateStatusLabel(STATUS_NEW_PROJECT);
     contextChanged();
+    Logger(Logger::SeverityInfo) << "New config request successful";
 }
 
 bool MainWindow::writeConfig(const QString &fileName)
 {
+    config()->sanitize();
     QString error;
-    if (!Devices::Serialization::XmlSerializer::write(config(), fileName, &error)) {
-        Logger(Logger::SeverityError) << "Could not write" << fileName << "-" << error;
-        Prompter::inform(this, tr("Error"),
-                         tr("Could not write in the specified file! Running application with administrator privileges might solve the problem."),
-                         QMessageBox::Critical);
-        return false;
-    }
-    return true;
+    if (Devices::Serialization::XmlSerializer::write(config(), fileName, &error))
+        return true;
+    Logger(Logger::SeverityInfo) << "Could not write in file" << fileName;
+    Prompter::inform(this, tr("Error"),
+                     tr("Could not write in the specified file! Running application with administrator privileges might solve the problem."),
+                     QMessageBox::Critical);
+    return false;
+}
+
+void MainWindow::restoreIdentity(const QUuid &id, int version, bool hadChanges)
+{
+    config()->setId(id);
+    config()->setVersion(version);
+    if (!hadChanges)
+        config()->clearChanges();
 }
 
 bool MainWindow::saveAction()
 {
-    if (!hasOpenedConfig())
+    if (!hasOpenedConfig() || m_currentFile.isEmpty())
+        return saveConfig(m_currentFile);
+    // The version goes up only with a file that holds it.
+    const QUuid id = config()->id();
+    const int version = config()->version();
+    const bool hadChanges = config()->hasChanges();
+    config()->incrementVersion();
+    if (saveConfig(m_currentFile))
+        return true;
+    if (hasOpenedConfig())
+        restoreIdentity(id, version, hadChanges);
+    return false;
+}
+
+bool MainWindow::saveConfig(const QString &fileName)
+{
+    Logger(Logger::SeverityInfo) << "Save configuration was requested";
+    if (!hasOpenedConfig()) {
+        Logger(Logger::SeverityError) << "bool Kelvora::Configurator::MainWindow::saveConfig(const QString&)"
+                                         ": no configuration to save";
         return false;
+    }
     if (m_currentFile.isEmpty())
         return saveAs();
-    if (!writeConfig(m_currentFile))
+    if (!writeConfig(fileName))
         return false;
     config()->clearChanges();
     contextChanged();
+    updateStatusLabel(fileName);
+    Logger(Logger::SeverityInfo) << "Save configuration successful";
     return true;
 }
 
 bool MainWindow::saveAs()
 {
-    if (!hasOpenedConfig())
+    Logger(Logger::SeverityInfo) << "Save as requested";
+    if (!hasOpenedConfig()) {
+        Logger(Logger::SeverityError) << "bool Kelvora::Configurator::MainWindow::saveAs()"
+                                         ": no current configuration!";
         return false;
-    QString folder = InitSettings::lastOpenedPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = PathProvider::userDocumentsPath();
+    }
     const QString fileName = Prompter::instance()->getSaveFileName(
-            this, tr("Save As"), folder, QStringLiteral("*") + PathProvider::CONFIG_PROJECT_EXTENSION);
-    if (fileName.isEmpty() || !writeConfig(fileName))
+            this, tr("Save Configuration"), lastOpenedConfigFolderPath(),
+            QStringLiteral("*") + PathProvider::CONFIG_PROJECT_EXTENSION);
+    if (fileName.isEmpty()) {
+        Logger(Logger::SeverityInfo) << "Save As was cancelled!";
         return false;
-    m_currentFile = QFileInfo(fileName).absoluteFilePath();
-    InitSettings::lastOpenedPath() = QFileInfo(m_currentFile).absolutePath();
+    }
+    // A new file is a new project; when it cannot be written the open project keeps
+    // the identity of its own file.
+    const QUuid id = config()->id();
+    const int version = config()->version();
+    const bool hadChanges = config()->hasChanges();
+    config()->generateNewId();
+    config()->resetVersion();
+    if (!writeConfig(fileName)) {
+        restoreIdentity(id, version, hadChanges);
+        return false;
+    }
+    InitSettings::lastOpenedPath() = QFileInfo(fileName).absolutePath();
+    m_currentFile = fileName;
     config()->clearChanges();
-    updateStatusLabel(m_currentFile);
     contextChanged();
+    updateStatusLabel(fileName);
+    Logger(Logger::SeverityInfo) << "Save As was successful";
     return true;
 }
 
 void MainWindow::loadConfiguration()
 {
-    Logger(Logger::SeverityInfo) << "Load configuration requested";
+    Logger(Logger::SeverityInfo) << "Load Configuration was requested";
+    if (!askSaveCurrentChanges()) {
+        Logger(Logger::SeverityInfo) << "Load Configuration was cancelled from user";
+        return;
+    }
+    const QString active = PathProvider::configPrjFullName();
+    if (!QFileInfo(active).isFile()) {
+        Prompter::inform(this, QApplication::applicationName(),
+                         tr("Could not find active configuration!"), QMessageBox::Critical);
+        Logger(Logger::SeverityInfo) << "Load Configuration - no active configuration";
+        return;
+    }
+    // The working copy is replaced as a whole or not at all.
+    const QString working = PathProvider::configTempFullName();
+    QDir().mkpath(QFileInfo(working).absolutePath());
+    QFile source(active);
+    bool copied = source.open(QIODevice::ReadOnly);
+    if (copied) {
+        const QByteArray data = source.readAll();
+        copied = source.error() == QFileDevice::NoError
+                 && Devices::Serialization::SafeFileWriter::write(
+                         working, data, Devices::Serialization::SafeFileWriter::OwnerOnly);
+    }
+    if (!copied) {
+        Logger(Logger::SeverityError) << "void Kelvora::Configurator::MainWindow::loadConfiguration()"
+                                         ": could not copy from temp to config folder";
+        Prompter::inform(this, QApplication::applicationName(),
+                         tr("Could not replace current temporary configuration! Running application with administrator privileges might solve the problem."),
+                         QMessageBox::Critical);
+        return;
+    }
+    // An unreadable active configuration was reported by openConfig; the open project
+    // then stays attached to its own file.
+    if (!openConfig(working))
+        return;
+    m_currentFile.clear();
+    updateStatusLabel(STATUS_DEFAULT_PROJECT);
+    contextChanged();
+    Logger(Logger::SeverityInfo) << "Load Configuration was successful from " + active;
+}
+
+// ----- activation -----
+
+QString MainWindow::activeConfigurationReadableNote()
+{
+    return tr("The active configuration can be read by every user of this computer, the gateways' passwords included.");
+}
+
+QList<Utilities::ToolExecuteInfo> &MainWindow::projectActivationTools()
+{
+    static QList<Utilities::ToolExecuteInfo> activationCommands;
+    if (activationCommands.isEmpty())
+        activationCommands = ProjectActivator(PathProvider::configTempFullName(),
+                                              PathProvider::configPrjFullName())
+                                     .privilegedSteps();
+    return activationCommands;
 }
 
 void MainWindow::activateConfiguration()
 {
-    Logger(Logger::SeverityInfo) << "Activation requested";
+    Logger(Logger::SeverityInfo) << "Activate configuration requested";
+    if (!hasOpenedConfig()) {
+        Logger(Logger::SeverityError) << "void Kelvora::Configurator::MainWindow::activateConfiguration()"
+                                         ": no current configuration";
+        Prompter::inform(this, QApplication::applicationName(), tr("No configuration to activate!"),
+                         QMessageBox::Critical);
+        return;
+    }
+    QList<Devices::Validation::ValidationItem> items;
+    Devices::Validation::ConfigurationValidator::validate(config(), items);
+    for (const Devices::Validation::ValidationItem &item : std::as_const(items)) {
+        if (item.itemType() == 0) {
+            Prompter::inform(this, QApplication::applicationName(),
+                             tr("Activation operation is not allowed when there are errors"),
+                             QMessageBox::Warning);
+            Logger(Logger::SeverityInfo) << "Activate was not possible due to errors in configuration";
+            return;
+        }
+    }
+    const bool overwrite = QFileInfo::exists(PathProvider::configPrjFullName());
+    if (overwrite) {
+        Prompter::Box box;
+        box.icon = QMessageBox::Warning;
+        box.title = QApplication::applicationName();
+        box.text = tr("You are going to overwrite the current active configuration. Do you want to continue?")
+                   + QStringLiteral("\n\n") + activeConfigurationReadableNote();
+        box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
+        box.defaultButton = 0;
+        box.escapeButton = 1;
+        box.parent = this;
+        if (Prompter::instance()->ask(box) != 0) {
+            Logger(Logger::SeverityInfo) << "Activate config was cancelled from user";
+            return;
+        }
+    }
+    const QUuid id = config()->id();
+    const int version = config()->version();
+    const bool hadChanges = config()->hasChanges();
+    config()->incrementVersion();
+    if (!writeConfig(PathProvider::configTempFullName()) || !copyToDefaultConfig(!overwrite)) {
+        restoreIdentity(id, version, hadChanges);
+        contextChanged();
+        return;
+    }
+    // The raised version lives only in the open project until it is saved: the project
+    // stays marked changed, so neither it nor its edits can be lost at the close.
+    contextChanged();
+    Logger(Logger::SeverityInfo) << "Activate config successful";
+}
+
+bool MainWindow::copyToDefaultConfig(bool withReadableNote)
+{
+    if (activateConfig()) {
+        QString text = tr("Configuration activated successfully!");
+        if (withReadableNote)
+            text += QStringLiteral("\n\n") + activeConfigurationReadableNote();
+        Prompter::inform(this, QApplication::applicationName(), text, QMessageBox::Information);
+        return true;
+    }
+    Logger(Logger::SeverityError) << "bool Kelvora::Configurator::MainWindow::copyToDefaultConfig()"
+                                     ": could not copy from temp to config folder";
+    Prompter::inform(this, tr("Error"),
+                     tr("Could not overwrite previous configuration! Running application with administrator privileges might solve the problem."),
+                     QMessageBox::Critical);
+    return false;
+}
+
+bool MainWindow::activateConfig()
+{
+    ProjectActivator activator(PathProvider::configTempFullName(), PathProvider::configPrjFullName());
+    return activator.activate(config()->id(), config()->version());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    Logger(Logger::SeverityInfo) << "MainWindow: close was requested";
     if (!askSaveCurrentChanges()) {
         event->ignore();
         return;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "utilities/Localization/LocaleData.h"
+#include "utilities/ToolExecuteInfo.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QUuid>
 
 class QActionGroup;
 class QLabel;
@@ -34,9 +37,6 @@ public:
     static const QString STATUS_NEW_PROJECT;
     static const QString STATUS_DEFAULT_PROJECT;
 
-    // The answers of the save-changes question.
-    enum SaveAnswer { AnswerSave, AnswerDiscard, AnswerCancel };
-
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -52,11 +52,18 @@ public:
     Gadgets::SplashScreen *aboutScreen() const { return m_aboutScreen; }
 
     // Reads a project file and makes it the open project; on failure shows the error and
-    // keeps the open project.
+    // keeps the open project, its file and the status label.
     bool openConfig(const QString &fileName);
-    // Asks whether to save the changes of the open project; Save that does not save
-    // counts as Cancel.
-    SaveAnswer warningCurrentConfigChanged();
+    // The save-changes question: QMessageBox::Save, Discard or Cancel.
+    QMessageBox::StandardButton warningCurrentConfigChanged();
+    // Writes the project to fileName (Save As when there is no current file); true when
+    // written.
+    bool saveConfig(const QString &fileName);
+    // Start folder of the file dialogs.
+    QString lastOpenedConfigFolderPath() const;
+    // The privileged steps of activation (create the folder, copy, rename into place),
+    // made on first use from the paths of that moment.
+    static QList<Utilities::ToolExecuteInfo> &projectActivationTools();
 
     void updateTranslators(const QString &locale);
     void updateStatusLabel(const QString &status);
@@ -94,9 +101,15 @@ private:
     void createToolBars();
     void createLanguageMenu();
     void createMenus();
+    // Tidies and writes the project atomically; error box on failure.
     bool writeConfig(const QString &fileName);
-    // False when the user cancelled (or a save did not go through).
+    // False when the user cancelled or the save did not go through.
     bool askSaveCurrentChanges();
+    void restoreIdentity(const QUuid &id, int version, bool hadChanges);
+    // Activation's copy and its final message.
+    bool copyToDefaultConfig(bool withReadableNote);
+    bool activateConfig();
+    QString activeConfigurationReadableNote();
 
     AdminConfigurator *m_configurator;
     QMenu *m_fileMenu;

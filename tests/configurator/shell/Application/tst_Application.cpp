@@ -172,11 +172,11 @@ void tst_Application::startWithProjectArgument()
     Running admin({QStringLiteral("/VERBOSE"), file}, m_folder.path(), m_record);
     QTRY_VERIFY_WITH_TIMEOUT(admin.logs(QStringLiteral("Main Window was initialized")), TIMEOUT);
     if (opened)
-        QTRY_VERIFY_WITH_TIMEOUT(admin.logs(QStringLiteral("Open config request successful")), TIMEOUT);
+        QTRY_VERIFY_WITH_TIMEOUT(admin.logs(QStringLiteral("Open config successful")), TIMEOUT);
     if (errorBox)
         QTRY_VERIFY_WITH_TIMEOUT(recorded().startsWith(QStringLiteral("Error\t")), TIMEOUT);
     QCOMPARE(admin.process().state(), QProcess::Running);
-    QCOMPARE(admin.logs(QStringLiteral("Open config request successful")), opened);
+    QCOMPARE(admin.logs(QStringLiteral("Open config successful")), opened);
     if (!errorBox)
         QVERIFY(recorded().isEmpty());
 }
@@ -193,7 +193,7 @@ void tst_Application::secondStartHandsOver()
     QFETCH(bool, absolute);
     Running first({QStringLiteral("/verbose")}, QDir::tempPath(), m_record);
     QTRY_VERIFY_WITH_TIMEOUT(first.logs(QStringLiteral("Main Window was initialized")), TIMEOUT);
-    QVERIFY(!first.logs(QStringLiteral("Open config request successful")));
+    QVERIFY(!first.logs(QStringLiteral("Open config successful")));
 
     const QString argument = absolute ? m_folder.filePath(QStringLiteral("house.sxprj"))
                                       : QStringLiteral("house.sxprj");
@@ -202,7 +202,7 @@ void tst_Application::secondStartHandsOver()
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 0);
     QVERIFY(!second.logs(QStringLiteral("Main Window was initialized")));
-    QTRY_VERIFY_WITH_TIMEOUT(first.logs(QStringLiteral("Open config request successful")), TIMEOUT);
+    QTRY_VERIFY_WITH_TIMEOUT(first.logs(QStringLiteral("Open config successful")), TIMEOUT);
     QCOMPARE(first.process().state(), QProcess::Running);
     QVERIFY(recorded().isEmpty());
 }

@@ -6,8 +6,11 @@
 #include "configurator/shell/DeviceTableView.h"
 #include "configurator/shell/DevicesTree.h"
 #include "configurator/shell/MainWindow.h"
+#include "configurator/shell/ProjectActivator.h"
 #include "devices/MetaTypes.h"
 #include "devices/Serialization/XmlSerializer.h"
+#include "devices/Validation/ConfigurationValidator.h"
+#include "devices/Validation/ValidationItem.h"
 #include "gadgets/SplashScreen.h"
 #include "gadgets/ToolBar.h"
 #include "utilities/GeneralUtilities.h"
@@ -32,6 +35,10 @@
 #include <QTextOption>
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace Kelvora::Configurator;
 using Kelvora::Utilities::InitSettings;
 
@@ -40,6 +47,36 @@ namespace {
 QString demoProject()
 {
     return QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
+}
+
+QByteArray fileData(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to)
+           && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Runs a write with the process's file-size limit far below a project's size: the file
+// system is full as far as the write can tell.
+template<typename Write>
+bool withFullFileSystem(Write write)
+{
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
 }
 
 QStringList entries(const QList<QAction *> &actions)
@@ -83,6 +120,18 @@ private Q_SLOTS:
     void secondStart_data();
     void secondStart();
     void aboutIsCentred();
+    void saveQuestion_data();
+    void saveQuestion();
+    void failedSavesLoseNothing_data();
+    void failedSavesLoseNothing();
+    void saveRaisesVersionSaveAsRenews();
+    void failedOpenKeepsTheLabel();
+    void newFileStartsAnEmptyProject();
+    void loadConfiguration_data();
+    void loadConfiguration();
+    void activation_data();
+    void activation();
+    void activationRefusals();
     void editLightsEndToEnd();
     void screenshots();
 
@@ -363,6 +412,437 @@ void tst_MainWindow::secondStart()
     if (opened)
         QCOMPARE(m_window->currentFile(), copy);
     QVERIFY(prompter.seen().isEmpty());
+}
+
+// ----- project file commands -----
+
+void tst_MainWindow::saveQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("goesOn");
+    const QStringList commands{"new", "open", "load", "close"};
+    for (const QString &command : commands) {
+        const QByteArray c = command.toUtf8();
+        QTest::newRow(QByteArray(c + ", save").constData()) << command << "Save" << false << true;
+        QTest::newRow(QByteArray(c + ", save fails").constData()) << command << "Save" << true << false;
+        QTest::newRow(QByteArray(c + ", don't save").constData()) << command << "Don't save" << false << true;
+        QTest::newRow(QByteArray(c + ", cancel").constData()) << command << "Cancel" << false << false;
+        QTest::newRow(QByteArray(c + ", box closed").constData()) << command << "" << false << false;
+    }
+}
+
+void tst_MainWindow::saveQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, goesOn);
+    TestSupport::FakePrompter prompter;
+    const QString house = m_folder.filePath(QStringLiteral("question/house.sxprj"));
+    const QString other = m_folder.filePath(QStringLiteral("question/other.sxprj"));
+    QDir(QFileInfo(house).absolutePath()).removeRecursively();
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(copyFile(demoProject(), other));
+    QVERIFY(copyFile(demoProject(), Kelvora::Utilities::PathProvider::configPrjFullName()));
+    QVERIFY(m_window->openConfig(house));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    open->generateNewId(); // an unsaved change
+    const QUuid edited = open->id();
+    const QByteArray before = fileData(house);
+    if (saveFails) {
+        // Something that no write can replace, whoever runs the test.
+        QVERIFY(QFile::remove(house));
+        QVERIFY(QDir().mkpath(house));
+    }
+    prompter.answer(answer);
+    if (command == QLatin1String("open"))
+        prompter.answerFile(other);
+
+    bool closed = false;
+    if (command == QLatin1String("new"))
+        ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+    else if (command == QLatin1String("open"))
+        ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    else if (command == QLatin1String("load"))
+        ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION)->trigger();
+    else
+        closed = m_window->close();
+
+    QCOMPARE(prompter.seen().first().text,
+             QStringLiteral("Current configuration has been changed. Do you want to save it?"));
+    if (saveFails)
+        QCOMPARE(prompter.seen().at(1).text,
+                 QStringLiteral("Could not write in the specified file! Running application with administrator privileges might solve the problem."));
+    if (!goesOn) {
+        // The edited project is still open, still changed, attached to its file.
+        QCOMPARE(m_window->config(), open);
+        QVERIFY(open->hasChanges());
+        QCOMPARE(open->id(), edited);
+        QCOMPARE(m_window->currentFile(), house);
+        QCOMPARE(m_window->statusText(), house);
+        QVERIFY(!closed);
+        if (!saveFails)
+            QCOMPARE(fileData(house), before);
+        return;
+    }
+    if (command == QLatin1String("close"))
+        QVERIFY(closed);
+    else
+        QVERIFY(m_window->config() != open);
+    QUuid savedId;
+    int savedVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(house, savedId, savedVersion));
+    if (answer == QLatin1String("Save"))
+        QCOMPARE(savedId, edited);
+    else
+        QCOMPARE(fileData(house), before);
+}
+
+void tst_MainWindow::failedSavesLoseNothing_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("failure");
+    for (bool saveAs : {false, true}) {
+        const QByteArray c = saveAs ? "save as, " : "save, ";
+        QTest::newRow(QByteArray(c + "read-only folder").constData()) << saveAs << "read-only";
+        QTest::newRow(QByteArray(c + "folder in the way").constData()) << saveAs << "folder";
+        QTest::newRow(QByteArray(c + "full file system").constData()) << saveAs << "full";
+    }
+}
+
+void tst_MainWindow::failedSavesLoseNothing()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QString, failure);
+    if (failure == QLatin1String("read-only") && geteuid() == 0)
+        QSKIP("an administrator writes into read-only folders");
+    TestSupport::FakePrompter prompter;
+    const QString folder = m_folder.filePath(QStringLiteral("failing"));
+    QDir(folder).removeRecursively();
+    const QString house = folder + QStringLiteral("/house.sxprj");
+    const QString target = saveAs ? folder + QStringLiteral("/new.sxprj") : house;
+    QVERIFY(copyFile(demoProject(), house));
+    if (saveAs)
+        QVERIFY(copyFile(demoProject(), target));
+    QVERIFY(m_window->openConfig(house));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    open->setVersion(41);
+    const QUuid id = open->id();
+    const QByteArray before = fileData(target);
+    if (failure == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (failure == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QDir().mkpath(target));
+    }
+    if (saveAs)
+        prompter.answerFile(target);
+    auto save = [&] {
+        QAction *action = ActionManager::getActionByKey(saveAs ? ActionManager::CONFIG_SAVE_AS_ACTION
+                                                               : ActionManager::CONFIG_SAVE_ACTION);
+        action->trigger();
+        return !open->hasChanges();
+    };
+    const bool saved = failure == QLatin1String("full") ? withFullFileSystem(save) : save();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!saved);
+    QCOMPARE(prompter.texts(),
+             QStringList{"Could not write in the specified file! Running application with administrator privileges might solve the problem."});
+    QCOMPARE(prompter.seen().first().title, QStringLiteral("Error"));
+    // Neither the file nor the project lost anything, and the project keeps its identity.
+    if (failure != QLatin1String("folder"))
+        QCOMPARE(fileData(target), before);
+    QCOMPARE(m_window->config(), open);
+    QVERIFY(open->hasChanges());
+    QCOMPARE(open->id(), id);
+    QCOMPARE(open->version(), 41);
+    QCOMPARE(m_window->currentFile(), house);
+    QCOMPARE(m_window->statusText(), house);
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    // A folder in the way is no file; no temporary file is left behind.
+    QStringList expected;
+    if (saveAs || failure != QLatin1String("folder"))
+        expected.append(QStringLiteral("house.sxprj"));
+    if (saveAs && failure != QLatin1String("folder"))
+        expected.append(QStringLiteral("new.sxprj"));
+    QCOMPARE(left, expected);
+}
+
+void tst_MainWindow::saveRaisesVersionSaveAsRenews()
+{
+    TestSupport::FakePrompter prompter;
+    const QString house = m_folder.filePath(QStringLiteral("versions/house.sxprj"));
+    const QString copy = m_folder.filePath(QStringLiteral("versions/copy.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    open->setVersion(10);
+    const QUuid id = open->id();
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->isEnabled());
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->trigger();
+    QUuid savedId;
+    int savedVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(house, savedId, savedVersion));
+    QCOMPARE(savedId, id);
+    QCOMPARE(savedVersion, 11);
+    QVERIFY(!open->hasChanges());
+    QVERIFY(!ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->isEnabled());
+
+    // A cancelled dialog changes nothing.
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->trigger();
+    QCOMPARE(open->id(), id);
+    QCOMPARE(open->version(), 11);
+    QCOMPARE(m_window->currentFile(), house);
+
+    prompter.answerFile(copy);
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->trigger();
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(copy, savedId, savedVersion));
+    QVERIFY(savedId != id);
+    QCOMPARE(savedId, open->id());
+    QCOMPARE(savedVersion, int(Kelvora::Devices::Configuration::DEFAULT_VERSION));
+    QCOMPARE(m_window->currentFile(), copy);
+    QCOMPARE(m_window->statusText(), copy);
+    QCOMPARE(InitSettings::lastOpenedPath(), QFileInfo(copy).absolutePath());
+    QVERIFY(prompter.texts().isEmpty());
+}
+
+void tst_MainWindow::failedOpenKeepsTheLabel()
+{
+    TestSupport::FakePrompter prompter;
+    const QString missing = m_folder.filePath(QStringLiteral("missing.sxprj"));
+    QVERIFY(m_window->openConfig(demoProject()));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    prompter.answerFile(missing);
+    ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 1);
+    QCOMPARE(m_window->config(), open);
+    QCOMPARE(m_window->currentFile(), demoProject());
+    QCOMPARE(m_window->statusText(), demoProject());
+
+    // A file-open request that fails leaves nothing that names the failed or the old file.
+    m_window->openConfigAskSaveCurrentChanges(missing);
+    QCOMPARE(m_window->config(), nullptr);
+    QVERIFY(m_window->currentFile().isEmpty());
+    QVERIFY(m_window->statusText().isEmpty());
+    QVERIFY(!ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->isEnabled());
+}
+
+void tst_MainWindow::newFileStartsAnEmptyProject()
+{
+    TestSupport::FakePrompter prompter;
+    QVERIFY(m_window->openConfig(demoProject()));
+    ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+    QVERIFY(m_window->config());
+    QVERIFY(m_window->config()->devices().isEmpty());
+    QVERIFY(!m_window->config()->id().isNull());
+    QVERIFY(m_window->currentFile().isEmpty());
+    QCOMPARE(m_window->statusText(), MainWindow::STATUS_NEW_PROJECT);
+    QVERIFY(prompter.texts().isEmpty());
+    // Its first Save is a Save As.
+    const QString file = m_folder.filePath(QStringLiteral("new/first.sxprj"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    prompter.answerFile(file);
+    m_window->config()->setVersion(5);
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->trigger();
+    QCOMPARE(m_window->currentFile(), file);
+    QVERIFY(QFile::exists(file));
+}
+
+void tst_MainWindow::loadConfiguration_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("none") << "" << "Could not find active configuration!";
+    QTest::newRow("unreadable") << "broken" << "";
+    QTest::newRow("good") << "demo" << "";
+}
+
+void tst_MainWindow::loadConfiguration()
+{
+    QFETCH(QString, active);
+    QFETCH(QString, box);
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QFile::remove(activeFile);
+    if (active == QLatin1String("demo")) {
+        QVERIFY(copyFile(demoProject(), activeFile));
+    } else if (active == QLatin1String("broken")) {
+        QVERIFY(QDir().mkpath(QFileInfo(activeFile).absolutePath()));
+        QFile file(activeFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<sentrelProject formatVersion=\"1\"><gateway");
+    }
+    const QString house = m_folder.filePath(QStringLiteral("load/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    Kelvora::Devices::Configuration *open = m_window->config();
+
+    ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION)->trigger();
+    if (active != QLatin1String("demo")) {
+        QCOMPARE(prompter.texts().size(), 1);
+        if (!box.isEmpty())
+            QCOMPARE(prompter.texts().first(), box);
+        // The open project stays attached to its file.
+        QCOMPARE(m_window->config(), open);
+        QCOMPARE(m_window->currentFile(), house);
+        QCOMPARE(m_window->statusText(), house);
+        return;
+    }
+    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(m_window->config() != open);
+    QVERIFY(m_window->currentFile().isEmpty());
+    QCOMPARE(m_window->statusText(), MainWindow::STATUS_DEFAULT_PROJECT);
+    QCOMPARE(fileData(Kelvora::Utilities::PathProvider::configTempFullName()), fileData(activeFile));
+    // The working copy does not become the folder of the file dialogs.
+    QCOMPARE(InitSettings::lastOpenedPath(), QFileInfo(house).absolutePath());
+    // Saving it is a Save As with a new id.
+    const QUuid id = m_window->config()->id();
+    const QString saved = m_folder.filePath(QStringLiteral("load/saved.sxprj"));
+    prompter.answerFile(saved);
+    QVERIFY(m_window->saveConfig(m_window->currentFile()));
+    QUuid savedId;
+    int savedVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(saved, savedId, savedVersion));
+    QVERIFY(savedId != id);
+}
+
+// ----- activation -----
+
+void tst_MainWindow::activation_data()
+{
+    QTest::addColumn<bool>("activeExists");
+    QTest::addColumn<QString>("tool"); // "" direct, else the fake tool's behaviour
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("first, direct") << false << "" << true;
+    QTest::newRow("replace, direct") << true << "" << true;
+    QTest::newRow("replace, privileged") << true << "exec \"$@\"" << true;
+    QTest::newRow("privileged copy that does nothing") << true << "exit 0" << false;
+    QTest::newRow("privileged copy refused") << true << "exit 126" << false;
+}
+
+void tst_MainWindow::activation()
+{
+    QFETCH(bool, activeExists);
+    QFETCH(QString, tool);
+    QFETCH(bool, succeeds);
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    if (activeExists)
+        QVERIFY(copyFile(demoProject(), activeFile));
+    const QByteArray before = fileData(activeFile);
+    if (!tool.isEmpty()) {
+        const QString script = m_folder.filePath(QStringLiteral("fake pkexec"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("#!/bin/sh\n" + tool.toUtf8() + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ProjectActivator::setPrivilegeTools({{ProjectActivator::PolicyKit, script}});
+        ProjectActivator::setWritableCheck([](const QString &) { return false; });
+    } else {
+        ProjectActivator::setPrivilegeTools({{ProjectActivator::PolicyKit, m_folder.filePath(QStringLiteral("none"))}});
+    }
+    const QString house = m_folder.filePath(QStringLiteral("activate/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    open->setVersion(20);
+    const QByteArray projectFile = fileData(house);
+
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    ProjectActivator::setPrivilegeTools({});
+    ProjectActivator::setWritableCheck({});
+
+    const QStringList texts = prompter.texts();
+    QCOMPARE(texts.size(), activeExists ? 2 : 1);
+    if (activeExists) {
+        QVERIFY(texts.first().startsWith(
+                QStringLiteral("You are going to overwrite the current active configuration. Do you want to continue?")));
+        QCOMPARE(prompter.seen().first().buttons, (QStringList{"Yes", "No"}));
+    }
+    // Whoever confirms learns that the gateways' passwords become readable by every user.
+    QVERIFY(texts.first().contains(QStringLiteral("passwords")));
+    // Activation writes no project file, and the open project stays changed until saved.
+    QCOMPARE(fileData(house), projectFile);
+    QVERIFY(open->hasChanges());
+    QCOMPARE(m_window->currentFile(), house);
+    QCOMPARE(m_window->statusText(), house);
+    if (succeeds) {
+        QVERIFY(texts.last().startsWith(QStringLiteral("Configuration activated successfully!")));
+        QUuid id;
+        int version = 0;
+        QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, version));
+        QCOMPARE(id, open->id());
+        QCOMPARE(version, 21);
+        QCOMPARE(open->version(), 21);
+        QCOMPARE(QFileInfo(activeFile).permissions() & 0x7077,
+                 QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) & 0x7077);
+        // The close asks, and Save then writes the activated version to the project file.
+        prompter.answer(QStringLiteral("Save"));
+        QVERIFY(m_window->close());
+        QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(house, id, version));
+        QCOMPARE(version, 22);
+    } else {
+        QCOMPARE(texts.last(),
+                 QStringLiteral("Could not overwrite previous configuration! Running application with administrator privileges might solve the problem."));
+        QCOMPARE(fileData(activeFile), before);
+        QCOMPARE(open->version(), 20);
+    }
+}
+
+void tst_MainWindow::activationRefusals()
+{
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QVERIFY(copyFile(demoProject(), activeFile));
+    const QByteArray before = fileData(activeFile);
+
+    m_window->configurator()->clearConfiguration();
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "activateConfiguration"));
+    QCOMPARE(prompter.texts(), QStringList{"No configuration to activate!"});
+
+    prompter.clear();
+    QVERIFY(m_window->openConfig(demoProject()));
+    const int version = m_window->config()->version();
+    prompter.answer(QStringLiteral("No"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 1);
+    QCOMPARE(m_window->config()->version(), version);
+    QCOMPARE(fileData(activeFile), before);
+
+    // One error refuses the activation before any question.
+    prompter.clear();
+    Kelvora::Devices::Configuration *bad = TestSupport::makeProject();
+    bad->addDevice(Kelvora::Devices::WebServerDeviceProperties(
+            -1, Kelvora::Devices::DeviceNetworkAddress(0, QStringLiteral("192.168.1.30"), 20000, 0, 0, QStringLiteral("12")),
+            true, QStringLiteral("Bad password")));
+    m_window->configurator()->setConfiguration(bad);
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(prompter.texts(), QStringList{"Activation operation is not allowed when there are errors"});
+    QCOMPARE(fileData(activeFile), before);
+
+    // Warnings only (no gateway) do not.
+    prompter.clear();
+    auto *empty = new Kelvora::Devices::Configuration(true);
+    QList<Kelvora::Devices::Validation::ValidationItem> items;
+    Kelvora::Devices::Validation::ConfigurationValidator::validate(empty, items);
+    QVERIFY(!items.isEmpty());
+    for (const auto &item : std::as_const(items))
+        QCOMPARE(item.itemType(), 1);
+    m_window->configurator()->setConfiguration(empty);
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 2);
+    QVERIFY(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")));
+    QUuid id;
+    int activeVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, activeVersion));
+    QCOMPARE(id, empty->id());
 }
 
 void tst_MainWindow::aboutIsCentred()
