@@ -324,7 +324,8 @@ def main():
     for action in ET.parse(policy_source).getroot().findall("action"):
         notes = {a.get("key"): a.text for a in action.findall("annotate")}
         execs[notes.get("org.freedesktop.policykit.exec.path")] = notes.get("org.freedesktop.policykit.exec.argv1")
-    check(execs == {"/bin/mkdir": "-p", "/bin/cp": "-f"}, "polkit actions for the activation's two commands %s" % execs)
+    check(execs == {"/bin/mkdir": "-p", "/bin/cp": "-f", "/bin/mv": "-f"},
+          "polkit actions for the activation's three commands %s" % execs)
     policy_installed = os.path.join(usr, "share", "polkit-1", "actions", os.path.basename(policy_source))
     check(os.path.isfile(policy_installed) == ("SentrelAdmin" in programs),
           "polkit policy installed exactly with the configurator")
