@@ -24,7 +24,9 @@ const char ACKNOWLEDGE = 'A';
 const int CONNECT_ATTEMPTS = 50;
 const int CONNECT_TIMEOUT_MS = 200;
 const int RETRY_PAUSE_MS = 100;
-const int ACKNOWLEDGE_TIMEOUT_MS = 5000;
+// A running instance that is busy (loading a large project, a loaded machine) still gets the
+// request: the later start waits this long for the acknowledgement before giving up.
+const int ACKNOWLEDGE_TIMEOUT_MS = 30000;
 // Unix socket paths are limited to about 107 bytes.
 const int MAX_SOCKET_PATH = 100;
 
