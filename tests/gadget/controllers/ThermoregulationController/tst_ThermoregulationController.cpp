@@ -8,6 +8,9 @@
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "driver/Message.h"
 #include "gadget/controllers/ThermoregulationController.h"
+#include "gadget/shell/FavoriteWindow.h"
+#include "gadget/simulator/PseudoDriver.h"
+#include "gadgets/FavoriteControl.h"
 #include "gadget/shell/Settings.h"
 #include "gadgets/CommandControl.h"
 #include "gadgets/NavigationControl.h"
@@ -75,6 +78,7 @@ std::unique_ptr<Configuration> project(Ids &ids)
     advanced->m_airConditioningModes = {ThermoregulationDeviceProperties::AirConditionerMode(0),
                                         ThermoregulationDeviceProperties::AirConditionerMode(1),
                                         ThermoregulationDeviceProperties::AirConditionerMode(2),
+                                        ThermoregulationDeviceProperties::AirConditionerMode(3),
                                         ThermoregulationDeviceProperties::AirConditionerMode(5)};
     advanced->m_fanSettings = {ThermoregulationDeviceProperties::AirConditionerSpeed(0),
                                ThermoregulationDeviceProperties::AirConditionerSpeed(1),
@@ -166,6 +170,8 @@ private:
         }
         ~Page()
         {
+            page->closeConfiguration();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             rig.detach(page.get());
             page.reset();
         }
@@ -520,7 +526,7 @@ private Q_SLOTS:
         QStringList modes;
         for (const TC::ButtonData &b : TC::getModeButtons(ac))
             modes.append(b.m_buttonId);
-        QCOMPARE(modes, (QStringList{"MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_AUTO"}));
+        QCOMPARE(modes, (QStringList{"MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_AUTO"}));
         QStringList first;
         for (const TC::ButtonData &b : TC::getDeviceButtons(ac))
             first.append(b.m_buttonId);
@@ -594,18 +600,92 @@ private Q_SLOTS:
         QCOMPARE(takeFrames(p.gw1()), QStringList{"*#4*3#12#5*#22*0***##"});
     }
 
+    void arrangementFlag_data()
+    {
+        QTest::addColumn<QString>("buttonId");
+        QTest::addColumn<bool>("firstFlag");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("five modes") << "MODE" << false << 5 << true;
+        QTest::newRow("five modes, first flag set") << "MODE" << true << 5 << false;
+        QTest::newRow("four speeds") << "FAN" << false << 4 << false;
+        QTest::newRow("four speeds, first flag set") << "FAN" << true << 4 << true;
+        QTest::newRow("two swings") << "SWING" << false << 2 << false;
+    }
     void arrangementFlag()
     {
+        QFETCH(QString, buttonId);
+        QFETCH(bool, firstFlag);
+        QFETCH(int, count);
+        QFETCH(bool, flag);
         Page p;
         p.gw1()->inject("*#4*3#12#5*22*1*0230*1*0##");
         QVERIFY(p.clickIcon(p.ids.advanced));
         CommandControl *first = p.page->command1Control();
-        first->m_arrangementFlag = false;
-        QVERIFY(click(first, TC::MODE_BUTTON_ID)); // four modes
-        QSignalSpy spy(p.page->command2Control(), &CommandControl::buttonsChanged);
-        QCOMPARE(p.page->command2Control()->buttonCount(), 4);
-        QVERIFY(click(first, TC::SWING_BUTTON_ID)); // two swings
-        QCOMPARE(p.page->command2Control()->buttonCount(), 2);
+        first->m_arrangementFlag = firstFlag;
+        QVERIFY(click(first, buttonId));
+        QCOMPARE(p.page->command2Control()->buttonCount(), count);
+        QCOMPARE(p.page->command2Control()->m_arrangementFlag, flag);
+    }
+
+    void favoriteCommandArea()
+    {
+        Page p;
+        p.know(p.ids.zone);
+        p.page->addFavorite(p.ids.zone, 0);
+        p.page->addFavorite(p.ids.zone, 0);
+        QCOMPARE(p.page->favorites().size(), 2);
+        DeviceControl::FavoriteWindow *window = p.page->favorites().at(0);
+        Gadgets::FavoriteControl *control = window->m_favoriteControl;
+        QVERIFY(control->isSliderVisible());
+        p.page->handleFavoriteElementClick(window, control->m_iconElement);
+        QCOMPARE(buttonIds(control->commandControl1()), (QStringList{"STATUS", "FAN"}));
+        Gadgets::SvgElement *status = control->commandControl1()->buttonAt(0);
+        QVERIFY(status);
+        p.page->handleFavoriteElementClick(window, status);
+        QCOMPARE(p.page->favoriteExpandedButtons().value(p.ids.zone), TC::STATUS_BUTTON_ID);
+        QCOMPARE(buttonIds(control->commandControl2()),
+                 (QStringList{"STATUS_PROTECT", "STATUS_OFF", "STATUS_MANUAL", "STATUS_AUTO"}));
+        // Four buttons: flag true on a favorite.
+        QVERIFY(control->commandControl2()->m_arrangementFlag);
+        Gadgets::SvgElement *protect = control->commandControl2()->buttonAt(0);
+        p.page->handleFavoriteElementClick(window, protect);
+        QCOMPARE(takeFrames(p.gw1()), (QStringList{"*4*40*5##", "*4*302*#5##"}));
+        // The bus's answer selects the new status in the favorite too.
+        p.gw1()->inject("*4*20*5##");
+        p.gw1()->inject("*4*302*5##");
+        QCOMPARE(states(control->commandControl2()), (QList<int>{3, 4, 4, 4}));
+        // The second window of the device shares the open second level.
+        DeviceControl::FavoriteWindow *other = p.page->favorites().at(1);
+        p.page->handleFavoriteElementClick(other, other->m_favoriteControl->m_iconElement);
+        p.page->handleFavoriteElementClick(other, other->m_favoriteControl->commandControl1()->buttonAt(0));
+        QVERIFY(!p.page->favoriteExpandedButtons().contains(p.ids.zone));
+    }
+
+    void noServerMode()
+    {
+        PageRig::Rig rig;
+        Ids ids;
+        auto config = project(ids);
+        TC page(rig.window());
+        DeviceControl::PseudoDriver pseudo(nullptr);
+        pseudo.registerListener(static_cast<QuorinDriver::QuorinListener *>(&page));
+        page.setDrivers({{ids.small.gateway1, &pseudo}});
+        page.initialize();
+        page.loadDevices(config.get());
+        rig.showPage(0);
+        NavigationIcon home;
+        home.m_id = BaseController::TERMO_PAGE_ID;
+        QVERIFY(page.offerNavigationIconClicked(home, 0, false));
+        page.updateStatus(ids.small.gateway1);
+        auto *zone = dynamic_cast<ThermoregulationDevice *>(page.getDeviceById(ids.zone));
+        QVERIFY(zone->m_isStatusKnown);
+        QVERIFY(!iconOf(page, ids.zone).text().isEmpty());
+        QCOMPARE(iconOf(page, ids.zone).state(), int(NavigationIcon::StateNormal));
+        page.setDeviceTemperature(ids.zone, 19.5);
+        QCOMPARE(zone->m_setpointTemperature, 19.5);
+        QCOMPARE(int(zone->m_zoneStatus), 2);
+        pseudo.unregisterListener(static_cast<QuorinDriver::QuorinListener *>(&page));
     }
 
     void basicAirConditioner()
