@@ -11,16 +11,19 @@
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/simulator/PseudoDriver.h"
 #include "gadgets/FavoriteControl.h"
+#include "gadgets/NavigationLabels.h"
 #include "gadget/shell/Settings.h"
 #include "gadgets/CommandControl.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -745,6 +748,53 @@ private Q_SLOTS:
         QCOMPARE(fresh->orderedCommands(), (QList<int>{commands.at(1), commands.at(0)}));
         QCOMPARE(fresh->getCommandText(commands.at(0)), QStringLiteral("Cool down"));
         QCOMPARE(fresh->getCommandText(commands.at(1)), QStringLiteral("Heat 21"));
+    }
+
+    void commandPageReorderNamesAndIcons()
+    {
+        Page p;
+        QVERIFY(p.clickIcon(p.ids.basic));
+        QList<NavigationIcon> reversed = p.page->commandIcons();
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY(p.page->handleRequestOriginalIcons());
+        p.rig.wheel()->setIcons(reversed, false);
+        const int saves = p.rig.navigation()->m_saves;
+        QVERIFY(p.page->handleIconsReordered());
+        QCOMPARE(p.rig.navigation()->m_saves, saves + 1);
+        const QList<int> order{reversed.at(0).m_id, reversed.at(1).m_id};
+        QCOMPARE(p.device(p.ids.basic)->orderedCommands(), order);
+        QCOMPARE(p.page->commandIcons().at(0).m_id, order.at(0));
+        QCOMPARE(p.page->getIconByIndex(0).m_id, order.at(0));
+        // A command's new name reaches its icon's tooltip.
+        p.page->setDeviceIconName(p.ids.basic, order.at(1), QStringLiteral("Morning"));
+        QCOMPARE(p.page->commandIcons().at(1).tooltip(), QStringLiteral("Morning"));
+        // The icon of a command favorite, the off command included once shown.
+        const NavigationIcon command = p.page->getIconForSubDevice(p.ids.basic, order.at(0));
+        QCOMPARE(command.m_id, order.at(0));
+        QCOMPARE(command.text(), p.device(p.ids.basic)->getCommandText(order.at(0)));
+        // Back to the device icons; a second back is not for this page.
+        QVERIFY(p.page->handleBackButtonClicked());
+        QVERIFY(!p.page->handleBackButtonClicked());
+    }
+
+    void upAndDownLeftToTheLabels()
+    {
+        Page p;
+        Gadgets::NavigationLabels *labels = p.rig.wheel()->m_labels;
+        QVERIFY(labels);
+        labels->setVisible(true);
+        labels->setOpacity(1.0);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QVERIFY(!p.page->isKeyAllowed(&up));
+        QVERIFY(!p.page->isKeyAllowed(&down));
+        QVERIFY(p.page->isKeyAllowed(&left));
+        labels->setOpacity(0.0);
+        QVERIFY(p.page->isKeyAllowed(&up));
+        labels->setOpacity(1.0);
+        labels->setVisible(false);
+        QVERIFY(p.page->isKeyAllowed(&down));
     }
 
     void clicksOnlyForThisPage()
