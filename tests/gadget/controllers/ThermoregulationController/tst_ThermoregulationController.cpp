@@ -508,6 +508,41 @@ private Q_SLOTS:
         QCOMPARE(p.device(p.ids.zone)->m_setpointTemperature, 21.5);
     }
 
+    void manualSetpointRounding_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("setpoint");
+        QTest::addColumn<QString>("frame");
+        // The stored set-point goes out on the device's step; the precision (decimals
+        // shown) never rounds it.
+        QTest::newRow("on the step") << 0.5 << 21.5 << "*#4*#5*#14*0215*3##";
+        QTest::newRow("off the step") << 0.5 << 21.3 << "*#4*#5*#14*0215*3##";
+        QTest::newRow("whole degrees") << 1.0 << 21.5 << "*#4*#5*#14*0220*3##";
+        QTest::newRow("no step") << 0.0 << 21.3 << "*#4*#5*#14*0213*3##";
+        QTest::newRow("negative step") << -0.5 << 21.5 << "*#4*#5*#14*0215*3##";
+    }
+    void manualSetpointRounding()
+    {
+        QFETCH(double, step);
+        QFETCH(double, setpoint);
+        QFETCH(QString, frame);
+        Ids ids;
+        auto config = project(ids);
+        static_cast<ThermoregulationDeviceProperties *>(config->getDeviceById(ids.zone))->m_step = step;
+        PageRig::Rig rig;
+        setFahrenheit(true);
+        TC page(rig.window());
+        rig.attach(&page);
+        page.loadDevices(config.get());
+        rig.driver(1)->clearSent();
+        auto *zone = dynamic_cast<ThermoregulationDevice *>(page.getDeviceById(ids.zone));
+        zone->setSetpointTemperature(setpoint);
+        page.handleZone99Command2Button(TC::STATUS_MANUAL_BUTTON_ID, zone);
+        QCOMPARE(takeFrames(rig.driver(1)), (QStringList{"*4*40*5##", frame}));
+        QVERIFY(std::isfinite(zone->m_setpointTemperature));
+        rig.detach(&page);
+    }
+
     void secondLevelLists()
     {
         Page p;
@@ -878,6 +913,10 @@ private Q_SLOTS:
         QVERIFY(p.rig.wheel()->centralContent() == ThemeProvider::getRendererFor(ThemeProvider::FAHRENHEIT));
         QCOMPARE(p.device(p.ids.zone)->m_temperature, 21.5);
         QCOMPARE(iconOf(*p.page, p.ids.zone).maxValue(), TC::convertToFarenheit(p.device(p.ids.zone)->maxValue()));
+        // The set-point on the slider in the user's unit; the device keeps Celsius.
+        p.gw1()->inject("*#4*5*14*0215*3##");
+        QCOMPARE(p.device(p.ids.zone)->m_setpointTemperature, 21.5);
+        QVERIFY(qAbs(iconOf(*p.page, p.ids.zone).value() - 70.7) < 1e-9);
     }
 };
 
