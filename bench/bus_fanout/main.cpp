@@ -7,9 +7,12 @@
 // hands the frame to its listeners. A stall is the longest gap between two turns of the
 // event loop.
 //
+// A second run does the same with the real lights, shutters and scenarios pages (RealPages.h).
+//
 //   bench_bus_fanout [seconds] [frames per second]
 
 #include "PageRig.h"
+#include "RealPages.h"
 
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/BaseDevice.h"
@@ -230,5 +233,6 @@ int main(int argc, char **argv)
                 "longest event-loop stall", double(longestStall) / 1e6);
     std::printf("%-34s %.2f ms (the frames' own work in one turn)\n", "longest delivery turn",
                 double(longestTick) / 1e6);
+    runRealPages(seconds, rate);
     return sink == -2 ? 1 : 0;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QCoreApplication>
+#include <QString>
+
+class QWidget;
+
+namespace Kelvora {
+namespace Configurator {
+
+/*
+ * Every message box and file dialog of the configurator goes through the current
+ * prompter, so that tests can answer them. The default one shows real Qt dialogs; a
+ * test installs its own with setInstance().
+ *
+ * Message texts are always shown as plain text: descriptions typed into a project must
+ * never be read as rich text.
+ *
+ * For tests that run the whole program: when the environment variable named by
+ * RECORD_ENVIRONMENT_VARIABLE holds a file path, the default prompter shows nothing;
+ * it appends one line per box to that file ("title<TAB>text") and answers with the
+ * box's default button, and file dialogs answer with no file.
+ */
+class Prompter
+{
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Configurator::Prompter)
+
+public:
+    struct Button
+    {
+        QString text;
+        QMessageBox::ButtonRole role;
+    };
+
+    struct Box
+    {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        QString text;
+        QList<Button> buttons;
+        int defaultButton = -1; // index into buttons, -1 for none
+        int escapeButton = -1;  // index into buttons, -1: the box closes only by a button
+        QWidget *parent = nullptr;
+    };
+
+    static const char *const RECORD_ENVIRONMENT_VARIABLE; // "SENTREL_PROMPTER_RECORD"
+
+    virtual ~Prompter();
+
+    // The index of the button that closed the box; -1 when it closed another way.
+    virtual int ask(const Box &box);
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption,
+                                    const QString &folder, const QString &filter);
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption,
+                                    const QString &folder, const QString &filter);
+
+    static Prompter *instance();
+    // Installs a prompter (not owned); null restores the real dialogs.
+    static void setInstance(Prompter *prompter);
+
+    // An information box with the single button "OK".
+    static void inform(QWidget *parent, const QString &title, const QString &text,
+                       QMessageBox::Icon icon = QMessageBox::Information);
+    // A question with "Yes" (the default) and "No": true only for "Yes".
+    static bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+};
+
+} // namespace Configurator
+} // namespace Kelvora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QTableView>
+
+namespace Kelvora {
+namespace Devices {
+class BaseDeviceProperties;
+}
+namespace Configurator {
+
+// The table of the editor; it selects whole rows and reads its devices from the model.
+class DeviceTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceTableView(QWidget *parent);
+
+    void selectedDevices(QList<int> &ids) const;
+    bool hasSelectedDevice() const;
+    const QList<Devices::BaseDeviceProperties *> &devices() const;
+    int devicesCount() const;
+    void removeDevice(int id);
+};
+
+} // namespace Configurator
+} // namespace Kelvora

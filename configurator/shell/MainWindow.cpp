@@ -1,0 +1,524 @@
+#include "configurator/shell/MainWindow.h"
+
+#include "configurator/common/Prompter.h"
+#include "configurator/shell/ActionManager.h"
+#include "configurator/shell/AdminConfigurator.h"
+#include "configurator/shell/CommandLine.h"
+#include "devices/Configuration.h"
+#include "devices/Serialization/XmlSerializer.h"
+#include "gadgets/SplashScreen.h"
+#include "gadgets/ToolBar.h"
+#include "log/Logger.h"
+#include "utilities/GeneralUtilities.h"
+#include "utilities/InitSettings.h"
+#include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
+#include "utilities/PathProvider.h"
+#include "utilities/SingleInstanceApplication.h"
+#include "utilities/WidgetUtilities.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+
+using Kelvora::Log::Logger;
+using Kelvora::Utilities::InitSettings;
+using Kelvora::Utilities::PathProvider;
+using Kelvora::Utilities::Localization::LanguageSettings;
+using Kelvora::Utilities::Localization::LocaleData;
+using Kelvora::Utilities::Localization::TranslatorsManager;
+
+namespace Kelvora {
+namespace Configurator {
+
+const QString MainWindow::STATUS_LABEL_INDENT = QStringLiteral("   ");
+const QString MainWindow::STATUS_NEW_PROJECT = QStringLiteral("NEW_PROJECT");
+const QString MainWindow::STATUS_DEFAULT_PROJECT = QStringLiteral("DEFAULT_PROJECT");
+
+QList<LocaleData> MainWindow::s_locales;
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_configurator(nullptr), m_fileMenu(nullptr), m_toolsMenu(nullptr),
+      m_infoMenu(nullptr), m_languageMenu(nullptr), m_mainToolBar(nullptr), m_statusLabel(nullptr),
+      m_languageActionGroup(nullptr), m_aboutScreen(nullptr)
+{
+    m_aboutScreen = new Gadgets::SplashScreen(this);
+    (void)tr("LanguageName");
+    // The language list is the program's: filled by the first window only.
+    if (s_locales.isEmpty())
+        s_locales.append(LanguageSettings::locales(QString::fromLatin1(metaObject()->className()),
+                                                   QString(), QString()));
+    m_aboutScreen->setWindowModality(Qt::ApplicationModal);
+
+    createActions();
+    createToolBars();
+    createMenus();
+
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_configurator = new AdminConfigurator(this);
+    m_configurator->setObjectName(QStringLiteral("configurator"));
+    m_currentFile.clear();
+    setCentralWidget(m_configurator);
+    connect(m_configurator, SIGNAL(contextChanged()), this, SLOT(contextChanged()));
+
+    setStyleSheet(QStringLiteral(" QMainWindow, QSplitter::handle { background: rgba( ") +
+                  InitSettings::backgroundColor() +
+                  QStringLiteral(" ); } QToolBar { background:qlineargradient(x1: 0.5, y1: 0, x2: 0.5, y2: 1, stop: 0 rgba( ") +
+                  InitSettings::lightGradientColor() + QStringLiteral(" ), stop: 1 rgba( ") +
+                  InitSettings::darkGradientColor() + QStringLiteral(" )); border: 1px solid rgba( ") +
+                  InitSettings::borderColor() +
+                  QStringLiteral("); }  #languageButton { background: transparent; }  #languageButton:hover, #languageButton:pressed { background: none; }  QMenuBar { background: rgba( ") +
+                  InitSettings::backgroundColor() +
+                  QStringLiteral(" ); color: black; }  QMenuBar::item { background: transparent;  }  QMenuBar::item:selected, QMenuBar::item:pressed { background: rgba( ") +
+                  InitSettings::menuItemSelectedColor() + QStringLiteral(" ); border: 1px solid rgba( ") +
+                  InitSettings::borderColor() + QStringLiteral(" ); border-radius: 3px; } "));
+
+    m_statusLabel = new QLabel(nullptr);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusBar()->addPermanentWidget(m_statusLabel, 1);
+
+    updateTranslators(InitSettings::locale());
+    contextChanged();
+    Logger(Logger::SeverityInfo) << "Main Window was initialized";
+}
+
+MainWindow::~MainWindow() = default;
+
+Devices::Configuration *MainWindow::config() const
+{
+    return m_configurator ? m_configurator->configuration() : nullptr;
+}
+
+bool MainWindow::hasOpenedConfig() const
+{
+    return config() != nullptr;
+}
+
+const QList<LocaleData> &MainWindow::locales()
+{
+    return s_locales;
+}
+
+void MainWindow::createActions()
+{
+    struct Entry
+    {
+        QString key;
+        QString icon;
+        QKeySequence::StandardKey shortcut;
+        const char *slot;
+    };
+    const QList<Entry> entries = {
+        {ActionManager::CONFIG_NEW_ACTION, QStringLiteral(":/Images/new_document.png"), QKeySequence::New, SLOT(newFile())},
+        {ActionManager::CONFIG_OPEN_ACTION, QStringLiteral(":/Images/file_open.png"), QKeySequence::Open, SLOT(openAction())},
+        {ActionManager::CONFIG_SAVE_ACTION, QStringLiteral(":/Images/save.png"), QKeySequence::Save, SLOT(saveAction())},
+        {ActionManager::CONFIG_SAVE_AS_ACTION, QStringLiteral(":/Images/saveAs.png"), QKeySequence::SaveAs, SLOT(saveAs())},
+        {ActionManager::IMPORT_DATA_ACTION, QStringLiteral(":/Images/import.png"), QKeySequence::UnknownKey, SLOT(import())},
+        {ActionManager::EXIT_ACTION, QStringLiteral(":/Images/exit.png"), QKeySequence::Quit, SLOT(close())},
+        {ActionManager::CONFIG_LOAD_ACTION, QStringLiteral(":/Images/load.png"), QKeySequence::UnknownKey, SLOT(loadConfiguration())},
+        {ActionManager::CONFIG_ACTIVATE_ACTION, QStringLiteral(":/Images/activate.png"), QKeySequence::UnknownKey, SLOT(activateConfiguration())},
+        {ActionManager::ABOUT_ACTION, QStringLiteral(":/Images/information.png"), QKeySequence::UnknownKey, SLOT(about())},
+        {ActionManager::BRAND_SITE_ACTION, InitSettings::brandImageFileName(), QKeySequence::UnknownKey, SLOT(openBrandSite())},
+        {ActionManager::CHECK_FOR_UPDATE_ACTION, QStringLiteral(":/Images/checkForUpdate.png"), QKeySequence::UnknownKey, SLOT(checkForUpdate())},
+    };
+    for (const Entry &entry : entries) {
+        QAction *action = ActionManager::createAction(entry.key, QIcon(entry.icon));
+        if (entry.shortcut != QKeySequence::UnknownKey)
+            action->setShortcut(entry.shortcut);
+        connect(action, SIGNAL(triggered()), this, entry.slot);
+        // Shortcuts work whether or not the action sits in a menu or a tool bar.
+        addAction(action);
+    }
+}
+
+void MainWindow::createToolBars()
+{
+    const int margin = layout() ? layout()->contentsMargins().left() : 0;
+    m_mainToolBar = new Gadgets::ToolBar(QPixmap(InitSettings::logoFileName()), margin, this);
+    addToolBar(m_mainToolBar);
+    m_mainToolBar->setObjectName(QStringLiteral("mainToolbar"));
+    m_mainToolBar->setMovable(false);
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION));
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION));
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION));
+    m_mainToolBar->addSeparator();
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION));
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION));
+    m_mainToolBar->addSeparator();
+    createLanguageMenu();
+    if (m_languageMenu) {
+        auto *button = new QToolButton(nullptr);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setMenu(m_languageMenu);
+        button->setIcon(QIcon(QStringLiteral(":/Images/flags.png")));
+        button->setAutoFillBackground(true);
+        button->setObjectName(QStringLiteral("languageButton"));
+        m_mainToolBar->addWidget(button);
+        m_mainToolBar->addSeparator();
+    }
+    m_mainToolBar->addAction(ActionManager::getActionByKey(ActionManager::BRAND_SITE_ACTION));
+    m_mainToolBar->setIconSize(QSize(32, 32));
+}
+
+void MainWindow::createLanguageMenu()
+{
+    if (s_locales.isEmpty()) {
+        m_languageMenu = nullptr;
+        m_languageActionGroup = nullptr;
+        return;
+    }
+    m_languageMenu = new QMenu(this);
+    m_languageMenu->setIcon(QIcon(QStringLiteral(":/Images/flags.png")));
+    m_languageActionGroup = new QActionGroup(this);
+    m_languageActionGroup->setExclusive(true);
+    connect(m_languageActionGroup, SIGNAL(triggered(QAction*)), this, SLOT(switchLanguage(QAction*)));
+    const QString current = InitSettings::locale();
+    for (const LocaleData &locale : std::as_const(s_locales)) {
+        auto *action = new QAction(this);
+        action->setCheckable(true);
+        action->setText(locale.displayName());
+        action->setData(locale.locale());
+        action->setChecked(locale.locale() == current);
+        m_languageMenu->addAction(action);
+        m_languageActionGroup->addAction(action);
+    }
+}
+
+void MainWindow::createMenus()
+{
+    m_fileMenu = new QMenu(menuBar());
+    menuBar()->addMenu(m_fileMenu);
+    m_fileMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION));
+    m_fileMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION));
+    m_fileMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(ActionManager::getActionByKey(ActionManager::EXIT_ACTION));
+
+    m_toolsMenu = menuBar()->addMenu(QString());
+    m_toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    if (m_languageMenu)
+        m_toolsMenu->addMenu(m_languageMenu);
+    m_toolsMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION));
+    m_toolsMenu->addAction(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION));
+
+    m_infoMenu = menuBar()->addMenu(QString());
+    m_infoMenu->addAction(ActionManager::getActionByKey(ActionManager::ABOUT_ACTION));
+    m_infoMenu->addAction(ActionManager::getActionByKey(ActionManager::BRAND_SITE_ACTION));
+    m_infoMenu->addAction(ActionManager::getActionByKey(ActionManager::CHECK_FOR_UPDATE_ACTION));
+}
+
+void MainWindow::retranslateUi()
+{
+    m_fileMenu->setTitle(tr("&File"));
+    m_toolsMenu->setTitle(tr("&Tools"));
+    m_infoMenu->setTitle(tr("&Info"));
+    if (m_languageMenu)
+        m_languageMenu->setTitle(tr("Language"));
+    m_configurator->retranslateUi();
+    const QList<QPair<QString, QPair<QString, QString>>> texts = {
+        {ActionManager::CONFIG_NEW_ACTION, {tr("&New"), tr("Create a new file")}},
+        {ActionManager::CONFIG_OPEN_ACTION, {tr("&Open..."), tr("Open an existing file")}},
+        {ActionManager::CONFIG_SAVE_ACTION, {tr("&Save"), tr("Save the document to disk")}},
+        {ActionManager::CONFIG_SAVE_AS_ACTION, {tr("Save &As..."), tr("Save the document with a new name")}},
+        {ActionManager::IMPORT_DATA_ACTION, {tr("&Import data..."), tr("Import from .kxz file")}},
+        {ActionManager::EXIT_ACTION, {tr("E&xit"), tr("Exit the application")}},
+        {ActionManager::CONFIG_LOAD_ACTION, {tr("Load configuration"), tr("Load existing configuration")}},
+        {ActionManager::CONFIG_ACTIVATE_ACTION, {tr("Activate"), tr("Activate current configuration")}},
+        {ActionManager::ABOUT_ACTION, {tr("About"), tr("About")}},
+        {ActionManager::BRAND_SITE_ACTION, {tr("Brand site"), tr("Open brand site")}},
+        {ActionManager::CHECK_FOR_UPDATE_ACTION, {tr("Check for update..."), tr("Check for update")}},
+    };
+    for (const auto &text : texts) {
+        if (QAction *action = ActionManager::getActionByKey(text.first)) {
+            action->setText(text.second.first);
+            action->setStatusTip(text.second.second);
+        }
+    }
+    m_mainToolBar->setAccessibleName(tr("Main tool bar"));
+    if (auto *button = m_mainToolBar->findChild<QToolButton *>(QStringLiteral("languageButton"))) {
+        button->setAccessibleName(tr("Language"));
+        button->setToolTip(tr("Language"));
+    }
+    m_statusLabel->setAccessibleName(tr("Open project"));
+    updateStatusLabel(m_statusText);
+}
+
+void MainWindow::updateTranslators(const QString &locale)
+{
+    TranslatorsManager::instance()->updateTranslators(locale);
+    Logger(Logger::SeverityInfo) << "MainWindow: translations loaded";
+    retranslateUi();
+    switchLayoutDirection(locale);
+}
+
+void MainWindow::switchLanguage(QAction *action)
+{
+    Logger(Logger::SeverityInfo) << "Language switch requested";
+    updateTranslators(action->data().toString());
+    Logger(Logger::SeverityInfo) << "Language switch successful";
+}
+
+void MainWindow::switchLayoutDirection(QString locale)
+{
+    if (layoutDirection() == Qt::RightToLeft && locale != LanguageSettings::ARABIC_LOCALE)
+        setLayoutDirection(Qt::LeftToRight);
+    else if (layoutDirection() == Qt::LeftToRight && locale == LanguageSettings::ARABIC_LOCALE)
+        setLayoutDirection(Qt::RightToLeft);
+    // The help pane's text runs the way the window now does (the editor set it from the
+    // direction before the switch).
+    if (m_configurator)
+        Utilities::WidgetUtilities::changeTextEditTextDirection(m_configurator->helpEdit(),
+                                                                layoutDirection());
+}
+
+void MainWindow::updateStatusLabel(const QString &status)
+{
+    m_statusText = status;
+    QString name = QDir::toNativeSeparators(status);
+    if (status == STATUS_NEW_PROJECT)
+        name = tr("New project");
+    else if (status == STATUS_DEFAULT_PROJECT)
+        name = tr("Default project");
+    m_statusLabel->setText(STATUS_LABEL_INDENT + tr("Project: %1").arg(name));
+}
+
+void MainWindow::writeSettings()
+{
+    if (m_languageActionGroup && m_languageActionGroup->checkedAction())
+        InitSettings::setLocale(m_languageActionGroup->checkedAction()->data().toString());
+    InitSettings::writeSettings();
+}
+
+void MainWindow::about()
+{
+    const QRect frame = geometry();
+    const QPoint centre = frame.center();
+    m_aboutScreen->move(centre.x() - (m_aboutScreen->width() - 1) / 2,
+                        centre.y() - (m_aboutScreen->height() - 1) / 2);
+    m_aboutScreen->show();
+}
+
+void MainWindow::openBrandSite()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + InitSettings::domainName()));
+}
+
+void MainWindow::checkForUpdate()
+{
+    Utilities::GeneralUtilities::startUpdater(QStringList());
+}
+
+void MainWindow::contextChanged()
+{
+    ActionManager::updateActionStates(m_configurator);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    Q_EMIT shown();
+}
+
+void MainWindow::import()
+{
+}
+
+// ----- requests from outside the program -----
+
+MainWindow::SaveAnswer MainWindow::warningCurrentConfigChanged()
+{
+    Prompter::Box box;
+    box.icon = QMessageBox::Warning;
+    box.title = QApplication::applicationName();
+    box.text = tr("Current configuration has been changed. Do you want to save it?");
+    box.buttons = {{tr("Save"), QMessageBox::AcceptRole},
+                   {tr("Don't save"), QMessageBox::DestructiveRole},
+                   {tr("Cancel"), QMessageBox::RejectRole}};
+    box.defaultButton = 0;
+    box.escapeButton = 2;
+    box.parent = this;
+    switch (Prompter::instance()->ask(box)) {
+    case 0: return AnswerSave;
+    case 1: return AnswerDiscard;
+    default: return AnswerCancel;
+    }
+}
+
+bool MainWindow::askSaveCurrentChanges()
+{
+    if (!hasOpenedConfig() || !config()->hasChanges())
+        return true;
+    switch (warningCurrentConfigChanged()) {
+    case AnswerSave:
+        // A save that did not go through keeps the changes: the command stops.
+        if (saveAction())
+            return true;
+        Logger(Logger::SeverityInfo) << "Action canceled.";
+        return false;
+    case AnswerDiscard:
+        return true;
+    case AnswerCancel:
+        break;
+    }
+    Logger(Logger::SeverityInfo) << "Action canceled.";
+    return false;
+}
+
+void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
+{
+    if (!askSaveCurrentChanges())
+        return;
+    if (!openConfig(fileName)) {
+        m_configurator->clearConfiguration();
+        contextChanged();
+    }
+}
+
+void MainWindow::onAppStartRequest(QStringList arguments)
+{
+    Utilities::WidgetUtilities::moveToTop(this, true, true);
+    // Relative paths mean what they meant where the later start ran.
+    QString folder = QDir::currentPath();
+    if (auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(qApp)) {
+        if (!application->requestWorkingDirectory().isEmpty())
+            folder = application->requestWorkingDirectory();
+    }
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments.at(i);
+        if (CommandLine::isLogSwitch(argument))
+            continue;
+        const QFileInfo file(QDir(folder), argument);
+        if (!file.exists())
+            continue;
+        if (!askSaveCurrentChanges())
+            return;
+        openConfig(file.absoluteFilePath());
+    }
+}
+
+// ----- project file commands -----
+
+bool MainWindow::openConfig(const QString &fileName)
+{
+    QString error;
+    Devices::Configuration *project = Devices::Serialization::XmlSerializer::read(fileName, &error);
+    if (!project) {
+        Logger(Logger::SeverityError) << "Could not open" << fileName << "-" << error;
+        Prompter::inform(this, tr("Error"),
+                         error.isEmpty() ? tr("Could not open the specified file!") : error,
+                         QMessageBox::Critical);
+        return false;
+    }
+    m_configurator->setConfiguration(project);
+    m_currentFile = QFileInfo(fileName).absoluteFilePath();
+    if (m_currentFile != QFileInfo(PathProvider::configTempFullName()).absoluteFilePath())
+        InitSettings::lastOpenedPath() = QFileInfo(m_currentFile).absolutePath();
+    updateStatusLabel(m_currentFile);
+    contextChanged();
+    Logger(Logger::SeverityInfo) << "Open config request successful";
+    return true;
+}
+
+void MainWindow::openAction()
+{
+    if (!askSaveCurrentChanges())
+        return;
+    QString folder = InitSettings::lastOpenedPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = PathProvider::userDocumentsPath();
+    const QString fileName = Prompter::instance()->getOpenFileName(
+            this, tr("Open"), folder, QStringLiteral("*") + PathProvider::CONFIG_PROJECT_EXTENSION);
+    if (!fileName.isEmpty())
+        openConfig(fileName);
+}
+
+void MainWindow::newFile()
+{
+    if (!askSaveCurrentChanges())
+        return;
+    m_configurator->setConfiguration(new Devices::Configuration(true));
+    m_currentFile.clear();
+    updateStatusLabel(STATUS_NEW_PROJECT);
+    contextChanged();
+}
+
+bool MainWindow::writeConfig(const QString &fileName)
+{
+    QString error;
+    if (!Devices::Serialization::XmlSerializer::write(config(), fileName, &error)) {
+        Logger(Logger::SeverityError) << "Could not write" << fileName << "-" << error;
+        Prompter::inform(this, tr("Error"),
+                         tr("Could not write in the specified file! Running application with administrator privileges might solve the problem."),
+                         QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::saveAction()
+{
+    if (!hasOpenedConfig())
+        return false;
+    if (m_currentFile.isEmpty())
+        return saveAs();
+    if (!writeConfig(m_currentFile))
+        return false;
+    config()->clearChanges();
+    contextChanged();
+    return true;
+}
+
+bool MainWindow::saveAs()
+{
+    if (!hasOpenedConfig())
+        return false;
+    QString folder = InitSettings::lastOpenedPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = PathProvider::userDocumentsPath();
+    const QString fileName = Prompter::instance()->getSaveFileName(
+            this, tr("Save As"), folder, QStringLiteral("*") + PathProvider::CONFIG_PROJECT_EXTENSION);
+    if (fileName.isEmpty() || !writeConfig(fileName))
+        return false;
+    m_currentFile = QFileInfo(fileName).absoluteFilePath();
+    InitSettings::lastOpenedPath() = QFileInfo(m_currentFile).absolutePath();
+    config()->clearChanges();
+    updateStatusLabel(m_currentFile);
+    contextChanged();
+    return true;
+}
+
+void MainWindow::loadConfiguration()
+{
+    Logger(Logger::SeverityInfo) << "Load configuration requested";
+}
+
+void MainWindow::activateConfiguration()
+{
+    Logger(Logger::SeverityInfo) << "Activation requested";
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!askSaveCurrentChanges()) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    event->accept();
+}
+
+} // namespace Configurator
+} // namespace Kelvora

@@ -1,0 +1,750 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Kelvora::Configurator::AdminConfigurator</name>
+    <message>
+        <location filename="../shell/AdminConfigurator.cpp" line="+122"/>
+        <location line="+323"/>
+        <source>Devices table</source>
+        <translation>Devices table</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <location line="+323"/>
+        <source>Sound system</source>
+        <translation>Sound system</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <location line="+323"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <location line="+323"/>
+        <source>Validation results</source>
+        <translation>Validation results</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <location line="+323"/>
+        <source>Device commands</source>
+        <translation>Device commands</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove All</source>
+        <translation>Remove All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Maximum allowed devices per page is %1</source>
+        <translation>Maximum allowed devices per page is %1</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Are you sure you want to delete selected devices?</source>
+        <translation>Are you sure you want to delete selected devices?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you want to delete &quot;%1&quot; device?</source>
+        <translation>Are you sure you want to delete &quot;%1&quot; device?</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Are you sure you want to delete all devices?</source>
+        <translation>Are you sure you want to delete all devices?</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::DevicesTree</name>
+    <message>
+        <location filename="../shell/DevicesTree.cpp" line="+14"/>
+        <source>Devices tree</source>
+        <translation>Devices tree</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::DevicesTreeModel</name>
+    <message>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
+        <location line="+98"/>
+        <source>Gadget</source>
+        <translation>Gadget</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+97"/>
+        <source>General parameters</source>
+        <translation>General parameters</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+95"/>
+        <source>Plant list</source>
+        <translation>Plant list</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>Lighting</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Scenarios</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+86"/>
+        <source>Thermoregulation</source>
+        <translation>Thermoregulation</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Sound system</source>
+        <translation>Sound system</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+85"/>
+        <source>Energy data</source>
+        <translation>Energy data</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Load management</source>
+        <translation>Load management</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Add plant</source>
+        <translation>Add plant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plant</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove plant</source>
+        <translation>Remove plant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add, remove and set actuators</source>
+        <translation>Add, remove and set actuators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add, remove and set sensors</source>
+        <translation>Add, remove and set sensors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add, remove and set shutters</source>
+        <translation>Add, remove and set shutters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add, remove and set scenarios</source>
+        <translation>Add, remove and set scenarios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, remove and set temperature probes</source>
+        <translation>Add, remove and set temperature probes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add, remove and set energy devices</source>
+        <translation>Add, remove and set energy devices</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::BaseDeviceEditDelegate</name>
+    <message>
+        <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
+        <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
+        <translation>Maximum allowed characters count for description is %1. The description you entered will be truncated! </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::AddressEditor</name>
+    <message>
+        <location filename="../tables/AddressEditor.cpp" line="+20"/>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address fields</source>
+        <translation>Address fields</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::BaseEditorDialog</name>
+    <message>
+        <location filename="../tables/BaseEditorDialog.cpp" line="+27"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::DeviceTypeEditor</name>
+    <message>
+        <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
+        <source>Device type</source>
+        <translation>Device type</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <location filename="../tables/GroupsEditor.cpp" line="+15"/>
+        <location line="+1"/>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::YesNoEditor</name>
+    <message>
+        <location filename="../tables/YesNoEditor.cpp" line="+12"/>
+        <source>Yes or no</source>
+        <translation>Yes or no</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::MainWindow</name>
+    <message>
+        <location filename="../shell/MainWindow.cpp" line="+56"/>
+        <source>LanguageName</source>
+        <translation>LanguageName</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+23"/>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new file</source>
+        <translation>Create a new file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open an existing file</source>
+        <translation>Open an existing file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the document to disk</source>
+        <translation>Save the document to disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the document with a new name</source>
+        <translation>Save the document with a new name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import data...</source>
+        <translation>&amp;Import data...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import from .kxz file</source>
+        <translation>Import from .kxz file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit the application</source>
+        <translation>Exit the application</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load configuration</source>
+        <translation>Load configuration</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Load existing configuration</source>
+        <translation>Load existing configuration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Activate current configuration</source>
+        <translation>Activate current configuration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brand site</source>
+        <translation>Brand site</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open brand site</source>
+        <translation>Open brand site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for update...</source>
+        <translation>Check for update...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check for update</source>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Main tool bar</source>
+        <translation>Main tool bar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open project</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>New project</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default project</source>
+        <translation>Default project</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Current configuration has been changed. Do you want to save it?</source>
+        <translation>Current configuration has been changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <location line="+43"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Could not open the specified file!</source>
+        <translation>Could not open the specified file!</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
+        <translation>Could not write in the specified file! Running application with administrator privileges might solve the problem.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Prompter</name>
+    <message>
+        <location filename="../common/Prompter.cpp" line="+86"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::AddressTreeModel</name>
+    <message>
+        <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
+        <source>NBS Address</source>
+        <translation>NBS Address</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PL</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interface address</source>
+        <translation>Interface address</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::BaseAddressTreeModel</name>
+    <message>
+        <location filename="../tables/BaseAddressTreeModel.cpp" line="+102"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of A configurator</source>
+        <translation>Enter value of A configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PL</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of PL configurator</source>
+        <translation>Enter value of PL configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of Level configurator</source>
+        <translation>Enter value of Level configurator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interface address</source>
+        <translation>Interface address</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of Interface address configurator</source>
+        <translation>Enter value of Interface address configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scenario level</source>
+        <translation>Scenario level</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set scenario level</source>
+        <translation>Set scenario level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scenario number</source>
+        <translation>Scenario number</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set scenario number</source>
+        <translation>Set scenario number</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::BaseTableModel</name>
+    <message>
+        <location filename="../tables/BaseTableModel.cpp" line="+79"/>
+        <location line="+137"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+7"/>
+        <location line="+128"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <source>PUL</source>
+        <translation>PUL</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+136"/>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Fancoil</source>
+        <translation>Fancoil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commands/Parameters</source>
+        <translation>Commands/Parameters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Economic evaluation</source>
+        <translation>Economic evaluation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central unit presence</source>
+        <translation>Central unit presence</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>NBS Address</source>
+        <translation>NBS Address</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set device address</source>
+        <translation>Set device address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select device type</source>
+        <translation>Select device type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set device description</source>
+        <translation>Set device description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set PUL configurator value</source>
+        <translation>Set PUL configurator value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set groups that this device belongs to</source>
+        <translation>Set groups that this device belongs to</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
+        <source>Actuator</source>
+        <translation>Actuator</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shutter</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Probe</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amplifier</source>
+        <translation>Amplifier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>WebServer</source>
+        <translation>WebServer</translation>
+    </message>
+    <message>
+        <location filename="../tables/GroupsEditor.cpp" line="+6"/>
+        <source>Group </source>
+        <translation>Group </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,612 @@
+#include "ConfiguratorTestSupport.h"
+
+#include "configurator/shell/ActionManager.h"
+#include "configurator/shell/AdminConfigurator.h"
+#include "configurator/shell/DeviceTableView.h"
+#include "configurator/shell/DevicesTree.h"
+#include "configurator/tables/ActuatorsTableModel.h"
+#include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/SensorsTableModel.h"
+#include "configurator/tables/ValidationListModel.h"
+#include "devices/AmplifierDeviceProperties.h"
+#include "devices/EnergyDeviceProperties.h"
+#include "devices/LoadDeviceProperties.h"
+#include "devices/MetaTypes.h"
+#include "devices/ScenarioDeviceProperties.h"
+#include "devices/ThermoregulationDeviceProperties.h"
+#include "utilities/InitSettings.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QListView>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+using namespace Kelvora::Configurator;
+using namespace Kelvora::Devices;
+using Kelvora::Utilities::InitSettings;
+
+namespace {
+
+int s_destroyed = 0;
+bool s_observedWhileDying = false;
+
+// A project that tells when it dies and whether it still had an observer then.
+class WatchedConfiguration : public Configuration
+{
+public:
+    WatchedConfiguration() : Configuration(true) { }
+    ~WatchedConfiguration() override
+    {
+        ++s_destroyed;
+        s_observedWhileDying = observer() != nullptr;
+    }
+};
+
+} // namespace
+
+class tst_AdminConfigurator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void nodeTables_data();
+    void nodeTables();
+    void previousModelIsDeleted();
+    void helpFollowsTheTree_data();
+    void helpFollowsTheTree();
+    void columnWidthsPerNodeType();
+    void columnWidthsFallbacks();
+    void columnWidthsSurviveARestart();
+    void validationMarksAppearAndClear();
+    void editValidatesAndTellsTheContext();
+    void addDevice_data();
+    void addDevice();
+    void addRefusedWhenFamilyIsFull();
+    void addGatewayKeepsPlantListCurrent();
+    void removeAsksWithTheDescription_data();
+    void removeAsksWithTheDescription();
+    void selectionAfterRemove_data();
+    void selectionAfterRemove();
+    void removeGatewaySelectsNeighbour_data();
+    void removeGatewaySelectsNeighbour();
+    void removeAllOnlyThisGatewaysFamily();
+    void move_data();
+    void move();
+    void actionStates_data();
+    void actionStates();
+    void deleteKeyRemoves();
+    void replacingProjectDeletesOldOnceWithoutObserver();
+    void clearingLeavesNoFindings();
+
+private:
+    void makeEditor();
+    void select(DevicesTreeModel::NodeType type, int server);
+    void selectRows(const QList<int> &rows);
+    QStringList tableDescriptions() const;
+    QAction *action(const QString &key) const { return ActionManager::getActionByKey(key); }
+
+    std::unique_ptr<AdminConfigurator> m_editor;
+    Configuration *m_project = nullptr;
+    int m_north = 0;
+    int m_south = 0;
+};
+
+void tst_AdminConfigurator::initTestCase()
+{
+    MetaTypes::registerAll();
+    TestSupport::emptyHome();
+    TestSupport::useInitSettings({{QStringLiteral("Limits/maxDevicesPerType"), 300}});
+}
+
+void tst_AdminConfigurator::init()
+{
+    InitSettings::configuratorColumnWidths().clear();
+    makeEditor();
+}
+
+void tst_AdminConfigurator::makeEditor()
+{
+    m_editor.reset(new AdminConfigurator(nullptr));
+    // As the main window does: every change of context recomputes the actions.
+    AdminConfigurator *editor = m_editor.get();
+    connect(editor, &AdminConfigurator::contextChanged, editor,
+            [editor]() { ActionManager::updateActionStates(editor); });
+    m_editor->resize(1000, 700);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    m_project = TestSupport::makeProject(&m_north, &m_south);
+    for (int i = 4; i <= 5; ++i)
+        m_project->addDevice(m_north, new ActuatorDeviceProperties(-1, DeviceTypeActuator,
+                                                                   DeviceAddress(1, i, 3, -1, 0),
+                                                                   QStringLiteral("Light %1").arg(i)));
+    m_project->clearChanges();
+    m_editor->setConfiguration(m_project);
+    ActionManager::updateActionStates(m_editor.get());
+}
+
+void tst_AdminConfigurator::cleanup()
+{
+    m_editor.reset();
+    ActionManager::removeAllActions();
+    Configuration::clearDevicesErrors();
+}
+
+void tst_AdminConfigurator::select(DevicesTreeModel::NodeType type, int server)
+{
+    const QModelIndex index = m_editor->devicesTree()->findIndex(type, server);
+    QVERIFY(index.isValid());
+    m_editor->devicesTree()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+    if (m_editor->devicesTable()->model())
+        TestSupport::attachTester(m_editor->devicesTable()->model());
+}
+
+void tst_AdminConfigurator::selectRows(const QList<int> &rows)
+{
+    QItemSelectionModel *selection = m_editor->devicesTable()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+        selection->select(m_editor->devicesTable()->model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QStringList tst_AdminConfigurator::tableDescriptions() const
+{
+    QStringList result;
+    for (const BaseDeviceProperties *record : m_editor->devicesTable()->devices())
+        result.append(record->m_description);
+    return result;
+}
+
+void tst_AdminConfigurator::nodeTables_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("gateway");
+    QTest::addColumn<QString>("modelClass");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("lights") << 7 << true << "Kelvora::Configurator::TableModels::ActuatorsTableModel" << 5;
+    QTest::newRow("sensors") << 8 << true << "Kelvora::Configurator::TableModels::SensorsTableModel" << 1;
+    QTest::newRow("automation") << 9 << true << "Kelvora::Configurator::TableModels::AutomationTableModel" << 1;
+    QTest::newRow("scenarios (no table yet)") << 10 << true << QString() << 0;
+    QTest::newRow("plant list") << 3 << false << QString() << 0;
+    QTest::newRow("gadget") << 1 << false << QString() << 0;
+}
+
+void tst_AdminConfigurator::nodeTables()
+{
+    QFETCH(int, type);
+    QFETCH(bool, gateway);
+    QFETCH(QString, modelClass);
+    QFETCH(int, rows);
+    select(DevicesTreeModel::NodeType(type), gateway ? m_north : -1);
+    QAbstractItemModel *model = m_editor->devicesTable()->model();
+    QCOMPARE(model ? QString::fromLatin1(model->metaObject()->className()) : QString(), modelClass);
+    QCOMPARE(m_editor->devicesTable()->devicesCount(), rows);
+    QVERIFY(m_editor->soundSystemTable()->isHidden());
+    if (model)
+        QVERIFY(!m_editor->devicesTable()->horizontalHeader()->isHidden());
+}
+
+void tst_AdminConfigurator::previousModelIsDeleted()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    QPointer<QAbstractItemModel> lights(m_editor->devicesTable()->model());
+    QPointer<QAbstractItemDelegate> delegate(m_editor->devicesTable()->itemDelegate());
+    QVERIFY(lights);
+    select(DevicesTreeModel::NodeLights, m_south);
+    QVERIFY(lights.isNull());
+    QVERIFY(delegate.isNull());
+    QCOMPARE(tableDescriptions(), QStringList{"South light"});
+}
+
+void tst_AdminConfigurator::helpFollowsTheTree_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("gateway");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("gateway") << 4 << true << "Plant\nRemove plant";
+    QTest::newRow("lights") << 7 << true << "Lighting\nAdd, remove and set actuators";
+    QTest::newRow("sound system") << 12 << true << QString();
+}
+
+void tst_AdminConfigurator::helpFollowsTheTree()
+{
+    QFETCH(int, type);
+    QFETCH(bool, gateway);
+    QFETCH(QString, text);
+    select(DevicesTreeModel::NodeType(type), gateway ? m_north : -1);
+    QCOMPARE(m_editor->helpEdit()->toPlainText(), text);
+}
+
+void tst_AdminConfigurator::columnWidthsPerNodeType()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    DeviceTableView *table = m_editor->devicesTable();
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setColumnWidth(0, 211);
+    table->setColumnWidth(2, 97);
+    select(DevicesTreeModel::NodeSensors, m_north);
+    select(DevicesTreeModel::NodeLights, m_south);
+    QCOMPARE(table->columnWidth(0), 211);
+    QCOMPARE(table->columnWidth(2), 97);
+    // Switching tables never overwrote the stored widths with the defaults.
+    const QList<int> stored = InitSettings::configuratorColumnWidths().values(DevicesTreeModel::NodeLights);
+    QCOMPARE(stored.size(), 5);
+    QCOMPARE(stored.at(4), 211);
+}
+
+void tst_AdminConfigurator::columnWidthsFallbacks()
+{
+    select(DevicesTreeModel::NodeSensors, m_north);
+    DeviceTableView *table = m_editor->devicesTable();
+    const int equal = table->width() / 3;
+    QCOMPARE(table->columnWidth(0), equal);
+    QCOMPARE(table->columnWidth(1), equal);
+    // Widths of another column count leave the columns alone.
+    table->setColumnWidth(0, 55);
+    InitSettings::configuratorColumnWidths().remove(DevicesTreeModel::NodeSensors);
+    InitSettings::configuratorColumnWidths().insert(DevicesTreeModel::NodeSensors, 300);
+    m_editor->restoreColumnWidths(DevicesTreeModel::NodeSensors);
+    QCOMPARE(table->columnWidth(0), 55);
+}
+
+void tst_AdminConfigurator::columnWidthsSurviveARestart()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    m_editor->devicesTable()->horizontalHeader()->setStretchLastSection(false);
+    m_editor->devicesTable()->setColumnWidth(1, 173);
+    QVERIFY(InitSettings::writeSettings());
+    InitSettings::resetToDefaults();
+    QVERIFY(InitSettings::configuratorColumnWidths().isEmpty());
+    QVERIFY(InitSettings::readSettings());
+    cleanup();
+    makeEditor();
+    select(DevicesTreeModel::NodeLights, m_south);
+    QCOMPARE(m_editor->devicesTable()->columnWidth(1), 173);
+}
+
+void tst_AdminConfigurator::validationMarksAppearAndClear()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    BaseDeviceProperties *first = m_editor->devicesTable()->devices().at(0);
+    BaseDeviceProperties *second = m_editor->devicesTable()->devices().at(1);
+    const int before = m_editor->validationModel()->rowCount();
+    // Two devices on one address: the validator reports both.
+    second->setAddress(first->m_address);
+    QVERIFY(Configuration::hasDeviceErrors(first->m_id));
+    QVERIFY(Configuration::hasDeviceErrors(second->m_id));
+    QVERIFY(m_editor->validationModel()->rowCount() > before);
+    QCOMPARE(m_editor->validationList()->model()->rowCount(), m_editor->validationModel()->rowCount());
+    second->setAddress(DeviceAddress(1, 9, 3, -1, 0));
+    QVERIFY(!Configuration::hasDeviceErrors(first->m_id));
+    QVERIFY(!Configuration::hasDeviceErrors(second->m_id));
+    QCOMPARE(m_editor->validationModel()->rowCount(), before);
+}
+
+void tst_AdminConfigurator::editValidatesAndTellsTheContext()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    QSignalSpy context(m_editor.get(), &AdminConfigurator::contextChanged);
+    QAbstractItemModel *model = m_editor->devicesTable()->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("Renamed")));
+    QVERIFY(context.count() >= 1);
+    QVERIFY(m_project->hasChanges());
+    ActionManager::updateActionStates(m_editor.get());
+}
+
+void tst_AdminConfigurator::addDevice_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QList<int>>("address");
+    const int E = DeviceAddress::EMPTY_INT_VALUE;
+    QTest::newRow("lights") << 7 << 1 << 2003 << "Actuator" << QList<int>{1, 1, 3, 1};
+    QTest::newRow("sensors") << 8 << 5 << 21002 << "Sensor" << QList<int>{1, 1, 3, E};
+    QTest::newRow("automation") << 9 << 2 << 3001 << "Shutter" << QList<int>{1, 1, 3, 1};
+    QTest::newRow("scenarios") << 10 << 3 << 1002 << "Scenario" << QList<int>{1, 1, 3, 1};
+    QTest::newRow("thermoregulation") << 11 << 4 << 8003 << "Probe" << QList<int>{1, 1, E, E};
+    QTest::newRow("sound system") << 12 << 8 << -1 << "Amplifier" << QList<int>{1, 1, 3, 1};
+    QTest::newRow("energy") << 13 << 9 << 7051 << "Interface" << QList<int>{1, E, E, E};
+    QTest::newRow("load") << 14 << 10 << 18001 << "Load" << QList<int>{1, E, E, E};
+}
+
+void tst_AdminConfigurator::addDevice()
+{
+    QFETCH(int, type);
+    QFETCH(int, group);
+    QFETCH(int, deviceType);
+    QFETCH(QString, description);
+    QFETCH(QList<int>, address);
+    select(DevicesTreeModel::NodeType(type), m_south);
+    QList<BaseDeviceProperties *> before;
+    m_project->getDevicesByGroup(before, group, m_south, true);
+    QVERIFY(action(ActionManager::DEVICES_ADD_ACTION)->isEnabled());
+    action(ActionManager::DEVICES_ADD_ACTION)->trigger();
+    QList<BaseDeviceProperties *> after;
+    m_project->getDevicesByGroup(after, group, m_south, true);
+    QCOMPARE(after.size(), before.size() + 1);
+    const BaseDeviceProperties *added = after.last();
+    QCOMPARE(added->m_description, description);
+    if (deviceType > 0)
+        QCOMPARE(added->m_deviceType, deviceType);
+    QCOMPARE((QList<int>{added->m_address.m_areaId, added->m_address.m_pointId, added->m_address.m_level,
+                         added->m_address.m_interface}),
+             address);
+    QCOMPARE(added->m_address.m_pul, 0);
+    QVERIFY(added->m_address.m_groups.isEmpty());
+    QCOMPARE(m_project->getServerForDevice(added->m_id), m_south);
+}
+
+void tst_AdminConfigurator::addRefusedWhenFamilyIsFull()
+{
+    // Six lights over both gateways: the family is full at six.
+    TestSupport::useInitSettings({{QStringLiteral("Limits/maxDevicesPerType"), 6}});
+    TestSupport::FakePrompter prompter;
+    select(DevicesTreeModel::NodeLights, m_south);
+    const int count = m_project->devicesCount();
+    action(ActionManager::DEVICES_ADD_ACTION)->trigger();
+    QCOMPARE(m_project->devicesCount(), count);
+    QCOMPARE(prompter.texts(), QStringList{"Maximum allowed devices per page is 6"});
+    QCOMPARE(prompter.seen().first().buttons, QStringList{"OK"});
+    TestSupport::useInitSettings({{QStringLiteral("Limits/maxDevicesPerType"), 300}});
+}
+
+void tst_AdminConfigurator::addGatewayKeepsPlantListCurrent()
+{
+    select(DevicesTreeModel::NodePlantList, -1);
+    action(ActionManager::DEVICES_ADD_ACTION)->trigger();
+    QCOMPARE(m_project->webServers().size(), 3);
+    QCOMPARE(m_editor->devicesTree()->selectedNodeType(), DevicesTreeModel::NodePlantList);
+    QAbstractItemModel *tree = m_editor->devicesTree()->model();
+    TestSupport::attachTester(tree);
+    const QModelIndex plants = tree->index(1, 0, tree->index(0, 0));
+    QCOMPARE(tree->rowCount(plants), 3);
+    QCOMPARE(tree->data(tree->index(2, 0, plants)).toString(), QStringLiteral("WebServer"));
+}
+
+void tst_AdminConfigurator::removeAsksWithTheDescription_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("left");
+    QTest::newRow("one, yes") << QList<int>{1} << "Yes" << "Are you sure you want to delete \"Light 2\" device?" << 4;
+    QTest::newRow("two, yes") << QList<int>{1, 2} << "Yes" << "Are you sure you want to delete selected devices?" << 3;
+    QTest::newRow("one, no") << QList<int>{1} << "No" << "Are you sure you want to delete \"Light 2\" device?" << 5;
+}
+
+void tst_AdminConfigurator::removeAsksWithTheDescription()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(int, left);
+    TestSupport::FakePrompter prompter;
+    prompter.answer(answer);
+    select(DevicesTreeModel::NodeLights, m_north);
+    selectRows(rows);
+    action(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QCOMPARE(prompter.texts(), QStringList{question});
+    QCOMPARE(prompter.seen().first().buttons, (QStringList{"Yes", "No"}));
+    QCOMPARE(m_editor->devicesTable()->devicesCount(), left);
+    QList<BaseDeviceProperties *> lights;
+    m_project->getDevicesByGroup(lights, DeviceGroupActuators, m_north, true);
+    QCOMPARE(lights.size(), left);
+}
+
+void tst_AdminConfigurator::selectionAfterRemove_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("selected"); // description of the current device afterwards
+    QTest::newRow("rows 2 and 3") << QList<int>{1, 2} << "Light 4";
+    QTest::newRow("last two") << QList<int>{3, 4} << "Light 3";
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4} << QString();
+}
+
+void tst_AdminConfigurator::selectionAfterRemove()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, selected);
+    TestSupport::FakePrompter prompter;
+    select(DevicesTreeModel::NodeLights, m_north);
+    selectRows(rows);
+    action(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QList<int> ids;
+    m_editor->devicesTable()->selectedDevices(ids);
+    if (selected.isEmpty()) {
+        QVERIFY(ids.isEmpty());
+    } else {
+        QCOMPARE(ids.size(), 1);
+        QCOMPARE(m_project->getDeviceById(ids.first())->m_description, selected);
+    }
+}
+
+void tst_AdminConfigurator::removeGatewaySelectsNeighbour_data()
+{
+    QTest::addColumn<int>("gateways");
+    QTest::addColumn<int>("removed"); // index in project order
+    QTest::addColumn<int>("expected"); // index in the old order, -1 for none
+    QTest::newRow("last of three") << 3 << 2 << 1;
+    QTest::newRow("first of three") << 3 << 0 << 1;
+    QTest::newRow("only") << 1 << 0 << -1;
+}
+
+void tst_AdminConfigurator::removeGatewaySelectsNeighbour()
+{
+    QFETCH(int, gateways);
+    QFETCH(int, removed);
+    QFETCH(int, expected);
+    TestSupport::FakePrompter prompter;
+    auto *project = new Configuration(true);
+    QList<int> ids;
+    for (int i = 0; i < gateways; ++i)
+        ids.append(project->addDevice(WebServerDeviceProperties(-1, DeviceNetworkAddress(), true,
+                                                                QStringLiteral("G%1").arg(i))));
+    m_editor->setConfiguration(project);
+    select(DevicesTreeModel::NodePlant, ids.at(removed));
+    action(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QCOMPARE(project->webServers().size(), gateways - 1);
+    if (expected < 0) {
+        QCOMPARE(m_editor->devicesTree()->selectedNodeType(), DevicesTreeModel::None);
+    } else {
+        QCOMPARE(m_editor->devicesTree()->selectedNodeType(), DevicesTreeModel::NodePlant);
+        QCOMPARE(m_editor->devicesTree()->selectedServerId(), ids.at(expected));
+    }
+}
+
+void tst_AdminConfigurator::removeAllOnlyThisGatewaysFamily()
+{
+    TestSupport::FakePrompter prompter;
+    select(DevicesTreeModel::NodeLights, m_north);
+    action(ActionManager::DEVICES_REMOVE_ALL_ACTION)->trigger();
+    QCOMPARE(prompter.texts(), QStringList{"Are you sure you want to delete all devices?"});
+    QCOMPARE(m_editor->devicesTable()->devicesCount(), 0);
+    QCOMPARE(m_project->devicesCountByGroup(DeviceGroupActuators, m_south), 1);
+    QCOMPARE(m_project->devicesCountByGroup(DeviceGroupShutters, m_north), 1);
+
+    select(DevicesTreeModel::NodePlantList, -1);
+    action(ActionManager::DEVICES_REMOVE_ALL_ACTION)->trigger();
+    QVERIFY(m_project->webServers().isEmpty());
+}
+
+void tst_AdminConfigurator::move_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::newRow("up 2 and 3") << true << QList<int>{1, 2} << QStringList{"2", "3", "1", "4", "5"}
+                                << QList<int>{0, 1};
+    QTest::newRow("up 2 and 4") << true << QList<int>{1, 3} << QStringList{"2", "1", "4", "3", "5"}
+                                << QList<int>{0, 2};
+    QTest::newRow("down 3 and 4") << false << QList<int>{2, 3} << QStringList{"1", "2", "5", "3", "4"}
+                                  << QList<int>{3, 4};
+    QTest::newRow("up with first") << true << QList<int>{0, 2} << QStringList{"1", "2", "3", "4", "5"}
+                                   << QList<int>{0, 2};
+    QTest::newRow("down with last") << false << QList<int>{4} << QStringList{"1", "2", "3", "4", "5"}
+                                    << QList<int>{4};
+}
+
+void tst_AdminConfigurator::move()
+{
+    QFETCH(bool, up);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, order);
+    QFETCH(QList<int>, selectedAfter);
+    select(DevicesTreeModel::NodeLights, m_north);
+    selectRows(rows);
+    m_editor->metaObject()->invokeMethod(m_editor.get(), up ? "moveUp" : "moveDown");
+    QStringList expected;
+    for (const QString &n : order)
+        expected.append(QStringLiteral("Light ") + n);
+    QCOMPARE(tableDescriptions(), expected);
+    QList<BaseDeviceProperties *> lights;
+    m_project->getDevicesByGroup(lights, DeviceGroupActuators, m_north, true);
+    QCOMPARE(lights, m_editor->devicesTable()->devices());
+    QList<int> selectedRows;
+    for (const QModelIndex &index : m_editor->devicesTable()->selectionModel()->selectedRows())
+        selectedRows.append(index.row());
+    std::sort(selectedRows.begin(), selectedRows.end());
+    QCOMPARE(selectedRows, selectedAfter);
+}
+
+void tst_AdminConfigurator::actionStates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("gateway");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("enabled"); // a r R u d: add, remove, remove all, up, down
+    QTest::newRow("gadget") << 1 << false << QList<int>() << "-----";
+    QTest::newRow("plant list") << 3 << false << QList<int>() << "a-R--";
+    QTest::newRow("gateway") << 4 << true << QList<int>() << "-r---";
+    QTest::newRow("lights, none selected") << 7 << true << QList<int>() << "a-R--";
+    QTest::newRow("lights, middle") << 7 << true << QList<int>{2} << "arRud";
+    QTest::newRow("lights, first and middle") << 7 << true << QList<int>{0, 2} << "arR-d";
+    QTest::newRow("lights, last") << 7 << true << QList<int>{4} << "arRu-";
+    QTest::newRow("sensors, the only one") << 8 << true << QList<int>{0} << "arR--";
+    QTest::newRow("scenarios, empty") << 10 << true << QList<int>() << "a----";
+}
+
+void tst_AdminConfigurator::actionStates()
+{
+    QFETCH(int, type);
+    QFETCH(bool, gateway);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, enabled);
+    select(DevicesTreeModel::NodeType(type), gateway ? m_north : -1);
+    if (!rows.isEmpty())
+        selectRows(rows);
+    ActionManager::updateActionStates(m_editor.get());
+    const QStringList keys = {ActionManager::DEVICES_ADD_ACTION, ActionManager::DEVICES_REMOVE_ACTION,
+                              ActionManager::DEVICES_REMOVE_ALL_ACTION, ActionManager::DEVICES_MOVE_UP_ACTION,
+                              ActionManager::DEVICES_MOVE_DOWN_ACTION};
+    QString actual;
+    for (int i = 0; i < keys.size(); ++i)
+        actual.append(action(keys.at(i))->isEnabled() ? enabled.at(i) == QLatin1Char('-') ? QLatin1Char('?')
+                                                                                           : enabled.at(i)
+                                                      : QLatin1Char('-'));
+    QCOMPARE(actual, enabled);
+
+    // Without a project every device action is off.
+    m_editor->clearConfiguration();
+    ActionManager::updateActionStates(m_editor.get());
+    for (const QString &key : keys)
+        QVERIFY(!action(key)->isEnabled());
+}
+
+void tst_AdminConfigurator::deleteKeyRemoves()
+{
+    TestSupport::FakePrompter prompter;
+    prompter.answer(QStringLiteral("Yes"));
+    select(DevicesTreeModel::NodeLights, m_north);
+    m_editor->devicesTable()->setFocus();
+    m_editor->devicesTable()->setCurrentIndex(m_editor->devicesTable()->model()->index(0, 0));
+    selectRows({0});
+    ActionManager::updateActionStates(m_editor.get());
+    QTest::keyClick(m_editor->devicesTable(), Qt::Key_Delete);
+    QCOMPARE(prompter.texts().size(), 1);
+    QCOMPARE(m_editor->devicesTable()->devicesCount(), 4);
+}
+
+void tst_AdminConfigurator::replacingProjectDeletesOldOnceWithoutObserver()
+{
+    s_destroyed = 0;
+    s_observedWhileDying = true;
+    auto *watched = new WatchedConfiguration;
+    m_editor->setConfiguration(watched);
+    QCOMPARE(watched->observer(), m_editor.get());
+    m_editor->setConfiguration(TestSupport::makeProject());
+    QCOMPARE(s_destroyed, 1);
+    QVERIFY(!s_observedWhileDying);
+    m_editor->setConfiguration(new WatchedConfiguration);
+    m_editor.reset();
+    QCOMPARE(s_destroyed, 2);
+    QVERIFY(!s_observedWhileDying);
+}
+
+void tst_AdminConfigurator::clearingLeavesNoFindings()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    BaseDeviceProperties *first = m_editor->devicesTable()->devices().at(0);
+    m_editor->devicesTable()->devices().at(1)->setAddress(first->m_address);
+    QVERIFY(!Configuration::devicesWithErrors().isEmpty());
+    QSignalSpy context(m_editor.get(), &AdminConfigurator::contextChanged);
+    m_editor->clearConfiguration();
+    QCOMPARE(m_editor->configuration(), nullptr);
+    QCOMPARE(m_editor->validationModel()->rowCount(), 0);
+    QVERIFY(Configuration::devicesWithErrors().isEmpty());
+    QCOMPARE(m_editor->devicesTree()->model(), nullptr);
+    QCOMPARE(m_editor->devicesTable()->model(), nullptr);
+    QCOMPARE(context.count(), 1);
+}
+
+QTEST_MAIN(tst_AdminConfigurator)
+#include "tst_AdminConfigurator.moc"
