@@ -9,6 +9,7 @@
 #include "driver/Message.h"
 #include "gadget/controllers/ThermoregulationController.h"
 #include "gadget/shell/FavoriteWindow.h"
+#include "gadget/shell/NavigationWindow.h"
 #include "gadget/simulator/PseudoDriver.h"
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/NavigationLabels.h"
@@ -884,8 +885,13 @@ private Q_SLOTS:
         // A refusal counts as an answer too.
         p.gw1()->inject("*#*0##", false, protect);
         QCOMPARE(p.page->updateTimersCount(), 2);
+        QTimer *manualTimer = p.page->updateTimer(p.ids.zone, TC::UpdateSetpoint);
+        QTimer *statusTimer = p.page->updateTimer(p.ids.zone, TC::UpdateZoneStatus);
+        QVERIFY(manualTimer && statusTimer);
         QTRY_COMPARE(p.gw1()->frames().size(), 2);
-        QTest::qWait(500);
+        // Both single-shot timers have run out: nothing more can follow.
+        QVERIFY(!manualTimer->isActive());
+        QVERIFY(!statusTimer->isActive());
         QStringList frames = p.gw1()->frames();
         frames.sort();
         QCOMPARE(frames, (QStringList{"*#4*5##", "*#4*5*14##"}));
@@ -900,6 +906,35 @@ private Q_SLOTS:
         p.page->loadDevices(p.config.get());
         QCOMPARE(p.page->updateTimersCount(), 0);
         QCOMPARE(p.page->updateStatusDelay(), TC::UPDATE_STATUS_DELAY);
+    }
+
+    void screenshots()
+    {
+        // Pictures for the documentation, taken when a folder is named.
+        const QString folder = QString::fromLocal8Bit(qgetenv("SENTREL_SCREENSHOT_DIR"));
+        if (folder.isEmpty())
+            QSKIP("SENTREL_SCREENSHOT_DIR is not set");
+        Page p;
+        for (const char *frame : {"*#4*5*0*0215##", "*#4*5*14*0210*3##", "*4*311*5##", "*#4*5*11*2##",
+                                  "*#4*6*0*0198##", "*4*303*6##", "*#4*121*0*1032##", "*#4*7*0*0225##",
+                                  "*#4*3#12#5*22*2*0240*1*0##", "*#4*500*15*1*0085*0##"})
+            p.gw1()->inject(QString::fromLatin1(frame));
+        p.know(p.ids.basic);
+        p.rig.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.rig.window()));
+        QVERIFY(p.clickIcon(p.ids.zone));
+        QVERIFY(click(p.page->command1Control(), TC::STATUS_BUTTON_ID));
+        QTest::qWait(300);
+        DeviceControl::NavigationWindow *window = p.rig.window();
+        const QImage grabbed = window->grab().toImage();
+        const QRect gadget = window->customRect().translated(-window->mapToGlobal(QPoint(0, 0)));
+        const qreal ratio = grabbed.devicePixelRatio();
+        const QRect crop = QRectF(QPointF(gadget.topLeft()) * ratio, QSizeF(gadget.size()) * ratio)
+                                   .toRect()
+                                   .adjusted(-8, -8, 8, 8)
+                                   .intersected(grabbed.rect());
+        QVERIFY(!crop.isEmpty());
+        QVERIFY(grabbed.copy(crop).save(folder + QStringLiteral("/thermoregulation-page.png")));
     }
 
     void fahrenheitDisplay()
