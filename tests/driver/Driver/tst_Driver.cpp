@@ -6,6 +6,8 @@
 
 #include "FakeGateway.h"
 
+#include "log/Logger.h"
+
 #include <QPointer>
 #include <QScopedPointer>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include <functional>
 
 using namespace Kelvora::QuorinDriver;
+using Kelvora::Log::Logger;
 
 namespace {
 
@@ -212,6 +215,10 @@ private Q_SLOTS:
         QCOMPARE(ready, 0);
         gateway.acknowledge();
         QTRY_COMPARE(ready, 1);
+        // Ready as the last command is written; it is acknowledged once the gateway has it.
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*1*22##" }));
+        QCOMPARE(ready, 1);
         gateway.acknowledge();
         // Emitted again for every later readiness of the command connection.
         QTRY_COMPARE(ready, 2);
@@ -269,29 +276,73 @@ private Q_SLOTS:
         QCOMPARE(matching(journal, QStringLiteral("disconnected")).size(), 2);
     }
 
-    // After 100 s without a received frame the monitor connection sends an ACK.
+    // After 100 s without a received frame the monitor connection sends an ACK, and
+    // every frame it hears puts the next one off.
     void keepAlive()
     {
+        const qint64 silence = Protocol::scaledInterval(100000);
         FakeGateway gateway;
         QScopedPointer<Driver> driver(connectedDriver(gateway));
-        driver->openMonitorConnection(true, false);
-        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        // When the monitor heard a frame and when it sent a keep-alive, on one clock: a
+        // busy machine may stretch the pauses between the frames below, so what holds
+        // is that no keep-alive leaves before a whole silence.
         QElapsedTimer clock;
         clock.start();
+        QList<qint64> heard;
+        QList<qint64> sent;
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.onMessage = [&heard, &clock](const Message &) { heard.append(clock.elapsed()); };
+        driver->registerListener(&listener);
+        // The sink goes on every return, failed checks included.
+        struct SinkReset
+        {
+            Logger::Mode mode;
+            ~SinkReset()
+            {
+                Logger::setSink({});
+                Logger::initialize(mode, QString());
+            }
+        } reset{ Logger::mode() };
+        Logger::initialize(Logger::ModeVerbose, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([&sent, &clock](int, const QString &text, const QString &) {
+            if (text.contains(QLatin1String("-MON")) && text.contains(QLatin1String("Sent"))
+                && text.endsWith(QLatin1String("*#*1##")))
+                sent.append(clock.elapsed());
+        });
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
         // Frames keep it from coming.
+        int pushed = 0;
         while (clock.elapsed() < 1500) {
             gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*1*21##"));
+            ++pushed;
             QTest::qWait(200);
         }
-        QVERIFY(gateway.frames(FakeGateway::MONITOR).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(gateway.frames(FakeGateway::MONITOR),
-                                  QStringList{ "*#*1##" }, 3000);
-        // And again while nothing arrives.
-        QTRY_COMPARE_WITH_TIMEOUT(gateway.frames(FakeGateway::MONITOR).size(), 2, 3000);
+        QTRY_COMPARE(heard.size(), pushed);
+        const int early = sent.size();
+        // And it comes, again and again, while nothing arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= early + 2, int(5 * silence));
+        QTRY_COMPARE(gateway.frames(FakeGateway::MONITOR).size(), sent.size());
+        QCOMPARE(gateway.frames(FakeGateway::MONITOR),
+                 QStringList(sent.size(), QStringLiteral("*#*1##")));
+        for (const qint64 at : qAsConst(sent)) {
+            qint64 before = 0;
+            for (const qint64 other : heard + sent) {
+                if (other < at)
+                    before = qMax(before, other);
+            }
+            QVERIFY2(at - before >= silence * 9 / 10,
+                     qPrintable(QStringLiteral("keep-alive %1 ms after the last frame")
+                                        .arg(at - before)));
+        }
         // Not after the monitor closes.
         driver->closeMonitorConnection();
-        QTest::qWait(1200);
-        QCOMPARE(gateway.frames(FakeGateway::MONITOR).size(), 2);
+        const int count = sent.size();
+        QTest::qWait(int(silence + silence / 5));
+        QCOMPARE(sent.size(), count);
+        QCOMPARE(gateway.frames(FakeGateway::MONITOR).size(), count);
     }
 
     // Listeners may unregister themselves, register others and close the driver from

@@ -1,5 +1,7 @@
 #include "FakeGateway.h"
 
+#include "ClosedPort.h"
+
 #include "driver/Encrypter.h"
 
 #include <QHostAddress>
@@ -55,10 +57,15 @@ void FakeGateway::setRefusing(bool refusing)
     if (refusing == m_refusing)
         return;
     m_refusing = refusing;
-    if (refusing)
+    if (refusing) {
         m_server.close();
-    else
+        m_closedPort = std::make_unique<ClosedPort>(m_port);
+        if (!m_closedPort->isValid())
+            qFatal("fake gateway cannot hold its port %u", unsigned(m_port));
+    } else {
+        m_closedPort.reset();
         listen();
+    }
 }
 
 void FakeGateway::onNewConnection()

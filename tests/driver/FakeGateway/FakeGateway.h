@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <memory>
+
+class ClosedPort;
+
 QT_BEGIN_NAMESPACE
 class QTcpSocket;
 QT_END_NAMESPACE
@@ -54,7 +58,8 @@ public:
     // Frames written before the reply to a command frame of exactly this text.
     void setAnswers(const QString &command, const QStringList &answers);
 
-    // Stops accepting connections (attempts are refused), or accepts them again.
+    // Stops accepting connections (attempts are refused), or accepts them again. The
+    // port stays held meanwhile: no other program can listen on it.
     void setRefusing(bool refusing);
 
     // Sends a frame on every authenticated connection of the type.
@@ -101,4 +106,5 @@ private:
     QList<qint64> m_connectionTimes;
     QElapsedTimer m_clock;
     bool m_refusing = false;
+    std::unique_ptr<ClosedPort> m_closedPort;
 };

@@ -26,12 +26,18 @@ struct Recorder : public QObject
                     frames.append(message.text());
                     sources.append(source.text());
                 });
-        connect(protocol, &Protocol::connected, this, [this] { ++connectedCount; });
+        connect(protocol, &Protocol::connected, this, [this] {
+            ++connectedCount;
+            connectedTimes.append(clock.elapsed());
+        });
         connect(protocol, &Protocol::authenticated, this, [this] { ++authenticatedCount; });
         connect(protocol, &Protocol::disconnected, this, [this] { ++disconnectedCount; });
         connect(protocol, &Protocol::readyToClose, this, [this] { ++readyToCloseCount; });
         connect(protocol, &Protocol::communicationError, this,
-                [this](const Error &error) { communicationErrors.append(error.errorType()); });
+                [this](const Error &error) {
+                    communicationErrors.append(error.errorType());
+                    communicationErrorTimes.append(clock.elapsed());
+                });
         connect(protocol, &Protocol::connectionError, this, [this](const Error &error) {
             connectionErrors.append(error.errorType());
             connectionErrorTimes.append(clock.elapsed());
@@ -42,10 +48,12 @@ struct Recorder : public QObject
     QStringList frames;
     QStringList sources;
     int connectedCount = 0;
+    QList<qint64> connectedTimes;
     int authenticatedCount = 0;
     int disconnectedCount = 0;
     int readyToCloseCount = 0;
     QList<int> communicationErrors;
+    QList<qint64> communicationErrorTimes;
     QList<int> connectionErrors;
     QList<qint64> connectionErrorTimes;
     QElapsedTimer clock;
@@ -162,11 +170,15 @@ private Q_SLOTS:
         QCOMPARE(Error(Error::ErrorAccess).errorMessage(), QStringLiteral("Access error!"));
         QCOMPARE(protocol->status(), QuorinEnums::StatusTimeoutAfterError);
         QCOMPARE(recorder.authenticatedCount, 0);
-        // Frames that arrive meanwhile are ignored; no reconnection before the retry.
-        QTest::qWait(30);
-        QCOMPARE(gateway.connectionCount(), 1);
+        // No reconnection before the retry: the next connection comes a retry delay
+        // after the refusal, however late this test sees either.
         QTRY_COMPARE(gateway.connectionCount(), 2);
         QVERIFY(clock.elapsed() >= 10000 / TIME_DIVISOR);
+        QTRY_COMPARE(recorder.connectedTimes.size(), 2);
+        const qint64 retryAfter =
+                recorder.connectedTimes.at(1) - recorder.communicationErrorTimes.at(0);
+        QVERIFY2(retryAfter >= 10000 / TIME_DIVISOR * 9 / 10,
+                 qPrintable(QStringLiteral("retry after %1 ms").arg(retryAfter)));
         QTRY_COMPARE(recorder.communicationErrors.size(), 2);
         protocol->closeConnection();
         QCOMPARE(protocol->status(), QuorinEnums::StatusClosed);
@@ -271,7 +283,8 @@ private Q_SLOTS:
             QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
                          (QStringList{ "*1*1*21##", "*1*0*22##" }));
             QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
-            QCOMPARE(gateway.openCount(FakeGateway::COMMAND), 1);
+            // The gateway notices the first connection's end in its own time.
+            QTRY_COMPARE(gateway.openCount(FakeGateway::COMMAND), 1);
         } else {
             QTRY_COMPARE(gateway.openCount(FakeGateway::COMMAND), 0);
             QCOMPARE(protocol->status(), QuorinEnums::StatusClosed);
@@ -296,11 +309,17 @@ private Q_SLOTS:
         QTRY_COMPARE(protocol->status(), QuorinEnums::StatusClosed);
         gateway.setCommandReply(FakeGateway::ReplyHold);
         QTest::qWait(wait / 2);
+        // The second frame waits its whole unscaled time: however slow the reconnection,
+        // the check below comes after the first frame's wait and long before the second's.
+        Protocol::setTimeScaleForTesting(1);
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
         protocol->sendMessage(frame(QStringLiteral("*1*0*22##")));
         QTRY_COMPARE(gateway.heldCount(), 1);
         // Past the first frame's acknowledgement wait, before the second one's.
         QTest::qWait(int(wait + wait / 5 - sinceFirst.elapsed()));
-        QVERIFY(sinceFirst.elapsed() < wait / 2 + wait);
+        QVERIFY(sinceFirst.elapsed() >= wait + wait / 5);
+        QVERIFY(sinceSecond.elapsed() < Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
         QVERIFY(!m_logTexts.contains(QStringLiteral("Wait for responce TIMEOUT")));
         QCOMPARE(protocol->status(), QuorinEnums::StatusWaitingForServerAck);
         QCOMPARE(gateway.connectionCount(), 2);
@@ -455,7 +474,10 @@ private Q_SLOTS:
         gateway.acknowledge();
         // The second command leaves list 0 empty; the status request does not hold.
         QTRY_COMPARE(recorder.readyToCloseCount, 1);
-        QCOMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        // Ready as the second command is written: the gateway reads it a moment later.
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        QCOMPARE(gateway.heldCount(), 1);
+        QCOMPARE(recorder.readyToCloseCount, 1);
         gateway.acknowledge();
         QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 3);
         gateway.acknowledge();

@@ -1,6 +1,8 @@
 #include "driver/CommunicatorFactory.h"
 #include "driver/Socket.h"
 
+#include "ClosedPort.h"
+
 #include "log/Logger.h"
 
 #include <QHostAddress>
@@ -163,23 +165,25 @@ private Q_SLOTS:
         Recorder recorder(&socket);
         QTcpSocket *peer = connectPeer(&socket);
         QVERIFY(peer);
-        peer->write("*1*1*2");
+        // The partial frame comes in the same write as a whole one: once the whole one is
+        // heard, the partial one is in the buffer.
+        peer->write("*9##*1*1*2");
         peer->flush();
-        QTest::qWait(30);
+        QTRY_COMPARE(recorder.frames, QStringList{ "*9##" });
         socket.closeConnection();
         QCOMPARE(recorder.disconnectedCount, 1);
         peer = connectPeer(&socket);
         QVERIFY(peer);
         peer->write("1##*1*0*22##");
-        QTRY_COMPARE(recorder.frames, (QStringList{ "1##", "*1*0*22##" }));
+        QTRY_COMPARE(recorder.frames, (QStringList{ "*9##", "1##", "*1*0*22##" }));
     }
 
     void refusedConnectionIsConnectionError()
     {
-        const quint16 port = m_server->serverPort();
-        m_server->close();
-        Socket socket(QStringLiteral("127.0.0.1"), port, QuorinEnums::ConnectionTypeMonitor,
-                      nullptr);
+        const ClosedPort closed;
+        QVERIFY(closed.isValid());
+        Socket socket(QStringLiteral("127.0.0.1"), closed.port(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
         Recorder recorder(&socket);
         socket.openConnection();
         QTRY_COMPARE(recorder.connectionErrors, QList<int>{ Error::ErrorConnectionRefused });

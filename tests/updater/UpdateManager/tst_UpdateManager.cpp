@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "DialogAnswerer.h"
 #include "InfoSwSample.h"
 #include "LoopbackRepository.h"
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -30,6 +30,10 @@ const QString NAME = QStringLiteral("Sentrel");
 const QString KIT = QStringLiteral("sentrel-2.0.94-amd64.deb");
 
 const QByteArray INFOSW = InfoSwSample::text();
+
+// A transfer that stops sending fails after this silence. Only the course that tests it
+// uses so short a wait: on a busy machine every other transfer keeps the default one.
+const int STALLED_TRANSFER_TIMEOUT = 400;
 
 TestKit testKit(const QString &version = QStringLiteral("2.0.94"), const QString &fileName = KIT)
 {
@@ -109,7 +113,6 @@ private slots:
         QVERIFY(m_server->listen());
         QApplication::setQuitOnLastWindowClosed(false);
         VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
-        NetworkWorkerObject::setTransferTimeout(400);
         setUpdateLink(m_server->baseUrl());
     }
 
@@ -533,10 +536,9 @@ private slots:
 
     void unreachableServer()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        setUpdateLink(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
-        closed.close();
+        const ClosedPort closed;
+        QVERIFY(closed.isValid());
+        setUpdateLink(QStringLiteral("http://127.0.0.1:%1").arg(closed.port()));
         DialogAnswerer manual;
         manual.add(QStringLiteral("Critical"), DialogAnswerer::click(QStringLiteral("OK")));
         QCOMPARE(runManager(false, QString(), manual), 0);
@@ -593,6 +595,8 @@ private slots:
         behaviour.sendOnly = sendOnly;
         behaviour.stall = stall;
         m_server->setBehaviour(path, behaviour);
+        if (stall)
+            NetworkWorkerObject::setTransferTimeout(STALLED_TRANSFER_TIMEOUT);
         if (existing)
             QVERIFY(writeFile(downloaded(), "the user's own file"));
 
@@ -601,6 +605,7 @@ private slots:
         answerer.add(QStringLiteral("FileDialog"), DialogAnswerer::chooseFolder(m_downloads));
         answerer.add(kind, DialogAnswerer::click(QStringLiteral("OK")));
         const int code = runManager(false, QString(), answerer);
+        NetworkWorkerObject::setTransferTimeout(0);
         m_server->setBehaviour(path, {});
         QCOMPARE(code, 0);
         QCOMPARE(answerer.kinds(),
@@ -710,7 +715,7 @@ private slots:
         });
         answerer.add(QStringLiteral("Information"), DialogAnswerer::click(QStringLiteral("OK")));
         const int code = runManager(false, QString(), answerer);
-        NetworkWorkerObject::setTransferTimeout(400);
+        NetworkWorkerObject::setTransferTimeout(0);
         m_server->setBehaviour(path, {});
         QCOMPARE(code, 0);
         QCOMPARE(answerer.seen().last().text, UpdateManager::downloadCanceledMessage());
@@ -736,7 +741,7 @@ private slots:
             QVERIFY(manager.hasActionInProgress());
             manager.check(false, QString()); // ignored: one request at a time
         });
-        NetworkWorkerObject::setTransferTimeout(400);
+        NetworkWorkerObject::setTransferTimeout(0);
         m_server->setBehaviour(path, {});
         QCOMPARE(m_server->requests().count(path), before + 1);
         QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Progress Check for update...")});

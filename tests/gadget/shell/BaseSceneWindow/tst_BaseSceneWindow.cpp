@@ -279,14 +279,18 @@ void tst_BaseSceneWindow::firstPaintStartsTheWorkerAndShapesTheGadget()
     QVERIFY(bounds.width() > gadget.width() / 2);
     QVERIFY(!bounds.contains(QPoint(window.width() - 5, window.height() - 5)));
 
-    // It follows the gadget when it moves.
+    // It follows the gadget when it moves. A shape the worker had begun before the move
+    // may still come first: wait for the moved one.
     shaped.clear();
     window.moveTo(QPoint(400, 300));
     QTRY_VERIFY(!shaped.isEmpty());
-    QRect moved;
-    for (const QRect &r : window.lastInputShape())
-        moved = moved.united(r);
-    QCOMPARE(moved.topLeft() - bounds.topLeft(), QPoint(300, 220));
+    const auto movedBy = [&window, &bounds] {
+        QRect moved;
+        for (const QRect &r : window.lastInputShape())
+            moved = moved.united(r);
+        return moved.topLeft() - bounds.topLeft();
+    };
+    QTRY_COMPARE(movedBy(), QPoint(300, 220));
 
     QSignalSpy ready(&window, &BaseSceneWindow::readyToDestroy);
     window.prepareToDestroy();

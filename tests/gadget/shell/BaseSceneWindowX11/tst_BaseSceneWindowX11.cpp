@@ -79,12 +79,15 @@ void tst_BaseSceneWindowX11::inputShapeFollowsTheGadget()
     QVERIFY(!shapeContains(shape, QPoint(window.width() - 10, window.height() - 10)));
     QVERIFY(!shapeContains(shape, gadget.topLeft() + QPoint(2, 2))); // outside the round wheel
 
+    // A shape the worker had begun before the move may still come first: wait for the
+    // moved one, on the server and in the window alike.
     shaped.clear();
     window.moveOnScreen(QPoint(900, 500));
     QTRY_VERIFY(!shaped.isEmpty());
+    QTRY_COMPARE(bounds(X11WindowUtilities::inputShape(window.winId())).topLeft()
+                         - bounds(shape).topLeft(),
+                 QPoint(600, 300));
     QTRY_COMPARE(region(X11WindowUtilities::inputShape(window.winId())), region(window.lastInputShape()));
-    const QRect moved = bounds(X11WindowUtilities::inputShape(window.winId()));
-    QCOMPARE(moved.topLeft() - bounds(shape).topLeft(), QPoint(600, 300));
 }
 
 void tst_BaseSceneWindowX11::windowStates()

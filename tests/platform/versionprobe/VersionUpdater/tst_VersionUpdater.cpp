@@ -1,10 +1,10 @@
+#include "ClosedPort.h"
 #include "LoopbackRepository.h"
 
 #include "versionprobe/VersionUpdater.h"
 
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -49,6 +49,8 @@ private:
     QString m_root;
     QString m_repository;
     std::unique_ptr<LoopbackHttpServer> m_server;
+    // Refuses every connection for as long as the test runs.
+    ClosedPort m_closedPort;
 
     QString base(const QString &transport) const
     {
@@ -222,11 +224,9 @@ private slots:
         QTest::addColumn<bool>("network");
         QTest::addColumn<int>("expected");
 
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(m_closedPort.isValid());
         const QString refused
-                = QStringLiteral("http://127.0.0.1:%1/Sentrel/check.xml").arg(closed.serverPort());
-        closed.close();
+                = QStringLiteral("http://127.0.0.1:%1/Sentrel/check.xml").arg(m_closedPort.port());
 
         QTest::newRow("refused connection") << refused << "2.0.93" << NAME << true
                                             << int(UpdaterResultServerUnreachable);
@@ -390,7 +390,10 @@ private slots:
         m_server->setBehaviour(QLatin1Char('/') + NAME + QLatin1Char('/') + fileName, behaviour);
 
         VersionUpdater updater;
-        updater.setTransferTimeout(400);
+        // A short silence ends the stalled transfer; the others keep the default wait,
+        // which no pause of a busy machine reaches.
+        if (stall)
+            updater.setTransferTimeout(400);
         QSignalSpy progress(&updater, &VersionUpdater::downloadProgress);
         const QString destination = downloads() + QLatin1Char('/') + fileName;
         const QString kitUrl = base(transport) + QLatin1Char('/') + NAME + QLatin1Char('/')

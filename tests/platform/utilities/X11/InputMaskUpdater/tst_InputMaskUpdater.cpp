@@ -80,12 +80,13 @@ class ImageSource : public QObject
     Q_OBJECT
 public:
     int calls = 0;
+    uint fill = 0; // the colour of the whole picture
 public Q_SLOTS:
     void provide(QImage *image, QPoint *offset, WId *id)
     {
         ++calls;
         *image = QImage(10, 10, QImage::Format_ARGB32_Premultiplied);
-        image->fill(calls == 1 ? 0 : 0xff000000);
+        image->fill(fill);
         *offset = QPoint(2, 3);
         *id = 0;
     }
@@ -111,20 +112,27 @@ void tst_InputMaskUpdater::updatesOnlyOnRequestAndNeverAfterStop()
     QTest::qWait(50);
     QCOMPARE(source.calls, 1); // no timer: nothing changed, nothing asked
 
+    source.fill = 0xff000000;
     updater->requestUpdate();
     QTRY_COMPARE(shapes.size(), 2);
     QCOMPARE(shapes.at(1).at(0).value<QList<QRect>>(), QList<QRect> { QRect(0, 0, 10, 10) });
 
-    // The same picture again: asked, but the shape is not handed out twice.
+    // The same picture again: asked, but the shape is not handed out twice. The worker
+    // takes requests in order, so the shape of the next, changed picture comes right
+    // after whatever the repeated one gave.
     updater->requestUpdate();
     QTRY_COMPARE(source.calls, 3);
-    QTest::qWait(20);
-    QCOMPARE(shapes.size(), 2);
+    source.fill = 0;
+    updater->requestUpdate();
+    QTRY_VERIFY(shapes.size() >= 3);
+    QCOMPARE(source.calls, 4);
+    QCOMPARE(shapes.size(), 3);
+    QCOMPARE(shapes.at(2).at(0).value<QList<QRect>>(), QList<QRect>());
 
     updater->stop();
     updater->requestUpdate();
     QTest::qWait(50);
-    QCOMPARE(source.calls, 3);
+    QCOMPARE(source.calls, 4);
     thread.quit();
     QVERIFY(thread.wait(5000));
 }

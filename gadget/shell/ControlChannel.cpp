@@ -1,0 +1,93 @@
+#include "gadget/shell/ControlChannel.h"
+
+#include "gadget/shell/NavigationController.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/NavigationControl.h"
+
+#include <QEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+const char *const ControlChannel::ENVIRONMENT_VARIABLE = "SENTREL_CONTROL_CHANNEL";
+
+bool ControlChannel::isRequested()
+{
+    return qEnvironmentVariable(ENVIRONMENT_VARIABLE) == QLatin1String("1");
+}
+
+ControlChannel::ControlChannel(NavigationWindow *window)
+    : QObject(nullptr)
+    , m_window(window)
+    , m_notifier(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+{
+    connect(m_notifier, &QSocketNotifier::activated, this, &ControlChannel::readCommand);
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+ControlChannel::~ControlChannel() = default;
+
+void ControlChannel::answer(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool ControlChannel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_painted && watched == m_window && event->type() == QEvent::Paint) {
+        m_painted = true;
+        // Reported once the paint has gone out.
+        QTimer::singleShot(0, this, [this] { answer("first-frame"); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ControlChannel::readCommand()
+{
+    char buffer[256];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer) - 1);
+    if (count <= 0) {
+        m_notifier->setEnabled(false);
+        return;
+    }
+    const QList<QByteArray> lines = QByteArray(buffer, int(count)).split('\n');
+    auto *controller = m_window ? dynamic_cast<Controllers::NavigationController *>(m_window->navigationController())
+                                : nullptr;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || !controller)
+            continue;
+        if (line == "quit") {
+            controller->onQuit();
+        } else if (line == "current") {
+            const int page = m_window->navigationContainer()->navigationControl()->m_currentPageId;
+            answer("current " + QByteArray::number(page));
+        } else if (line.startsWith("screenshot ")) {
+            const QString path = QString::fromLocal8Bit(line.mid(11));
+            QScreen *screen = m_window->screen();
+            const bool saved = screen && screen->grabWindow(0).save(path, "PNG");
+            answer(saved ? "screenshot saved" : "screenshot failed");
+        } else if (line.startsWith("page ")) {
+            const int id = line.mid(5).toInt();
+            for (const Gadgets::Models::NavigationIcon &icon : controller->homeIcons()) {
+                if (icon.m_id == id)
+                    controller->onNavigationIconClicked(icon, 0, false);
+            }
+            answer("current " + QByteArray::number(m_window->navigationContainer()->navigationControl()->m_currentPageId));
+        }
+    }
+}
+
+} // namespace DeviceControl
+} // namespace Kelvora

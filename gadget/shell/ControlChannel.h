@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace Kelvora {
+namespace DeviceControl {
+
+class NavigationWindow;
+
+/*
+ * A line channel on the standard streams through which the benchmark and the end-to-end
+ * test drive a running gadget; made only when the environment variable
+ * SENTREL_CONTROL_CHANNEL is "1". It writes "first-frame" once the main window has
+ * painted, and reads one command per line:
+ *   "page <id>"  offers a click on the home icon of that page (as the wheel does),
+ *   "current"    answers "current <page id>",
+ *   "screenshot <file>"  writes a picture of the whole screen (PNG),
+ *   "quit"       runs the navigation controller's quit.
+ */
+class ControlChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const char *const ENVIRONMENT_VARIABLE;
+    static bool isRequested();
+
+    explicit ControlChannel(NavigationWindow *window);
+    ~ControlChannel() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void readCommand();
+
+private:
+    void answer(const QByteArray &line);
+
+    NavigationWindow *m_window;
+    QSocketNotifier *m_notifier;
+    bool m_painted = false;
+};
+
+} // namespace DeviceControl
+} // namespace Kelvora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+/*
+ * What the gadget's main() decides before and around the application object: which Qt
+ * platform to run on, the argument vector that a second start hands over (with absolute
+ * paths).
+ */
+class StartUp
+{
+public:
+    enum PlatformChoice {
+        PlatformAsIs,   // the platform the user asked for, or Qt's choice on X11
+        PlatformXcb,    // a Wayland session with XWayland: run on xcb for the input shapes
+        PlatformNoX     // no X server to run on
+    };
+
+    static PlatformChoice choosePlatform(const QProcessEnvironment &environment);
+    // The log line or error message that goes with a choice (empty for PlatformAsIs).
+    static QString platformMessage(PlatformChoice choice);
+
+    /*
+     * Owns an argument vector for QApplication: the arguments decoded from the local
+     * encoding, paths made absolute (CommandLine::absoluteArguments), encoded again.
+     */
+    class ArgumentVector
+    {
+    public:
+        ArgumentVector(int argc, char **argv, const QString &workingDirectory);
+        ArgumentVector(const ArgumentVector &) = delete;
+        ArgumentVector &operator=(const ArgumentVector &) = delete;
+
+        int &argc() { return m_argc; }
+        char **argv() { return m_pointers.data(); }
+        QStringList arguments() const { return m_arguments; }
+
+    private:
+        QStringList m_arguments;
+        QList<QByteArray> m_storage;
+        QList<char *> m_pointers;
+        int m_argc = 0;
+    };
+};
+
+} // namespace DeviceControl
+} // namespace Kelvora
+
+// Makes path the user's temporary project when it names a valid project file.
+bool setTempConfigFile(const QString &path);
+// The default-project question; false: the program ends at once with exit code 0.
+bool shouldShowMainWindow();

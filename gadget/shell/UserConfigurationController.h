@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Kelvora {
+namespace Devices {
+class GuiProperties;
+}
+namespace Gadgets {
+class UserConfigurationAreaDialog;
+}
+
+namespace DeviceControl {
+
+class NavigationWindow;
+
+namespace Controllers {
+
+/*
+ * Runs the gadget's settings dialog: opens it from the info control's configuration
+ * button (one at a time), fills it from the user's GUI properties, previews size and
+ * transparency on the main window while it is open, runs the project file chooser with
+ * validation, and when the dialog closes applies what it holds: a copy of the current
+ * properties takes the dialog's fields (so nothing the dialog does not show is lost), the
+ * project is reloaded when the same file changed on disk, and the navigation controller
+ * gets settingsChanged() when anything changed.
+ *
+ * The file chooser goes through a seam that tests answer (setFileChooser).
+ */
+class UserConfigurationController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // (parent, caption, start folder, filter) -> chosen path, empty when cancelled.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter)>;
+    static void setFileChooser(FileChooser chooser);
+
+    explicit UserConfigurationController(NavigationWindow *window);
+    ~UserConfigurationController() override;
+
+    Gadgets::UserConfigurationAreaDialog *dialog() const { return m_dialog; }
+    bool installationFileChosen() const { return m_installationFileChosen; }
+
+    void initUserConfigurationAreaDialog();
+    void setInstallationConfigurationFile(const QString &path);
+    void load(const Devices::GuiProperties &gui);
+    void save(Devices::GuiProperties &gui) const;
+    void saveUserConfigurationDialogUISettings(Devices::GuiProperties &gui) const;
+    void updateUserConfiguration(bool apply);
+
+public Q_SLOTS:
+    void showUserConfiguration();
+
+private Q_SLOTS:
+    void chooseInstallationConfigurationFile();
+    void setDefaultInstallationConfigurationFile();
+    void deinitUserConfigurationAreaDialog();
+    void dimensionChanged(int dimension);
+    void transparencyChanged(int transparency);
+
+private:
+    Gadgets::UserConfigurationAreaDialog *m_dialog;
+    bool m_installationFileChosen;
+    NavigationWindow *m_window;
+};
+
+} // namespace Controllers
+} // namespace DeviceControl
+} // namespace Kelvora

@@ -1,0 +1,270 @@
+#include "../PageTestSupport.h"
+#include "../SensorsProject.h"
+#include "PageRig.h"
+
+#include "devices/PresenceSensorDevice.h"
+#include "gadget/controllers/PresenceSensorsController.h"
+#include "gadget/simulator/PseudoDriver.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/SvgControlObject.h"
+#include "gadgets/ThemeProvider.h"
+
+#include <QTest>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::Controllers::BaseController;
+using Kelvora::DeviceControl::Controllers::PresenceSensorsController;
+using Kelvora::Devices::PresenceSensorDevice;
+using Kelvora::Gadgets::ThemeProvider;
+using Kelvora::Gadgets::Models::NavigationIcon;
+using PageTest::takeFrames;
+
+namespace {
+
+struct PresencePage
+{
+    PresencePage()
+        : project(PageTest::sensorsProject(ids))
+        , page(rig.window())
+    {
+        rig.attach(&page);
+        page.loadDevices(project.get());
+        rig.showPage(BaseController::PRESENCE_PAGE_ID);
+    }
+
+    int state(int id) const { return PageTest::iconOf(page, id).state(); }
+    PresenceSensorDevice *device(int id) const { return static_cast<PresenceSensorDevice *>(page.getDeviceById(id)); }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(&page, "onTimerTick");
+    }
+    void inject(const QString &frame, int gateway = 1) { rig.driver(gateway)->inject(frame); }
+
+    PageRig::Rig rig;
+    PageTest::SensorIds ids;
+    std::unique_ptr<Devices::Configuration> project;
+    PresenceSensorsController page;
+};
+
+} // namespace
+
+class tst_PresenceSensorsController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { PageRig::initialize(); }
+
+    void pageAndDevices()
+    {
+        PresencePage t;
+        QCOMPARE(t.page.controlledPageId(), -60);
+        QCOMPARE(t.page.controlledPageType(), 21000);
+        QCOMPARE(int(t.page.defaultDeviceType()), 15);
+        QCOMPARE(t.page.elementsSuffix(), ThemeProvider::PRESENCE);
+        // Presence sensors and sensors of both kinds, in project order; light sensors not.
+        QList<int> ids;
+        for (const Devices::BaseDevice *device : t.page.devices())
+            ids.append(device->id());
+        QCOMPARE(ids, (QList<int>{ t.ids.hallway, t.ids.stairs, t.ids.porch }));
+        QCOMPARE(t.page.getDeviceById(t.ids.porch)->m_serverId, t.ids.gateway2);
+        for (int id : ids) {
+            QCOMPARE(t.state(id), int(NavigationIcon::StateNoStatus));
+            QVERIFY(PageTest::drawnWith(PageTest::iconOf(t.page, id), ThemeProvider::PRESENCE));
+        }
+
+        // The page icon opens the page from the home page; a sensor icon does nothing.
+        t.rig.showPage(0);
+        NavigationIcon home;
+        home.m_id = BaseController::PRESENCE_PAGE_ID;
+        QVERIFY(t.page.offerNavigationIconClicked(home, 0, false));
+        QCOMPARE(t.rig.wheel()->m_currentPageId, -60);
+        QCOMPARE(t.rig.wheel()->centralContent(), ThemeProvider::getRendererFor(ThemeProvider::PRESENCE_SYSTEM));
+        QCOMPARE(t.rig.window()->mainControl()->elementsSuffix(), ThemeProvider::PRESENCE);
+        QVERIFY(!t.page.offerNavigationIconClicked(PageTest::iconOf(t.page, t.ids.hallway), 0, false));
+        QVERIFY(!t.page.offerNavigationIconClicked(home, 0, false));
+        QCOMPARE(takeFrames(t.rig.driver(1)), QStringList());
+    }
+
+    void statusRequests()
+    {
+        PresencePage t;
+        t.rig.driver(1)->authenticate();
+        QCOMPARE(takeFrames(t.rig.driver(1)), (QStringList{ "*#1*25*7##/2", "*#1*26*7##/2" }));
+        QCOMPARE(takeFrames(t.rig.driver(2)), QStringList());
+        t.rig.driver(2)->authenticate();
+        QCOMPARE(takeFrames(t.rig.driver(2)), QStringList{ "*#1*25*7##/2" });
+    }
+
+    void holdTime_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("ticksShown");
+        QTest::newRow("no granularity yet: cleared at the first tick") << QStringList() << 0;
+        QTest::newRow("3 s: 15 ticks") << QStringList{ "*#1*25*7*0*0*3##" } << 14;
+        QTest::newRow("1 min 1 s") << QStringList{ "*#1*25*7*0*1*1##" } << 304;
+        QTest::newRow("a later granularity replaces it") << QStringList{ "*#1*25*7*0*0*3##", "*#1*25*7*0*0*1##" } << 4;
+        QTest::newRow("granularity 0 leaves the stored one")
+                << QStringList{ "*#1*25*7*0*0*3##", "*#1*25*7*0*0*0##" } << 14;
+    }
+
+    void holdTime()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, ticksShown);
+        PresencePage t;
+        for (const QString &frame : before)
+            t.inject(frame);
+        // A granularity answer alone makes the status known, presence not shown.
+        if (!before.isEmpty())
+            QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateOff));
+        t.inject("*1*34*25##");
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        QVERIFY(t.page.presenceTimer().isActive());
+        QCOMPARE(t.page.presenceTimer().interval(), 200);
+        t.ticks(ticksShown);
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        QCOMPARE(t.page.presenceTimes().value(t.ids.hallway), ticksShown * 200);
+        t.ticks(1);
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateOff));
+        QVERIFY(!t.device(t.ids.hallway)->m_presenceDetected);
+        QVERIFY(t.page.presenceTimes().isEmpty());
+        QVERIFY(!t.page.presenceTimer().isActive());
+        // The other sensors were never reached.
+        QCOMPARE(t.state(t.ids.stairs), int(NavigationIcon::StateNoStatus));
+        QCOMPARE(t.state(t.ids.porch), int(NavigationIcon::StateNoStatus));
+    }
+
+    void eventsRestartTheHold()
+    {
+        PresencePage t;
+        t.inject("*#1*25*7*0*0*3##");
+        for (int round = 0; round < 5; ++round) {
+            t.inject("*1*34*25##");
+            QCOMPARE(t.page.presenceTimes().value(t.ids.hallway), 0);
+            t.ticks(10);
+            QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        }
+        // A granularity answer now counts against the time already held (2000 ms).
+        t.inject("*#1*25*7*0*0*2##");
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        t.ticks(1);
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateOff));
+    }
+
+    void noPresenceClearsAtOnce()
+    {
+        PresencePage t;
+        t.inject("*#1*25*7*0*0*3##");
+        t.inject("*#1*26*7*0*0*3##");
+        t.inject("*1*34*25##");
+        t.inject("*1*34*26##");
+        t.ticks(3);
+        t.inject("*1*39*25##");
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateOff));
+        QCOMPARE(t.page.presenceTimes().keys(), QList<int>{ t.ids.stairs });
+        // The timer runs on for the sensor that still shows presence.
+        QVERIFY(t.page.presenceTimer().isActive());
+        t.inject("*1*39*26##");
+        t.ticks(1);
+        QVERIFY(!t.page.presenceTimer().isActive());
+        QCOMPARE(t.state(t.ids.stairs), int(NavigationIcon::StateOff));
+    }
+
+    void refreshWhileShown()
+    {
+        PresencePage t;
+        t.inject("*#1*25*7*0*0*3##");
+        t.inject("*1*34*25##");
+        t.ticks(5);
+        takeFrames(t.rig.driver(1));
+        t.page.updateStatus(1);
+        QCOMPARE(takeFrames(t.rig.driver(1)), (QStringList{ "*#1*25*7##/2", "*#1*26*7##/2" }));
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNoStatus));
+        t.ticks(5);
+        QCOMPARE(t.page.presenceTimes().value(t.ids.hallway), 2000);
+        // The answer makes the status known; the presence still shows.
+        t.inject("*#1*25*7*0*0*3##");
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        t.ticks(5);
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateOff));
+    }
+
+    // Frames reach the sensors whose own address is the WHERE, on that frame's gateway;
+    // group, area and general WHERE texts reach none.
+    void matching_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<int>("gateway");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("own address, gateway 1") << "*1*34*25##" << 1 << QStringList{ "hallway" };
+        QTest::newRow("own address, gateway 2") << "*1*34*25##" << 2 << QStringList{ "porch" };
+        QTest::newRow("area") << "*1*34*2##" << 1 << QStringList();
+        QTest::newRow("general") << "*1*34*0##" << 1 << QStringList();
+        QTest::newRow("group") << "*1*34*#2##" << 1 << QStringList();
+        QTest::newRow("no sensor there") << "*1*34*29##" << 1 << QStringList();
+    }
+
+    void matching()
+    {
+        QFETCH(QString, frame);
+        QFETCH(int, gateway);
+        QFETCH(QStringList, reached);
+        PresencePage t;
+        t.inject(frame, gateway);
+        const QList<QPair<QString, int>> sensors{ { "hallway", t.ids.hallway },
+                                                  { "stairs", t.ids.stairs },
+                                                  { "porch", t.ids.porch } };
+        for (const auto &sensor : sensors) {
+            const bool isReached = reached.contains(sensor.first);
+            QCOMPARE(t.state(sensor.second),
+                     int(isReached ? NavigationIcon::StateNormal : NavigationIcon::StateNoStatus));
+            QCOMPARE(t.page.presenceTimes().contains(sensor.second), isReached);
+        }
+        QCOMPARE(t.page.presenceTimer().isActive(), !reached.isEmpty());
+    }
+
+    // Loading a project empties the hold table and stops the timer.
+    void reloadClearsTheHold()
+    {
+        PresencePage t;
+        t.inject("*#1*25*7*0*0*30##");
+        t.inject("*1*34*25##");
+        QVERIFY(t.page.presenceTimer().isActive());
+        PageTest::SensorIds other;
+        auto next = PageTest::sensorsProject(other);
+        t.page.loadDevices(next.get());
+        QVERIFY(t.page.presenceTimes().isEmpty());
+        QVERIFY(!t.page.presenceTimer().isActive());
+        QCOMPARE(t.state(other.hallway), int(NavigationIcon::StateNoStatus));
+        t.page.loadDevices(nullptr);
+        QCOMPARE(t.page.devices().size(), 0);
+    }
+
+    // Without a bus installation: the simulator answers, and every sensor shows a status.
+    void simulatedValues()
+    {
+        PageRig::Rig rig;
+        PageTest::SensorIds ids;
+        auto project = PageTest::sensorsProject(ids);
+        DeviceControl::PseudoDriver simulator;
+        PresenceSensorsController page(rig.window());
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+        page.updateStatus(-1);
+        for (int id : { ids.hallway, ids.stairs }) {
+            QVERIFY(page.getDeviceById(id)->m_isStatusKnown);
+            QCOMPARE(static_cast<PresenceSensorDevice *>(page.getDeviceById(id))->m_granularity, 5);
+            QVERIFY(PageTest::iconOf(page, id).state() != int(NavigationIcon::StateNoStatus));
+        }
+        // The other gateway has no driver: no status.
+        QCOMPARE(PageTest::iconOf(page, ids.porch).state(), int(NavigationIcon::StateNoStatus));
+        simulator.unregisterListener(&page);
+    }
+};
+
+QTEST_MAIN(tst_PresenceSensorsController)
+#include "tst_PresenceSensorsController.moc"

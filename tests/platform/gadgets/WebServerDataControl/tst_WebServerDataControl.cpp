@@ -1,0 +1,104 @@
+#include "gadgets/RendererContainer.h"
+#include "gadgets/SvgWindowFrame.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/WebServerDataControl.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+using Kelvora::Gadgets::SvgWindowFrame;
+using Kelvora::Gadgets::ThemeProvider;
+using Kelvora::Gadgets::WebServerDataControl;
+
+class tst_WebServerDataControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ThemeProvider::initResources(); }
+
+    void fieldsShown()
+    {
+        WebServerDataControl panel(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        QVERIFY(panel.rendererContainer()->isValid());
+        QVERIFY(panel.width() > 0 && panel.height() > 0);
+        panel.setDeviceArticle(QStringLiteral("Web server"));
+        panel.setFirmwareVersion(QStringLiteral("3.0.14"));
+        panel.setAddressType(1);
+        panel.setIPAddress(QStringLiteral("10.0.0.7"));
+        panel.setSubNetMask(QStringLiteral("255.255.255.0"));
+        panel.setMacAddress(QStringLiteral("0A:0B:A0:01:02:FF"));
+        panel.setUptimeSecs(93784);
+        panel.setDate(QDate(2014, 3, 2));
+        panel.setTime(QTime(14, 30, 5));
+        panel.setUnivocalCode(48213);
+        panel.setLinkWeb(QString());
+        const QStringList texts = panel.fieldTexts();
+        QCOMPARE(texts.size(), 20);
+        QCOMPARE(texts.mid(0, 14),
+                 (QStringList{ "Device type", "Web server", "Firmware version", "3.0.14", "Address type", "Dynamic",
+                               "IP address", "10.0.0.7", "Subnet mask", "255.255.255.0", "MAC address",
+                               "0A:0B:A0:01:02:FF", "Uptime", "1 day(s) 02:03:04" }));
+        QCOMPARE(texts.at(14), QStringLiteral("Time"));
+        QVERIFY(texts.at(15).startsWith(QLatin1String("14:30:0")));
+        QCOMPARE(texts.mid(16), (QStringList{ "Date", "02/03/2014", "Univocal code", "48213" }));
+        panel.setAddressType(0);
+        QCOMPARE(panel.fieldTexts().at(5), QStringLiteral("Static"));
+        // It draws.
+        QImage image(int(panel.width()), int(panel.height()), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        panel.paint(&painter);
+        painter.end();
+        QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != 0);
+    }
+
+    void uptimeText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("seconds") << 59 << "00:00:59";
+        QTest::newRow("hours") << 3 * 3600 + 61 << "03:01:01";
+        QTest::newRow("days") << 3 * 86400 + 5 << "3 day(s) 00:00:05";
+    }
+
+    void uptimeText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(WebServerDataControl::uptimeText(seconds), text);
+    }
+
+    // The name is the frame's title.
+    void titleInFrame()
+    {
+        auto *panel = new WebServerDataControl(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        SvgWindowFrame frame(panel, ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME));
+        frame.setTitleElementId(WebServerDataControl::TITLE_CONTROL_ID);
+        connect(panel, &WebServerDataControl::titleTextChanged, &frame, &SvgWindowFrame::setTitleText);
+        QSignalSpy spy(panel, &WebServerDataControl::titleTextChanged);
+        panel->setWebServerName(QStringLiteral("Ground floor"));
+        panel->setWebServerName(QStringLiteral("Ground floor"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(frame.titleText(), QStringLiteral("Ground floor"));
+        QCOMPARE(frame.mainControl(), panel);
+    }
+
+    // The clock shown runs on by itself.
+    void clockRuns()
+    {
+        WebServerDataControl panel(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        QVERIFY(!panel.time().isValid());
+        panel.setDate(QDate(2014, 3, 2));
+        panel.setTime(QTime(23, 59, 59));
+        QTRY_COMPARE_WITH_TIMEOUT(panel.date(), QDate(2014, 3, 3), 10000);
+        QVERIFY(panel.time() < QTime(0, 1));
+        QVERIFY(panel.fieldTexts().contains(QStringLiteral("03/03/2014")));
+    }
+};
+
+QTEST_MAIN(tst_WebServerDataControl)
+#include "tst_WebServerDataControl.moc"
