@@ -7,12 +7,14 @@
 // hands the frame to its listeners. A stall is the longest gap between two turns of the
 // event loop.
 //
-// A second run does the same with the real lights, shutters and scenarios pages (RealPages.h).
+// A second run does the same with the real lights, shutters and scenarios pages (RealPages.h),
+// a third with the real thermoregulation page (ThermoregulationPage.h).
 //
 //   bench_bus_fanout [seconds] [frames per second]
 
 #include "PageRig.h"
 #include "RealPages.h"
+#include "ThermoregulationPage.h"
 
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/BaseDevice.h"
@@ -234,5 +236,6 @@ int main(int argc, char **argv)
     std::printf("%-34s %.2f ms (the frames' own work in one turn)\n", "longest delivery turn",
                 double(longestTick) / 1e6);
     runRealPages(seconds, rate);
+    runThermoregulationPage(seconds);
     return sink == -2 ? 1 : 0;
 }
