@@ -149,7 +149,7 @@ public Q_SLOTS:
     void scheduleSaveUserConfiguration();
     void saveUserConfiguration();
     void discoverIfNeeded();
-    void setTemporaryDevicesConfiguration(QString filePath);
+    void setTemporaryDevicesConfiguration(QString filePath) override;
     void onQuit();
     void startTimers();
     void stopTimers();
