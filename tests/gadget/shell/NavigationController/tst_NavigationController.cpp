@@ -2,6 +2,7 @@
 
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
+#include "devices/WebServerDevice.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "driver/Error.h"
 #include "gadget/controllers/ActuatorsController.h"
@@ -188,6 +189,8 @@ private Q_SLOTS:
     void contextMenuOnHomePage();
     void timersRestartAfterEveryIconClick_data();
     void timersRestartAfterEveryIconClick();
+    void gatewayDeviceFromTheGatewaysPage_data();
+    void gatewayDeviceFromTheGatewaysPage();
     void secondStartHandsOverAProject_data();
     void secondStartHandsOverAProject();
 
@@ -742,6 +745,32 @@ void tst_NavigationController::timersRestartAfterEveryIconClick()
     QVERIFY(controller->hideLabelsTimer()->isActive());
     QVERIFY(controller->backToHomeTimer()->isActive());
     controller->stopTimers();
+}
+
+void tst_NavigationController::gatewayDeviceFromTheGatewaysPage_data()
+{
+    QTest::addColumn<bool>("realPages");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a gateway") << true << 1 << true;
+    QTest::newRow("a gateway that the gadget does not show") << true << 2 << false;
+    QTest::newRow("a light is no gateway") << true << 3 << false;
+    QTest::newRow("no such device") << true << 999 << false;
+    QTest::newRow("seventh page is not the gateways page") << false << 1 << false;
+}
+
+void tst_NavigationController::gatewayDeviceFromTheGatewaysPage()
+{
+    QFETCH(bool, realPages);
+    QFETCH(int, id);
+    QFETCH(bool, found);
+    if (realPages)
+        NavigationController::setPageControllersFactory(nullptr);
+    NavigationController *controller = makeController(true, demoSource());
+    Devices::WebServerDevice *gateway = controller->webServerDevice(id);
+    QCOMPARE(gateway != nullptr, found);
+    if (gateway)
+        QCOMPARE(gateway->id(), id);
 }
 
 void tst_NavigationController::secondStartHandsOverAProject_data()
