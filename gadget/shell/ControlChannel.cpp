@@ -73,6 +73,12 @@ void ControlChannel::readCommand()
         } else if (line == "current") {
             const int page = m_window->navigationContainer()->navigationControl()->m_currentPageId;
             answer("current " + QByteArray::number(page));
+        } else if (line == "icons") {
+            QByteArray text("icons");
+            for (const Gadgets::Models::NavigationIcon &icon :
+                 m_window->navigationContainer()->navigationControl()->m_shownIcons)
+                text += ' ' + QByteArray::number(icon.m_id) + ':' + QByteArray::number(icon.state());
+            answer(text);
         } else if (line.startsWith("screenshot ")) {
             const QString path = QString::fromLocal8Bit(line.mid(11));
             QScreen *screen = m_window->screen();

@@ -16,6 +16,7 @@ class NavigationWindow;
  * painted, and reads one command per line:
  *   "page <id>"  offers a click on the home icon of that page (as the wheel does),
  *   "current"    answers "current <page id>",
+ *   "icons"      answers "icons" and "<id>:<state>" for every icon the wheel shows,
  *   "screenshot <file>"  writes a picture of the whole screen (PNG),
  *   "quit"       runs the navigation controller's quit.
  */

@@ -5,6 +5,7 @@
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "devices/UserDeviceSettings.h"
+#include "devices/WebServerDevice.h"
 #include "driver/OpenDriver.h"
 #include "gadget/controllers/ActuatorsController.h"
 #include "gadget/controllers/EnergyDevicesController.h"
@@ -343,14 +344,14 @@ BaseController *NavigationController::currentController() const
     return nullptr;
 }
 
-Devices::BaseDevice *NavigationController::webServerDevice(int id) const
+Devices::WebServerDevice *NavigationController::webServerDevice(int id) const
 {
     if (m_controllers.size() < 7)
         return nullptr;
     auto *gateways = qobject_cast<WebServersController *>(m_controllers.at(6));
     if (!gateways)
         return nullptr;
-    return gateways->getDeviceById(id);
+    return dynamic_cast<Devices::WebServerDevice *>(gateways->getDeviceById(id));
 }
 
 // ---- Fan-outs ----

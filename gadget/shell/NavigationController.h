@@ -22,6 +22,10 @@ class QAction;
 class QMenu;
 
 namespace Kelvora {
+namespace Devices {
+class WebServerDevice;
+}
+
 namespace Gadgets {
 class NavigationContainer;
 class SvgElement;
@@ -78,7 +82,7 @@ public:
     void initialize() override;
     int controlledPageId() const override;
     BaseController *currentController() const;
-    Devices::BaseDevice *webServerDevice(int id) const;
+    Devices::WebServerDevice *webServerDevice(int id) const;
     QList<BaseController *> controllers() const { return m_controllers; }
     QMap<int, int> pageIds() const { return m_pageIds; }
     QList<NavigationIcon> homeIcons() const { return m_icons; }
@@ -149,7 +153,7 @@ public Q_SLOTS:
     void scheduleSaveUserConfiguration();
     void saveUserConfiguration();
     void discoverIfNeeded();
-    void setTemporaryDevicesConfiguration(QString filePath);
+    void setTemporaryDevicesConfiguration(QString filePath) override;
     void onQuit();
     void startTimers();
     void stopTimers();

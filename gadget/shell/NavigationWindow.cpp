@@ -2,6 +2,7 @@
 
 #include "devices/GuiProperties.h"
 #include "gadget/shell/CarouselController.h"
+#include "gadget/shell/CommandLine.h"
 #include "gadget/shell/NavigationWindowController.h"
 #include "gadget/shell/ScaleRange_p.h"
 #include "gadget/shell/SceneSettings.h"
@@ -16,10 +17,11 @@
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/PathProvider.h"
+#include "utilities/SingleInstanceApplication.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWidget>
 #include <QScreen>
@@ -221,9 +223,11 @@ void NavigationWindow::handleRelease(void *consumer)
             if (control)
                 control->applyCustomScale();
     }
-    // In full screen the scale fills the screen; the size to keep is the one before it.
-    if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
-        properties->setDimension(isInFullScreenMode() ? m_scalePercentBeforeFullScreen : m_scalePercent);
+    // In full screen the scale fills the screen: it is never the gadget's size, and the
+    // size recorded (before full screen, or by the settings meanwhile) stays.
+    if (!isInFullScreenMode())
+        if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
+            properties->setDimension(m_scalePercent);
     BaseSceneWindow::handleRelease(consumer);
 }
 
@@ -472,20 +476,16 @@ void NavigationWindow::switchLayoutDirection(const QString &locale)
 
 void NavigationWindow::onAppStartRequest(QStringList arguments)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument.startsWith(QLatin1Char('/')))
-            continue;
-        if (!QFileInfo::exists(argument))
-            continue;
-        Devices::GuiProperties *properties = SceneSettings::guiProperties();
-        if (!properties)
-            continue;
-        const Devices::GuiProperties previous(*properties);
-        properties->setTempConfigFileName(argument);
-        if (m_navigationController)
-            m_navigationController->settingsChanged(previous);
-    }
+    // Only the gadget's own switch texts are switches: a second start hands its project
+    // paths over as absolute ones, which begin with "/" too. Relative ones belong to the
+    // working folder of the second start.
+    const auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(QCoreApplication::instance());
+    const QString workingDirectory = application ? application->requestWorkingDirectory() : QString();
+    const QString path = CommandLine::projectPathFromRequest(
+            arguments, workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
+    // The controller loads it when it is a valid project, and ignores it otherwise.
+    if (!path.isEmpty() && m_navigationController)
+        m_navigationController->setTemporaryDevicesConfiguration(path);
     showTo();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 namespace Kelvora {
 namespace Devices {
@@ -25,6 +26,9 @@ public:
     virtual void onContextMenuRequest(const QPoint &position) = 0;
     // The user's settings changed (a copy of the settings before the change).
     virtual void settingsChanged(const Devices::GuiProperties &previous) = 0;
+    // A project file handed over by a second start of the program (an absolute path):
+    // loaded as the temporary project when it is a valid one.
+    virtual void setTemporaryDevicesConfiguration(QString filePath) = 0;
 };
 
 } // namespace DeviceControl

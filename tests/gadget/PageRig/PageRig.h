@@ -76,6 +76,7 @@ public:
     void handleFullScreenExit() override { }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Kelvora::Devices::GuiProperties &) override { }
+    void setTemporaryDevicesConfiguration(QString) override { }
 
     Q_INVOKABLE void saveUserConfiguration() { ++m_saves; }
     Q_INVOKABLE void scheduleSaveUserConfiguration() { ++m_scheduledSaves; }

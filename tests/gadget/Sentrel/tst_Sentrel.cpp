@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 // Starts the Sentrel program as a user would (no-server mode, the demo project), drives
 // it through its control channel and quits it through the navigation controller.
 class tst_Sentrel : public QObject
@@ -74,10 +76,33 @@ void tst_Sentrel::startNavigateQuit()
     gadget.write("current\n");
     QVERIFY(readLine(gadget, &line, 10000));
     QCOMPARE(line, QByteArray("current 0"));
-    // The lights page's icon: entered when its page loads devices, else the wheel stays home.
+    // The lights page of the demo project: the wheel shows its lights, and the simulator
+    // that stands in for the bus reports their states (on or off instead of unknown).
     gadget.write("page -10\n");
     QVERIFY(readLine(gadget, &line, 10000));
-    QVERIFY2(line == "current -10" || line == "current 0", line.constData());
+    QCOMPARE(line, QByteArray("current -10"));
+    gadget.write("current\n");
+    QVERIFY(readLine(gadget, &line, 10000));
+    QCOMPARE(line, QByteArray("current -10"));
+    QList<QByteArray> icons;
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        gadget.write("icons\n");
+        QVERIFY(readLine(gadget, &line, 10000));
+        QVERIFY2(line.startsWith("icons"), line.constData());
+        icons = line.split(' ').mid(1);
+        const bool allKnown = !icons.isEmpty() && std::none_of(icons.cbegin(), icons.cend(), [](const QByteArray &icon) {
+            return icon.endsWith(":1"); // no status yet
+        });
+        if (allKnown)
+            break;
+        QVERIFY2(waiting.elapsed() < 30000, line.constData());
+        QTest::qWait(200);
+    }
+    // Kitchen ceiling, the project's first light, first: the sixteen lights of both gateways.
+    QVERIFY2(icons.first().startsWith("3:"), line.constData());
+    QCOMPARE(icons.size(), 16);
 
     QElapsedTimer quitting;
     quitting.start();
@@ -96,6 +121,12 @@ void tst_Sentrel::secondStartHandsOver()
     QVERIFY(readLine(first, &line, 60000));
     QCOMPARE(line, QByteArray("first-frame"));
 
+    first.write("page -10\n");
+    QVERIFY(readLine(first, &line, 10000));
+    QCOMPARE(line, QByteArray("current -10"));
+
+    // The second start passes its project on and ends; the running gadget loads it again,
+    // which brings it back to its home page.
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -105,6 +136,17 @@ void tst_Sentrel::secondStartHandsOver()
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(first.state() == QProcess::Running);
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        first.write("current\n");
+        QVERIFY(readLine(first, &line, 10000));
+        if (line == "current 0")
+            break;
+        QCOMPARE(line, QByteArray("current -10"));
+        QVERIFY2(waiting.elapsed() < 30000, "the handed project was not loaded");
+        QTest::qWait(200);
+    }
 
     first.write("quit\n");
     QVERIFY(first.waitForFinished(30000));

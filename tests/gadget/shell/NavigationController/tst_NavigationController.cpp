@@ -2,6 +2,7 @@
 
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
+#include "devices/WebServerDevice.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "driver/Error.h"
 #include "gadget/controllers/ActuatorsController.h"
@@ -33,6 +34,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Kelvora;
 using Kelvora::DeviceControl::MessageBoxes;
@@ -184,6 +187,12 @@ private Q_SLOTS:
     void failingDynamicGatewayRediscovered();
     void driversGoBeforePages();
     void contextMenuOnHomePage();
+    void timersRestartAfterEveryIconClick_data();
+    void timersRestartAfterEveryIconClick();
+    void gatewayDeviceFromTheGatewaysPage_data();
+    void gatewayDeviceFromTheGatewaysPage();
+    void secondStartHandsOverAProject_data();
+    void secondStartHandsOverAProject();
 
 private:
     NavigationController *makeController(bool noServer, const QString &project = QString());
@@ -704,6 +713,107 @@ void tst_NavigationController::contextMenuOnHomePage()
     QCOMPARE(controller->m_shown,
              (QStringList{"Always on top", "Refresh all items", "Refresh current item (hidden)", "Full screen mode", "-",
                           "Hide main window", "Quit application"}));
+}
+
+void tst_NavigationController::timersRestartAfterEveryIconClick_data()
+{
+    QTest::addColumn<int>("page");
+    // The lights page takes a click on a light; the gateways page shows its gateway's
+    // panel but leaves the click to the pages after it.
+    QTest::newRow("lights") << -10;
+    QTest::newRow("gateways") << -70;
+}
+
+void tst_NavigationController::timersRestartAfterEveryIconClick()
+{
+    QFETCH(int, page);
+    NavigationController::setPageControllersFactory(nullptr);
+    NavigationController *controller = makeController(true, demoSource());
+    Settings::guiProperties()->setHideLabelsTimeout(300);
+    Settings::guiProperties()->setGoHomepageTimeout(600);
+    Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+    const QList<NavigationIcon> home = controller->homeIcons();
+    const auto entry = std::find_if(home.cbegin(), home.cend(), [page](const NavigationIcon &i) { return i.m_id == page; });
+    QVERIFY(entry != home.cend());
+    QVERIFY(home.size() >= 2);
+    controller->onNavigationIconClicked(*entry, 0, false);
+    QCOMPARE(wheel->m_currentPageId, page);
+    QVERIFY(!wheel->m_shownIcons.isEmpty());
+    controller->stopTimers();
+    controller->onNavigationIconClicked(wheel->m_shownIcons.first(), 0, false);
+    QCOMPARE(wheel->m_currentPageId, page);
+    QVERIFY(controller->hideLabelsTimer()->isActive());
+    QVERIFY(controller->backToHomeTimer()->isActive());
+    controller->stopTimers();
+}
+
+void tst_NavigationController::gatewayDeviceFromTheGatewaysPage_data()
+{
+    QTest::addColumn<bool>("realPages");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a gateway") << true << 1 << true;
+    QTest::newRow("a gateway that the gadget does not show") << true << 2 << false;
+    QTest::newRow("a light is no gateway") << true << 3 << false;
+    QTest::newRow("no such device") << true << 999 << false;
+    QTest::newRow("seventh page is not the gateways page") << false << 1 << false;
+}
+
+void tst_NavigationController::gatewayDeviceFromTheGatewaysPage()
+{
+    QFETCH(bool, realPages);
+    QFETCH(int, id);
+    QFETCH(bool, found);
+    if (realPages)
+        NavigationController::setPageControllersFactory(nullptr);
+    NavigationController *controller = makeController(true, demoSource());
+    Devices::WebServerDevice *gateway = controller->webServerDevice(id);
+    QCOMPARE(gateway != nullptr, found);
+    if (gateway)
+        QCOMPARE(gateway->id(), id);
+}
+
+void tst_NavigationController::secondStartHandsOverAProject_data()
+{
+    QTest::addColumn<QString>("content"); // empty: the demo project
+    QTest::addColumn<bool>("switchOnly");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("valid project") << QString() << false << true;
+    QTest::newRow("broken project") << QStringLiteral("<installation><broken") << false << false;
+    QTest::newRow("switch only") << QString() << true << false;
+}
+
+void tst_NavigationController::secondStartHandsOverAProject()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, switchOnly);
+    QFETCH(bool, loaded);
+    m_deviceCounts[0] = 1;
+    makeController(true, demoSource());
+    const QString before = Settings::guiProperties()->tempConfigFileName();
+    // An absolute path with spaces and letters of other scripts, as a second start sends it.
+    const QString folder = Utilities::PathProvider::rootPath() + QStringLiteral("/Maison d'été");
+    QVERIFY(QDir().mkpath(folder));
+    const QString project = folder + QStringLiteral("/projet à Zürich ✓.sxprj");
+    if (content.isEmpty()) {
+        QVERIFY(QFile::copy(demoSource(), project));
+    } else {
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+    m_log.clear();
+    QStringList arguments { QStringLiteral("/usr/bin/Sentrel"), QStringLiteral("/noserver") };
+    if (!switchOnly)
+        arguments << project;
+    m_window->onAppStartRequest(arguments);
+    QTRY_VERIFY(!Settings::isReloadInProgress());
+    QCOMPARE(Settings::guiProperties()->tempConfigFileName(), loaded ? project : before);
+    // A loaded project asks every page for the state of its devices again.
+    QCOMPARE(m_log.contains(QStringLiteral("-10 status -1")), loaded);
+    if (loaded)
+        QTRY_VERIFY(m_controller->allServersFound());
+    QVERIFY(m_window->isVisible());
 }
 
 QTEST_MAIN(tst_NavigationController)

@@ -18,6 +18,7 @@
 #include "utilities/Localization/LanguageSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -95,10 +96,12 @@ public:
     void handleFullScreenExit() override { ++fullScreenExits; }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Devices::GuiProperties &previous) override { changes.append(previous); }
+    void setTemporaryDevicesConfiguration(QString filePath) override { projects.append(filePath); }
     int initialized = 0;
     int retranslated = 0;
     int fullScreenExits = 0;
     QList<Devices::GuiProperties> changes;
+    QStringList projects;
 };
 
 } // namespace
@@ -114,8 +117,10 @@ private Q_SLOTS:
     void buildsAndDrivesItsController();
     void scaleRangeFromTheWheel();
     void fullScreenTwiceRestoresEverything();
+    void fullScreenNeverRecordsItsScale();
     void layoutDirection_data();
     void layoutDirection();
+    void secondStart_data();
     void secondStart();
     void carouselResizeIsRelativeToThePress();
     void themeChangeOfSameSizeDoesNotRescale();
@@ -239,6 +244,36 @@ void tst_NavigationWindow::fullScreenTwiceRestoresEverything()
     }
 }
 
+void tst_NavigationWindow::fullScreenNeverRecordsItsScale()
+{
+    auto release = [this] { static_cast<DeviceControl::BaseSceneWindow *>(m_window.get())->handleRelease(nullptr); };
+    m_window->showTo();
+    m_window->setScale(40, true);
+    release();
+    QCOMPARE(m_properties->dimension(), 40);
+    m_window->setIsInFullScreenMode(true);
+    QVERIFY(m_window->scalePercent() != 40);
+    release();
+    QCOMPARE(m_properties->dimension(), 40);
+    // A carousel resize in full screen ends with a release too.
+    DeviceControl::Controllers::CarouselController *c = m_window->carouselController();
+    Gadgets::SvgControlObject control(QStringLiteral("dataWindow"));
+    c->showCarousel({ &control }, 0.5);
+    m_window->onCarouselControlResizeRequest(1.2, Devices::ConfigPage::PageTypeEnergy);
+    release();
+    QCOMPARE(m_properties->dimension(), 40);
+    c->hideCarousel();
+    // A size that the settings record meanwhile is kept as well.
+    m_properties->setDimension(55);
+    release();
+    QCOMPARE(m_properties->dimension(), 55);
+    m_window->setIsInFullScreenMode(false);
+    QCOMPARE(m_window->scalePercent(), 40);
+    m_window->setScale(35, true);
+    release();
+    QCOMPARE(m_properties->dimension(), 35);
+}
+
 void tst_NavigationWindow::layoutDirection_data()
 {
     QTest::addColumn<QString>("locale");
@@ -261,26 +296,59 @@ void tst_NavigationWindow::layoutDirection()
     NavigationWindow::setTranslationsLoader(nullptr);
 }
 
+void tst_NavigationWindow::secondStart_data()
+{
+    // "@" stands for the test's folder, which holds the files "house.sxprj",
+    // "Maison d'été/projet à Zürich ✓.sxprj", "noserver" and the folder "project".
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("handed");
+    const QString unusual = QStringLiteral("@/Maison d'été/projet à Zürich ✓.sxprj");
+    QTest::newRow("switches only") << QStringList { QStringLiteral("/noserver"), QStringLiteral("/NoServer") }
+                                   << QStringList();
+    QTest::newRow("absolute path") << QStringList { QStringLiteral("/noserver"), QStringLiteral("@/house.sxprj") }
+                                   << QStringList { QStringLiteral("@/house.sxprj") };
+    QTest::newRow("absolute path with spaces and other scripts") << QStringList { unusual }
+                                                                 << QStringList { unusual };
+    QTest::newRow("a file named like a switch") << QStringList { QStringLiteral("@/noserver") }
+                                                << QStringList { QStringLiteral("@/noserver") };
+    QTest::newRow("relative to the working folder") << QStringList { QStringLiteral("house.sxprj") }
+                                                    << QStringList { QStringLiteral("@/house.sxprj") };
+    QTest::newRow("the last existing file wins")
+            << QStringList { unusual, QStringLiteral("@/house.sxprj"), QStringLiteral("@/missing.sxprj") }
+            << QStringList { QStringLiteral("@/house.sxprj") };
+    QTest::newRow("folders and missing files") << QStringList { QStringLiteral("@/project"), QStringLiteral("project"),
+                                                                QStringLiteral("missing.sxprj") }
+                                               << QStringList();
+}
+
 void tst_NavigationWindow::secondStart()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, handed);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("project")));
+    const QDir folder(dir.path());
+    QVERIFY(folder.mkpath(QStringLiteral("project")));
+    QVERIFY(folder.mkpath(QStringLiteral("Maison d'été")));
+    for (const QString &name : { QStringLiteral("house.sxprj"), QStringLiteral("Maison d'été/projet à Zürich ✓.sxprj"),
+                                 QStringLiteral("noserver") }) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(dir.path());
     m_properties->setTempConfigFileName(QStringLiteral("before"));
+    arguments.replaceInStrings(QStringLiteral("@"), dir.path());
+    handed.replaceInStrings(QStringLiteral("@"), dir.path());
 
-    m_window->onAppStartRequest({ QStringLiteral("Sentrel"), QStringLiteral("/noserver"), dir.path(),
-                                  QStringLiteral("missing.sxprj") });
-    QVERIFY(m_window->isVisible());
+    m_window->onAppStartRequest(QStringList { QStringLiteral("/usr/bin/Sentrel") } + arguments);
+    QDir::setCurrent(previousFolder);
+    // The path goes to the controller, which checks and loads it; the window itself
+    // changes no settings. The running gadget comes to the front in every case.
+    QCOMPARE(m_controller->projects, handed);
     QCOMPARE(m_controller->changes.size(), 0);
     QCOMPARE(m_properties->tempConfigFileName(), QStringLiteral("before"));
-
-    m_window->onAppStartRequest({ QStringLiteral("Sentrel"), QStringLiteral("project") });
-    QCOMPARE(m_controller->changes.size(), 1);
-    QCOMPARE(m_controller->changes.at(0).tempConfigFileName(), QStringLiteral("before"));
-    QCOMPARE(m_properties->tempConfigFileName(), QStringLiteral("project"));
-    QDir::setCurrent(previousFolder);
+    QVERIFY(m_window->isVisible());
 }
 
 void tst_NavigationWindow::carouselResizeIsRelativeToThePress()

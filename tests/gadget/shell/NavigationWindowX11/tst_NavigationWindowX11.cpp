@@ -38,6 +38,7 @@ public:
     void handleFullScreenExit() override { }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Devices::GuiProperties &) override { }
+    void setTemporaryDevicesConfiguration(QString) override { }
 };
 
 bool shapeContains(const QList<QRect> &rects, const QPoint &p)
