@@ -14,6 +14,12 @@
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 
+#include "devices/Serialization/XmlSerializer.h"
+
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
 #include <memory>
 
 namespace BenchProject {
@@ -91,6 +97,20 @@ inline std::unique_ptr<Kelvora::Devices::Configuration> generate()
         }
     }
     return c;
+}
+
+// Generates the project and writes it to path, printing its size; null (after saying so)
+// when it cannot be written.
+inline std::unique_ptr<Kelvora::Devices::Configuration> writeProject(const QString &path, QTextStream &out)
+{
+    std::unique_ptr<Kelvora::Devices::Configuration> generated = generate();
+    if (!Kelvora::Devices::Serialization::XmlSerializer::write(generated.get(), path)) {
+        out << "could not write " << path << Qt::endl;
+        return nullptr;
+    }
+    out << "project: " << generated->devicesCount() - GATEWAYS << " devices, " << GATEWAYS
+        << " gateways, " << QFile(path).size() / 1024 << " KiB" << Qt::endl;
+    return generated;
 }
 
 } // namespace BenchProject

@@ -29,8 +29,6 @@
 #include <memory>
 
 using namespace Kelvora::Devices;
-using BenchProject::GATEWAYS;
-using BenchProject::generate;
 using namespace Kelvora::Configurator;
 
 namespace {
@@ -81,15 +79,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.sxprj"));
-    {
-        const std::unique_ptr<Configuration> generated = generate();
-        if (!Serialization::XmlSerializer::write(generated.get(), path)) {
-            out << "could not write " << path << Qt::endl;
-            return 1;
-        }
-        out << "project: " << generated->devicesCount() - GATEWAYS << " devices, " << GATEWAYS
-            << " gateways, " << QFile(path).size() / 1024 << " KiB" << Qt::endl;
-    }
+    if (!BenchProject::writeProject(path, out))
+        return 1;
 
     double floor = -1;
     for (int i = 0; i < 5; ++i) {

@@ -21,8 +21,6 @@
 #include <memory>
 
 using namespace Kelvora::Devices;
-using BenchProject::GATEWAYS;
-using BenchProject::generate;
 
 namespace {
 
@@ -51,13 +49,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.sxprj"));
 
-    const std::unique_ptr<Configuration> generated = generate();
-    if (!Serialization::XmlSerializer::write(generated.get(), path)) {
-        out << "could not write " << path << Qt::endl;
+    const std::unique_ptr<Configuration> generated = BenchProject::writeProject(path, out);
+    if (!generated)
         return 1;
-    }
-    out << "project: " << generated->devicesCount() - GATEWAYS << " devices, " << GATEWAYS
-        << " gateways, " << QFile(path).size() / 1024 << " KiB" << Qt::endl;
 
     const double floor = best([&] {
         QFile file(path);
