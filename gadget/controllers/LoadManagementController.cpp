@@ -85,6 +85,7 @@ LoadManagementController::LoadManagementController(NavigationWindow *window)
     , m_selectedDeviceId(0)
     , m_isPageActive(false)
     , m_autoUpdateRestartInterval(AUTO_UPDATE_RESTART_INTERVAL_MS)
+    , m_wheel(m_navigationControl)
 {
     m_commandControl = new CommandControl(renderer(ThemeProvider::COMMAND_CONTROL),
                                           m_navigationControl ? m_navigationControl->m_center : QPointF(), nullptr);
@@ -95,8 +96,8 @@ LoadManagementController::LoadManagementController(NavigationWindow *window)
 LoadManagementController::~LoadManagementController()
 {
     clearAutoUpdateRestarts();
-    if (m_navigationControl && m_navigationControl->m_commandControl1 == m_commandControl)
-        m_navigationControl->clearCommandControls();
+    if (m_wheel && m_wheel->m_commandControl1 == m_commandControl)
+        m_wheel->clearCommandControls();
     delete m_commandControl;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPointer>
 
 class QTimer;
 
@@ -15,6 +16,7 @@ class LoadDevice;
 }
 namespace Gadgets {
 class LoadManagementDataControl;
+class NavigationControl;
 class SvgWindowFrame;
 } // namespace Gadgets
 
@@ -143,6 +145,8 @@ private:
     // The start left for when the interval is over, per load.
     QMap<int, QTimer *> m_pendingRestarts;
     int m_autoUpdateRestartInterval;
+    // The wheel, watched: it may go before the page does.
+    QPointer<Gadgets::NavigationControl> m_wheel;
 };
 
 } // namespace Controllers
