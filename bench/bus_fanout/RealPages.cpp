@@ -1,5 +1,6 @@
 #include "RealPages.h"
 
+#include "FanoutSupport.h"
 #include "PageRig.h"
 
 #include "devices/ActuatorDeviceProperties.h"
@@ -28,6 +29,7 @@ using Kelvora::DeviceControl::Controllers::ActuatorsController;
 using Kelvora::DeviceControl::Controllers::BaseController;
 using Kelvora::DeviceControl::Controllers::MotorsController;
 using Kelvora::DeviceControl::Controllers::ScenariosController;
+using namespace FanoutSupport;
 
 namespace {
 
@@ -67,29 +69,13 @@ Devices::DeviceAddress addressOf(int k)
     return Devices::DeviceAddress(10 + k / 90, 10 + k % 90, 3, -1, 0);
 }
 
-QString whereOf(int k)
-{
-    return QString::number(10 + k / 90) + QString::number(10 + k % 90);
-}
-
-qint64 percentile(std::vector<qint64> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
 } // namespace
 
 void runRealPages(double seconds, double rate)
 {
     PageRig::Rig rig;
     auto project = std::make_unique<Devices::Configuration>(true);
-    const int gateway = project->addDevice(Devices::WebServerDeviceProperties(
-            -1, Devices::DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Gateway")));
+    const int gateway = addGateway(*project);
     for (int k = 0; k < DEVICES_PER_PAGE; ++k) {
         project->addDevice(gateway, new Devices::ActuatorDeviceProperties(
                                             -1, Devices::DeviceTypeDimmer10, addressOf(k),
@@ -127,41 +113,17 @@ void runRealPages(double seconds, double rate)
     s_latencies.clear();
     s_latencies.reserve(size_t(total));
     s_clock.start();
-    int sent = 0;
-    qint64 lastTick = -1;
-    qint64 longestStall = 0;
-    QEventLoop loop;
-    QTimer ticker;
-    ticker.setInterval(0);
-    const qint64 start = s_clock.nsecsElapsed();
-    const double periodNs = 1e9 / rate;
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        const qint64 now = s_clock.nsecsElapsed();
-        if (lastTick >= 0)
-            longestStall = std::max(longestStall, now - lastTick);
-        while (sent < total && start + qint64(sent * periodNs) <= s_clock.nsecsElapsed()) {
-            s_due = start + qint64(sent * periodNs);
-            const int k = (sent * 7919) % DEVICES_PER_PAGE;
-            // Lighting and automation frames in turn: on, off, up, stop.
-            const QString text = sent % 2 == 0
-                    ? QStringLiteral("*1*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k))
-                    : QStringLiteral("*2*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k));
-            rig.driver(1)->inject(text, true);
-            ++sent;
-        }
-        lastTick = s_clock.nsecsElapsed();
-        if (sent >= total)
-            loop.quit();
+    const qint64 longestStall = injectPaced(s_clock, s_due, total, rate, [&](int sent) {
+        const int k = (sent * 7919) % DEVICES_PER_PAGE;
+        // Lighting and automation frames in turn: on, off, up, stop.
+        const QString text = sent % 2 == 0
+                ? QStringLiteral("*1*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k))
+                : QStringLiteral("*2*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k));
+        rig.driver(1)->inject(text, true);
     });
-    ticker.start();
-    loop.exec();
-    ticker.stop();
-    s_due = 0;
 
     std::printf("real pages: %d lights, %d shutters, %d scenarios, %d frames at %.0f/s over %.1f s\n",
                 DEVICES_PER_PAGE, DEVICES_PER_PAGE, DEVICES_PER_PAGE, total, rate, seconds);
-    std::printf("%-34s n=%zu  median %8.1f us  p99 %8.1f us  max %8.1f us\n", "frame to icon redrawn",
-                s_latencies.size(), double(percentile(s_latencies, 0.5)) / 1000.0,
-                double(percentile(s_latencies, 0.99)) / 1000.0, double(percentile(s_latencies, 1.0)) / 1000.0);
+    report("frame to icon redrawn", s_latencies);
     std::printf("%-34s %.2f ms\n", "longest event-loop stall", double(longestStall) / 1e6);
 }

@@ -1,5 +1,6 @@
 #include "ThermoregulationPage.h"
 
+#include "FanoutSupport.h"
 #include "PageRig.h"
 
 #include "devices/Configuration.h"
@@ -23,6 +24,7 @@ using namespace Kelvora;
 using Kelvora::DeviceControl::Controllers::BaseController;
 using Kelvora::DeviceControl::Controllers::ThermoregulationController;
 using Kelvora::QuorinDriver::Address;
+using namespace FanoutSupport;
 
 namespace {
 
@@ -45,15 +47,6 @@ public:
     }
 };
 
-qint64 percentile(std::vector<qint64> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
 // A temperature in the frame's four-digit field (tenths, 1000 added below zero).
 QString temperatureField(int tenths)
 {
@@ -66,9 +59,7 @@ void runThermoregulationPage(double seconds)
 {
     PageRig::Rig rig;
     auto project = std::make_unique<Devices::Configuration>(true);
-    const int gateway = project->addDevice(Devices::WebServerDeviceProperties(
-            -1, Devices::DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Gateway")));
+    const int gateway = addGateway(*project);
     QStringList wheres;
     for (int zone = 1; zone <= ZONES; ++zone) {
         const Devices::DeviceAddress zoneAddress(0, zone, -1, -1, 0);
@@ -103,39 +94,15 @@ void runThermoregulationPage(double seconds)
     s_latencies.clear();
     s_latencies.reserve(size_t(total));
     s_clock.start();
-    int sent = 0;
-    qint64 lastTick = -1;
-    qint64 longestStall = 0;
-    QEventLoop loop;
-    QTimer ticker;
-    ticker.setInterval(0);
-    const qint64 start = s_clock.nsecsElapsed();
-    const double periodNs = 1e9 / rate;
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        const qint64 now = s_clock.nsecsElapsed();
-        if (lastTick >= 0)
-            longestStall = std::max(longestStall, now - lastTick);
-        while (sent < total && start + qint64(sent * periodNs) <= s_clock.nsecsElapsed()) {
-            s_due = start + qint64(sent * periodNs);
-            const QString &where = wheres.at(sent % wheres.size());
-            const int tenths = 150 + (sent * 37) % 120 - (sent % 13 == 0 ? 200 : 0);
-            rig.driver(1)->inject(QStringLiteral("*#4*%1*0*%2##").arg(where, temperatureField(tenths)), true);
-            ++sent;
-        }
-        lastTick = s_clock.nsecsElapsed();
-        if (sent >= total)
-            loop.quit();
+    const qint64 longestStall = injectPaced(s_clock, s_due, total, rate, [&](int sent) {
+        const QString &where = wheres.at(sent % wheres.size());
+        const int tenths = 150 + (sent * 37) % 120 - (sent % 13 == 0 ? 200 : 0);
+        rig.driver(1)->inject(QStringLiteral("*#4*%1*0*%2##").arg(where, temperatureField(tenths)), true);
     });
-    ticker.start();
-    loop.exec();
-    ticker.stop();
-    s_due = 0;
     rig.detach(&page);
 
     std::printf("thermoregulation page: %d zones x %d probes, %d frames at %.0f/s over %.1f s\n", ZONES,
                 PROBES_PER_ZONE, total, rate, seconds);
-    std::printf("%-34s n=%zu  median %8.1f us  p99 %8.1f us  max %8.1f us\n", "frame to icon redrawn",
-                s_latencies.size(), double(percentile(s_latencies, 0.5)) / 1000.0,
-                double(percentile(s_latencies, 0.99)) / 1000.0, double(percentile(s_latencies, 1.0)) / 1000.0);
+    report("frame to icon redrawn", s_latencies);
     std::printf("%-34s %.2f ms\n", "longest event-loop stall", double(longestStall) / 1e6);
 }

@@ -12,6 +12,7 @@
 //
 //   bench_bus_fanout [seconds] [frames per second]
 
+#include "FanoutSupport.h"
 #include "PageRig.h"
 #include "RealPages.h"
 #include "ThermoregulationPage.h"
@@ -43,6 +44,7 @@ using namespace Kelvora;
 using Kelvora::DeviceControl::Controllers::BaseController;
 using Kelvora::Devices::BaseDevice;
 using Kelvora::QuorinDriver::Address;
+using namespace FanoutSupport;
 
 namespace {
 
@@ -110,27 +112,6 @@ public:
     QHash<int, bool> m_on;
 };
 
-QString whereOf(int k)
-{
-    return QString::number(10 + k / 90) + QString::number(10 + k % 90);
-}
-
-qint64 percentile(std::vector<qint64> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-void report(const char *name, const std::vector<qint64> &ns)
-{
-    std::printf("%-34s n=%zu  median %8.1f us  p99 %8.1f us  max %8.1f us\n", name, ns.size(),
-                double(percentile(ns, 0.5)) / 1000.0, double(percentile(ns, 0.99)) / 1000.0,
-                double(percentile(ns, 1.0)) / 1000.0);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -149,9 +130,7 @@ int main(int argc, char **argv)
 
     PageRig::Rig rig;
     auto project = std::make_unique<Devices::Configuration>(true);
-    const int gateway = project->addDevice(Devices::WebServerDeviceProperties(
-            -1, Devices::DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Gateway")));
+    const int gateway = addGateway(*project);
     // The rig's gateway 1 is this project's gateway.
     QList<int> ids;
     QStringList wheres;

@@ -1,4 +1,5 @@
 #include "gadget/controllers/ActuatorsController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/ActuatorDevice.h"
 #include "devices/Configuration.h"
@@ -45,10 +46,7 @@ ActuatorsController::ActuatorsController(NavigationWindow *window)
     , m_selectedDeviceId(0)
     , m_wheel(m_navigationControl)
 {
-    m_commandControl = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
-                                          m_navigationControl ? m_navigationControl->m_center : QPointF(),
-                                          nullptr);
-    m_commandControl->setAutoArrangeButtons(true);
+    m_commandControl = PageControllerHelpers::createCommandControl(m_navigationControl);
     connect(m_commandControl, &CommandControl::elementClick, this,
             &ActuatorsController::onCommandElementClick);
     if (m_navigationControl && m_navigationControl->m_labels)
@@ -58,9 +56,7 @@ ActuatorsController::ActuatorsController(NavigationWindow *window)
 
 ActuatorsController::~ActuatorsController()
 {
-    if (m_wheel && m_wheel->m_commandControl1 == m_commandControl)
-        m_wheel->clearCommandControls();
-    delete m_commandControl;
+    PageControllerHelpers::releaseCommandControl(m_wheel, m_commandControl);
 }
 
 int ActuatorsController::controlledPageId() const
@@ -87,15 +83,8 @@ int ActuatorsController::loadDevices(const Devices::Configuration *configuration
 {
     clearDevices();
     m_selectedDeviceId = 0;
-    if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilyLights)
-                continue;
-            auto *device = new ActuatorDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
-    }
+    if (configuration)
+        PageControllerHelpers::appendDevicesOfFamily<ActuatorDevice>(m_devices, *configuration, Devices::DeviceFamilyLights);
     updateNavigationIcons();
     return m_devices.size();
 }
@@ -140,15 +129,8 @@ bool ActuatorsController::handleNavigationIconClicked(const NavigationIcon &icon
     if (!wheel)
         return false;
     if (wheel->m_currentPageId == 0 && icon.m_id == controlledPageId()) {
-        wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-        wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::LIGHTS_SYSTEM), QString());
-        wheel->setCurrentPageId(controlledPageId());
-        if (wheel->m_labels) {
-            wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-            wheel->m_labels->setCanEditLabels(true);
-        }
-        if (m_window && m_window->mainControl())
-            m_window->mainControl()->setElementsSuffix(ThemeProvider::LIGHTS);
+        PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                        ThemeProvider::LIGHTS_SYSTEM, controlledPageId(), ThemeProvider::LIGHTS);
         updateSliders(-1);
         return true;
     }
@@ -157,17 +139,14 @@ bool ActuatorsController::handleNavigationIconClicked(const NavigationIcon &icon
     if (!isCurrentPage() || indexOfIcon(icon.m_id) < 0)
         return false;
     if (icon.m_id == m_selectedDeviceId && wheel->m_commandControl1) {
-        wheel->clearCommandControls();
-        wheel->showLabels();
+        PageControllerHelpers::closeCommandControl(wheel);
         m_selectedDeviceId = 0;
         updateSliders(-1);
         return true;
     }
     if (!getDeviceById(icon.m_id))
         return true;
-    m_commandControl->setActiveButtons(buttons(), wheel->getSegmentCenter(segment));
-    wheel->setCommandControl1(m_commandControl, segment);
-    wheel->setSelectedIcon(icon, false);
+    PageControllerHelpers::openCommandControl(wheel, m_commandControl, buttons(), icon, segment);
     m_selectedDeviceId = icon.m_id;
     updateSliders(segment);
     return true;

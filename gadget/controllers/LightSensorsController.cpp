@@ -1,4 +1,5 @@
 #include "gadget/controllers/LightSensorsController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/LightSensorDevice.h"
@@ -81,16 +82,12 @@ int LightSensorsController::loadDevices(const Devices::Configuration *configurat
 {
     clearDevices();
     if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilySensors)
-                continue;
-            if (record->m_deviceType != Devices::DeviceTypeLightSensor
-                && record->m_deviceType != Devices::DeviceTypePresenceLightSensor)
-                continue;
-            auto *device = new LightSensorDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
+        PageControllerHelpers::appendDevices<LightSensorDevice>(
+                m_devices, *configuration, [](const Devices::BaseDeviceProperties &record) {
+                    return record.deviceFamily() == Devices::DeviceFamilySensors
+                            && (record.m_deviceType == Devices::DeviceTypeLightSensor
+                                || record.m_deviceType == Devices::DeviceTypePresenceLightSensor);
+                });
     }
     updateNavigationIcons();
     return m_devices.size();
@@ -112,15 +109,8 @@ bool LightSensorsController::handleNavigationIconClicked(const NavigationIcon &i
     Gadgets::NavigationControl *wheel = m_navigationControl;
     if (!wheel || wheel->m_currentPageId != 0 || icon.m_id != controlledPageId())
         return false;
-    wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-    wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::LIGHT_SENSOR_SYSTEM), QString());
-    wheel->setCurrentPageId(controlledPageId());
-    if (wheel->m_labels) {
-        wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-        wheel->m_labels->setCanEditLabels(true);
-    }
-    if (m_window && m_window->mainControl())
-        m_window->mainControl()->setElementsSuffix(ThemeProvider::LIGHT_SENSOR);
+    PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                    ThemeProvider::LIGHT_SENSOR_SYSTEM, controlledPageId(), ThemeProvider::LIGHT_SENSOR);
     return true;
 }
 

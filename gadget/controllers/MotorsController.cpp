@@ -1,4 +1,5 @@
 #include "gadget/controllers/MotorsController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/ShutterDevice.h"
@@ -48,18 +49,13 @@ MotorsController::MotorsController(NavigationWindow *window)
     , m_selectedDeviceId(0)
     , m_wheel(m_navigationControl)
 {
-    m_commandControl = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
-                                          m_navigationControl ? m_navigationControl->m_center : QPointF(),
-                                          nullptr);
-    m_commandControl->setAutoArrangeButtons(true);
+    m_commandControl = PageControllerHelpers::createCommandControl(m_navigationControl);
     connect(m_commandControl, &CommandControl::elementClick, this, &MotorsController::onMotorElementClick);
 }
 
 MotorsController::~MotorsController()
 {
-    if (m_wheel && m_wheel->m_commandControl1 == m_commandControl)
-        m_wheel->clearCommandControls();
-    delete m_commandControl;
+    PageControllerHelpers::releaseCommandControl(m_wheel, m_commandControl);
 }
 
 int MotorsController::controlledPageId() const
@@ -98,15 +94,8 @@ int MotorsController::loadDevices(const Devices::Configuration *configuration)
 {
     clearDevices();
     m_selectedDeviceId = 0;
-    if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilyShutters)
-                continue;
-            auto *device = new ShutterDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
-    }
+    if (configuration)
+        PageControllerHelpers::appendDevicesOfFamily<ShutterDevice>(m_devices, *configuration, Devices::DeviceFamilyShutters);
     updateNavigationIcons();
     return m_devices.size();
 }
@@ -154,15 +143,8 @@ bool MotorsController::handleNavigationIconClicked(const NavigationIcon &icon, i
     if (!wheel)
         return false;
     if (wheel->m_currentPageId == 0 && icon.m_id == controlledPageId()) {
-        wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-        wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::AUTOMATION_SYSTEM), QString());
-        wheel->setCurrentPageId(controlledPageId());
-        if (wheel->m_labels) {
-            wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-            wheel->m_labels->setCanEditLabels(true);
-        }
-        if (m_window && m_window->mainControl())
-            m_window->mainControl()->setElementsSuffix(ThemeProvider::AUTOMATION);
+        PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                        ThemeProvider::AUTOMATION_SYSTEM, controlledPageId(), ThemeProvider::AUTOMATION);
         return true;
     }
     // Icon ids are device ids, which other pages use too: only a click on the wheel
@@ -170,8 +152,7 @@ bool MotorsController::handleNavigationIconClicked(const NavigationIcon &icon, i
     if (!isCurrentPage() || indexOfIcon(icon.m_id) < 0)
         return false;
     if (icon.m_id == m_selectedDeviceId && wheel->m_commandControl1) {
-        wheel->clearCommandControls();
-        wheel->showLabels();
+        PageControllerHelpers::closeCommandControl(wheel);
         m_selectedDeviceId = 0;
         return true;
     }
@@ -180,9 +161,7 @@ bool MotorsController::handleNavigationIconClicked(const NavigationIcon &icon, i
         return true;
     QList<CommandControl::ButtonData> buttons;
     getButtonsForDevice(buttons, device);
-    m_commandControl->setActiveButtons(buttons, wheel->getSegmentCenter(segment));
-    wheel->setCommandControl1(m_commandControl, segment);
-    wheel->setSelectedIcon(icon, false);
+    PageControllerHelpers::openCommandControl(wheel, m_commandControl, buttons, icon, segment);
     m_selectedDeviceId = icon.m_id;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "gadget/controllers/PresenceSensorsController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/PresenceSensorDevice.h"
@@ -70,16 +71,12 @@ int PresenceSensorsController::loadDevices(const Devices::Configuration *configu
     m_presenceTimes.clear();
     m_presenceTimer.stop();
     if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilySensors)
-                continue;
-            if (record->m_deviceType != Devices::DeviceTypePresenceSensor
-                && record->m_deviceType != Devices::DeviceTypePresenceLightSensor)
-                continue;
-            auto *device = new PresenceSensorDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
+        PageControllerHelpers::appendDevices<PresenceSensorDevice>(
+                m_devices, *configuration, [](const Devices::BaseDeviceProperties &record) {
+                    return record.deviceFamily() == Devices::DeviceFamilySensors
+                            && (record.m_deviceType == Devices::DeviceTypePresenceSensor
+                                || record.m_deviceType == Devices::DeviceTypePresenceLightSensor);
+                });
     }
     updateNavigationIcons();
     return m_devices.size();
@@ -101,15 +98,8 @@ bool PresenceSensorsController::handleNavigationIconClicked(const NavigationIcon
     Gadgets::NavigationControl *wheel = m_navigationControl;
     if (!wheel || wheel->m_currentPageId != 0 || icon.m_id != controlledPageId())
         return false;
-    wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-    wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::PRESENCE_SYSTEM), QString());
-    wheel->setCurrentPageId(controlledPageId());
-    if (wheel->m_labels) {
-        wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-        wheel->m_labels->setCanEditLabels(true);
-    }
-    if (m_window && m_window->mainControl())
-        m_window->mainControl()->setElementsSuffix(ThemeProvider::PRESENCE);
+    PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                    ThemeProvider::PRESENCE_SYSTEM, controlledPageId(), ThemeProvider::PRESENCE);
     return true;
 }
 

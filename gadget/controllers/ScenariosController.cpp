@@ -1,4 +1,5 @@
 #include "gadget/controllers/ScenariosController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/ScenarioDevice.h"
@@ -77,10 +78,7 @@ ScenariosController::ScenariosController(NavigationWindow *window)
     , m_pressedOnFavorite(false)
     , m_wheel(m_navigationControl)
 {
-    m_commandControl = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
-                                          m_navigationControl ? m_navigationControl->m_center : QPointF(),
-                                          nullptr);
-    m_commandControl->setAutoArrangeButtons(true);
+    m_commandControl = PageControllerHelpers::createCommandControl(m_navigationControl);
     m_holdTimer.setInterval(HOLD_INTERVAL);
     connect(m_commandControl, &CommandControl::elementPress, this, &ScenariosController::onElementPress);
     connect(m_commandControl, &CommandControl::elementRelease, this, &ScenariosController::onElementRelease);
@@ -96,9 +94,7 @@ ScenariosController::ScenariosController(NavigationWindow *window)
 ScenariosController::~ScenariosController()
 {
     m_holdTimer.stop();
-    if (m_wheel && m_wheel->m_commandControl1 == m_commandControl)
-        m_wheel->clearCommandControls();
-    delete m_commandControl;
+    PageControllerHelpers::releaseCommandControl(m_wheel, m_commandControl);
 }
 
 int ScenariosController::controlledPageId() const
@@ -127,15 +123,8 @@ int ScenariosController::loadDevices(const Devices::Configuration *configuration
     cancelHold();
     clearDevices();
     m_selectedDeviceId = 0;
-    if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilyScenarios)
-                continue;
-            auto *device = new ScenarioDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
-    }
+    if (configuration)
+        PageControllerHelpers::appendDevicesOfFamily<ScenarioDevice>(m_devices, *configuration, Devices::DeviceFamilyScenarios);
     updateNavigationIcons();
     return m_devices.size();
 }
@@ -223,15 +212,8 @@ bool ScenariosController::handleNavigationIconClicked(const NavigationIcon &icon
     if (!wheel)
         return false;
     if (wheel->m_currentPageId == 0 && icon.m_id == controlledPageId()) {
-        wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-        wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::SCENARIO_SYSTEM), QString());
-        wheel->setCurrentPageId(controlledPageId());
-        if (wheel->m_labels) {
-            wheel->m_labels->setLabelsRefreshButtonsVisible(false);
-            wheel->m_labels->setCanEditLabels(true);
-        }
-        if (m_window && m_window->mainControl())
-            m_window->mainControl()->setElementsSuffix(ThemeProvider::SCENARIO);
+        PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                        ThemeProvider::SCENARIO_SYSTEM, controlledPageId(), ThemeProvider::SCENARIO, false);
         updateSliders(-1);
         return true;
     }
@@ -240,8 +222,7 @@ bool ScenariosController::handleNavigationIconClicked(const NavigationIcon &icon
     if (!isCurrentPage() || indexOfIcon(icon.m_id) < 0)
         return false;
     if (icon.m_id == m_selectedDeviceId && wheel->m_commandControl1) {
-        wheel->clearCommandControls();
-        wheel->showLabels();
+        PageControllerHelpers::closeCommandControl(wheel);
         m_selectedDeviceId = 0;
         updateSliders(-1);
         return true;

@@ -1,4 +1,5 @@
 #include "gadget/controllers/SoundController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/AmplifierDevice.h"
 #include "devices/Configuration.h"
@@ -85,10 +86,7 @@ SoundController::SoundController(NavigationWindow *window)
     , m_selectedDeviceId(0)
     , m_wheel(m_navigationControl)
 {
-    m_commandControl = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
-                                          m_navigationControl ? m_navigationControl->m_center : QPointF(),
-                                          nullptr);
-    m_commandControl->setAutoArrangeButtons(true);
+    m_commandControl = PageControllerHelpers::createCommandControl(m_navigationControl);
     connect(m_commandControl, &CommandControl::elementClick, this, &SoundController::onCommandElementClick);
     if (m_navigationControl && m_navigationControl->m_labels) {
         Gadgets::NavigationLabels *labels = m_navigationControl->m_labels;
@@ -101,9 +99,7 @@ SoundController::SoundController(NavigationWindow *window)
 
 SoundController::~SoundController()
 {
-    if (m_wheel && m_wheel->m_commandControl1 == m_commandControl)
-        m_wheel->clearCommandControls();
-    delete m_commandControl;
+    PageControllerHelpers::releaseCommandControl(m_wheel, m_commandControl);
     // The drop-down items are children of the page and go with it.
 }
 
@@ -569,15 +565,8 @@ bool SoundController::handleNavigationIconClicked(const NavigationIcon &icon, in
     if (wheel->m_currentPageId == 0) {
         if (icon.m_id != controlledPageId())
             return false;
-        wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-        wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::SOUND_SYSTEM), QString());
-        wheel->setCurrentPageId(controlledPageId());
-        if (wheel->m_labels) {
-            wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-            wheel->m_labels->setCanEditLabels(true);
-        }
-        if (m_window && m_window->mainControl())
-            m_window->mainControl()->setElementsSuffix(elementsSuffix());
+        PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                        ThemeProvider::SOUND_SYSTEM, controlledPageId(), elementsSuffix());
         updateSliders(-1);
         // The sliders show the percent the user chose, not the one the volume gives.
         for (AmplifierDevice *amplifier : getAmplifiers())
@@ -587,8 +576,7 @@ bool SoundController::handleNavigationIconClicked(const NavigationIcon &icon, in
     if (!isCurrentPage() || indexOfIcon(icon.m_id) < 0)
         return false;
     if (icon.m_id == m_selectedDeviceId && wheel->m_commandControl1) {
-        wheel->clearCommandControls();
-        wheel->showLabels();
+        PageControllerHelpers::closeCommandControl(wheel);
         m_selectedDeviceId = 0;
         updateSliders(-1);
         return false;
@@ -600,9 +588,7 @@ bool SoundController::handleNavigationIconClicked(const NavigationIcon &icon, in
     // An amplifier without a WHERE text of its own has nothing to offer.
     if (buttons.isEmpty())
         return false;
-    m_commandControl->setActiveButtons(buttons, wheel->getSegmentCenter(segment));
-    wheel->setCommandControl1(m_commandControl, segment);
-    wheel->setSelectedIcon(icon, false);
+    PageControllerHelpers::openCommandControl(wheel, m_commandControl, buttons, icon, segment);
     m_selectedDeviceId = icon.m_id;
     updateSliders(segment);
     if (isAmplifier(device))
@@ -654,46 +640,36 @@ void SoundController::handleButtonById(BaseDevice *device, const QString &button
 
 void SoundController::handleNextButton(BaseDevice *device)
 {
-    if (!isAmplifier(device))
-        return;
-    OpenDriver *driver = getDriver(device->m_serverId);
-    if (!driver)
-        return;
-    const auto *amplifier = static_cast<const AmplifierDevice *>(device);
-    if (amplifier->isGeneral()) {
-        driver->selectNextTrack(generalWhere());
-        return;
-    }
-    const SoundSourceDevice *source = getSourceByAmplifier(amplifier);
-    if (!source)
-        return;
-    if (source->m_sourceType == SoundSourceDevice::SourceTypeTuner)
-        driver->selectNextStation(sourceWhere(source));
-    else if (source->m_sourceType == SoundSourceDevice::SourceTypePlayer ||
-             source->m_sourceType == SoundSourceDevice::SourceTypeAuxiliary)
-        driver->selectNextTrack(sourceWhere(source));
+    stepSource(device, true);
 }
 
 void SoundController::handlePrevButton(BaseDevice *device)
+{
+    stepSource(device, false);
+}
+
+void SoundController::stepSource(BaseDevice *device, bool next)
 {
     if (!isAmplifier(device))
         return;
     OpenDriver *driver = getDriver(device->m_serverId);
     if (!driver)
         return;
+    const auto selectTrack = next ? &OpenDriver::selectNextTrack : &OpenDriver::selectPrevTrack;
+    const auto selectStation = next ? &OpenDriver::selectNextStation : &OpenDriver::selectPrevStation;
     const auto *amplifier = static_cast<const AmplifierDevice *>(device);
     if (amplifier->isGeneral()) {
-        driver->selectPrevTrack(generalWhere());
+        (driver->*selectTrack)(generalWhere());
         return;
     }
     const SoundSourceDevice *source = getSourceByAmplifier(amplifier);
     if (!source)
         return;
     if (source->m_sourceType == SoundSourceDevice::SourceTypeTuner)
-        driver->selectPrevStation(sourceWhere(source));
+        (driver->*selectStation)(sourceWhere(source));
     else if (source->m_sourceType == SoundSourceDevice::SourceTypePlayer ||
              source->m_sourceType == SoundSourceDevice::SourceTypeAuxiliary)
-        driver->selectPrevTrack(sourceWhere(source));
+        (driver->*selectTrack)(sourceWhere(source));
 }
 
 // ---- Volume ----

@@ -118,6 +118,8 @@ private Q_SLOTS:
 private:
     Devices::SoundSourceDevice *sourceOfModel(const Gadgets::Models::DropDownItemModel *model) const;
     void setActiveSource(int serverId, int area, int sourceNumber);
+    // The next (or previous) station of a tuner, track of a player or auxiliary source.
+    void stepSource(Devices::BaseDevice *device, bool next);
     // The WHERE texts of the page's requests.
     static QString generalWhere();
     static QString sourceWhere(const Devices::BaseDevice *device);

@@ -1,4 +1,5 @@
 #include "gadget/controllers/ThermoregulationController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
@@ -185,15 +186,8 @@ int ThermoregulationController::loadDevices(const Devices::Configuration *config
 {
     clearDevices();
     clearUpdateTimers();
-    if (configuration) {
-        for (const Devices::BaseDeviceProperties *record : configuration->devices()) {
-            if (record->deviceFamily() != Devices::DeviceFamilyThermoregulation)
-                continue;
-            auto *device = new ThermoregulationDevice(record, configuration->getServerForDevice(record->m_id));
-            device->m_isStatusKnown = false;
-            m_devices.append(device);
-        }
-    }
+    if (configuration)
+        PageControllerHelpers::appendDevicesOfFamily<ThermoregulationDevice>(m_devices, *configuration, Devices::DeviceFamilyThermoregulation);
     updateNavigationIcons();
     return int(m_devices.size());
 }
@@ -343,12 +337,7 @@ void ThermoregulationController::handleSystemIconClicked()
     wheel->setIcons(updateIconsWithFavorites(m_icons), false);
     showUnitCentralContent();
     wheel->setCurrentPageId(TERMO_PAGE_ID);
-    if (wheel->m_labels) {
-        wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-        wheel->m_labels->setCanEditLabels(true);
-    }
-    if (m_window && m_window->mainControl())
-        m_window->mainControl()->setElementsSuffix(ThemeProvider::THERMOREGULATION);
+    PageControllerHelpers::showPageLabels(wheel, m_window, ThemeProvider::THERMOREGULATION, true);
     m_selectedDeviceId = 0;
     m_expandedItemId.clear();
     updateSliders(-1);

@@ -1,4 +1,5 @@
 #include "gadget/controllers/WebServersController.h"
+#include "gadget/controllers/PageControllerHelpers_p.h"
 
 #include "devices/Configuration.h"
 #include "devices/DeviceNetworkAddress.h"
@@ -282,15 +283,8 @@ bool WebServersController::handleNavigationIconClicked(const NavigationIcon &ico
     if (!wheel)
         return false;
     if (wheel->m_currentPageId == 0 && icon.m_id == controlledPageId()) {
-        wheel->setIcons(updateIconsWithFavorites(m_icons), false);
-        wheel->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::WEBSERVER_SYSTEM), QString());
-        wheel->setCurrentPageId(controlledPageId());
-        if (wheel->m_labels) {
-            wheel->m_labels->setLabelsRefreshButtonsVisible(true);
-            wheel->m_labels->setCanEditLabels(true);
-        }
-        if (m_window && m_window->mainControl())
-            m_window->mainControl()->setElementsSuffix(ThemeProvider::WEBSERVER);
+        PageControllerHelpers::showPage(wheel, m_window, updateIconsWithFavorites(m_icons),
+                                        ThemeProvider::WEBSERVER_SYSTEM, controlledPageId(), ThemeProvider::WEBSERVER);
         return true;
     }
     if (!isCurrentPage())

@@ -1,13 +1,16 @@
 #pragma once
 
 /*
- * Helpers shared by the page controller tests: the frames a driver sent with their
- * priorities, icon look-ups, and the press of a command button (through its element
- * when the command control has laid its buttons out).
+ * Helpers shared by the page controller tests: the gateways of the test projects, the
+ * frames a driver sent with their priorities, icon look-ups, and the press of a command
+ * button (through its element when the command control has laid its buttons out).
  */
 
 #include "RecordingDriver.h"
 
+#include "devices/Configuration.h"
+#include "devices/DeviceNetworkAddress.h"
+#include "devices/WebServerDeviceProperties.h"
 #include "gadget/shell/BaseController.h"
 #include "gadgets/CommandControl.h"
 #include "gadgets/Models/NavigationIcon.h"
@@ -19,6 +22,15 @@
 #include <QStringList>
 
 namespace PageTest {
+
+// A gateway of the test project at the loopback host, port 20001; returns its id.
+inline int addGateway(Kelvora::Devices::Configuration &project, const char *host, const char *name)
+{
+    using namespace Kelvora::Devices;
+    return project.addDevice(WebServerDeviceProperties(
+            -1, DeviceNetworkAddress(0, QString::fromLatin1(host), 20001, 0, 0, QStringLiteral("12345")), false,
+            QString::fromLatin1(name)));
+}
 
 // "frame/priority" per sent frame, in order; then the list is emptied.
 inline QStringList takeFrames(PageRig::RecordingDriver *driver)

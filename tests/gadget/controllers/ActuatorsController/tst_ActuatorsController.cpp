@@ -5,9 +5,7 @@
 #include "devices/ActuatorDevice.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/Configuration.h"
-#include "devices/DeviceNetworkAddress.h"
 #include "devices/UserDeviceSettings.h"
-#include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/ActuatorsController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -51,12 +49,8 @@ std::unique_ptr<Devices::Configuration> lightsProject(Ids &ids)
 {
     using namespace Kelvora::Devices;
     auto project = std::make_unique<Configuration>(true);
-    ids.gateway1 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Ground floor")));
-    ids.gateway2 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.2"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("First floor")));
+    ids.gateway1 = PageTest::addGateway(*project, "127.0.0.1", "Ground floor");
+    ids.gateway2 = PageTest::addGateway(*project, "127.0.0.2", "First floor");
     const auto light = [&](int gateway, int type, const DeviceAddress &address, const char *name) {
         return project->addDevice(gateway, new ActuatorDeviceProperties(-1, type, address, QString::fromLatin1(name)));
     };

@@ -2,11 +2,9 @@
 #include "PageRig.h"
 
 #include "devices/Configuration.h"
-#include "devices/DeviceNetworkAddress.h"
 #include "devices/ShutterDevice.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/UserDeviceSettings.h"
-#include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/MotorsController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -44,9 +42,7 @@ std::unique_ptr<Devices::Configuration> shuttersProject(Ids &ids)
 {
     using namespace Kelvora::Devices;
     auto project = std::make_unique<Configuration>(true);
-    ids.gateway1 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Ground floor")));
+    ids.gateway1 = PageTest::addGateway(*project, "127.0.0.1", "Ground floor");
     const auto shutter = [&](int type, const DeviceAddress &address, const char *name) {
         return project->addDevice(ids.gateway1,
                                   new ShutterDeviceProperties(-1, type, address, QString::fromLatin1(name)));

@@ -3,12 +3,10 @@
 #include "PageRig.h"
 
 #include "devices/Configuration.h"
-#include "devices/DeviceNetworkAddress.h"
 #include "devices/ScenarioDevice.h"
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/ScheduledScenarioItem.h"
 #include "devices/UserDeviceSettings.h"
-#include "devices/WebServerDeviceProperties.h"
 #include "gadget/controllers/ScenariosController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -51,9 +49,7 @@ std::unique_ptr<Devices::Configuration> scenariosProject(Ids &ids)
 {
     using namespace Kelvora::Devices;
     auto project = std::make_unique<Configuration>(true);
-    ids.gateway1 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Ground floor")));
+    ids.gateway1 = PageTest::addGateway(*project, "127.0.0.1", "Ground floor");
     const DeviceAddress at21(2, 1, -1, -1, 0);
     const DeviceAddress area55(55, -1, -1, -1, 0);
     ids.evening = project->addDevice(

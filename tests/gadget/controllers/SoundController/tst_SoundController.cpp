@@ -65,12 +65,8 @@ std::unique_ptr<Devices::Configuration> soundProject(Ids &ids)
 {
     using namespace Kelvora::Devices;
     auto project = std::make_unique<Configuration>(true);
-    ids.gateway1 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.1"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("Ground floor")));
-    ids.gateway2 = project->addDevice(WebServerDeviceProperties(
-            -1, DeviceNetworkAddress(0, QStringLiteral("127.0.0.2"), 20001, 0, 0, QStringLiteral("12345")),
-            false, QStringLiteral("First floor")));
+    ids.gateway1 = PageTest::addGateway(*project, "127.0.0.1", "Ground floor");
+    ids.gateway2 = PageTest::addGateway(*project, "127.0.0.2", "First floor");
     project->setSoundSystemType(SoundSystemTypeBasic, ids.gateway1);
     project->setSoundSystemType(SoundSystemTypeMultichannel, ids.gateway2);
     const auto source = [&](int gateway, int type, int number, const char *name) {
