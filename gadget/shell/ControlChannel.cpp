@@ -2,6 +2,7 @@
 
 #include "gadget/shell/NavigationController.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "gadgets/CommandControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 
@@ -84,6 +85,51 @@ void ControlChannel::readCommand()
             QScreen *screen = m_window->screen();
             const bool saved = screen && screen->grabWindow(0).save(path, "PNG");
             answer(saved ? "screenshot saved" : "screenshot failed");
+        } else if (line.startsWith("click ")) {
+            // A click on a shown icon, emitted by the wheel as its own click would be.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const int id = line.mid(6).toInt();
+            bool clicked = false;
+            for (int index = 0; index < wheel->m_shownIcons.size() && !clicked; ++index) {
+                if (wheel->m_shownIcons.at(index).m_id != id)
+                    continue;
+                const int segment = wheel->getSegmentIndexByIcon(index);
+                wheel->notifyNavigationIconClicked(wheel->m_shownIcons.at(index), qMax(segment, 0), false);
+                clicked = true;
+            }
+            answer(clicked ? "clicked " + QByteArray::number(id) : QByteArray("click failed"));
+        } else if (line.startsWith("press ")) {
+            // A press and release of a button of the open command control, as the keyboard
+            // gives them: the control emits its press, release and click.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const QString buttonId = QString::fromUtf8(line.mid(6));
+            bool pressed = false;
+            for (Gadgets::CommandControl *control : {wheel->m_commandControl1, wheel->m_commandControl2}) {
+                if (pressed || !control || control->getButtonIndex(buttonId) < 0)
+                    continue;
+                for (int step = 0; step < control->buttonCount() && control->selectedButtonId() != buttonId; ++step)
+                    control->selectNextButton();
+                if (control->selectedButtonId() != buttonId)
+                    continue;
+                control->pressSelectedButton();
+                control->releaseSelectedButton();
+                pressed = true;
+            }
+            answer(pressed ? "pressed " + line.mid(6) : QByteArray("press failed"));
+        } else if (line == "home") {
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            wheel->notifyHomeButtonClicked();
+            answer("current " + QByteArray::number(wheel->m_currentPageId));
+        } else if (line == "buttons") {
+            QByteArray text("buttons");
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            for (Gadgets::CommandControl *control : {wheel->m_commandControl1, wheel->m_commandControl2}) {
+                if (!control)
+                    continue;
+                for (const Gadgets::CommandControl::ButtonData &button : control->activeButtons())
+                    text += ' ' + button.m_buttonId.toUtf8();
+            }
+            answer(text);
         } else if (line.startsWith("page ")) {
             const int id = line.mid(5).toInt();
             for (const Gadgets::Models::NavigationIcon &icon : controller->homeIcons()) {

@@ -15,8 +15,14 @@ class NavigationWindow;
  * SENTREL_CONTROL_CHANNEL is "1". It writes "first-frame" once the main window has
  * painted, and reads one command per line:
  *   "page <id>"  offers a click on the home icon of that page (as the wheel does),
+ *   "home"       emits the wheel's home button click and answers as "current" does,
  *   "current"    answers "current <page id>",
  *   "icons"      answers "icons" and "<id>:<state>" for every icon the wheel shows,
+ *   "click <icon id>"    emits the wheel's click on that shown icon ("clicked <id>" or
+ *                        "click failed"),
+ *   "buttons"   answers "buttons" and the ids of the open command controls' buttons,
+ *   "press <button id>"  presses and releases that button of an open command control as
+ *                        the keyboard does ("pressed <id>" or "press failed"),
  *   "screenshot <file>"  writes a picture of the whole screen (PNG),
  *   "quit"       runs the navigation controller's quit.
  */

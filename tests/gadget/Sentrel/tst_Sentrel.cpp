@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -15,9 +16,15 @@ private Q_SLOTS:
     void initTestCase();
     void startNavigateQuit();
     void secondStartHandsOver();
+    void pageShowsSimulatedStates_data();
+    void pageShowsSimulatedStates();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
+    // One command, one answer line; empty when the program gave none in time.
+    QByteArray ask(QProcess &process, const QByteArray &command);
+    // Icon id to state, from the "icons" answer, in the wheel's order.
+    QList<QPair<int, int>> icons(QProcess &process);
     void start(QProcess &process, const QStringList &extra = {});
 
     QString m_program;
@@ -48,6 +55,29 @@ bool tst_Sentrel::readLine(QProcess &process, QByteArray *line, int timeout)
     }
     *line = process.readLine().trimmed();
     return true;
+}
+
+QByteArray tst_Sentrel::ask(QProcess &process, const QByteArray &command)
+{
+    process.write(command + '\n');
+    QByteArray line;
+    if (!readLine(process, &line, 30000))
+        return QByteArray();
+    return line;
+}
+
+QList<QPair<int, int>> tst_Sentrel::icons(QProcess &process)
+{
+    QList<QPair<int, int>> result;
+    const QByteArray line = ask(process, "icons");
+    if (!line.startsWith("icons"))
+        return result;
+    for (const QByteArray &item : line.split(' ').mid(1)) {
+        const QList<QByteArray> parts = item.split(':');
+        if (parts.size() == 2)
+            result.append({parts.at(0).toInt(), parts.at(1).toInt()});
+    }
+    return result;
 }
 
 void tst_Sentrel::start(QProcess &process, const QStringList &extra)
@@ -151,6 +181,101 @@ void tst_Sentrel::secondStartHandsOver()
     first.write("quit\n");
     QVERIFY(first.waitForFinished(30000));
     QVERIFY2(first.exitCode() == 0, first.readAllStandardError().right(3000).constData());
+}
+
+// Icon states as the wheel's icons carry them.
+enum IconState { StateNormal = 0, StateNoStatus = 1, StateOff = 2 };
+
+void tst_Sentrel::pageShowsSimulatedStates_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("iconCount");
+    // A device whose on and off buttons the icon's state follows; 0 when the page's
+    // icon states do not tell on from off (shutters, scenarios, zones, sensors, loads).
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("onButton");
+    QTest::addColumn<QByteArray>("offButton");
+    // A button the page's command control offers for its first device (pressed, and the
+    // page has to stay current and keep its states); empty for pages without buttons.
+    QTest::addColumn<QByteArray>("button");
+
+    QTest::newRow("lights") << -10 << 16 << 3 << QByteArray("ON") << QByteArray("OFF") << QByteArray();
+    QTest::newRow("shutters") << -20 << 7 << 0 << QByteArray() << QByteArray() << QByteArray("STOP");
+    QTest::newRow("scenarios") << -30 << 5 << 0 << QByteArray() << QByteArray() << QByteArray("START");
+    QTest::newRow("thermoregulation") << -40 << 9 << 0 << QByteArray() << QByteArray() << QByteArray("STATUS");
+    QTest::newRow("light sensors") << -50 << 3 << 0 << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("presence") << -60 << 4 << 0 << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("gateways") << -70 << 1 << 0 << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("sound") << -80 << 5 << 41 << QByteArray("ON") << QByteArray("OFF") << QByteArray();
+    QTest::newRow("load management") << -100 << 4 << 0 << QByteArray() << QByteArray() << QByteArray("CONTROLLED");
+}
+
+void tst_Sentrel::pageShowsSimulatedStates()
+{
+    QFETCH(int, page);
+    QFETCH(int, iconCount);
+    QFETCH(int, device);
+    QFETCH(QByteArray, onButton);
+    QFETCH(QByteArray, offButton);
+    QFETCH(QByteArray, button);
+
+    QProcess gadget;
+    start(gadget);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+
+    const QByteArray current = "current " + QByteArray::number(page);
+    QCOMPARE(ask(gadget, "page " + QByteArray::number(page)), current);
+    QCOMPARE(ask(gadget, "current"), current);
+
+    // Every icon of the page gets its state from the simulator that stands in for the bus.
+    const auto allKnown = [](const QList<QPair<int, int>> &shown) {
+        return !shown.isEmpty() && std::none_of(shown.cbegin(), shown.cend(), [](const QPair<int, int> &icon) {
+            return icon.second == StateNoStatus;
+        });
+    };
+    QList<QPair<int, int>> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(allKnown(shown = icons(gadget)), 60000);
+    QCOMPARE(shown.size(), iconCount);
+
+    if (device != 0) {
+        const auto stateOf = [this, &gadget](int id) {
+            for (const QPair<int, int> &icon : icons(gadget)) {
+                if (icon.first == id)
+                    return icon.second;
+            }
+            return -1;
+        };
+        const int before = stateOf(device);
+        QVERIFY(before == StateNormal || before == StateOff);
+        // The wheel's click opens the device's command control; its button goes out on
+        // the bus, and the simulator's answer turns the icon over.
+        QCOMPARE(ask(gadget, "click " + QByteArray::number(device)), "clicked " + QByteArray::number(device));
+        const QByteArray toggle = before == StateOff ? onButton : offButton;
+        QCOMPARE(ask(gadget, "press " + toggle), "pressed " + toggle);
+        const int after = before == StateOff ? StateNormal : StateOff;
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(device), after, 30000);
+        // And back.
+        const QByteArray back = before == StateOff ? offButton : onButton;
+        QCOMPARE(ask(gadget, "press " + back), "pressed " + back);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(device), before, 30000);
+    } else if (!button.isEmpty()) {
+        const QByteArray first = QByteArray::number(shown.first().first);
+        QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+        QVERIFY2(ask(gadget, "buttons").split(' ').contains(button), button.constData());
+        QCOMPARE(ask(gadget, "press " + button), "pressed " + button);
+        QCOMPARE(ask(gadget, "current"), current);
+        QVERIFY(allKnown(icons(gadget)));
+    }
+
+    // The quit is startNavigateQuit's: here the program is ended once the page is checked.
+    // (A quit after further wheel input can find the gadget frozen, its window waiting in
+    // BaseSceneWindow::onInputMaskThreadFinished on an input-mask thread that was started
+    // again while its finished signal was queued, and that thread's updater waiting on
+    // the window's thread.)
+    gadget.kill();
+    QVERIFY(gadget.waitForFinished(30000));
 }
 
 QTEST_GUILESS_MAIN(tst_Sentrel)
