@@ -747,6 +747,7 @@ void BaseSceneWindow::startInputMaskUpdate(bool on)
                 &BaseSceneWindow::onProvideInputMaskData, Qt::BlockingQueuedConnection);
         connect(updater, &Utilities::InputMaskUpdater::inputShapeReady, this,
                 &BaseSceneWindow::onInputShapeReady, Qt::QueuedConnection);
+        ++m_inputMaskRunsToFinish;
         m_inputMaskThread->start(QThread::InheritPriority);
     } else if (m_inputMaskThread && m_inputMaskThread->isRunning() && !m_inputMaskStopping) {
         // The updater lives until the thread has finished, which only quit() allows.
@@ -759,6 +760,12 @@ void BaseSceneWindow::startInputMaskUpdate(bool on)
 
 void BaseSceneWindow::onInputMaskThreadFinished()
 {
+    // The notice is queued: the thread may have been started again since this run ended.
+    // Waiting for that new run here would deadlock (it calls back into this thread through
+    // a blocking connection), and the window is not free to go: its own notice follows.
+    if (--m_inputMaskRunsToFinish > 0)
+        return;
+    m_inputMaskRunsToFinish = 0;
     // The thread has ended (its updater deleted with it): the window may go now.
     if (m_inputMaskThread)
         m_inputMaskThread->wait();

@@ -204,6 +204,8 @@ private:
     bool m_destroyPending = false;
     // The worker was told to stop; its updater may be deleted at any moment.
     bool m_inputMaskStopping = false;
+    // Runs of the worker thread whose finished notice has not been handled yet.
+    int m_inputMaskRunsToFinish = 0;
     bool m_renderingWindowImage = false;
     bool m_paintsWindowBackground = false;
     QList<QRect> m_lastInputShape;

@@ -5,6 +5,8 @@
 #include "utilities/WidgetUtilities.h"
 
 #include <QCursor>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWidget>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void moveOnScreenKeepsTheHotSpotOnScreen();
     void screenChangeRefitsTheWindowAndBringsTheGadgetBack();
     void firstPaintStartsTheWorkerAndShapesTheGadget();
+    void restartBeforeTheFinishedNoticeIsHandled();
     void destroyLaterWithoutWorkerDeletesAtOnce();
     void prepareToDestroyAlwaysAnswers();
     void destroyWhileTheWorkerRuns();
@@ -295,6 +298,35 @@ void tst_BaseSceneWindow::firstPaintStartsTheWorkerAndShapesTheGadget()
     QSignalSpy ready(&window, &BaseSceneWindow::readyToDestroy);
     window.prepareToDestroy();
     QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.size(), 1);
+    QVERIFY(!window.isInputMaskWorkerAlive());
+}
+
+void tst_BaseSceneWindow::restartBeforeTheFinishedNoticeIsHandled()
+{
+    // The worker stops, and is asked to run again before the queued notice of its end has
+    // been handled: the stale notice must neither wait for the new run (which calls back
+    // into this thread through a blocking connection: a deadlock) nor let the window go.
+    TestSceneWindow window;
+    window.showTo();
+    QTRY_VERIFY(window.isInputMaskWorkerAlive());
+    window.startInputMaskUpdate(false);
+    QDeadlineTimer deadline(30000);
+    while (window.isInputMaskWorkerAlive() && !deadline.hasExpired()) {
+        // Serve a pending blocking call of the worker, never the end notice once posted.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    QVERIFY(!window.isInputMaskWorkerAlive());
+    QSignalSpy ready(&window, &BaseSceneWindow::readyToDestroy);
+    window.startInputMaskUpdate(true);
+    QVERIFY(window.isInputMaskWorkerAlive());
+    QTest::qWait(200);
+    QCOMPARE(ready.size(), 0);
+    QVERIFY(window.isInputMaskWorkerAlive());
+
+    window.prepareToDestroy();
+    QVERIFY(ready.wait(10000));
     QCOMPARE(ready.size(), 1);
     QVERIFY(!window.isInputMaskWorkerAlive());
 }
