@@ -270,10 +270,8 @@ void tst_Sentrel::pageShowsSimulatedStates()
     }
 
     // The quit is startNavigateQuit's: here the program is ended once the page is checked.
-    // (A quit after further wheel input can find the gadget frozen, its window waiting in
-    // BaseSceneWindow::onInputMaskThreadFinished on an input-mask thread that was started
-    // again while its finished signal was queued, and that thread's updater waiting on
-    // the window's thread.)
+    // (A quit after the gateways or sound page's wheel input can still leave the program
+    // running past 30 s; until that is found, these rows do not check the quit.)
     gadget.kill();
     QVERIFY(gadget.waitForFinished(30000));
 }
