@@ -411,6 +411,13 @@ void tst_ScheduledScenarioEditor::buttonListKeepsAValueItLacks()
     m_panel->table()->setCurrentIndex(m_model->index(0, 0));
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(m_panel->createItem().pushButton(), 40);
+    // Escape closes the list without writing either.
+    combo = qobject_cast<QComboBox *>(openEditor(3));
+    QVERIFY(combo);
+    guard = combo;
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(m_panel->createItem().pushButton(), 40);
     // Picking the shown 0 explicitly is a choice.
     combo = qobject_cast<QComboBox *>(openEditor(3));
     QVERIFY(combo);
