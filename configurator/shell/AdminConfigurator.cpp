@@ -14,6 +14,8 @@
 #include "configurator/tables/GenParamsEditDelegate.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/ScenarioEditDelegate.h"
+#include "configurator/tables/ScenariosTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
@@ -293,6 +295,10 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeAutomation:
         model = new TableModels::AutomationTableModel(devices, nullptr);
         delegate = new EditDelegates::ActuatorEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeScenarios:
+        model = new TableModels::ScenariosTableModel(devices, nullptr);
+        delegate = new EditDelegates::ScenarioEditDelegate(model);
         break;
     case DevicesTreeModel::NodeLoad:
         model = new TableModels::LoadTableModel(devices, nullptr);
