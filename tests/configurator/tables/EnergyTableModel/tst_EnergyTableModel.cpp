@@ -143,6 +143,7 @@ private Q_SLOTS:
     void economicEvaluationDialog();
     void unchangedConfirmIsNoChange();
     void recordOfAnotherFamily();
+    void removedRowIsAnnounced();
     void inTheCentralEditor();
     void demoProjectEditedSavedAndReadBack();
     void screenshots();
@@ -224,6 +225,9 @@ QWidget *tst_EnergyTableModel::openEditor(int row, int column)
 void tst_EnergyTableModel::headersSectionsAndHelp()
 {
     QCOMPARE(m_model->columnCount(), 6);
+    // A flat table: no cell has children.
+    QCOMPARE(m_model->rowCount(m_model->index(0, 0)), 0);
+    QCOMPARE(m_model->columnCount(m_model->index(0, 0)), 0);
     const QStringList headers = {QStringLiteral("Description"), QStringLiteral("Family"), QStringLiteral("Address"),
                                  QStringLiteral("Unit"), QStringLiteral("Type"), QStringLiteral("Economic evaluation")};
     for (int section = 0; section < 6; ++section)
@@ -327,6 +331,8 @@ void tst_EnergyTableModel::unitCombo()
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(meter(row)->measurementUnit(), chosen);
     QCOMPARE(m_model->index(row, 3).data().toString(), StringConsts::getMeasurementUnitString(chosen));
+    // The same unit again changes nothing and is no success.
+    QVERIFY(!m_model->setData(m_model->index(row, 3), chosen, Qt::EditRole));
 }
 
 void tst_EnergyTableModel::unitTheFamilyLacks_data()
@@ -524,6 +530,23 @@ void tst_EnergyTableModel::recordOfAnotherFamily()
     QCOMPARE(meter(0)->tariff(), 0.25);
 }
 
+void tst_EnergyTableModel::removedRowIsAnnounced()
+{
+    QSignalSpy aboutToRemove(m_model, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy removed(m_model, &QAbstractItemModel::rowsRemoved);
+    const QPersistentModelIndex heat = m_model->index(2, 3);
+    m_model->removeDevice(meter(1)->m_id);
+    QCOMPARE(aboutToRemove.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().at(1).toInt(), 1);
+    QCOMPARE(m_model->rowCount(), 2);
+    QCOMPARE(heat.row(), 1);
+    QCOMPARE(heat.data().toString(), StringConsts::getMeasurementUnitString(Enums::MeasurementUnitKiloWattHour));
+    // An id the table does not hold changes nothing.
+    m_model->removeDevice(4711);
+    QCOMPARE(removed.count(), 1);
+}
+
 void tst_EnergyTableModel::inTheCentralEditor()
 {
     m_window.reset();
@@ -699,7 +722,7 @@ void tst_EnergyTableModel::screenshots()
     QVERIFY2(demo, qPrintable(error));
     const int gateway = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(950, 600);
+    editor.resize(1020, 600);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     editor.setConfiguration(demo);
