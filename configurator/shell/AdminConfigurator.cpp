@@ -8,6 +8,8 @@
 #include "configurator/tables/ActuatorEditDelegate.h"
 #include "configurator/tables/ActuatorsTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/EnergyDelegate.h"
+#include "configurator/tables/EnergyTableModel.h"
 #include "configurator/tables/GatewayEditDelegate.h"
 #include "configurator/tables/GatewayTreeModel.h"
 #include "configurator/tables/GenParametersModel.h"
@@ -299,6 +301,10 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeScenarios:
         model = new TableModels::ScenariosTableModel(devices, nullptr);
         delegate = new EditDelegates::ScenarioEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeEnergy:
+        model = new TableModels::EnergyTableModel(devices, nullptr);
+        delegate = new EditDelegates::EnergyDelegate(model);
         break;
     case DevicesTreeModel::NodeLoad:
         model = new TableModels::LoadTableModel(devices, nullptr);
