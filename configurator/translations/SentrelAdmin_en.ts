@@ -296,7 +296,7 @@
         <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
         <location line="+1"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished">Economic evaluation</translation>
+        <translation>Economic evaluation</translation>
     </message>
 </context>
 <context>
@@ -559,12 +559,12 @@
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -955,27 +955,27 @@
     <message>
         <location line="+2"/>
         <source>Scenario number</source>
-        <translation type="unfinished">Scenario number</translation>
+        <translation>Scenario number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished">PL</translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished">Interface address</translation>
+        <translation>Interface address</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished">Address</translation>
+        <translation>Address</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1026,13 +1026,13 @@
     <message>
         <location line="+2"/>
         <source>Level</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Address</source>
-        <translation type="unfinished">Address</translation>
+        <translation>Address</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1058,22 +1058,22 @@
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished">PL</translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished">Level</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished">Interface address</translation>
+        <translation>Interface address</translation>
     </message>
 </context>
 <context>
@@ -1148,13 +1148,13 @@
         <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1176,7 +1176,7 @@
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished">Address</translation>
+        <translation>Address</translation>
     </message>
     <message>
         <location line="+1"/>
