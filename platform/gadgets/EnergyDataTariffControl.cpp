@@ -28,7 +28,7 @@ const QString EnergyDataTariffControl::INCREASE_BUTTON_ID = QStringLiteral("ener
 
 namespace {
 // Shares of the table's width per column (name, address, family, tariff, unit).
-const qreal COLUMN_SHARES[EnergyDataTariffModel::ColumnCount] = { 0.25, 0.15, 0.20, 0.18, 0.22 };
+const qreal COLUMN_SHARES[EnergyDataTariffModel::ColumnCount] = { 0.24, 0.17, 0.19, 0.18, 0.22 };
 const QColor DEFAULT_SELECTION_COLOR(0x2f, 0x5f, 0x80);
 } // namespace
 
