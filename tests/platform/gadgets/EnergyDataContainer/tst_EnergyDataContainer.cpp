@@ -191,6 +191,23 @@ private Q_SLOTS:
         QCOMPARE(view->dailyViewDate(), end);
     }
 
+    // A theme change reloads the drawings and keeps the layout.
+    void themeReloadKeepsTheLayout()
+    {
+        EnergyDataContainer window;
+        fillDayView(window);
+        window.setTariffShown(true);
+        EnergyConsumptionChartDisplay *chart = window.energyDataViewControl()->consumptionDisplayControl()->chartDisplay();
+        const QSizeF size(window.width(), window.height());
+        const QSizeF chartSize(chart->width(), chart->height());
+        const QRectF bar = chart->barRect(3);
+        window.updateCache();
+        QCOMPARE(QSizeF(window.width(), window.height()), size);
+        QCOMPARE(QSizeF(chart->width(), chart->height()), chartSize);
+        QCOMPARE(chart->barRect(3), bar);
+        QVERIFY(chartSize.width() > 100 && chartSize.height() > 100);
+    }
+
     void refreshAsksForData()
     {
         EnergyDataContainer window;
