@@ -7,6 +7,7 @@
 #include "gadgets/SvgWindowFrame.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -111,6 +112,31 @@ private Q_SLOTS:
         Q_EMIT view->elementClick(view->element(button));
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(spies[i]->count(), names[i] == signal.toLatin1() ? 1 : 0);
+    }
+
+    // A click at a button's place goes through the frame to the view, and a disabled
+    // button takes none.
+    void clickAtTheButtonsPlace()
+    {
+        QQuickItem root;
+        EnergyDataContainer window(&root);
+        fillDayView(window);
+        window.setPosition(QPointF(15, 25));
+        EnergyDataViewControl *view = window.energyDataViewControl();
+        QSignalSpy ok(&window, &EnergyDataContainer::energyDataViewOkClicked);
+        const QPointF button = view->mapToScene(view->boundsOnElement(EnergyDataViewControl::OK_BUTTON_ID).center());
+        auto click = [&] {
+            QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
+            event.setScenePos(button);
+            event.setAccepted(false);
+            window.handleMouseClick(&event);
+            return event.isAccepted();
+        };
+        QVERIFY(click());
+        QCOMPARE(ok.count(), 1);
+        view->enableControls(false);
+        click();
+        QCOMPARE(ok.count(), 1);
     }
 
     void monthlyModeButtonOnlyInMonthView()
