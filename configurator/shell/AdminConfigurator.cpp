@@ -16,6 +16,8 @@
 #include "configurator/tables/LoadTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
+#include "configurator/tables/ThermoregulationEditDelegate.h"
+#include "configurator/tables/ThermoregulationTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -297,6 +299,10 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeLoad:
         model = new TableModels::LoadTableModel(devices, nullptr);
         delegate = new EditDelegates::LoadDelegate(model);
+        break;
+    case DevicesTreeModel::NodeThermoregulation:
+        model = new TableModels::ThermoregulationTableModel(devices, nullptr);
+        delegate = new EditDelegates::ThermoregulationEditDelegate(model);
         break;
     case DevicesTreeModel::NodePlant: {
         // A node whose record is missing or is no gateway keeps the table empty.
