@@ -107,7 +107,8 @@ void ThermoregulationEditDelegate::setModelData(QWidget *editor, QAbstractItemMo
         const std::unique_ptr<Devices::BaseDeviceProperties> before(record->clone());
         if (record->m_deviceType == Devices::DeviceTypeAirConditionerBasic) {
             auto *commands = qobject_cast<Editors::ThermoregCommandsEditor *>(editor);
-            if (!commands || !commands->accepted())
+            // A dialog built without a record has nothing to hand over.
+            if (!commands || !commands->accepted() || !commands->offCommandModel())
                 return;
             syncDeviceCommands(record, commands);
             record->setShowOffCommand(commands->offCommandPresence());

@@ -105,7 +105,8 @@ QComboBox *tst_TempSensorNAddressModel::openCombo(Editors::AddressEditor &dialog
     if (!index.isValid())
         return nullptr;
     tree->setCurrentIndex(index);
-    tree->edit(index);
+    if (!tree->indexWidget(index))
+        tree->edit(index);
     return qobject_cast<QComboBox *>(tree->indexWidget(index));
 }
 
