@@ -71,6 +71,15 @@ void clickButton(QWidget *dialog, const QString &text)
     QFAIL(qPrintable(QStringLiteral("no button ") + text));
 }
 
+// Every item model of a dialog (its panels' included) runs under the model tester.
+void attachTesters(QObject *dialog)
+{
+    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
+        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
+            TestSupport::attachTester(model);
+    }
+}
+
 } // namespace
 
 class tst_ThermoregAdvancedEditor : public QObject
@@ -103,6 +112,7 @@ void tst_ThermoregAdvancedEditor::layout()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     QCOMPARE(dialog.minimumSize(), QSize(350, 620));
     QCOMPARE(dialog.sizeHint(), QSize(350, 620));
     QStringList titles;
@@ -173,6 +183,7 @@ void tst_ThermoregAdvancedEditor::stepCombo()
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     split->setStep(step);
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.panels().at(0)->table();
@@ -196,6 +207,7 @@ void tst_ThermoregAdvancedEditor::spinBoxRanges()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.panels().at(0)->table();
@@ -323,6 +335,7 @@ void tst_ThermoregAdvancedEditor::yesNoComboWritesAtOnce()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *modes = dialog.panels().at(1)->table();
@@ -348,6 +361,7 @@ void tst_ThermoregAdvancedEditor::helpFollowsTheSelection()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *help = dialog.findChild<QTextEdit *>(QStringLiteral("helpMessage"));
@@ -390,6 +404,7 @@ void tst_ThermoregAdvancedEditor::settingsThroughTheProjectFile()
     view.edit(cell);
     auto *dialog = view.findChild<Editors::ThermoregAdvancedEditor *>();
     QVERIFY(dialog);
+    attachTesters(dialog);
     dialog->show();
     // Every kind of setting through its own editor.
     QTableView *temperature = dialog->panels().at(0)->table();
@@ -436,6 +451,7 @@ void tst_ThermoregAdvancedEditor::settingsThroughTheProjectFile()
     QVERIFY(stored);
     QVERIFY(stored->equals(*split));
     Editors::ThermoregAdvancedEditor reopened(stored, nullptr);
+    attachTesters(&reopened);
     QCOMPARE(reopened.temperatureModel()->minTemp(), 18.0);
     QCOMPARE(reopened.temperatureModel()->maxTemp(), 26.5);
     QCOMPARE(reopened.temperatureModel()->step(), 1.0);

@@ -98,6 +98,15 @@ QWidget *openCell(QTableView *table, int row)
     return table->indexWidget(index);
 }
 
+// Every item model of a dialog (its panels' included) runs under the model tester.
+void attachTesters(QObject *dialog)
+{
+    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
+        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
+            TestSupport::attachTester(model);
+    }
+}
+
 } // namespace
 
 class tst_ThermoregCommandsEditor : public QObject
@@ -143,6 +152,7 @@ void tst_ThermoregCommandsEditor::builtFromTheRecord()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(3, true));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     QCOMPARE(dialog.minimumSize(), QSize(320, 550));
     QCOMPARE(titles(dialog), (QStringList{"Favorite command 1", "Favorite command 2", "Favorite command 3"}));
     QCOMPARE(descriptions(dialog), (QStringList{"Command 1", "Command 2", "Command 3"}));
@@ -193,6 +203,7 @@ void tst_ThermoregCommandsEditor::offCommandAtTheLimit()
     m_prompter = new TestSupport::FakePrompter;
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(favourites, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *combo = qobject_cast<Editors::YesNoEditor *>(openCell(dialog.offCommandTable(), 0));
@@ -233,6 +244,7 @@ void tst_ThermoregCommandsEditor::addAtTheLimit()
     m_prompter = new TestSupport::FakePrompter;
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(favourites, showOff));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     press(&dialog, QStringLiteral("Add"));
     QCOMPARE(m_prompter->texts(), refused ? QStringList{QStringLiteral("Maximum number of commands is %1").arg(MAX)}
                                           : QStringList());
@@ -260,6 +272,7 @@ void tst_ThermoregCommandsEditor::removeSelectsTheNext()
     QFETCH(QStringList, left);
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(panels, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The user selects a panel by working in its table.
@@ -291,6 +304,7 @@ void tst_ThermoregCommandsEditor::newCommand()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(1, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     press(&dialog, QStringLiteral("Add"));
     QCOMPARE(dialog.commandEditors().size(), 2);
     Editors::ThermoregulationCommandEditor *added = dialog.commandEditors().last();
@@ -326,6 +340,7 @@ void tst_ThermoregCommandsEditor::areaCombo()
     else
         split->commands().first()->setAddress(address);
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = offCommand ? dialog.offCommandTable() : dialog.commandEditors().first()->table();
@@ -399,6 +414,7 @@ void tst_ThermoregCommandsEditor::helpAndSelection()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(2, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *help = dialog.findChild<QTextEdit *>(QStringLiteral("helpMessage"));
@@ -489,6 +505,7 @@ void tst_ThermoregCommandsEditor::everyCommandKindRoundTrips()
     QVERIFY(stored);
     QVERIFY(stored->equals(*split));
     Editors::ThermoregCommandsEditor reopened(stored, nullptr);
+    attachTesters(&reopened);
     QCOMPARE(descriptions(reopened), (QStringList{"Command 1", "Night mode"}));
     QCOMPARE(reopened.commandEditors().at(1)->address(), DeviceAddress(99, E, E, E, 0));
     QCOMPARE(reopened.commandEditors().at(1)->originalId(), split->commands().at(1)->id());

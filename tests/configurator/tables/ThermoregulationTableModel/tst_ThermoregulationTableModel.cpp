@@ -92,6 +92,15 @@ QModelIndex treeField(const QAbstractItemModel &model, const QString &label)
     return QModelIndex();
 }
 
+// Every item model of a dialog (its panels' included) runs under the model tester.
+void attachTesters(QObject *dialog)
+{
+    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
+        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
+            TestSupport::attachTester(model);
+    }
+}
+
 } // namespace
 
 class tst_ThermoregulationTableModel : public QObject
@@ -334,6 +343,7 @@ void tst_ThermoregulationTableModel::addressTreePerType()
     QFETCH(QStringList, labels);
     auto *dialog = qobject_cast<Editors::AddressEditor *>(openEditor(row, 2));
     QVERIFY(dialog);
+    attachTesters(dialog);
     auto *model = qobject_cast<BaseAddressTreeModel *>(dialog->treeView()->model());
     QVERIFY(model);
     TestSupport::attachTester(model);
@@ -367,6 +377,7 @@ void tst_ThermoregulationTableModel::addressDialogWritesOnConfirmOnly()
     const DeviceAddress before = record(RowZone99)->m_address;
     auto *dialog = qobject_cast<Editors::AddressEditor *>(openEditor(RowZone99, 2));
     QVERIFY(dialog);
+    attachTesters(dialog);
     QTreeView *tree = dialog->treeView();
     const QModelIndex slave = treeField(*tree->model(), QStringLiteral("Slave"));
     tree->setCurrentIndex(slave);
@@ -481,6 +492,7 @@ void tst_ThermoregulationTableModel::commandsDialog()
 
     auto *dialog = qobject_cast<Editors::ThermoregCommandsEditor *>(openEditor(RowBasic, 4));
     QVERIFY(dialog);
+    attachTesters(dialog);
     QCOMPARE(dialog->commandEditors().size(), 2);
     QVERIFY(dialog->offCommandPresence());
     // Remove "Cool" (the first panel), rename "Heat", add one command, hide the OFF command.
@@ -536,6 +548,7 @@ void tst_ThermoregulationTableModel::commandIdsAreNeverReused()
     auto editSession = [this](const std::function<void(Editors::ThermoregCommandsEditor *)> &edit) {
         auto *dialog = qobject_cast<Editors::ThermoregCommandsEditor *>(openEditor(RowBasic, 4));
         QVERIFY(dialog);
+        attachTesters(dialog);
         edit(dialog);
         QPointer<QWidget> guard(dialog);
         clickButton(dialog, QStringLiteral("Confirm"));
@@ -615,6 +628,7 @@ void tst_ThermoregulationTableModel::advancedDialog()
     const std::unique_ptr<BaseDeviceProperties> before(split->clone());
     auto *dialog = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
     QVERIFY(dialog);
+    attachTesters(dialog);
     ThermoregTemperatureEditModel *temperature = dialog->temperatureModel();
     QVERIFY(temperature->setData(temperature->index(0, 1), 18.5, Qt::EditRole));
     QVERIFY(temperature->setData(temperature->index(1, 1), 28, Qt::EditRole));
@@ -649,6 +663,7 @@ void tst_ThermoregulationTableModel::advancedDialog()
     // A range the record refuses marks the row red.
     auto *again = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
     QVERIFY(again);
+    attachTesters(again);
     QVERIFY(again->temperatureModel()->setData(again->temperatureModel()->index(1, 1), 18.5, Qt::EditRole));
     guard = again;
     clickButton(again, QStringLiteral("Confirm"));
@@ -663,6 +678,7 @@ void tst_ThermoregulationTableModel::swingListFollowsThePresence()
     for (bool presence : {true, false, true}) {
         auto *dialog = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
         QVERIFY(dialog);
+        attachTesters(dialog);
         ThermoregSwingModel *swing = dialog->swingModel();
         QCOMPARE(swing->index(1, 1).data(Qt::EditRole).toBool(), !presence);
         QCOMPARE(swing->index(2, 1).data(Qt::EditRole).toBool(), !presence);
@@ -871,6 +887,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     QCOMPARE(table->model()->index(split, 4).data().toString(), QStringLiteral("4 command(s) configured"));
     auto *commands = qobject_cast<Editors::ThermoregCommandsEditor *>(open(split, 4));
     QVERIFY(commands);
+    attachTesters(commands);
     QCOMPARE(commands->commandEditors().size(), 3);
     for (QToolButton *button : commands->findChildren<QToolButton *>()) {
         if (button->toolTip() == QStringLiteral("Add"))
@@ -899,6 +916,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     QVERIFY(advancedRow >= 0);
     auto *advanced = qobject_cast<Editors::ThermoregAdvancedEditor *>(open(advancedRow, 4));
     QVERIFY(advanced);
+    attachTesters(advanced);
     QVERIFY(advanced->swingModel()->presence());
     QVERIFY(advanced->swingModel()->setData(advanced->swingModel()->index(0, 1), false, Qt::EditRole));
     QVERIFY(advanced->modesModel()->setData(
@@ -916,6 +934,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     const int bathroom = rowOf(QStringLiteral("Bathroom zone"));
     auto *address = qobject_cast<Editors::AddressEditor *>(open(bathroom, 2));
     QVERIFY(address);
+    attachTesters(address);
     QVERIFY(address->treeView()->model()->setData(treeField(*address->treeView()->model(), QStringLiteral("N")), 4,
                                                   Qt::DisplayRole));
     guard = address;
