@@ -427,6 +427,12 @@ void tst_ThermoregulationTableModel::fancoilComboWritesAtOnce()
     QVERIFY(again);
     m_view->itemDelegate()->setModelData(again, m_model, m_model->index(RowZone99, 3));
     QCOMPARE(m_log.count(QStringLiteral("Fancoil changed of device Living zone")), 0);
+    // Escape closes the combo and writes nothing.
+    QPointer<QWidget> escaped(again);
+    QTest::keyClick(again, Qt::Key_Escape);
+    QTRY_VERIFY(escaped.isNull());
+    QVERIFY(record(RowZone99)->m_hasFancoil);
+    QCOMPARE(m_log.count(QStringLiteral("Fancoil changed of device Living zone")), 0);
 }
 
 void tst_ThermoregulationTableModel::typeComboRevalidatesTheAddress()
@@ -469,6 +475,15 @@ void tst_ThermoregulationTableModel::descriptionEdit()
     QTest::keyClick(line, Qt::Key_Return);
     QTRY_COMPARE(record(RowAdvanced)->m_description, QStringLiteral("Bedroom split"));
     QCOMPARE(m_log.count(QStringLiteral("Device description changed")), 1);
+    // Escape leaves the description as it was.
+    QTRY_VERIFY(!m_view->indexWidget(m_model->index(RowAdvanced, 0)));
+    auto *second = qobject_cast<QLineEdit *>(openEditor(RowAdvanced, 0));
+    QVERIFY(second);
+    second->setText(QStringLiteral("Thrown away"));
+    QPointer<QWidget> guard(second);
+    QTest::keyClick(second, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(record(RowAdvanced)->m_description, QStringLiteral("Bedroom split"));
 }
 
 void tst_ThermoregulationTableModel::commandsDialog_data()
