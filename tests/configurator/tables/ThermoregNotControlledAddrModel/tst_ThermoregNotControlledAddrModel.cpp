@@ -70,7 +70,7 @@ QList<int> comboValues(const QComboBox *combo)
 
 } // namespace
 
-class tst_TempSensorNAddressModel : public QObject
+class tst_ThermoregNotControlledAddrModel : public QObject
 {
     Q_OBJECT
 
@@ -92,13 +92,13 @@ private:
     QComboBox *openCombo(Editors::AddressEditor &dialog, const QString &label);
 };
 
-void tst_TempSensorNAddressModel::initTestCase()
+void tst_ThermoregNotControlledAddrModel::initTestCase()
 {
     Kelvora::Devices::MetaTypes::registerAll();
     TestSupport::emptyHome();
 }
 
-QComboBox *tst_TempSensorNAddressModel::openCombo(Editors::AddressEditor &dialog, const QString &label)
+QComboBox *tst_ThermoregNotControlledAddrModel::openCombo(Editors::AddressEditor &dialog, const QString &label)
 {
     QTreeView *tree = dialog.treeView();
     const QModelIndex index = field(*tree->model(), label);
@@ -110,7 +110,7 @@ QComboBox *tst_TempSensorNAddressModel::openCombo(Editors::AddressEditor &dialog
     return qobject_cast<QComboBox *>(tree->indexWidget(index));
 }
 
-void tst_TempSensorNAddressModel::rows_data()
+void tst_ThermoregNotControlledAddrModel::rows_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<DeviceAddress>("address");
@@ -133,7 +133,7 @@ void tst_TempSensorNAddressModel::rows_data()
                                              << DeviceAddress(1, 2, E, 3, 0);
 }
 
-void tst_TempSensorNAddressModel::rows()
+void tst_ThermoregNotControlledAddrModel::rows()
 {
     QFETCH(int, type);
     QFETCH(DeviceAddress, address);
@@ -156,7 +156,7 @@ void tst_TempSensorNAddressModel::rows()
     QCOMPARE(model->additionalParameter(), 0);
 }
 
-void tst_TempSensorNAddressModel::offeredValues_data()
+void tst_ThermoregNotControlledAddrModel::offeredValues_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
@@ -174,7 +174,7 @@ void tst_TempSensorNAddressModel::offeredValues_data()
     QTest::newRow("4-zone N") << 12 << "N" << range(1, 4) << QList<int>{0, 5, 9};
 }
 
-void tst_TempSensorNAddressModel::offeredValues()
+void tst_ThermoregNotControlledAddrModel::offeredValues()
 {
     QFETCH(int, type);
     QFETCH(QString, label);
@@ -195,7 +195,7 @@ void tst_TempSensorNAddressModel::offeredValues()
     QCOMPARE(combo->itemText(0), Kelvora::Devices::Utilities::areaIdToString(offered.first()));
 }
 
-void tst_TempSensorNAddressModel::choiceIsStoredUncorrected_data()
+void tst_ThermoregNotControlledAddrModel::choiceIsStoredUncorrected_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
@@ -207,7 +207,7 @@ void tst_TempSensorNAddressModel::choiceIsStoredUncorrected_data()
     QTest::newRow("4-zone N") << 12 << "N" << 4 << DeviceAddress(2, 1, E, 4, 0);
 }
 
-void tst_TempSensorNAddressModel::choiceIsStoredUncorrected()
+void tst_ThermoregNotControlledAddrModel::choiceIsStoredUncorrected()
 {
     QFETCH(int, type);
     QFETCH(QString, label);
@@ -231,7 +231,7 @@ void tst_TempSensorNAddressModel::choiceIsStoredUncorrected()
     QCOMPARE(labels(*model).size(), type == 7 ? 1 : type == 8 ? 2 : 3);
 }
 
-void tst_TempSensorNAddressModel::valueTheListLacksIsKept_data()
+void tst_ThermoregNotControlledAddrModel::valueTheListLacksIsKept_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
@@ -241,7 +241,7 @@ void tst_TempSensorNAddressModel::valueTheListLacksIsKept_data()
     QTest::newRow("probe 0") << 8 << "ZB" << DeviceAddress(0, 0, E, E, 0);
 }
 
-void tst_TempSensorNAddressModel::valueTheListLacksIsKept()
+void tst_ThermoregNotControlledAddrModel::valueTheListLacksIsKept()
 {
     QFETCH(int, type);
     QFETCH(QString, label);
@@ -260,7 +260,7 @@ void tst_TempSensorNAddressModel::valueTheListLacksIsKept()
     QCOMPARE(model->createAddress(), makeTree(type, address, &dialog)->createAddress());
 }
 
-void tst_TempSensorNAddressModel::help_data()
+void tst_ThermoregNotControlledAddrModel::help_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
@@ -274,7 +274,7 @@ void tst_TempSensorNAddressModel::help_data()
     QTest::newRow("4-zone N") << 12 << "N" << "<b>N</b><br>Enter value of N configurator";
 }
 
-void tst_TempSensorNAddressModel::help()
+void tst_ThermoregNotControlledAddrModel::help()
 {
     QFETCH(int, type);
     QFETCH(QString, label);
@@ -286,5 +286,5 @@ void tst_TempSensorNAddressModel::help()
     QCOMPARE(model->flags(field(*model, label, 1)), Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
 }
 
-QTEST_MAIN(tst_TempSensorNAddressModel)
-#include "tst_TempSensorNAddressModel.moc"
+QTEST_MAIN(tst_ThermoregNotControlledAddrModel)
+#include "tst_ThermoregNotControlledAddrModel.moc"
