@@ -8,12 +8,16 @@
 #include "configurator/tables/ActuatorEditDelegate.h"
 #include "configurator/tables/ActuatorsTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/EnergyDelegate.h"
+#include "configurator/tables/EnergyTableModel.h"
 #include "configurator/tables/GatewayEditDelegate.h"
 #include "configurator/tables/GatewayTreeModel.h"
 #include "configurator/tables/GenParametersModel.h"
 #include "configurator/tables/GenParamsEditDelegate.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/ScenarioEditDelegate.h"
+#include "configurator/tables/ScenariosTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/ThermoregulationEditDelegate.h"
@@ -295,6 +299,14 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
     case DevicesTreeModel::NodeAutomation:
         model = new TableModels::AutomationTableModel(devices, nullptr);
         delegate = new EditDelegates::ActuatorEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeScenarios:
+        model = new TableModels::ScenariosTableModel(devices, nullptr);
+        delegate = new EditDelegates::ScenarioEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeEnergy:
+        model = new TableModels::EnergyTableModel(devices, nullptr);
+        delegate = new EditDelegates::EnergyDelegate(model);
         break;
     case DevicesTreeModel::NodeLoad:
         model = new TableModels::LoadTableModel(devices, nullptr);
