@@ -24,6 +24,8 @@
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/SoundSystemEditDelegate.h"
 #include "configurator/tables/SoundSystemModel.h"
+#include "configurator/tables/ThermoregulationEditDelegate.h"
+#include "configurator/tables/ThermoregulationTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -325,6 +327,10 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
         if (auto *soundModel = qobject_cast<TableModels::SoundSystemModel *>(m_soundSystemTable->model()))
             soundModel->setCurrentServerId(serverId);
         m_soundSystemTable->show();
+        break;
+    case DevicesTreeModel::NodeThermoregulation:
+        model = new TableModels::ThermoregulationTableModel(devices, nullptr);
+        delegate = new EditDelegates::ThermoregulationEditDelegate(model);
         break;
     case DevicesTreeModel::NodePlant: {
         // A node whose record is missing or is no gateway keeps the table empty.

@@ -1,0 +1,66 @@
+#include "configurator/tables/TempSensorExtAddressModel.h"
+
+#include "configurator/common/IconCache.h"
+#include "configurator/shell/DeviceTreeItem.h"
+#include "devices/ConfigUtilities.h"
+#include "devices/Utilities.h"
+
+using Kelvora::Devices::ConfigUtilities;
+using Kelvora::Devices::DeviceAddress;
+
+namespace Kelvora {
+namespace Configurator {
+namespace TableModels {
+
+namespace {
+const int MIN_PROBE_NUMBER = 1;
+const int MAX_PROBE_NUMBER = 9;
+} // namespace
+
+TempSensorExtAddressModel::TempSensorExtAddressModel(const DeviceAddress &address, QObject *parent)
+    : BaseAddressTreeModel(address, Devices::AddressTypeExternalProbe, parent)
+{
+    setupModelData(address);
+}
+
+void TempSensorExtAddressModel::setupModelData(const DeviceAddress &address)
+{
+    beginResetModel();
+    if (m_addressItem && rootNode()->containsChild(m_addressItem)) {
+        rootNode()->removeChild(m_addressItem);
+        delete m_addressItem;
+        m_addressItem = nullptr;
+    }
+    m_addressItem = new DeviceTreeItem({tr("NBS Address"), -1, -1, int(FieldGroup), QVariant()},
+                                       rootNode());
+    rootNode()->appendChild(m_addressItem);
+    m_nItem = new DeviceTreeItem(
+            {tr("N"), Devices::Utilities::areaIdToString(address.m_areaId), address.m_areaId,
+             int(FieldArea), IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
+            m_addressItem);
+    m_addressItem->appendChild(m_nItem);
+    endResetModel();
+}
+
+DeviceAddress TempSensorExtAddressModel::createAddress() const
+{
+    return DeviceAddress(m_nItem->data(COLUMN_VALUE_INDEX).toInt(), DeviceAddress::EMPTY_INT_VALUE,
+                         DeviceAddress::EMPTY_INT_VALUE, DeviceAddress::EMPTY_INT_VALUE, 0);
+}
+
+void TempSensorExtAddressModel::getAreaIdValues(QList<int> &values) const
+{
+    for (int n = MIN_PROBE_NUMBER; n <= MAX_PROBE_NUMBER; ++n)
+        values.append(n);
+}
+
+HelpMessage TempSensorExtAddressModel::getHelpMessage(const QModelIndex &index) const
+{
+    if (getFieldType(index) == FieldArea)
+        return HelpMessage(tr("N"), tr("Enter value of N configurator"));
+    return BaseAddressTreeModel::getHelpMessage(index);
+}
+
+} // namespace TableModels
+} // namespace Configurator
+} // namespace Kelvora

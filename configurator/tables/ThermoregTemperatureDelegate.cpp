@@ -1,0 +1,68 @@
+#include "configurator/tables/ThermoregTemperatureDelegate.h"
+
+#include "configurator/tables/ComboChoice_p.h"
+#include "configurator/tables/ThermoregTemperatureEditModel.h"
+#include "devices/ThermoregulationDeviceProperties.h"
+#include "utilities/MathTools.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+
+using Kelvora::Configurator::TableModels::ThermoregTemperatureEditModel;
+using Kelvora::Devices::ThermoregulationDeviceProperties;
+
+namespace Kelvora {
+namespace Configurator {
+namespace EditDelegates {
+
+ThermoregTemperatureDelegate::ThermoregTemperatureDelegate(QObject *parent) : BaseEditDelegate(parent)
+{
+}
+
+QWidget *ThermoregTemperatureDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                                    const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const ThermoregTemperatureEditModel *>(index.model());
+    if (!model || index.row() != ThermoregTemperatureEditModel::ROW_STEP_INDEX)
+        return BaseEditDelegate::createEditor(parent, option, index);
+    auto *combo = new QComboBox(parent);
+    combo->setAccessibleName(tr("Step"));
+    combo->addItem(QString::number(0.5, 'g'), 0.5);
+    combo->addItem(QStringLiteral("1"), 1);
+    combo->setCurrentIndex(Utilities::MathTools::equals(model->step(), 0.5) ? 0 : 1);
+    ComboChoice::rememberOpened(combo);
+    connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
+    return combo;
+}
+
+void ThermoregTemperatureDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (qobject_cast<QComboBox *>(editor))
+        return;
+    BaseEditDelegate::setEditorData(editor, index);
+    const auto *model = qobject_cast<const ThermoregTemperatureEditModel *>(index.model());
+    auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor);
+    if (!model || !spinBox)
+        return;
+    if (index.row() == ThermoregTemperatureEditModel::ROW_TEMP_MIN_INDEX)
+        spinBox->setRange(ThermoregulationDeviceProperties::MIN_TEMPERATURE, model->maxTemp());
+    else if (index.row() == ThermoregTemperatureEditModel::ROW_TEMP_MAX_INDEX)
+        spinBox->setRange(model->minTemp(), ThermoregulationDeviceProperties::MAX_TEMPERATURE);
+}
+
+void ThermoregTemperatureDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                                const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // A step other than 0.5 and 1 opens on "1": only a step the user picked is written.
+        if (index.row() == ThermoregTemperatureEditModel::ROW_STEP_INDEX &&
+            ComboChoice::changedSinceOpened(combo) && combo->currentIndex() >= 0)
+            model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        return;
+    }
+    BaseEditDelegate::setModelData(editor, model, index);
+}
+
+} // namespace EditDelegates
+} // namespace Configurator
+} // namespace Kelvora
