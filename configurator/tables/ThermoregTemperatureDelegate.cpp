@@ -15,6 +15,11 @@ namespace Kelvora {
 namespace Configurator {
 namespace EditDelegates {
 
+namespace {
+const char OPENED_VALUE_PROPERTY[] = "sentrelOpenedValue";
+const char OPENED_AS_STORED_PROPERTY[] = "sentrelOpenedAsStored";
+} // namespace
+
 ThermoregTemperatureDelegate::ThermoregTemperatureDelegate(QObject *parent) : BaseEditDelegate(parent)
 {
 }
@@ -44,10 +49,16 @@ void ThermoregTemperatureDelegate::setEditorData(QWidget *editor, const QModelIn
     auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor);
     if (!model || !spinBox)
         return;
+    const double stored = index.data(Qt::EditRole).toDouble();
     if (index.row() == ThermoregTemperatureEditModel::ROW_TEMP_MIN_INDEX)
         spinBox->setRange(ThermoregulationDeviceProperties::MIN_TEMPERATURE, model->maxTemp());
     else if (index.row() == ThermoregTemperatureEditModel::ROW_TEMP_MAX_INDEX)
         spinBox->setRange(model->minTemp(), ThermoregulationDeviceProperties::MAX_TEMPERATURE);
+    // What the box showed when it opened, and whether that is the stored value itself (the
+    // box shows two decimals and pulls an out-of-range value into its range).
+    spinBox->setProperty(OPENED_VALUE_PROPERTY, spinBox->value());
+    spinBox->setProperty(OPENED_AS_STORED_PROPERTY,
+                         stored >= spinBox->minimum() && stored <= spinBox->maximum());
 }
 
 void ThermoregTemperatureDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -59,6 +70,13 @@ void ThermoregTemperatureDelegate::setModelData(QWidget *editor, QAbstractItemMo
             ComboChoice::changedSinceOpened(combo) && combo->currentIndex() >= 0)
             model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
+    }
+    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
+        // Opened and left as it was: a stored 16.125 is not rounded to the 16.13 it shows.
+        const QVariant opened = spinBox->property(OPENED_VALUE_PROPERTY);
+        if (opened.isValid() && spinBox->property(OPENED_AS_STORED_PROPERTY).toBool()
+            && spinBox->value() == opened.toDouble())
+            return;
     }
     BaseEditDelegate::setModelData(editor, model, index);
 }

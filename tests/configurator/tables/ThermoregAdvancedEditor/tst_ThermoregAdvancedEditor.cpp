@@ -93,6 +93,7 @@ private Q_SLOTS:
     void stepCombo_data();
     void stepCombo();
     void spinBoxRanges();
+    void spinBoxLeftAsItWasKeepsThePrecision();
     void modeRows();
     void modeAndFanSwitches_data();
     void modeAndFanSwitches();
@@ -224,6 +225,27 @@ void tst_ThermoregAdvancedEditor::spinBoxRanges()
     QCOMPARE(maximum->minimum(), 20.0);
     QCOMPARE(maximum->maximum(), double(ThermoregulationDeviceProperties::MAX_TEMPERATURE));
     QCOMPARE(maximum->value(), 30.0);
+}
+
+void tst_ThermoregAdvancedEditor::spinBoxLeftAsItWasKeepsThePrecision()
+{
+    std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
+    split->setMinTemperature(16.125);
+    Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
+    attachTesters(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableView *table = dialog.panels().at(0)->table();
+    auto *minimum = qobject_cast<QDoubleSpinBox *>(openCell(table, 0));
+    QVERIFY(minimum);
+    QAbstractItemModel *model = dialog.temperatureModel();
+    // Shown with two decimals; closing the box unchanged writes nothing.
+    table->itemDelegate()->setModelData(minimum, model, model->index(0, 1));
+    QCOMPARE(dialog.temperatureModel()->minTemp(), 16.125);
+    // A value the user sets is written.
+    minimum->setValue(17.5);
+    table->itemDelegate()->setModelData(minimum, model, model->index(0, 1));
+    QCOMPARE(dialog.temperatureModel()->minTemp(), 17.5);
 }
 
 void tst_ThermoregAdvancedEditor::modeRows()
