@@ -7,76 +7,76 @@
         <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
         <location line="+351"/>
         <source>Devices table</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول الأجهزة</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الصوت</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Validation results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج التحقق</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Device commands</source>
-        <translation type="unfinished"></translation>
+        <translation>أوامر الأجهزة</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الكل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Maximum allowed devices per page is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى المسموح به لعدد الأجهزة في الصفحة هو %1</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Are you sure you want to delete selected devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف الأجهزة المحددة؟</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete &quot;%1&quot; device?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف الجهاز &quot;%1&quot;؟</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Are you sure you want to delete all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف جميع الأجهزة؟</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
     <message>
         <location filename="../shell/DevicesTree.cpp" line="+14"/>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة الأجهزة</translation>
     </message>
 </context>
 <context>
@@ -93,110 +93,110 @@
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداة</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+97"/>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات العامة</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Plant list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المنشآت</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+85"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءة</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>المستشعرات</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>الأتمتة</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>السيناريوهات</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Thermoregulation</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في درجة الحرارة</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الصوت</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+85"/>
         <source>Energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الطاقة</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Load management</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الأحمال</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Add plant</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة منشأة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>المنشأة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove plant</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المنشأة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المشغّلات وإزالتها وضبطها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المستشعرات وإزالتها وضبطها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المصاريع وإزالتها وضبطها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة السيناريوهات وإزالتها وضبطها</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add, remove and set temperature probes</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجسات الحرارة وإزالتها وضبطها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set energy devices</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة أجهزة الطاقة وإزالتها وضبطها</translation>
     </message>
 </context>
 <context>
@@ -204,17 +204,17 @@
     <message>
         <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
         <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى المسموح به لعدد أحرف الوصف هو %1. سيتم اقتطاع الوصف الذي أدخلته! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@
     <message>
         <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرفة</translation>
     </message>
 </context>
 <context>
@@ -231,12 +231,12 @@
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Address fields</source>
-        <translation type="unfinished"></translation>
+        <translation>حقول العنوان</translation>
     </message>
 </context>
 <context>
@@ -244,34 +244,34 @@
     <message>
         <location filename="../tables/BaseEditorDialog.cpp" line="+27"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرر</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../tables/CurrencyEvalEditor.cpp" line="+16"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>العملة</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الجهاز</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
         <location line="+1"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييم الاقتصادي</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
         <location filename="../tables/GroupsEditor.cpp" line="+15"/>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Scheduled scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>سيناريو مجدول</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     <message>
         <location filename="../tables/YesNoEditor.cpp" line="+12"/>
         <source>Yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم أو لا</translation>
     </message>
 </context>
 <context>
@@ -335,251 +335,251 @@
     <message>
         <location line="+169"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;معلومات</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف جديد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف موجود</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند على القرص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ &amp;باسم...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند باسم جديد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;استيراد البيانات...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import from .kxz file</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد من ملف ‎.kxz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من التطبيق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل التكوين</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Load existing configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل تكوين موجود</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Activate current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل التكوين الحالي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع العلامة التجارية</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح موقع العلامة التجارية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مشروع</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>مشروع جديد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default project</source>
-        <translation type="unfinished"></translation>
+        <translation>المشروع الافتراضي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المشروع: %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير التكوين الحالي. هل تريد حفظه؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحفظ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+53"/>
         <location line="+207"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>Could not open the specified file!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف المحدد!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح التكوين</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التكوين</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Could not find active configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على التكوين النشط!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استبدال التكوين المؤقت الحالي! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The active configuration can be read by every user of this computer, the gateways&apos; passwords included.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لجميع مستخدمي هذا الحاسوب قراءة التكوين النشط، بما في ذلك كلمات مرور البوابات.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No configuration to activate!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تكوين لتفعيله!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Activation operation is not allowed when there are errors</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح بعملية التفعيل عند وجود أخطاء</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت على وشك استبدال التكوين النشط الحالي. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Configuration activated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل التكوين بنجاح!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استبدال التكوين السابق! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
         <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في الملف المحدد! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
 </context>
 <context>
@@ -587,22 +587,22 @@
     <message>
         <location filename="../shell/ProjectActivator.cpp" line="+60"/>
         <source>Authenticate as superuser/root/administrator user</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادقة كمستخدم خارق/root/مسؤول</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating path for the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء المسار للتكوين الافتراضي ...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copying the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ التكوين الافتراضي ...</translation>
     </message>
 </context>
 <context>
@@ -610,17 +610,17 @@
     <message>
         <location filename="../common/Prompter.cpp" line="+86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -628,27 +628,27 @@
     <message>
         <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان NBS</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الواجهة</translation>
     </message>
 </context>
 <context>
@@ -656,62 +656,62 @@
     <message>
         <location filename="../tables/BaseAddressTreeModel.cpp" line="+102"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل قيمة المُهيِّئ A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of PL configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل قيمة المُهيِّئ PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Level configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل قيمة مُهيِّئ المستوى</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الواجهة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Interface address configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل قيمة مُهيِّئ عنوان الواجهة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السيناريو</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط مستوى السيناريو</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السيناريو</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط رقم السيناريو</translation>
     </message>
 </context>
 <context>
@@ -720,86 +720,86 @@
         <location filename="../tables/BaseTableModel.cpp" line="+79"/>
         <location line="+137"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+7"/>
         <location line="+128"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <location line="-134"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+135"/>
         <source>PUL</source>
-        <translation type="unfinished"></translation>
+        <translation>PUL</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+136"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
     <message>
         <location line="-135"/>
         <source>Fancoil</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة ملف المروحة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Commands/Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوامر/المعلمات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييم الاقتصادي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central unit presence</source>
-        <translation type="unfinished"></translation>
+        <translation>وجود وحدة مركزية</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان NBS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set device address</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط عنوان الجهاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select device type</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نوع الجهاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set device description</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط وصف الجهاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set PUL configurator value</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط قيمة المُهيِّئ PUL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set groups that this device belongs to</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط المجموعات التي ينتمي إليها هذا الجهاز</translation>
     </message>
 </context>
 <context>
@@ -807,32 +807,32 @@
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="+136"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجود</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether economic evaluation will be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ما إذا كان سيتم عرض التقييم الاقتصادي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>العملة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the currency</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط العملة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرفة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط التعرفة</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location filename="../tables/EnergyTableModel.cpp" line="+54"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
 </context>
 <context>
@@ -849,67 +849,67 @@
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
         <location line="+134"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <location line="-133"/>
         <location line="+135"/>
         <source>Address type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع العنوان</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+137"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+138"/>
         <source>Univocal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز الفريد</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+139"/>
         <source>QUORIN Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور QUORIN</translation>
     </message>
     <message>
         <location line="-138"/>
         <location line="+142"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Set the name of the plant</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط اسم المنشأة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose between static and dynamic (UPnP) IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بين عنوان IP ثابت وديناميكي (UPnP) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Set IP address of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation> اضبط عنوان IP لـ WebServer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Univocal Code of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط الرمز الفريد لـ WebServer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط كلمة مرور Quorinet. يجب أن يتراوح طولها بين 5 و9 أحرف. يُسمح بالأرقام فقط.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set whether WebServer will be visible in the application</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ما إذا كان WebServer سيظهر في التطبيق</translation>
     </message>
 </context>
 <context>
@@ -918,23 +918,23 @@
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
         <location line="+93"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <location line="-91"/>
         <location line="+93"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>درجة الحرارة</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the language of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط لغة التطبيق</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the temperature unit that will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط وحدة درجة الحرارة التي سيتم عرضها</translation>
     </message>
 </context>
 <context>
@@ -942,32 +942,32 @@
     <message>
         <location filename="../tables/ScenarioAddressTableModel.cpp" line="+41"/>
         <source>Scenario command</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر السيناريو</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السيناريو</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الواجهة</translation>
     </message>
 </context>
 <context>
@@ -975,37 +975,37 @@
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="+178"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجود</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether scenario is available</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ما إذا كان السيناريو متاحًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الأمر</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the command type</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط نوع الأمر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط عنوان NBS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الزر</translation>
     </message>
 </context>
 <context>
@@ -1013,23 +1013,23 @@
     <message>
         <location filename="../tables/ScenarioPlusAddressModel.cpp" line="+38"/>
         <source>Scenario PLUS command</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر سيناريو PLUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the address of the Scenario PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط عنوان سيناريو PLUS</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     <message>
         <location filename="../tables/ScenariosTableModel.cpp" line="+42"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات</translation>
     </message>
 </context>
 <context>
@@ -1045,27 +1045,27 @@
     <message>
         <location filename="../tables/ScheduledCENAddressModel.cpp" line="+40"/>
         <source>CEN command address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان أمر CEN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الواجهة</translation>
     </message>
 </context>
 <context>
@@ -1073,127 +1073,127 @@
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
         <source>Actuator</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغّل</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>مستشعر</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>مصراع</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>سيناريو</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>مجس</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Amplifier</source>
-        <translation type="unfinished"></translation>
+        <translation>مضخّم</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>حمل</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>WebServer</translation>
     </message>
     <message>
         <location filename="../tables/GroupsEditor.cpp" line="+6"/>
         <source>Group </source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة </translation>
     </message>
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="-72"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-120"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجود</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>العملة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرفة</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+5"/>
         <source>CEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-1"/>
         <source>CEN PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN PLUS</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="-13"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الأمر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الزر</translation>
     </message>
     <message>
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+2"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
 </context>
 </TS>

@@ -7,76 +7,76 @@
         <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
         <location line="+351"/>
         <source>Devices table</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetabelle</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiosystem</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Validation results</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnisse</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Device commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätebefehle</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Maximum allowed devices per page is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Seite sind höchstens %1 Geräte zulässig</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Are you sure you want to delete selected devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Geräte wirklich löschen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete &quot;%1&quot; device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Gerät &quot;%1&quot; wirklich löschen?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Are you sure you want to delete all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Geräte löschen?</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
     <message>
         <location filename="../shell/DevicesTree.cpp" line="+14"/>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätebaum</translation>
     </message>
 </context>
 <context>
@@ -93,110 +93,110 @@
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+97"/>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Parameter</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Plant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenliste</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+85"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automation</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarien</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Thermoregulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturregelung</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiosystem</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+85"/>
         <source>Energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiedaten</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Load management</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastmanagement</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Add plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktoren hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollläden hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarien hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add, remove and set temperature probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfühler hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set energy devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiegeräte hinzufügen, entfernen und einstellen</translation>
     </message>
 </context>
 <context>
@@ -204,17 +204,17 @@
     <message>
         <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
         <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung darf höchstens %1 Zeichen lang sein. Die eingegebene Beschreibung wird gekürzt! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@
     <message>
         <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
 </context>
 <context>
@@ -231,12 +231,12 @@
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Address fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressfelder</translation>
     </message>
 </context>
 <context>
@@ -244,34 +244,34 @@
     <message>
         <location filename="../tables/BaseEditorDialog.cpp" line="+27"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../tables/CurrencyEvalEditor.cpp" line="+16"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
         <location line="+1"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenauswertung</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
         <location filename="../tables/GroupsEditor.cpp" line="+15"/>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Scheduled scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgesteuertes Szenario</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     <message>
         <location filename="../tables/YesNoEditor.cpp" line="+12"/>
         <source>Yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja oder Nein</translation>
     </message>
 </context>
 <context>
@@ -335,251 +335,251 @@
     <message>
         <location line="+169"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument auf dem Datenträger speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten &amp;importieren...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import from .kxz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus .kxz-Datei importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration laden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Load existing configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Konfiguration laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Activate current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Konfiguration aktivieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Herstellers</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Herstellers öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptwerkzeugleiste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default project</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprojekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+53"/>
         <location line="+207"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>Could not open the specified file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration öffnen</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Could not find active configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Konfiguration wurde nicht gefunden!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle temporäre Konfiguration konnte nicht ersetzt werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The active configuration can be read by every user of this computer, the gateways&apos; passwords included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Konfiguration kann von allen Benutzern dieses Computers gelesen werden, einschließlich der Passwörter der Gateways.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No configuration to activate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konfiguration zum Aktivieren vorhanden!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Activation operation is not allowed when there are errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierung ist nicht zulässig, solange Fehler vorhanden sind</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die derzeit aktive Konfiguration wird überschrieben. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Configuration activated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration erfolgreich aktiviert!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
     <message>
         <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die angegebene Datei konnte nicht geschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
 </context>
 <context>
@@ -587,22 +587,22 @@
     <message>
         <location filename="../shell/ProjectActivator.cpp" line="+60"/>
         <source>Authenticate as superuser/root/administrator user</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Superuser/root/Administrator anmelden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating path for the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad für die Standardkonfiguration wird erstellt ...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copying the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkonfiguration wird kopiert ...</translation>
     </message>
 </context>
 <context>
@@ -610,17 +610,17 @@
     <message>
         <location filename="../common/Prompter.cpp" line="+86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -628,27 +628,27 @@
     <message>
         <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>NBS-Adresse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenadresse</translation>
     </message>
 </context>
 <context>
@@ -656,62 +656,62 @@
     <message>
         <location filename="../tables/BaseAddressTreeModel.cpp" line="+102"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators A eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of PL configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators PL eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Level configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators für die Ebene eingeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenadresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Interface address configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators für die Schnittstellenadresse eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarioebene</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarioebene festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarionummer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarionummer festlegen</translation>
     </message>
 </context>
 <context>
@@ -720,86 +720,86 @@
         <location filename="../tables/BaseTableModel.cpp" line="+79"/>
         <location line="+137"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+7"/>
         <location line="+128"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="-134"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+135"/>
         <source>PUL</source>
-        <translation type="unfinished"></translation>
+        <translation>PUL</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+136"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <location line="-135"/>
         <source>Fancoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebläsekonvektor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Commands/Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle/Parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenauswertung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central unit presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrale vorhanden</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>NBS-Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set device address</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteadresse festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set device description</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätebeschreibung festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set PUL configurator value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators PUL festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set groups that this device belongs to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen festlegen, zu denen dieses Gerät gehört</translation>
     </message>
 </context>
 <context>
@@ -807,32 +807,32 @@
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="+136"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether economic evaluation will be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, ob die Kostenauswertung angezeigt wird</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif festlegen</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location filename="../tables/EnergyTableModel.cpp" line="+54"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
 </context>
 <context>
@@ -849,67 +849,67 @@
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
         <location line="+134"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="-133"/>
         <location line="+135"/>
         <source>Address type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresstyp</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+137"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+138"/>
         <source>Univocal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutiger Code</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+139"/>
         <source>QUORIN Password</source>
-        <translation type="unfinished"></translation>
+        <translation>QUORIN-Passwort</translation>
     </message>
     <message>
         <location line="-138"/>
         <location line="+142"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Set the name of the plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Anlage festlegen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose between static and dynamic (UPnP) IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen statischer und dynamischer (UPnP) IP-Adresse wählen </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Set IP address of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation> IP-Adresse des WebServers festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Univocal Code of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutigen Code des WebServers festlegen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorinet-Passwort festlegen. Es muss 5 bis 9 Zeichen lang sein. Nur Ziffern sind zulässig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set whether WebServer will be visible in the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, ob der WebServer in der Anwendung sichtbar ist</translation>
     </message>
 </context>
 <context>
@@ -918,23 +918,23 @@
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
         <location line="+93"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="-91"/>
         <location line="+93"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the language of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Anwendung festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the temperature unit that will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Temperatureinheit festlegen</translation>
     </message>
 </context>
 <context>
@@ -942,32 +942,32 @@
     <message>
         <location filename="../tables/ScenarioAddressTableModel.cpp" line="+41"/>
         <source>Scenario command</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenariobefehl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarionummer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenadresse</translation>
     </message>
 </context>
 <context>
@@ -975,37 +975,37 @@
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="+178"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether scenario is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, ob das Szenario verfügbar ist</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlstyp</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlstyp festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>NBS-Adresse festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastennummer</translation>
     </message>
 </context>
 <context>
@@ -1013,23 +1013,23 @@
     <message>
         <location filename="../tables/ScenarioPlusAddressModel.cpp" line="+38"/>
         <source>Scenario PLUS command</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario-PLUS-Befehl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the address of the Scenario PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des Szenario PLUS festlegen</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     <message>
         <location filename="../tables/ScenariosTableModel.cpp" line="+42"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
 </context>
 <context>
@@ -1045,27 +1045,27 @@
     <message>
         <location filename="../tables/ScheduledCENAddressModel.cpp" line="+40"/>
         <source>CEN command address</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN-Befehlsadresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenadresse</translation>
     </message>
 </context>
 <context>
@@ -1073,127 +1073,127 @@
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
         <source>Actuator</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollladen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Amplifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucher</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>WebServer</translation>
     </message>
     <message>
         <location filename="../tables/GroupsEditor.cpp" line="+6"/>
         <source>Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe </translation>
     </message>
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="-72"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-120"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+5"/>
         <source>CEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-1"/>
         <source>CEN PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN PLUS</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="-13"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlstyp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastennummer</translation>
     </message>
     <message>
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+2"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 </TS>

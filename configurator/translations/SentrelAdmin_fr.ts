@@ -7,76 +7,76 @@
         <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
         <location line="+351"/>
         <source>Devices table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des appareils</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion sonore</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Validation results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la validation</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Device commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes des appareils</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Maximum allowed devices per page is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal d&apos;appareils par page est de %1</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Are you sure you want to delete selected devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les appareils sélectionnés ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete &quot;%1&quot; device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil &quot;%1&quot; ?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Are you sure you want to delete all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les appareils ?</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
     <message>
         <location filename="../shell/DevicesTree.cpp" line="+14"/>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arborescence des appareils</translation>
     </message>
 </context>
 <context>
@@ -93,110 +93,110 @@
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+97"/>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Plant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des installations</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+85"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatismes</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénarios</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Thermoregulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermorégulation</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion sonore</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+85"/>
         <source>Energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données énergétiques</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Load management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des charges</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Add plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une installation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;installation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les actionneurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les capteurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les volets roulants</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les scénarios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add, remove and set temperature probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les sondes de température</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set energy devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer et configurer les appareils de mesure d&apos;énergie</translation>
     </message>
 </context>
 <context>
@@ -204,17 +204,17 @@
     <message>
         <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
         <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
-        <translation type="unfinished"></translation>
+        <translation>La description ne peut pas dépasser %1 caractères. La description saisie sera tronquée ! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@
     <message>
         <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
 </context>
 <context>
@@ -231,12 +231,12 @@
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Address fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs de l&apos;adresse</translation>
     </message>
 </context>
 <context>
@@ -244,34 +244,34 @@
     <message>
         <location filename="../tables/BaseEditorDialog.cpp" line="+27"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../tables/CurrencyEvalEditor.cpp" line="+16"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
         <location line="+1"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation économique</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
         <location filename="../tables/GroupsEditor.cpp" line="+15"/>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Scheduled scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario programmé</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     <message>
         <location filename="../tables/YesNoEditor.cpp" line="+12"/>
         <source>Yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui ou non</translation>
     </message>
 </context>
 <context>
@@ -335,251 +335,251 @@
     <message>
         <location line="+169"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infos</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier existant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document sur le disque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document sous un nouveau nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des données...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import from .kxz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un fichier .kxz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la configuration</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Load existing configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une configuration existante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Activate current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la configuration actuelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de la marque</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site de la marque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet : %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration actuelle a été modifiée. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+53"/>
         <location line="+207"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>Could not open the specified file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier indiqué !</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une configuration</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Could not find active configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration active introuvable !</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer la configuration temporaire actuelle ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The active configuration can be read by every user of this computer, the gateways&apos; passwords included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration active peut être lue par tous les utilisateurs de cet ordinateur, y compris les mots de passe des passerelles.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No configuration to activate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune configuration à activer !</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Activation operation is not allowed when there are errors</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;activation n&apos;est pas autorisée tant qu&apos;il reste des erreurs</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Configuration activated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration activée avec succès !</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
     <message>
         <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le fichier indiqué ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
 </context>
 <context>
@@ -587,22 +587,22 @@
     <message>
         <location filename="../shell/ProjectActivator.cpp" line="+60"/>
         <source>Authenticate as superuser/root/administrator user</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;authentifier en tant que superutilisateur/root/administrateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating path for the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du chemin de la configuration par défaut ...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copying the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de la configuration par défaut ...</translation>
     </message>
 </context>
 <context>
@@ -610,17 +610,17 @@
     <message>
         <location filename="../common/Prompter.cpp" line="+86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -628,27 +628,27 @@
     <message>
         <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse NBS</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;interface</translation>
     </message>
 </context>
 <context>
@@ -656,62 +656,62 @@
     <message>
         <location filename="../tables/BaseAddressTreeModel.cpp" line="+102"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of PL configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Level configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;interface</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Interface address configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur d&apos;adresse de l&apos;interface</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau du scénario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau du scénario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du scénario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le numéro du scénario</translation>
     </message>
 </context>
 <context>
@@ -720,86 +720,86 @@
         <location filename="../tables/BaseTableModel.cpp" line="+79"/>
         <location line="+137"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+7"/>
         <location line="+128"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="-134"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+135"/>
         <source>PUL</source>
-        <translation type="unfinished"></translation>
+        <translation>PUL</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+136"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <location line="-135"/>
         <source>Fancoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilo-convecteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Commands/Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes/Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation économique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central unit presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence d&apos;une centrale</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse NBS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set device address</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;adresse de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type d&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set device description</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la description de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set PUL configurator value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la valeur du configurateur PUL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set groups that this device belongs to</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les groupes auxquels appartient cet appareil</translation>
     </message>
 </context>
 <context>
@@ -807,32 +807,32 @@
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="+136"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether economic evaluation will be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir si l&apos;évaluation économique est affichée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la devise</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le tarif</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location filename="../tables/EnergyTableModel.cpp" line="+54"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
 </context>
 <context>
@@ -849,67 +849,67 @@
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
         <location line="+134"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="-133"/>
         <location line="+135"/>
         <source>Address type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;adresse</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+137"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+138"/>
         <source>Univocal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code unique</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+139"/>
         <source>QUORIN Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe QUORIN</translation>
     </message>
     <message>
         <location line="-138"/>
         <location line="+142"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Set the name of the plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le nom de l&apos;installation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose between static and dynamic (UPnP) IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir entre une adresse IP statique et dynamique (UPnP) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Set IP address of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation> Définir l&apos;adresse IP du WebServer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Univocal Code of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le code unique du WebServer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe Quorinet. Il doit comporter de 5 à 9 caractères. Seuls les chiffres sont autorisés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set whether WebServer will be visible in the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir si le WebServer est visible dans l&apos;application</translation>
     </message>
 </context>
 <context>
@@ -918,23 +918,23 @@
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
         <location line="+93"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="-91"/>
         <location line="+93"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the language of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la langue de l&apos;application</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the temperature unit that will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;unité de température affichée</translation>
     </message>
 </context>
 <context>
@@ -942,32 +942,32 @@
     <message>
         <location filename="../tables/ScenarioAddressTableModel.cpp" line="+41"/>
         <source>Scenario command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de scénario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du scénario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;interface</translation>
     </message>
 </context>
 <context>
@@ -975,37 +975,37 @@
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="+178"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether scenario is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir si le scénario est disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le type de commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;adresse NBS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du bouton</translation>
     </message>
 </context>
 <context>
@@ -1013,23 +1013,23 @@
     <message>
         <location filename="../tables/ScenarioPlusAddressModel.cpp" line="+38"/>
         <source>Scenario PLUS command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande Scénario PLUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the address of the Scenario PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;adresse du Scénario PLUS</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     <message>
         <location filename="../tables/ScenariosTableModel.cpp" line="+42"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -1045,27 +1045,27 @@
     <message>
         <location filename="../tables/ScheduledCENAddressModel.cpp" line="+40"/>
         <source>CEN command address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de commande CEN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;interface</translation>
     </message>
 </context>
 <context>
@@ -1073,127 +1073,127 @@
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
         <source>Actuator</source>
-        <translation type="unfinished"></translation>
+        <translation>Actionneur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet roulant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Amplifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificateur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>WebServer</translation>
     </message>
     <message>
         <location filename="../tables/GroupsEditor.cpp" line="+6"/>
         <source>Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe </translation>
     </message>
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="-72"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-120"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+5"/>
         <source>CEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-1"/>
         <source>CEN PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN PLUS</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="-13"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du bouton</translation>
     </message>
     <message>
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+2"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 </TS>

@@ -7,76 +7,76 @@
         <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
         <location line="+351"/>
         <source>Devices table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella dispositivi</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusione sonora</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Validation results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della convalida</translation>
     </message>
     <message>
         <location line="-350"/>
         <location line="+351"/>
         <source>Device commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi dei dispositivi</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Maximum allowed devices per page is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di dispositivi per pagina è %1</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Are you sure you want to delete selected devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero i dispositivi selezionati?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete &quot;%1&quot; device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il dispositivo &quot;%1&quot;?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Are you sure you want to delete all devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutti i dispositivi?</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
     <message>
         <location filename="../shell/DevicesTree.cpp" line="+14"/>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero dei dispositivi</translation>
     </message>
 </context>
 <context>
@@ -93,110 +93,110 @@
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
         <location line="+97"/>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri generali</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+95"/>
         <source>Plant list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco impianti</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+85"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminazione</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensori</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenari</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Thermoregulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Termoregolazione</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>Sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusione sonora</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+85"/>
         <source>Energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati energetici</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Load management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione carichi</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Add plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi impianto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remove plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi impianto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set actuators</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta gli attuatori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta i sensori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta le tapparelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta gli scenari</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add, remove and set temperature probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta le sonde di temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add, remove and set energy devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi, rimuovi e imposta i dispositivi di energia</translation>
     </message>
 </context>
 <context>
@@ -204,17 +204,17 @@
     <message>
         <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
         <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
-        <translation type="unfinished"></translation>
+        <translation>La descrizione può contenere al massimo %1 caratteri. La descrizione inserita verrà troncata! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@
     <message>
         <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariffa</translation>
     </message>
 </context>
 <context>
@@ -231,12 +231,12 @@
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Address fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi dell&apos;indirizzo</translation>
     </message>
 </context>
 <context>
@@ -244,34 +244,34 @@
     <message>
         <location filename="../tables/BaseEditorDialog.cpp" line="+27"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+1"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../tables/CurrencyEvalEditor.cpp" line="+16"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dispositivo</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
         <location line="+1"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione economica</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
         <location filename="../tables/GroupsEditor.cpp" line="+15"/>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Scheduled scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario programmato</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     <message>
         <location filename="../tables/YesNoEditor.cpp" line="+12"/>
         <source>Yes or no</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì o no</translation>
     </message>
 </context>
 <context>
@@ -335,251 +335,251 @@
     <message>
         <location line="+169"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+23"/>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file esistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento su disco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento con un nuovo nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa dati...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import from .kxz file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da file .kxz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;applicazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica configurazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Load existing configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica una configurazione esistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Activate current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la configurazione corrente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito del marchio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open brand site</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il sito del marchio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti principale</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto: %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione corrente è stata modificata. Salvarla?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t save</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+53"/>
         <location line="+207"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="-259"/>
         <source>Could not open the specified file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file specificato!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Open configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri configurazione</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva configurazione</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Could not find active configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la configurazione attiva!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire la configurazione temporanea corrente! Eseguire l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The active configuration can be read by every user of this computer, the gateways&apos; passwords included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attiva può essere letta da tutti gli utenti di questo computer, comprese le password dei gateway.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No configuration to activate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna configurazione da attivare!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Activation operation is not allowed when there are errors</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attivazione non è consentita in presenza di errori</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attiva corrente verrà sovrascritta. Continuare?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Configuration activated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione attivata correttamente!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sovrascrivere la configurazione precedente! Eseguire l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
     <message>
         <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nel file specificato! Eseguire l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
 </context>
 <context>
@@ -587,22 +587,22 @@
     <message>
         <location filename="../shell/ProjectActivator.cpp" line="+60"/>
         <source>Authenticate as superuser/root/administrator user</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticarsi come superutente/root/amministratore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Creating path for the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del percorso per la configurazione predefinita ...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copying the default configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia della configurazione predefinita ...</translation>
     </message>
 </context>
 <context>
@@ -610,17 +610,17 @@
     <message>
         <location filename="../common/Prompter.cpp" line="+86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -628,27 +628,27 @@
     <message>
         <location filename="../tables/AddressTreeModel.cpp" line="+50"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo NBS</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo interfaccia</translation>
     </message>
 </context>
 <context>
@@ -656,62 +656,62 @@
     <message>
         <location filename="../tables/BaseAddressTreeModel.cpp" line="+102"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il valore del configuratore A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of PL configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il valore del configuratore PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Level configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il valore del configuratore del livello</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo interfaccia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of Interface address configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il valore del configuratore dell&apos;indirizzo interfaccia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello scenario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario level</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il livello dello scenario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero scenario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il numero dello scenario</translation>
     </message>
 </context>
 <context>
@@ -720,86 +720,86 @@
         <location filename="../tables/BaseTableModel.cpp" line="+79"/>
         <location line="+137"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+7"/>
         <location line="+128"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="-134"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+135"/>
         <source>PUL</source>
-        <translation type="unfinished"></translation>
+        <translation>PUL</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+136"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <location line="-135"/>
         <source>Fancoil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilconvettore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Commands/Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi/Parametri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Economic evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione economica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central unit presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza centrale</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo NBS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set device address</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;indirizzo del dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set device description</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la descrizione del dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set PUL configurator value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il valore del configuratore PUL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set groups that this device belongs to</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i gruppi a cui appartiene questo dispositivo</translation>
     </message>
 </context>
 <context>
@@ -807,32 +807,32 @@
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="+136"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether economic evaluation will be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta se la valutazione economica viene visualizzata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la valuta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariffa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la tariffa</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location filename="../tables/EnergyTableModel.cpp" line="+54"/>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia</translation>
     </message>
 </context>
 <context>
@@ -849,67 +849,67 @@
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
         <location line="+134"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="-133"/>
         <location line="+135"/>
         <source>Address type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di indirizzo</translation>
     </message>
     <message>
         <location line="-134"/>
         <location line="+137"/>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <location line="-136"/>
         <location line="+138"/>
         <source>Univocal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice univoco</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+139"/>
         <source>QUORIN Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password QUORIN</translation>
     </message>
     <message>
         <location line="-138"/>
         <location line="+142"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Set the name of the plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il nome dell&apos;impianto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose between static and dynamic (UPnP) IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tra indirizzo IP statico e dinamico (UPnP) </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Set IP address of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation> Imposta l&apos;indirizzo IP del WebServer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Univocal Code of WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il codice univoco del WebServer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Quorinet password. It must be 5 to 9 characters long. Only digits are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la password Quorinet. Deve essere lunga da 5 a 9 caratteri. Sono ammesse solo cifre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set whether WebServer will be visible in the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta se il WebServer sarà visibile nell&apos;applicazione</translation>
     </message>
 </context>
 <context>
@@ -918,23 +918,23 @@
         <location filename="../tables/GenParametersModel.cpp" line="+29"/>
         <location line="+93"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="-91"/>
         <location line="+93"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the language of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la lingua dell&apos;applicazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the temperature unit that will be displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;unità di temperatura da visualizzare</translation>
     </message>
 </context>
 <context>
@@ -942,32 +942,32 @@
     <message>
         <location filename="../tables/ScenarioAddressTableModel.cpp" line="+41"/>
         <source>Scenario command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando scenario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scenario number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero scenario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo interfaccia</translation>
     </message>
 </context>
 <context>
@@ -975,37 +975,37 @@
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="+178"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set whether scenario is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta se lo scenario è disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il tipo di comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the NBS Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;indirizzo NBS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero pulsante</translation>
     </message>
 </context>
 <context>
@@ -1013,23 +1013,23 @@
     <message>
         <location filename="../tables/ScenarioPlusAddressModel.cpp" line="+38"/>
         <source>Scenario PLUS command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando Scenario PLUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the address of the Scenario PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;indirizzo dello Scenario PLUS</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     <message>
         <location filename="../tables/ScenariosTableModel.cpp" line="+42"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
 </context>
 <context>
@@ -1045,27 +1045,27 @@
     <message>
         <location filename="../tables/ScheduledCENAddressModel.cpp" line="+40"/>
         <source>CEN command address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo comando CEN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo interfaccia</translation>
     </message>
 </context>
 <context>
@@ -1073,127 +1073,127 @@
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
         <source>Actuator</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuatore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapparella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Amplifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>WebServer</source>
-        <translation type="unfinished"></translation>
+        <translation>WebServer</translation>
     </message>
     <message>
         <location filename="../tables/GroupsEditor.cpp" line="+6"/>
         <source>Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo </translation>
     </message>
     <message>
         <location filename="../tables/EconomicEvalTableModel.cpp" line="-72"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-120"/>
         <source>Presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tariff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tariffa</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="+5"/>
         <source>CEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../tables/ScenarioItemModel.cpp" line="-1"/>
         <source>CEN PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>CEN PLUS</translation>
     </message>
     <message>
         <location filename="../tables/ScenarioItemModel.cpp" line="-13"/>
         <source>Command type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Button number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero pulsante</translation>
     </message>
     <message>
         <location filename="../tables/ScheduledScenarioEditor.cpp" line="+2"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
 </context>
 </TS>
