@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
-        <location line="+351"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+143"/>
+        <location line="+364"/>
         <source>Devices table</source>
         <translation>جدول الأجهزة</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Sound system</source>
         <translation>نظام الصوت</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Validation results</source>
         <translation>نتائج التحقق</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Device commands</source>
         <translation>أوامر الأجهزة</translation>
     </message>
@@ -226,6 +226,53 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::EditDelegates::SoundSystemEditDelegate</name>
+    <message>
+        <location filename="../tables/SoundSystemEditDelegate.cpp" line="+49"/>
+        <source>Sound system type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes</source>
+        <translation type="unfinished">نعم</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished">لا</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregCommandEditDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregCommandEditDelegate.cpp" line="+41"/>
+        <source>Address</source>
+        <translation type="unfinished">العنوان</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregTemperatureDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureDelegate.cpp" line="+34"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregulationOffCmdDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdDelegate.cpp" line="+47"/>
+        <source>OFF command address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Configurator::Editors::AddressEditor</name>
     <message>
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
@@ -315,6 +362,105 @@
         <location line="+1"/>
         <source>Scheduled scenario</source>
         <translation>سيناريو مجدول</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::SoundSystemEditor</name>
+    <message>
+        <location filename="../tables/SoundSystemEditor.cpp" line="+34"/>
+        <location line="+1"/>
+        <source>Sound sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Sound system type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type</source>
+        <translation type="unfinished">النوع</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+73"/>
+        <source>Sound source %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Maximum number of sound sources is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>There is more than one source with address &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregAdvancedEditor</name>
+    <message>
+        <location filename="../tables/ThermoregAdvancedEditor.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>Parameters</source>
+        <translation type="unfinished">المعلمات</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Temperature</source>
+        <translation type="unfinished">درجة الحرارة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fan speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregCommandsEditor</name>
+    <message>
+        <location filename="../tables/ThermoregCommandsEditor.cpp" line="+31"/>
+        <location line="+1"/>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OFF command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+43"/>
+        <source>Favorite command %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Maximum number of commands is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished">موافق</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -649,6 +795,42 @@
         <location line="+5"/>
         <source>Interface address</source>
         <translation>عنوان الواجهة</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::AmplifierAddressModel</name>
+    <message>
+        <location filename="../tables/AmplifierAddressModel.cpp" line="+30"/>
+        <location line="+59"/>
+        <source>Multimedia Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+56"/>
+        <source>A</source>
+        <translation type="unfinished">A</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+52"/>
+        <source>PF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Insert multimedia address (A, PF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of A configurator</source>
+        <translation type="unfinished">أدخل قيمة المُهيِّئ A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of PF configurator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1251,335 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::TableModels::SoundSourceDeviceModel</name>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+140"/>
+        <source>Address</source>
+        <translation type="unfinished">العنوان</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Assign an address to the sound source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description</source>
+        <translation type="unfinished">الوصف</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the description of the sound source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation type="unfinished">النوع</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the proper source type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::SoundSystemModel</name>
+    <message>
+        <location filename="../tables/SoundSystemModel.cpp" line="+38"/>
+        <location line="+18"/>
+        <location line="+139"/>
+        <source>Type</source>
+        <translation type="unfinished">النوع</translation>
+    </message>
+    <message>
+        <location line="-155"/>
+        <location line="+17"/>
+        <location line="+139"/>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>No source configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 source(s) configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Set the type of the sound system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the sources of the sound system</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorExtAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">عنوان NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+22"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of N configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorNAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">عنوان NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>ZA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+24"/>
+        <source>ZB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregFanModel</name>
+    <message>
+        <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregModeModel</name>
+    <message>
+        <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregNotControlledAddrModel</name>
+    <message>
+        <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
+        <source>Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">عنوان NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+34"/>
+        <source>ZA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+30"/>
+        <source>ZB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter value of %1 configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregSwingModel</name>
+    <message>
+        <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
+        <source>Presence</source>
+        <translation type="unfinished">الوجود</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregTemperatureEditModel</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureEditModel.cpp" line="+45"/>
+        <source>Min (%1C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max (%1C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Set the mininum allowed temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the maximum allowed temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set temperature change step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationCommandModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationCommandModel.cpp" line="+62"/>
+        <location line="+54"/>
+        <source>Description</source>
+        <translation type="unfinished">الوصف</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+54"/>
+        <source>Address</source>
+        <translation type="unfinished">العنوان</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Set the description of the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Assign an address to the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationOffCmdModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdModel.cpp" line="+55"/>
+        <location line="+73"/>
+        <source>Show OFF command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>OFF command address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationTableModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationTableModel.cpp" line="+75"/>
+        <source>%1 command(s) configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Min - %1, Max - %2, Step - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
@@ -1167,6 +1678,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="-88"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
@@ -1194,6 +1706,22 @@
         <location line="+1"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+1"/>
+        <source>Description</source>
+        <translation type="unfinished">الوصف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation type="unfinished">النوع</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceEditDelegate.cpp" line="+73"/>
+        <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
+        <source>Sound source</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
-        <location line="+351"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+143"/>
+        <location line="+364"/>
         <source>Devices table</source>
         <translation>Devices table</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Sound system</source>
         <translation>Sound system</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Validation results</source>
         <translation>Validation results</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Device commands</source>
         <translation>Device commands</translation>
     </message>
@@ -226,6 +226,53 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::EditDelegates::SoundSystemEditDelegate</name>
+    <message>
+        <location filename="../tables/SoundSystemEditDelegate.cpp" line="+49"/>
+        <source>Sound system type</source>
+        <translation>Sound system type</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
+        <translation>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregCommandEditDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregCommandEditDelegate.cpp" line="+41"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregTemperatureDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureDelegate.cpp" line="+34"/>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregulationOffCmdDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdDelegate.cpp" line="+47"/>
+        <source>OFF command address</source>
+        <translation>OFF command address</translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Configurator::Editors::AddressEditor</name>
     <message>
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
@@ -315,6 +362,105 @@
         <location line="+1"/>
         <source>Scheduled scenario</source>
         <translation>Scheduled scenario</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::SoundSystemEditor</name>
+    <message>
+        <location filename="../tables/SoundSystemEditor.cpp" line="+34"/>
+        <location line="+1"/>
+        <source>Sound sources</source>
+        <translation>Sound sources</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Sound system type</source>
+        <translation>Sound system type</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+73"/>
+        <source>Sound source %1</source>
+        <translation>Sound source %1</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Maximum number of sound sources is %1</source>
+        <translation>Maximum number of sound sources is %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>There is more than one source with address &quot;%1&quot;</source>
+        <translation>There is more than one source with address &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregAdvancedEditor</name>
+    <message>
+        <location filename="../tables/ThermoregAdvancedEditor.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fan speed</source>
+        <translation>Fan speed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregCommandsEditor</name>
+    <message>
+        <location filename="../tables/ThermoregCommandsEditor.cpp" line="+31"/>
+        <location line="+1"/>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OFF command</source>
+        <translation>OFF command</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+43"/>
+        <source>Favorite command %1</source>
+        <translation>Favorite command %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Maximum number of commands is %1</source>
+        <translation>Maximum number of commands is %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Command</source>
+        <translation>Command</translation>
     </message>
 </context>
 <context>
@@ -657,6 +803,42 @@
         <location line="+5"/>
         <source>Interface address</source>
         <translation>Interface address</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::AmplifierAddressModel</name>
+    <message>
+        <location filename="../tables/AmplifierAddressModel.cpp" line="+30"/>
+        <location line="+59"/>
+        <source>Multimedia Address</source>
+        <translation>Multimedia Address</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+56"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+52"/>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Insert multimedia address (A, PF)</source>
+        <translation>Insert multimedia address (A, PF)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of A configurator</source>
+        <translation>Enter value of A configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of PF configurator</source>
+        <translation>Enter value of PF configurator</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1259,335 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::TableModels::SoundSourceDeviceModel</name>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+140"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Assign an address to the sound source</source>
+        <translation>Assign an address to the sound source</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the description of the sound source</source>
+        <translation>Set the description of the sound source</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the proper source type</source>
+        <translation>Choose the proper source type</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::SoundSystemModel</name>
+    <message>
+        <location filename="../tables/SoundSystemModel.cpp" line="+38"/>
+        <location line="+18"/>
+        <location line="+139"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-155"/>
+        <location line="+17"/>
+        <location line="+139"/>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>No source configured</source>
+        <translation>No source configured</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 source(s) configured</source>
+        <translation>%1 source(s) configured</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Set the type of the sound system</source>
+        <translation>Set the type of the sound system</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the sources of the sound system</source>
+        <translation>Set the sources of the sound system</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorExtAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
+        <source>NBS Address</source>
+        <translation>NBS Address</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+22"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of N configurator</source>
+        <translation>Enter value of N configurator</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorNAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
+        <source>NBS Address</source>
+        <translation>NBS Address</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>ZA</source>
+        <translation>ZA</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+24"/>
+        <source>ZB</source>
+        <translation>ZB</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation>Enter value of ZA configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation>Enter value of ZB configurator</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregFanModel</name>
+    <message>
+        <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silent</source>
+        <translation>Silent</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregModeModel</name>
+    <message>
+        <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dry</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan</source>
+        <translation>Fan</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregNotControlledAddrModel</name>
+    <message>
+        <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NBS Address</source>
+        <translation>NBS Address</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+34"/>
+        <source>ZA</source>
+        <translation>ZA</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+30"/>
+        <source>ZB</source>
+        <translation>ZB</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation>Enter value of ZA configurator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation>Enter value of ZB configurator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter value of %1 configurator</source>
+        <translation>Enter value of %1 configurator</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregSwingModel</name>
+    <message>
+        <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregTemperatureEditModel</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureEditModel.cpp" line="+45"/>
+        <source>Min (%1C)</source>
+        <translation>Min (%1C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max (%1C)</source>
+        <translation>Max (%1C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Set the mininum allowed temperature</source>
+        <translation>Set the mininum allowed temperature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the maximum allowed temperature</source>
+        <translation>Set the maximum allowed temperature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set temperature change step</source>
+        <translation>Set temperature change step</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationCommandModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationCommandModel.cpp" line="+62"/>
+        <location line="+54"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+54"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Set the description of the command</source>
+        <translation>Set the description of the command</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Assign an address to the command</source>
+        <translation>Assign an address to the command</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationOffCmdModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdModel.cpp" line="+55"/>
+        <location line="+73"/>
+        <source>Show OFF command</source>
+        <translation>Show OFF command</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>OFF command address</source>
+        <translation>OFF command address</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationTableModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationTableModel.cpp" line="+75"/>
+        <source>%1 command(s) configured</source>
+        <translation>%1 command(s) configured</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Min - %1, Max - %2, Step - %3</source>
+        <translation>Min - %1, Max - %2, Step - %3</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
@@ -1175,6 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="-88"/>
         <source>Address</source>
         <translation>Address</translation>
     </message>
@@ -1202,6 +1714,22 @@
         <location line="+1"/>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+1"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceEditDelegate.cpp" line="+73"/>
+        <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
+        <source>Sound source</source>
+        <translation>Sound source</translation>
     </message>
 </context>
 </TS>

@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
-        <location line="+351"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+143"/>
+        <location line="+364"/>
         <source>Devices table</source>
         <translation>Tableau des appareils</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Sound system</source>
         <translation>Diffusion sonore</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Validation results</source>
         <translation>Résultats de la validation</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+351"/>
+        <location line="-363"/>
+        <location line="+364"/>
         <source>Device commands</source>
         <translation>Commandes des appareils</translation>
     </message>
@@ -66,17 +66,17 @@
     <message>
         <location line="+103"/>
         <source>Are you sure you want to delete selected devices?</source>
-        <translation>Voulez-vous vraiment supprimer les appareils sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les appareils sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete &quot;%1&quot; device?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;appareil &quot;%1&quot; ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil &quot;%1&quot;&#xa0;?</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Are you sure you want to delete all devices?</source>
-        <translation>Voulez-vous vraiment supprimer tous les appareils ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les appareils&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@
     <message>
         <location filename="../tables/BaseDeviceEditDelegate.cpp" line="+123"/>
         <source>Maximum allowed characters count for description is %1. The description you entered will be truncated! </source>
-        <translation>La description ne peut pas dépasser %1 caractères. La description saisie sera tronquée ! </translation>
+        <translation>La description ne peut pas dépasser %1 caractères. La description saisie sera tronquée&#xa0;! </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -223,6 +223,53 @@
         <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
         <source>Tariff</source>
         <translation>Tarif</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::SoundSystemEditDelegate</name>
+    <message>
+        <location filename="../tables/SoundSystemEditDelegate.cpp" line="+49"/>
+        <source>Sound system type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregCommandEditDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregCommandEditDelegate.cpp" line="+41"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregTemperatureDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureDelegate.cpp" line="+34"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::ThermoregulationOffCmdDelegate</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdDelegate.cpp" line="+47"/>
+        <source>OFF command address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -315,6 +362,105 @@
         <location line="+1"/>
         <source>Scheduled scenario</source>
         <translation>Scénario programmé</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::SoundSystemEditor</name>
+    <message>
+        <location filename="../tables/SoundSystemEditor.cpp" line="+34"/>
+        <location line="+1"/>
+        <source>Sound sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Sound system type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+73"/>
+        <source>Sound source %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Maximum number of sound sources is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>There is more than one source with address &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregAdvancedEditor</name>
+    <message>
+        <location filename="../tables/ThermoregAdvancedEditor.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>Parameters</source>
+        <translation type="unfinished">Paramètres</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Temperature</source>
+        <translation type="unfinished">Température</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fan speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ThermoregCommandsEditor</name>
+    <message>
+        <location filename="../tables/ThermoregCommandsEditor.cpp" line="+31"/>
+        <location line="+1"/>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OFF command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+43"/>
+        <source>Favorite command %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Maximum number of commands is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -482,12 +628,12 @@
     <message>
         <location line="+1"/>
         <source>Project: %1</source>
-        <translation>Projet : %1</translation>
+        <translation>Projet&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
-        <translation>La configuration actuelle a été modifiée. Voulez-vous l&apos;enregistrer ?</translation>
+        <translation>La configuration actuelle a été modifiée. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -514,7 +660,7 @@
     <message>
         <location line="-259"/>
         <source>Could not open the specified file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier indiqué !</translation>
+        <translation>Impossible d&apos;ouvrir le fichier indiqué&#xa0;!</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -529,12 +675,12 @@
     <message>
         <location line="+36"/>
         <source>Could not find active configuration!</source>
-        <translation>Configuration active introuvable !</translation>
+        <translation>Configuration active introuvable&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible de remplacer la configuration temporaire actuelle ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
+        <translation>Impossible de remplacer la configuration temporaire actuelle&#xa0;! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -544,7 +690,7 @@
     <message>
         <location line="+19"/>
         <source>No configuration to activate!</source>
-        <translation>Aucune configuration à activer !</translation>
+        <translation>Aucune configuration à activer&#xa0;!</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -554,7 +700,7 @@
     <message>
         <location line="+11"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer ?</translation>
+        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -569,17 +715,17 @@
     <message>
         <location line="+27"/>
         <source>Configuration activated successfully!</source>
-        <translation>Configuration activée avec succès !</translation>
+        <translation>Configuration activée avec succès&#xa0;!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
+        <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
     <message>
         <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écrire dans le fichier indiqué ! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
+        <translation>Impossible d&apos;écrire dans le fichier indiqué&#xa0;! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
 </context>
 <context>
@@ -592,7 +738,7 @@
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -649,6 +795,42 @@
         <location line="+5"/>
         <source>Interface address</source>
         <translation>Adresse de l&apos;interface</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::AmplifierAddressModel</name>
+    <message>
+        <location filename="../tables/AmplifierAddressModel.cpp" line="+30"/>
+        <location line="+59"/>
+        <source>Multimedia Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+56"/>
+        <source>A</source>
+        <translation type="unfinished">A</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+52"/>
+        <source>PF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Insert multimedia address (A, PF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of A configurator</source>
+        <translation type="unfinished">Saisir la valeur du configurateur A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of PF configurator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1251,335 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::TableModels::SoundSourceDeviceModel</name>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+140"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Assign an address to the sound source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the description of the sound source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Choose the proper source type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::SoundSystemModel</name>
+    <message>
+        <location filename="../tables/SoundSystemModel.cpp" line="+38"/>
+        <location line="+18"/>
+        <location line="+139"/>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location line="-155"/>
+        <location line="+17"/>
+        <location line="+139"/>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>No source configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 source(s) configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Set the type of the sound system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the sources of the sound system</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorExtAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">Adresse NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+22"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter value of N configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::TempSensorNAddressModel</name>
+    <message>
+        <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">Adresse NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>ZA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+24"/>
+        <source>ZB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregFanModel</name>
+    <message>
+        <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregModeModel</name>
+    <message>
+        <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregNotControlledAddrModel</name>
+    <message>
+        <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
+        <source>Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NBS Address</source>
+        <translation type="unfinished">Adresse NBS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+34"/>
+        <source>ZA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+30"/>
+        <source>ZB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enter value of ZA configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter value of ZB configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter value of %1 configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregSwingModel</name>
+    <message>
+        <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
+        <source>Presence</source>
+        <translation type="unfinished">Présence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregTemperatureEditModel</name>
+    <message>
+        <location filename="../tables/ThermoregTemperatureEditModel.cpp" line="+45"/>
+        <source>Min (%1C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max (%1C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Set the mininum allowed temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the maximum allowed temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set temperature change step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationCommandModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationCommandModel.cpp" line="+62"/>
+        <location line="+54"/>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+54"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Set the description of the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Assign an address to the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationOffCmdModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationOffCmdModel.cpp" line="+55"/>
+        <location line="+73"/>
+        <source>Show OFF command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>OFF command address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ThermoregulationTableModel</name>
+    <message>
+        <location filename="../tables/ThermoregulationTableModel.cpp" line="+75"/>
+        <source>%1 command(s) configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Min - %1, Max - %2, Step - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
@@ -1167,6 +1678,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="-88"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
@@ -1194,6 +1706,22 @@
         <location line="+1"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceDeviceModel.cpp" line="+1"/>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location filename="../tables/SoundSourceEditDelegate.cpp" line="+73"/>
+        <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
+        <source>Sound source</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
