@@ -230,22 +230,22 @@
     <message>
         <location filename="../tables/SoundSystemEditDelegate.cpp" line="+49"/>
         <source>Sound system type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ des Audiosystems</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Audiosystem vom Typ &quot;%1&quot; nimmt höchstens %2 Audioquellen auf; dieses Gateway hat %3. Beim Umschalten werden die letzten %4 davon aus dem Projekt entfernt. Audiosystem umschalten?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@
     <message>
         <location filename="../tables/ThermoregCommandEditDelegate.cpp" line="+41"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../tables/ThermoregTemperatureDelegate.cpp" line="+34"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../tables/ThermoregulationOffCmdDelegate.cpp" line="+47"/>
         <source>OFF command address</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF-Befehlsadresse</translation>
     </message>
 </context>
 <context>
@@ -370,33 +370,33 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="+34"/>
         <location line="+1"/>
         <source>Sound sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioquellen</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Sound system type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ des Audiosystems</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+73"/>
         <source>Sound source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioquelle %1</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Maximum number of sound sources is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind höchstens %1 Audioquellen zulässig</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>There is more than one source with address &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt mehr als eine Quelle mit der Adresse &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -405,27 +405,27 @@
         <location filename="../tables/ThermoregAdvancedEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Temperature</source>
-        <translation type="unfinished">Temperatur</translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterstufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamellenschwenkung</translation>
     </message>
 </context>
 <context>
@@ -434,33 +434,33 @@
         <location filename="../tables/ThermoregCommandsEditor.cpp" line="+31"/>
         <location line="+1"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>OFF command</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF-Befehl</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+43"/>
         <source>Favorite command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritenbefehl %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Maximum number of commands is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind höchstens %1 Befehle zulässig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
 </context>
 <context>
@@ -803,34 +803,34 @@
         <location filename="../tables/AmplifierAddressModel.cpp" line="+30"/>
         <location line="+59"/>
         <source>Multimedia Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia-Adresse</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+56"/>
         <source>A</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+52"/>
         <source>PF</source>
-        <translation type="unfinished"></translation>
+        <translation>PF</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Insert multimedia address (A, PF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia-Adresse eingeben (A, PF)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished">Wert des Konfigurators A eingeben</translation>
+        <translation>Wert des Konfigurators A eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of PF configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators PF eingeben</translation>
     </message>
 </context>
 <context>
@@ -1255,32 +1255,32 @@
     <message>
         <location filename="../tables/SoundSourceDeviceModel.cpp" line="+140"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Assign an address to the sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audioquelle eine Adresse zuweisen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the description of the sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der Audioquelle festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Choose the proper source type</source>
-        <translation type="unfinished"></translation>
+        <translation>Passenden Quellentyp auswählen</translation>
     </message>
 </context>
 <context>
@@ -1290,34 +1290,34 @@
         <location line="+18"/>
         <location line="+139"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="-155"/>
         <location line="+17"/>
         <location line="+139"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No source configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelle konfiguriert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 source(s) configured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Quelle(n) konfiguriert</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Set the type of the sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ des Audiosystems festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the sources of the sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen des Audiosystems festlegen</translation>
     </message>
 </context>
 <context>
@@ -1325,18 +1325,18 @@
     <message>
         <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
         <source>NBS Address</source>
-        <translation type="unfinished">NBS-Adresse</translation>
+        <translation>NBS-Adresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+22"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of N configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators N eingeben</translation>
     </message>
 </context>
 <context>
@@ -1344,29 +1344,29 @@
     <message>
         <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
         <source>NBS Address</source>
-        <translation type="unfinished">NBS-Adresse</translation>
+        <translation>NBS-Adresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+28"/>
         <source>ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+24"/>
         <source>ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter value of ZA configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators ZA eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of ZB configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators ZB eingeben</translation>
     </message>
 </context>
 <context>
@@ -1374,27 +1374,27 @@
     <message>
         <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise</translation>
     </message>
 </context>
 <context>
@@ -1402,32 +1402,32 @@
     <message>
         <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfeuchten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüften</translation>
     </message>
 </context>
 <context>
@@ -1435,44 +1435,44 @@
     <message>
         <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>NBS Address</source>
-        <translation type="unfinished">NBS-Adresse</translation>
+        <translation>NBS-Adresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+34"/>
         <source>ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+30"/>
         <source>ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter value of ZA configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators ZA eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of ZB configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators ZB eingeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter value of %1 configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Konfigurators %1 eingeben</translation>
     </message>
 </context>
 <context>
@@ -1480,17 +1480,17 @@
     <message>
         <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
         <source>Presence</source>
-        <translation type="unfinished">Vorhanden</translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -1498,32 +1498,32 @@
     <message>
         <location filename="../tables/ThermoregTemperatureEditModel.cpp" line="+45"/>
         <source>Min (%1C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. (%1C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max (%1C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. (%1C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Set the mininum allowed temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal zulässige Temperatur festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the maximum allowed temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal zulässige Temperatur festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set temperature change step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite der Temperaturänderung festlegen</translation>
     </message>
 </context>
 <context>
@@ -1532,23 +1532,23 @@
         <location filename="../tables/ThermoregulationCommandModel.cpp" line="+62"/>
         <location line="+54"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+54"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the description of the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des Befehls festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Assign an address to the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Befehl eine Adresse zuweisen</translation>
     </message>
 </context>
 <context>
@@ -1557,13 +1557,13 @@
         <location filename="../tables/ThermoregulationOffCmdModel.cpp" line="+55"/>
         <location line="+73"/>
         <source>Show OFF command</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF-Befehl anzeigen</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+73"/>
         <source>OFF command address</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF-Befehlsadresse</translation>
     </message>
 </context>
 <context>
@@ -1571,12 +1571,12 @@
     <message>
         <location filename="../tables/ThermoregulationTableModel.cpp" line="+75"/>
         <source>%1 command(s) configured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Befehl(e) konfiguriert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Min - %1, Max - %2, Step - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. - %1, Max. - %2, Schrittweite - %3</translation>
     </message>
 </context>
 <context>
@@ -1710,18 +1710,18 @@
     <message>
         <location filename="../tables/SoundSourceDeviceModel.cpp" line="+1"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../tables/SoundSourceEditDelegate.cpp" line="+73"/>
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioquelle</translation>
     </message>
 </context>
 </TS>

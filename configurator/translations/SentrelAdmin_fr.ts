@@ -230,22 +230,22 @@
     <message>
         <location filename="../tables/SoundSystemEditDelegate.cpp" line="+49"/>
         <source>Sound system type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de diffusion sonore</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une diffusion sonore de type &quot;%1&quot; accepte au maximum %2 sources sonores&#xa0;; cette passerelle en a %3. Le changement supprime les %4 dernières du projet. Changer de diffusion sonore&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@
     <message>
         <location filename="../tables/ThermoregCommandEditDelegate.cpp" line="+41"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@
     <message>
         <location filename="../tables/ThermoregTemperatureDelegate.cpp" line="+34"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../tables/ThermoregulationOffCmdDelegate.cpp" line="+47"/>
         <source>OFF command address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de commande OFF</translation>
     </message>
 </context>
 <context>
@@ -370,33 +370,33 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="+34"/>
         <location line="+1"/>
         <source>Sound sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources sonores</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Sound system type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de diffusion sonore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+73"/>
         <source>Sound source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sonore %1</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Maximum number of sound sources is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de sources sonores est de %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>There is more than one source with address &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs sources ont l&apos;adresse &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -405,27 +405,27 @@
         <location filename="../tables/ThermoregAdvancedEditor.cpp" line="+27"/>
         <location line="+1"/>
         <source>Parameters</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Temperature</source>
-        <translation type="unfinished">Température</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fan speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de ventilation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscillation</translation>
     </message>
 </context>
 <context>
@@ -434,33 +434,33 @@
         <location filename="../tables/ThermoregCommandsEditor.cpp" line="+31"/>
         <location line="+1"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>OFF command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande OFF</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+43"/>
         <source>Favorite command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande favorite %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Maximum number of commands is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de commandes est de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
 </context>
 <context>
@@ -803,34 +803,34 @@
         <location filename="../tables/AmplifierAddressModel.cpp" line="+30"/>
         <location line="+59"/>
         <source>Multimedia Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse multimédia</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+56"/>
         <source>A</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-51"/>
         <location line="+52"/>
         <source>PF</source>
-        <translation type="unfinished"></translation>
+        <translation>PF</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Insert multimedia address (A, PF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l&apos;adresse multimédia (A, PF)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of A configurator</source>
-        <translation type="unfinished">Saisir la valeur du configurateur A</translation>
+        <translation>Saisir la valeur du configurateur A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of PF configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur PF</translation>
     </message>
 </context>
 <context>
@@ -1255,32 +1255,32 @@
     <message>
         <location filename="../tables/SoundSourceDeviceModel.cpp" line="+140"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Assign an address to the sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une adresse à la source sonore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set the description of the sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la description de la source sonore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Choose the proper source type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type de source approprié</translation>
     </message>
 </context>
 <context>
@@ -1290,34 +1290,34 @@
         <location line="+18"/>
         <location line="+139"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="-155"/>
         <location line="+17"/>
         <location line="+139"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>No source configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source configurée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 source(s) configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources configurées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Set the type of the sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le type de diffusion sonore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the sources of the sound system</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les sources de la diffusion sonore</translation>
     </message>
 </context>
 <context>
@@ -1325,18 +1325,18 @@
     <message>
         <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
         <source>NBS Address</source>
-        <translation type="unfinished">Adresse NBS</translation>
+        <translation>Adresse NBS</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+22"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter value of N configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur N</translation>
     </message>
 </context>
 <context>
@@ -1344,29 +1344,29 @@
     <message>
         <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
         <source>NBS Address</source>
-        <translation type="unfinished">Adresse NBS</translation>
+        <translation>Adresse NBS</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+28"/>
         <source>ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+24"/>
         <source>ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter value of ZA configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur ZA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of ZB configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur ZB</translation>
     </message>
 </context>
 <context>
@@ -1374,27 +1374,27 @@
     <message>
         <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieuse</translation>
     </message>
 </context>
 <context>
@@ -1402,32 +1402,32 @@
     <message>
         <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Chauffage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Déshumidification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilation</translation>
     </message>
 </context>
 <context>
@@ -1435,44 +1435,44 @@
     <message>
         <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclave</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>NBS Address</source>
-        <translation type="unfinished">Adresse NBS</translation>
+        <translation>Adresse NBS</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+34"/>
         <source>ZA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZA</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+30"/>
         <source>ZB</source>
-        <translation type="unfinished"></translation>
+        <translation>ZB</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter value of ZA configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur ZA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter value of ZB configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur ZB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter value of %1 configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur du configurateur %1</translation>
     </message>
 </context>
 <context>
@@ -1480,17 +1480,17 @@
     <message>
         <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
         <source>Presence</source>
-        <translation type="unfinished">Présence</translation>
+        <translation>Présence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>
@@ -1498,32 +1498,32 @@
     <message>
         <location filename="../tables/ThermoregTemperatureEditModel.cpp" line="+45"/>
         <source>Min (%1C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min (%1C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max (%1C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max (%1C)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Set the mininum allowed temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la température minimale autorisée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the maximum allowed temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la température maximale autorisée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set temperature change step</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le pas de variation de la température</translation>
     </message>
 </context>
 <context>
@@ -1532,23 +1532,23 @@
         <location filename="../tables/ThermoregulationCommandModel.cpp" line="+62"/>
         <location line="+54"/>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+54"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Set the description of the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la description de la commande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Assign an address to the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une adresse à la commande</translation>
     </message>
 </context>
 <context>
@@ -1557,13 +1557,13 @@
         <location filename="../tables/ThermoregulationOffCmdModel.cpp" line="+55"/>
         <location line="+73"/>
         <source>Show OFF command</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la commande OFF</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+73"/>
         <source>OFF command address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de commande OFF</translation>
     </message>
 </context>
 <context>
@@ -1571,12 +1571,12 @@
     <message>
         <location filename="../tables/ThermoregulationTableModel.cpp" line="+75"/>
         <source>%1 command(s) configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes configurées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Min - %1, Max - %2, Step - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Min - %1, Max - %2, Pas - %3</translation>
     </message>
 </context>
 <context>
@@ -1710,18 +1710,18 @@
     <message>
         <location filename="../tables/SoundSourceDeviceModel.cpp" line="+1"/>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../tables/SoundSourceEditDelegate.cpp" line="+73"/>
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sonore</translation>
     </message>
 </context>
 </TS>
