@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gadgets/Models/EnergyConsumptionData.h"
+#include "gadgets/SvgControlObject.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+namespace Kelvora {
+namespace Gadgets {
+
+/*
+ * The table view of an energy data window: the same series as the chart, as rows of
+ * label and value (two decimals), set in as many column pairs as it takes for every
+ * row to fit the height (24 hours in two pairs, 31 days in three, and so on), with a
+ * header row naming the columns. Painted like the chart; colours are the theme
+ * elements "energyTableHeader", "energyTableRow", "energyTableRowAlternate" and
+ * "energyTableText" of the energy view drawing.
+ */
+class EnergyConsumptionTableDisplay : public SvgControlObject
+{
+    Q_OBJECT
+
+public:
+    static const QString HEADER_COLOR_ID;
+    static const QString ROW_COLOR_ID;
+    static const QString ALTERNATE_ROW_COLOR_ID;
+    static const QString TEXT_COLOR_ID;
+
+    explicit EnergyConsumptionTableDisplay(QQuickItem *parent = nullptr);
+    ~EnergyConsumptionTableDisplay() override;
+
+    void setData(const Models::EnergyConsumptionData &data);
+    Models::EnergyConsumptionData data() const { return m_data; }
+    void setFontFileName(const QString &fileName);
+    QString fontFileName() const { return m_fontFileName; }
+    // Header texts of the label and the value column ("Hour", "kWh", ...).
+    void setColumnTitles(const QString &labelTitle, const QString &valueTitle);
+    QString labelTitle() const { return m_labelTitle; }
+    QString valueTitle() const { return m_valueTitle; }
+    void setTableSize(const QSizeF &size);
+
+    // The value text of an entry (two decimals, empty without a value).
+    static QString valueText(const QList<double> &values);
+    // How the rows are set: number of column pairs and rows per pair.
+    int columnPairs() const;
+    int rowsPerColumn() const;
+    // The cell of an entry's value, in the table's coordinates.
+    QRectF valueCellRect(int index) const;
+
+    void updateCache() override;
+    void paint(QPainter *painter) override;
+
+private:
+    Models::EnergyConsumptionData m_data;
+    QString m_fontFileName;
+    QString m_labelTitle;
+    QString m_valueTitle;
+};
+
+} // namespace Gadgets
+} // namespace Kelvora

@@ -1,0 +1,674 @@
+#include "gadgets/EnergyDataViewControl.h"
+
+#include "gadgets/EnergyConsumptionChartDisplay.h"
+#include "gadgets/EnergyConsumptionDisplayControl.h"
+#include "gadgets/EnergyConsumptionTableDisplay.h"
+#include "gadgets/RendererContainer.h"
+#include "gadgets/SvgButton.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
+#include "gadgets/Utilities/ThemeColor_p.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kelvora {
+namespace Gadgets {
+
+using Utilities::ThemeColor;
+
+const QString EnergyDataViewControl::DRAWING_ID = QStringLiteral("energyDataView");
+const QString EnergyDataViewControl::BACKGROUND_ID = QStringLiteral("energyViewBackground");
+const QString EnergyDataViewControl::TIMESPAN_BUTTON_ID = QStringLiteral("energyViewTimespan");
+const QString EnergyDataViewControl::DATE_PREVIOUS_BUTTON_ID = QStringLiteral("energyViewDatePrevious");
+const QString EnergyDataViewControl::DATE_NEXT_BUTTON_ID = QStringLiteral("energyViewDateNext");
+const QString EnergyDataViewControl::DATE_FIELD_ID = QStringLiteral("energyViewDate");
+const QString EnergyDataViewControl::CURRENCY_UNIT_BUTTON_ID = QStringLiteral("energyViewCurrencyUnit");
+const QString EnergyDataViewControl::MONTHLY_VIEW_BUTTON_ID = QStringLiteral("energyViewMonthlyMode");
+const QString EnergyDataViewControl::DISPLAY_BUTTON_ID = QStringLiteral("energyViewDisplay");
+const QString EnergyDataViewControl::TARIFF_BUTTON_ID = QStringLiteral("energyViewTariff");
+const QString EnergyDataViewControl::OK_BUTTON_ID = QStringLiteral("energyViewOk");
+const QString EnergyDataViewControl::DISPLAY_AREA_ID = QStringLiteral("energyViewDisplayArea");
+const QString EnergyDataViewControl::FIELDS_ID = QStringLiteral("energyViewFields");
+const QString EnergyDataViewControl::PROGRESS_ID = QStringLiteral("energyViewProgress");
+const QString EnergyDataViewControl::PROGRESS_FILL_ID = QStringLiteral("energyViewProgressFill");
+
+namespace {
+const QString TEXT_COLOR_ID = QStringLiteral("energyViewText");
+const QString LABEL_COLOR_ID = QStringLiteral("energyViewLabel");
+const QString BUTTON_TEXT_COLOR_ID = QStringLiteral("energyViewButtonText");
+const QColor DEFAULT_TEXT_COLOR(0xff, 0xff, 0xff);
+const QColor DEFAULT_LABEL_COLOR(0xa9, 0xcf, 0xe6);
+const QColor DEFAULT_BUTTON_TEXT_COLOR(0xd8, 0xee, 0xfb);
+const QString DAY_FORMAT = QStringLiteral("dd/MM/yyyy");
+const QString MONTH_FORMAT = QStringLiteral("MM/yyyy");
+const QString DATE_TIME_FORMAT = QStringLiteral("dd/MM/yyyy HH:mm");
+// Opacity of a disabled button.
+const qreal DISABLED_OPACITY = 0.4;
+
+int monthIndex(const QDate &date)
+{
+    return date.year() * 12 + date.month() - 1;
+}
+
+QString withUnit(const QString &value, const QString &unit)
+{
+    if (value.isEmpty() || unit.isEmpty())
+        return value;
+    return value + QLatin1Char(' ') + unit;
+}
+} // namespace
+
+EnergyDataViewControl::EnergyDataViewControl(QQuickItem *parent)
+    : SvgControlObject(DRAWING_ID, parent)
+{
+    addElement(BACKGROUND_ID);
+    addElement(DATE_FIELD_ID);
+    addButton(TIMESPAN_BUTTON_ID, false);
+    addButton(DATE_PREVIOUS_BUTTON_ID, false);
+    addButton(DATE_NEXT_BUTTON_ID, false);
+    addButton(MONTHLY_VIEW_BUTTON_ID, false);
+    addButton(CURRENCY_UNIT_BUTTON_ID, false);
+    addButton(DISPLAY_BUTTON_ID, false);
+    addButton(TARIFF_BUTTON_ID, false);
+    addElement(PROGRESS_ID);
+    addButton(OK_BUTTON_ID, false);
+    m_display = new EnergyConsumptionDisplayControl(this);
+    addChildControl(m_display);
+    connect(this, &SvgControl::elementClick, this, &EnergyDataViewControl::onElementClick);
+    connect(m_display, &EnergyConsumptionDisplayControl::displayChanged, this, [this] {
+        updateButtons();
+        update();
+    });
+    layoutControls();
+    updateDisplayTitles();
+    updateButtons();
+}
+
+EnergyDataViewControl::~EnergyDataViewControl() = default;
+
+QRectF EnergyDataViewControl::area(const QString &id, const QRectF &fallback) const
+{
+    const QRectF r = boundsOnElement(id);
+    return r.isEmpty() ? fallback : r;
+}
+
+void EnergyDataViewControl::layoutControls()
+{
+    const QSizeF drawing = defaultSize();
+    const QRectF displayArea = area(DISPLAY_AREA_ID, QRectF(12, 50, std::max(10.0, drawing.width() - 24),
+                                                           std::max(10.0, drawing.height() - 156)));
+    m_display->setPosition(displayArea.topLeft());
+    m_display->setDisplaySize(displayArea.size());
+}
+
+void EnergyDataViewControl::onElementClick(SvgElement *const element)
+{
+    if (!element || !element->isVisible() || !element->isEnabled())
+        return;
+    const QString id = element->id();
+    if (id == TIMESPAN_BUTTON_ID)
+        cycleTimespanView();
+    else if (id == DATE_PREVIOUS_BUTTON_ID)
+        stepDate(-1);
+    else if (id == DATE_NEXT_BUTTON_ID)
+        stepDate(1);
+    else if (id == CURRENCY_UNIT_BUTTON_ID)
+        cycleCurrencyUnit();
+    else if (id == MONTHLY_VIEW_BUTTON_ID)
+        cycleMonthlyView();
+    else if (id == DISPLAY_BUTTON_ID)
+        cycleDisplay();
+    else if (id == TARIFF_BUTTON_ID)
+        showTariffs();
+    else if (id == OK_BUTTON_ID)
+        requestData();
+}
+
+void EnergyDataViewControl::updateButtons()
+{
+    auto set = [this](const QString &id, bool visible, bool enabled) {
+        if (SvgElement *e = element(id)) {
+            e->setVisible(visible);
+            e->setEnabled(enabled);
+        }
+    };
+    set(TIMESPAN_BUTTON_ID, true, m_controlsEnabled);
+    set(DATE_PREVIOUS_BUTTON_ID, true, m_controlsEnabled && canStepDate(-1));
+    set(DATE_NEXT_BUTTON_ID, true, m_controlsEnabled && canStepDate(1));
+    set(MONTHLY_VIEW_BUTTON_ID, m_timespanView == TimespanMonth, m_controlsEnabled);
+    set(CURRENCY_UNIT_BUTTON_ID, m_economicEvaluationEnabled, m_controlsEnabled);
+    set(DISPLAY_BUTTON_ID, true, true);
+    set(TARIFF_BUTTON_ID, m_economicEvaluationEnabled, true);
+    set(OK_BUTTON_ID, true, m_controlsEnabled);
+    update();
+}
+
+void EnergyDataViewControl::updateDisplayTitles()
+{
+    m_display->chartDisplay()->setAxisTitle(valueUnit());
+    QString labelTitle;
+    switch (m_timespanView) {
+    case TimespanDay:
+        labelTitle = tr("Hour");
+        break;
+    case TimespanMonth:
+        labelTitle = m_monthlyViewMode == MonthlyPerHour ? tr("Hour") : tr("Day");
+        break;
+    default:
+        labelTitle = tr("Month");
+        break;
+    }
+    m_display->tableDisplay()->setColumnTitles(labelTitle, valueUnit());
+}
+
+// The view.
+
+void EnergyDataViewControl::setTimespanView(int timespan)
+{
+    timespan = std::clamp(timespan, int(TimespanDay), int(TimespanYear));
+    if (m_timespanView == timespan)
+        return;
+    m_timespanView = timespan;
+    updateDisplayTitles();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setDailyViewDate(const QDateTime &date)
+{
+    m_dailyViewDate = date;
+    clampDates();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setMonthlyViewDate(const QDateTime &date)
+{
+    m_monthlyViewDate = date;
+    clampDates();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setMonthlyViewMode(int mode)
+{
+    mode = mode == MonthlyPerHour ? MonthlyPerHour : MonthlyPerDay;
+    if (m_monthlyViewMode == mode)
+        return;
+    m_monthlyViewMode = mode;
+    updateDisplayTitles();
+    update();
+}
+
+void EnergyDataViewControl::setAnnualViewDate(int annualViewDate)
+{
+    annualViewDate = annualViewDate == 0 ? 0 : 1;
+    if (m_annualViewDate == annualViewDate)
+        return;
+    m_annualViewDate = annualViewDate;
+    updateButtons();
+}
+
+void EnergyDataViewControl::setDataType(int type)
+{
+    type = type == DataTypeMoney && m_economicEvaluationEnabled ? DataTypeMoney : DataTypeConsumption;
+    if (m_dataType == type)
+        return;
+    m_dataType = type;
+    updateDisplayTitles();
+    update();
+}
+
+Models::EnergyDataViewConfig EnergyDataViewControl::config() const
+{
+    return Models::EnergyDataViewConfig(m_timespanView, m_dailyViewDate.date(), m_monthlyViewDate.date(),
+                                        m_annualViewDate);
+}
+
+// Bounds.
+
+void EnergyDataViewControl::setEndDate(const QDateTime &date)
+{
+    m_endDate = date;
+    clampDates();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setDailyViewMinDate(const QDateTime &date)
+{
+    m_dailyViewMinDate = date;
+    clampDates();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setMonthlyViewMinDate(const QDateTime &date)
+{
+    m_monthlyViewMinDate = date;
+    clampDates();
+    updateButtons();
+}
+
+void EnergyDataViewControl::clampDates()
+{
+    // Day view: between the daily minimum and the end, by date.
+    if (!m_dailyViewDate.isValid() && m_endDate.isValid())
+        m_dailyViewDate = m_endDate;
+    if (m_dailyViewDate.isValid()) {
+        if (m_endDate.isValid() && m_dailyViewDate.date() > m_endDate.date())
+            m_dailyViewDate = m_endDate;
+        if (m_dailyViewMinDate.isValid() && m_dailyViewDate.date() < m_dailyViewMinDate.date())
+            m_dailyViewDate = m_dailyViewMinDate;
+    }
+    // Month view: between the monthly minimum and the end, by month.
+    if (!m_monthlyViewDate.isValid() && m_endDate.isValid())
+        m_monthlyViewDate = m_endDate;
+    if (m_monthlyViewDate.isValid()) {
+        if (m_endDate.isValid() && monthIndex(m_monthlyViewDate.date()) > monthIndex(m_endDate.date()))
+            m_monthlyViewDate = m_endDate;
+        if (m_monthlyViewMinDate.isValid()
+            && monthIndex(m_monthlyViewDate.date()) < monthIndex(m_monthlyViewMinDate.date()))
+            m_monthlyViewDate = m_monthlyViewMinDate;
+    }
+    update();
+}
+
+bool EnergyDataViewControl::canStepDate(int direction) const
+{
+    if (direction == 0)
+        return false;
+    switch (m_timespanView) {
+    case TimespanDay: {
+        if (!m_dailyViewDate.isValid())
+            return false;
+        const QDate next = m_dailyViewDate.date().addDays(direction > 0 ? 1 : -1);
+        if (direction > 0)
+            return !m_endDate.isValid() || next <= m_endDate.date();
+        return !m_dailyViewMinDate.isValid() || next >= m_dailyViewMinDate.date();
+    }
+    case TimespanMonth: {
+        if (!m_monthlyViewDate.isValid())
+            return false;
+        const int next = monthIndex(m_monthlyViewDate.date()) + (direction > 0 ? 1 : -1);
+        if (direction > 0)
+            return !m_endDate.isValid() || next <= monthIndex(m_endDate.date());
+        return !m_monthlyViewMinDate.isValid() || next >= monthIndex(m_monthlyViewMinDate.date());
+    }
+    default:
+        return direction > 0 ? m_annualViewDate == 0 : m_annualViewDate == 1;
+    }
+}
+
+// Texts and units.
+
+void EnergyDataViewControl::setMeasurementUnit(const QString &unit)
+{
+    m_measurementUnit = unit;
+    updateDisplayTitles();
+    update();
+}
+
+void EnergyDataViewControl::setCurrency(const QString &currency)
+{
+    m_currency = currency;
+    updateDisplayTitles();
+    update();
+}
+
+void EnergyDataViewControl::setIsEconomicEvaluationEnabled(bool enabled)
+{
+    m_economicEvaluationEnabled = enabled;
+    if (!enabled && m_dataType == DataTypeMoney) {
+        m_dataType = DataTypeConsumption;
+        updateDisplayTitles();
+    }
+    updateButtons();
+}
+
+void EnergyDataViewControl::enableControls(bool enabled)
+{
+    m_controlsEnabled = enabled;
+    updateButtons();
+}
+
+void EnergyDataViewControl::setConsumptionDisplayData(const Models::EnergyConsumptionData &data,
+                                                      ConsumptionDisplay display)
+{
+    m_display->setConsumptionDisplayData(data, int(display));
+}
+
+void EnergyDataViewControl::setTotalConsumption(const QString &text)
+{
+    m_totalConsumption = text;
+    update();
+}
+
+void EnergyDataViewControl::setAverageConsumption(const QString &text)
+{
+    m_averageConsumption = text;
+    update();
+}
+
+void EnergyDataViewControl::setInstantConsumption(const QString &text)
+{
+    m_instantConsumption = text;
+    update();
+}
+
+void EnergyDataViewControl::setLastUpdated(const QDateTime &time)
+{
+    m_lastUpdated = time;
+    update();
+}
+
+// Progress.
+
+void EnergyDataViewControl::setProgressRange(double min, double max)
+{
+    m_progressMin = min;
+    m_progressMax = max;
+    update();
+}
+
+void EnergyDataViewControl::setProgress(double value)
+{
+    m_progress = value;
+    update();
+}
+
+void EnergyDataViewControl::setProgressDecimalsCount(int decimals)
+{
+    m_progressDecimals = std::clamp(decimals, 0, 6);
+    update();
+}
+
+void EnergyDataViewControl::rollbackProgress()
+{
+    m_progress = m_progressMin;
+    update();
+}
+
+double EnergyDataViewControl::progressFraction() const
+{
+    const double span = m_progressMax - m_progressMin;
+    if (!(span > 0.0) || !std::isfinite(m_progress))
+        return 0.0;
+    return std::clamp((m_progress - m_progressMin) / span, 0.0, 1.0);
+}
+
+QString EnergyDataViewControl::progressText() const
+{
+    if (!(m_progressMax > m_progressMin) || !(m_progress > m_progressMin))
+        return QString();
+    return QStringLiteral("%1 / %2")
+            .arg(QString::number(m_progress, 'f', m_progressDecimals),
+                 QString::number(m_progressMax, 'f', m_progressDecimals));
+}
+
+// Buttons.
+
+void EnergyDataViewControl::cycleTimespanView()
+{
+    if (!m_controlsEnabled)
+        return;
+    m_timespanView = (m_timespanView + 1) % 3;
+    updateDisplayTitles();
+    updateButtons();
+    Q_EMIT cycleTimespanViewClicked();
+}
+
+void EnergyDataViewControl::stepDate(int direction)
+{
+    if (!m_controlsEnabled || !canStepDate(direction))
+        return;
+    const int step = direction > 0 ? 1 : -1;
+    switch (m_timespanView) {
+    case TimespanDay:
+        m_dailyViewDate = m_dailyViewDate.addDays(step);
+        break;
+    case TimespanMonth:
+        m_monthlyViewDate = m_monthlyViewDate.addMonths(step);
+        break;
+    default:
+        m_annualViewDate = step > 0 ? 1 : 0;
+        break;
+    }
+    clampDates();
+    updateButtons();
+    Q_EMIT dateChanged();
+}
+
+void EnergyDataViewControl::cycleCurrencyUnit()
+{
+    if (!m_controlsEnabled || !m_economicEvaluationEnabled)
+        return;
+    m_dataType = m_dataType == DataTypeMoney ? DataTypeConsumption : DataTypeMoney;
+    updateDisplayTitles();
+    update();
+    Q_EMIT cycleCurrencyUnitClicked();
+}
+
+void EnergyDataViewControl::cycleMonthlyView()
+{
+    if (!m_controlsEnabled)
+        return;
+    m_monthlyViewMode = m_monthlyViewMode == MonthlyPerHour ? MonthlyPerDay : MonthlyPerHour;
+    updateDisplayTitles();
+    update();
+    Q_EMIT cycleMonthlyViewClicked();
+}
+
+void EnergyDataViewControl::cycleDisplay()
+{
+    m_display->setDisplay(m_display->display() == EnergyConsumptionDisplayControl::DisplayChart
+                                  ? EnergyConsumptionDisplayControl::DisplayTable
+                                  : EnergyConsumptionDisplayControl::DisplayChart);
+    Q_EMIT energyDataCacheRequested();
+}
+
+void EnergyDataViewControl::requestData()
+{
+    if (!m_controlsEnabled)
+        return;
+    Q_EMIT energyDataViewOkClicked();
+}
+
+void EnergyDataViewControl::showTariffs()
+{
+    Q_EMIT tariffClicked();
+}
+
+// Texts.
+
+QString EnergyDataViewControl::timespanText() const
+{
+    switch (m_timespanView) {
+    case TimespanDay:
+        return tr("Day");
+    case TimespanMonth:
+        return tr("Month");
+    default:
+        return tr("Year");
+    }
+}
+
+QString EnergyDataViewControl::dateText() const
+{
+    switch (m_timespanView) {
+    case TimespanDay:
+        return m_dailyViewDate.isValid() ? m_dailyViewDate.date().toString(DAY_FORMAT) : QString();
+    case TimespanMonth:
+        return m_monthlyViewDate.isValid() ? m_monthlyViewDate.date().toString(MONTH_FORMAT) : QString();
+    default: {
+        if (!m_endDate.isValid())
+            return m_annualViewDate == 1 ? tr("Last 12 months") : tr("Previous 12 months");
+        const QDate current(m_endDate.date().year(), m_endDate.date().month(), 1);
+        const QDate last = m_annualViewDate == 1 ? current : current.addMonths(-12);
+        const QDate first = last.addMonths(-11);
+        return QStringLiteral("%1 - %2").arg(first.toString(MONTH_FORMAT), last.toString(MONTH_FORMAT));
+    }
+    }
+}
+
+QString EnergyDataViewControl::dataTypeText() const
+{
+    if (m_dataType == DataTypeMoney)
+        return m_currency.isEmpty() ? tr("Money") : m_currency;
+    return m_measurementUnit.isEmpty() ? tr("Units") : m_measurementUnit;
+}
+
+QString EnergyDataViewControl::monthlyViewModeText() const
+{
+    return m_monthlyViewMode == MonthlyPerHour ? tr("Per hour") : tr("Per day");
+}
+
+QString EnergyDataViewControl::displayText() const
+{
+    return m_display->display() == EnergyConsumptionDisplayControl::DisplayTable ? tr("Table") : tr("Chart");
+}
+
+QString EnergyDataViewControl::valueUnit() const
+{
+    return m_dataType == DataTypeMoney ? m_currency : m_measurementUnit;
+}
+
+QString EnergyDataViewControl::instantUnit() const
+{
+    if (m_measurementUnit.endsWith(QLatin1String("Wh")))
+        return m_measurementUnit.chopped(1);
+    return m_measurementUnit;
+}
+
+QStringList EnergyDataViewControl::fieldTexts() const
+{
+    QStringList texts;
+    texts << tr("Total") << withUnit(m_totalConsumption, valueUnit());
+    if (m_timespanView == TimespanMonth)
+        texts << tr("Average") << withUnit(m_averageConsumption, valueUnit());
+    texts << tr("Instant") << withUnit(m_instantConsumption, instantUnit());
+    texts << tr("Last updated") << (m_lastUpdated.isValid() ? m_lastUpdated.toString(DATE_TIME_FORMAT) : QString());
+    return texts;
+}
+
+void EnergyDataViewControl::retranslateTexts()
+{
+    SvgControlObject::retranslateTexts();
+    updateDisplayTitles();
+    update();
+}
+
+void EnergyDataViewControl::updateCache()
+{
+    SvgControlObject::updateCache();
+    layoutControls();
+    updateButtons();
+}
+
+void EnergyDataViewControl::setCustomScale(double scale)
+{
+    SvgControlObject::setCustomScale(scale);
+    update();
+}
+
+void EnergyDataViewControl::paint(QPainter *painter)
+{
+    RendererContainer *container = rendererContainer();
+    if (!container || !container->isValid())
+        return;
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0 && (drawing.width() != width() || drawing.height() != height()))
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    QSvgRenderer *r = container->renderer();
+    for (SvgElement *e : elements()) {
+        if (!e->isVisible())
+            continue;
+        const QString id = renderIdFor(e);
+        const QRectF target = boundsOnElement(id);
+        if (target.isEmpty())
+            continue;
+        painter->setOpacity(e->isEnabled() ? 1.0 : DISABLED_OPACITY);
+        Utilities::SvgRenderCache::draw(painter, r, id, target);
+    }
+    painter->setOpacity(1.0);
+
+    // The filled part of the progress bar.
+    const QRectF bar = boundsOnElement(PROGRESS_ID);
+    const double fraction = progressFraction();
+    if (!bar.isEmpty() && fraction > 0.0 && hasElement(PROGRESS_FILL_ID)) {
+        painter->save();
+        painter->setClipRect(QRectF(bar.left(), bar.top() - 1, bar.width() * fraction, bar.height() + 2));
+        Utilities::SvgRenderCache::draw(painter, r, PROGRESS_FILL_ID, bar);
+        painter->restore();
+    }
+
+    QFont font = painter->font();
+    font.setPixelSize(12);
+    font.setBold(false);
+    const QColor buttonText = ThemeColor::color(BUTTON_TEXT_COLOR_ID, DEFAULT_BUTTON_TEXT_COLOR);
+    const QColor valueColor = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
+    const QColor labelColor = ThemeColor::color(LABEL_COLOR_ID, DEFAULT_LABEL_COLOR);
+    auto buttonLabel = [&](const QString &id, const QString &text) {
+        const SvgElement *e = element(id);
+        if (!e || !e->isVisible())
+            return;
+        const QRectF rect = boundsOnElement(id);
+        painter->setOpacity(e->isEnabled() ? 1.0 : DISABLED_OPACITY);
+        painter->setPen(buttonText);
+        painter->drawText(rect, Qt::AlignCenter,
+                          QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width() - 6));
+    };
+    painter->setFont(font);
+    buttonLabel(TIMESPAN_BUTTON_ID, timespanText());
+    buttonLabel(MONTHLY_VIEW_BUTTON_ID, monthlyViewModeText());
+    buttonLabel(CURRENCY_UNIT_BUTTON_ID, dataTypeText());
+    buttonLabel(DISPLAY_BUTTON_ID, displayText());
+    buttonLabel(TARIFF_BUTTON_ID, tr("Tariffs"));
+    painter->setOpacity(m_controlsEnabled ? 1.0 : DISABLED_OPACITY);
+    painter->setPen(valueColor);
+    const QRectF dateRect = boundsOnElement(DATE_FIELD_ID);
+    painter->drawText(dateRect, Qt::AlignCenter,
+                      QFontMetricsF(font).elidedText(dateText(), Qt::ElideRight, dateRect.width() - 6));
+    painter->setOpacity(1.0);
+
+    // Fields: two columns of label and value.
+    const QRectF fields = area(FIELDS_ID, QRectF(12, drawing.height() - 98, drawing.width() - 24, 56));
+    const QStringList texts = fieldTexts();
+    const int count = int(texts.size() / 2);
+    const int rows = (count + 1) / 2;
+    const qreal rowHeight = fields.height() / std::max(1, rows);
+    const qreal columnWidth = fields.width() / 2;
+    font.setPixelSize(std::clamp(int(rowHeight * 0.5), 8, 13));
+    painter->setFont(font);
+    const QFontMetricsF metrics(font);
+    for (int i = 0; i < count; ++i) {
+        const int column = i % 2;
+        const int row = i / 2;
+        const QRectF cell(fields.left() + column * columnWidth, fields.top() + row * rowHeight, columnWidth - 6,
+                          rowHeight);
+        const QString label = texts.at(2 * i);
+        const qreal labelWidth = std::min(cell.width() * 0.45, metrics.horizontalAdvance(label) + 8);
+        painter->setPen(labelColor);
+        painter->drawText(QRectF(cell.left(), cell.top(), labelWidth, cell.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(label, Qt::ElideRight, labelWidth - 2));
+        painter->setPen(valueColor);
+        const QRectF valueRect(cell.left() + labelWidth, cell.top(), cell.width() - labelWidth, cell.height());
+        painter->drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter,
+                          metrics.elidedText(texts.at(2 * i + 1), Qt::ElideRight, valueRect.width()));
+    }
+
+    // Progress text over the bar.
+    const QString progress = progressText();
+    if (!bar.isEmpty() && !progress.isEmpty()) {
+        font.setPixelSize(std::max(7, int(bar.height() * 0.8)));
+        painter->setFont(font);
+        painter->setPen(valueColor);
+        painter->drawText(bar, Qt::AlignCenter, progress);
+    }
+}
+
+} // namespace Gadgets
+} // namespace Kelvora
