@@ -190,7 +190,7 @@ QDateTime EnergyDevicesController::localNow() const
 
 QString EnergyDevicesController::whereOf(const BaseDevice *device) const
 {
-    const BaseDeviceProperties *record = device->properties();
+    const Devices::BaseDeviceProperties *record = device->properties();
     return getAddressText(record->m_address, getAddressDeviceType(record->m_deviceType),
                           QuorinDriver::Address::DirectionRequest);
 }

@@ -396,7 +396,8 @@ private Q_SLOTS:
         t.inject(t.ids.mains, "*#18*551*#1200#1*0##");
         t.inject(t.ids.mains, "*#18*551*#1200#1*0##");
         QCOMPARE(t.frames(), QStringList());
-        QTRY_COMPARE_WITH_TIMEOUT(t.frames(), QStringList{ "*#18*551*#1200#1*255##/1" }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(t.rig.driver(1)->m_sent.size(), 1, 10000);
+        QCOMPARE(t.frames(), QStringList{ "*#18*551*#1200#1*255##/1" });
         QTest::qWait(600);
         QCOMPARE(t.frames(), QStringList());
         // Not wanted: a 0 changes nothing.
@@ -530,7 +531,7 @@ private Q_SLOTS:
         t.makeNewInterface(t.ids.mains);
         const bool today = day == NOW.date();
         t.ask(t.ids.mains, 0, day);
-        const QStringList hours = series(QStringLiteral("*#18*551*511*3*%1*%3*%2##").arg(day.day()), 25);
+        const QStringList hours = series(QStringLiteral("*#18*551*511*3*%1*%2*%3##").arg(day.day()), 25);
         if (totalFirst)
             t.inject(t.ids.mains, "*#18*551*54*900##");
         for (int i = 0; i < hours.size(); ++i) {
@@ -836,6 +837,7 @@ private Q_SLOTS:
     {
         EnergyPage t;
         t.makeNewInterface(t.ids.mains);
+        t.clearFrames();
         EnergyDeviceCache *cache = t.cache(t.ids.mains);
         cache->m_monthly[qMakePair(2014, 2)].m_total = 2800;
         cache->m_monthly[qMakePair(2014, 2)].m_periods[Devices::MonthModePerDay].setValues(range(28));
