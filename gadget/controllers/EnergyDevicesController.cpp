@@ -658,7 +658,10 @@ void EnergyDevicesController::requestEnergyData(EnergyDeviceInfo *info, EnergyDa
     EnergyDataViewControl *view = viewOf(sender);
     if (!device || !view || conversation.shouldReceiveResponses() || !device->m_isStatusKnown)
         return;
+    // Without a driver for its gateway the meter is asked nothing, and nothing is awaited.
     OpenDriver *driver = getDriver(device->m_serverId);
+    if (!driver)
+        return;
     const int id = device->id();
     const QDateTime now = energyDeviceCurrentDate(device);
     const QDate today = now.date();
@@ -677,8 +680,6 @@ void EnergyDevicesController::requestEnergyData(EnergyDeviceInfo *info, EnergyDa
         conversation.addResponseToReceive(EnergyDataConversation::ResponseCurrentDayTotal);
         conversation.addResponseToReceive(EnergyDataConversation::ResponseDayPerHour);
         conversation.markDataAsSentReceived(true);
-        if (!driver)
-            return;
         if (d == today)
             driver->requestCurrentDayTotal(where);
         driver->clearPendingResponseMessages(QuorinEnums::SystemLoadManagement, where,
@@ -698,8 +699,6 @@ void EnergyDevicesController::requestEnergyData(EnergyDeviceInfo *info, EnergyDa
         if (inLastYear)
             conversation.addResponseToReceive(EnergyDataConversation::ResponseMonthPerHour);
         conversation.markDataAsSentReceived(true);
-        if (!driver)
-            return;
         if (d.year() == today.year() && d.month() == today.month())
             driver->requestCurrentMonthTotal(where);
         else
@@ -733,8 +732,6 @@ void EnergyDevicesController::requestEnergyData(EnergyDeviceInfo *info, EnergyDa
         conversation.addResponseToReceive(EnergyDataConversation::ResponseAnnual);
         conversation.markAnnualEnergyDataRequested(start, end);
         conversation.markDataAsSentReceived(true);
-        if (!driver)
-            return;
         for (QDate m = start; m <= end; m = m.addMonths(1))
             driver->requestMonthTotal(where, m.year() % 100, m.month());
         if (annual == Devices::AnnualPeriodLastTwelveMonths)

@@ -898,6 +898,30 @@ private Q_SLOTS:
         QCOMPARE(t.view(t.ids.mains)->monthlyViewMinDate(), monthlyMin);
     }
 
+    // The carousel's chart is laid out again only when it is shown, on this page, and
+    // its display asks for it.
+    void chartRedraw()
+    {
+        EnergyPage t;
+        t.makeNewInterface(t.ids.mains);
+        t.page.handleCarouselMovementEnded();
+        QCOMPARE(t.page.chartRedrawCount(), 0); // page closed
+        t.openPage();
+        t.page.handleNavigationIconClicked(t.icon(t.ids.mains), 0, false);
+        auto *chart = t.view(t.ids.mains)->consumptionDisplayControl()->chartDisplay();
+        QTRY_VERIFY_WITH_TIMEOUT(chart->isReadyForScaleUpdate() || t.page.chartRedrawCount() > 0, 10000);
+        const int first = t.page.chartRedrawCount();
+        if (chart->isReadyForScaleUpdate()) {
+            t.page.handleCarouselMovementEnded();
+            QCOMPARE(t.page.chartRedrawCount(), first + 1);
+        }
+        QVERIFY(!chart->isReadyForScaleUpdate());
+        const int drawn = t.page.chartRedrawCount();
+        t.page.handleCarouselMovementEnded(); // laid out already: nothing to do
+        QCOMPARE(t.page.chartRedrawCount(), drawn);
+        QVERIFY(drawn >= 1);
+    }
+
     // The favorite's data window: made with the favorite, the meter's info knows it,
     // its requests are answered in it, and a window closed mid-answer gets nothing
     // while the cache is still filled.
