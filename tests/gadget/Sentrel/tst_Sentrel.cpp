@@ -286,7 +286,11 @@ void tst_Sentrel::pageShowsSimulatedStates()
             return values;
         };
         QList<double> values;
-        QTRY_VERIFY_WITH_TIMEOUT(std::accumulate((values = bars()).cbegin(), values.cend(), 0.0) > 0.0, 30000);
+        const auto drawn = [&values, &bars]() {
+            values = bars();
+            return std::accumulate(values.cbegin(), values.cend(), 0.0) > 0.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), 30000);
         QCOMPARE(values.size(), 24);
     }
 
