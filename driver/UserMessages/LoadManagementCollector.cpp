@@ -64,6 +64,20 @@ void LoadManagementCollector::remove(const LoadManagementMessage::Key &key)
 LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message,
                                                               bool isMonitor)
 {
+    Progress progress;
+    return gather(message, isMonitor, progress, true);
+}
+
+LoadManagementMessage LoadManagementCollector::collect(const Message &message, bool isMonitor,
+                                                       Progress &progress)
+{
+    return gather(message, isMonitor, progress, false);
+}
+
+LoadManagementMessage LoadManagementCollector::gather(const Message &message, bool isMonitor,
+                                                      Progress &progress, bool copyIncomplete)
+{
+    progress = Progress();
     const QuorinEnums::DimensionType dimension = message.dimension();
     const int max = LoadManagementMessage::messagesCountFor(dimension);
     if (max <= 1) {
@@ -73,6 +87,7 @@ LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &mes
         answer.setMaxPartialMessagesCount(1);
         answer.markPartialMessageArrived();
         answer.translatePartialMessages(dimension);
+        progress = Progress{ true, 1, 1 };
         return answer;
     }
 
@@ -99,8 +114,9 @@ LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &mes
     answer->addPartialMessage(message);
     answer->setMaxPartialMessagesCount(max);
     answer->markPartialMessageArrived();
+    progress = Progress{ true, answer->partialMessagesCount(), max };
     if (answer->partialMessagesCount() < max)
-        return *answer;
+        return copyIncomplete ? *answer : LoadManagementMessage();
 
     answer->translatePartialMessages(dimension);
     LoadManagementMessage result(*answer);

@@ -32,9 +32,22 @@ public:
     LoadManagementCollector(const LoadManagementCollector &) = delete;
     LoadManagementCollector &operator=(const LoadManagementCollector &) = delete;
 
+    // How far the answer of a frame is gathered: whether the frame was counted, and the
+    // frames received so far out of those that make the answer complete.
+    struct Progress
+    {
+        bool counted = false;
+        int received = 0;
+        int maximum = 0;
+    };
+
     // Adds a WHO 18 frame and returns the state of its answer: valid once complete;
     // partialMessageArrived() tells whether the frame was counted.
     LoadManagementMessage receiveMessage(const Message &message, bool isMonitor);
+    // The same, without copying the frames of an answer that is still being gathered
+    // (the result is then empty and invalid; progress tells how far it is): the cost of
+    // a frame does not grow with the frames gathered before it.
+    LoadManagementMessage collect(const Message &message, bool isMonitor, Progress &progress);
     bool hasPendingMessage(const QString &where, QuorinEnums::DimensionType dimension) const;
     void clearPendingMessage(const QString &where, QuorinEnums::DimensionType dimension);
     void clear();
@@ -54,6 +67,8 @@ private:
         qint64 lastArrival = 0;
     };
 
+    LoadManagementMessage gather(const Message &message, bool isMonitor, Progress &progress,
+                                 bool copyIncomplete);
     qint64 now() const;
     bool isExpired(const Entry &entry, qint64 time) const;
     void dropExpired(qint64 time);
