@@ -22,6 +22,7 @@
 #include "devices/EnergyDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "driver/Message.h"
+#include "driver/UserMessages/LoadManagementCollector.h"
 #include "driver/UserMessages/LoadManagementMessage.h"
 #include "gadget/controllers/EnergyDevicesController.h"
 #include "gadget/shell/CarouselController.h"
@@ -232,9 +233,11 @@ int main(int argc, char **argv)
             rig.driver(meter.gateway)->inject(QStringLiteral("*#18*%1*#1200#1*0##").arg(meter.where));
         }
         std::vector<std::pair<int, LoadManagementMessage>> answers;
+        QuorinDriver::UserMessages::LoadManagementCollector collector;
+        QuorinDriver::UserMessages::LoadManagementCollector::Progress progress;
         for (size_t k = 0; k < meters.size(); ++k) {
             for (const Message &frame : history[k]) {
-                const LoadManagementMessage answer = LoadManagementMessage::receiveMessage(frame);
+                const LoadManagementMessage answer = collector.collect(frame, true, progress);
                 if (answer.isValid())
                     answers.emplace_back(meters[k].gateway, answer);
             }
