@@ -164,7 +164,8 @@ EnergyConsumptionChartDisplay::Layout EnergyConsumptionChartDisplay::computeLayo
         tickTextWidth = std::max(tickTextWidth, metrics.horizontalAdvance(QString::number(step * i, 'f', decimals)));
     }
 
-    const qreal top = m_axisTitle.isEmpty() ? metrics.height() / 2 + 2 : titleMetrics.height() + 4;
+    // Room for the title, then for half of the top number, which is centred on its line.
+    const qreal top = (m_axisTitle.isEmpty() ? 0.0 : titleMetrics.height() + 2) + metrics.height() / 2 + 2;
     const qreal left = tickTextWidth + 8;
     const qreal bottom = metrics.height() + 4;
     const qreal right = 6;
@@ -293,7 +294,8 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
     // Axis title.
     if (!m_axisTitle.isEmpty()) {
         painter->setFont(l.titleFont);
-        painter->drawText(QRectF(0, 0, width(), l.plot.top() - 2), Qt::AlignLeft | Qt::AlignVCenter, m_axisTitle);
+        painter->drawText(QRectF(0, 0, width(), QFontMetricsF(l.titleFont).height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
+                          m_axisTitle);
     }
     painter->restore();
 }

@@ -11,6 +11,8 @@ EnergyConsumptionDisplayControl::EnergyConsumptionDisplayControl(QQuickItem *par
     , m_chart(new EnergyConsumptionChartDisplay(this))
     , m_table(new EnergyConsumptionTableDisplay(this))
 {
+    // Only the chart and the table draw: no texture for the control itself.
+    setFlag(QQuickItem::ItemHasContents, false);
     addChildControl(m_chart);
     addChildControl(m_table);
     m_table->setVisible(false);

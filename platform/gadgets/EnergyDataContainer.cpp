@@ -24,6 +24,8 @@ EnergyDataContainer::EnergyDataContainer(QQuickItem *parent)
     , m_viewFrame(new SvgWindowFrame(m_viewControl, ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME), this))
     , m_tariffFrame(new SvgWindowFrame(m_tariffControl, ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME), this))
 {
+    // The container draws nothing itself (its frames do): no texture for it.
+    setFlag(QQuickItem::ItemHasContents, false);
     m_viewFrame->setParent(this);
     m_tariffFrame->setParent(this);
     addChildControl(m_viewFrame);

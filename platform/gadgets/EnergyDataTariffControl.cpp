@@ -28,7 +28,7 @@ const QString EnergyDataTariffControl::INCREASE_BUTTON_ID = QStringLiteral("ener
 
 namespace {
 // Shares of the table's width per column (name, address, family, tariff, unit).
-const qreal COLUMN_SHARES[EnergyDataTariffModel::ColumnCount] = { 0.28, 0.12, 0.22, 0.18, 0.20 };
+const qreal COLUMN_SHARES[EnergyDataTariffModel::ColumnCount] = { 0.24, 0.17, 0.19, 0.18, 0.22 };
 const QColor DEFAULT_SELECTION_COLOR(0x2f, 0x5f, 0x80);
 } // namespace
 

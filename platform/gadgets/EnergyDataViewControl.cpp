@@ -634,23 +634,26 @@ void EnergyDataViewControl::paint(QPainter *painter)
                       QFontMetricsF(font).elidedText(dateText(), Qt::ElideRight, dateRect.width() - 6));
     painter->setOpacity(1.0);
 
-    // Fields: two columns of label and value.
+    // Fields: label and value, two to a row; the last one (the time of the last update)
+    // on a row of its own.
     const QRectF fields = area(FIELDS_ID, QRectF(12, drawing.height() - 98, drawing.width() - 24, 56));
     const QStringList texts = fieldTexts();
     const int count = int(texts.size() / 2);
-    const int rows = (count + 1) / 2;
-    const qreal rowHeight = fields.height() / std::max(1, rows);
+    const int paired = std::max(0, count - 1);
+    const int rows = (paired + 1) / 2 + 1;
+    const qreal rowHeight = fields.height() / rows;
     const qreal columnWidth = fields.width() / 2;
-    font.setPixelSize(std::clamp(int(rowHeight * 0.5), 8, 13));
+    font.setPixelSize(std::clamp(int(rowHeight * 0.62), 8, 13));
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     for (int i = 0; i < count; ++i) {
-        const int column = i % 2;
-        const int row = i / 2;
-        const QRectF cell(fields.left() + column * columnWidth, fields.top() + row * rowHeight, columnWidth - 6,
-                          rowHeight);
+        const bool last = i == count - 1;
+        const int column = last ? 0 : i % 2;
+        const int row = last ? rows - 1 : i / 2;
+        const QRectF cell(fields.left() + column * columnWidth, fields.top() + row * rowHeight,
+                          (last ? fields.width() : columnWidth - 10), rowHeight);
         const QString label = texts.at(2 * i);
-        const qreal labelWidth = std::min(cell.width() * 0.45, metrics.horizontalAdvance(label) + 8);
+        const qreal labelWidth = std::min(cell.width() * 0.5, metrics.horizontalAdvance(label) + 10);
         painter->setPen(labelColor);
         painter->drawText(QRectF(cell.left(), cell.top(), labelWidth, cell.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(label, Qt::ElideRight, labelWidth - 2));
