@@ -511,6 +511,21 @@ private Q_SLOTS:
         QCOMPARE(t.awaited(t.ids.mains), 0);
     }
 
+    // A meter whose gateway has no driver is asked nothing and awaits nothing.
+    void requestWithoutDriver()
+    {
+        EnergyPage t;
+        t.makeNewInterface(t.ids.annex);
+        BaseController::DriversMap map;
+        map.insert(t.ids.gateway1, t.rig.driver(1));
+        t.page.setDrivers(map);
+        t.clearFrames();
+        t.ask(t.ids.annex, 0, QDate(2014, 3, 14));
+        QCOMPARE(t.frames(2), QStringList());
+        QCOMPARE(t.awaited(t.ids.annex), 0);
+        QVERIFY(t.view(t.ids.annex)->areControlsEnabled());
+    }
+
     // Day per hour: 24 hours and, for a past day, the day's total; today's total comes
     // from the day-total answer, whichever answer comes first.
     void dayPerHour_data()
