@@ -22,6 +22,14 @@ qint64 LoadManagementCollector::now() const
     return m_clock ? m_clock() : m_timer.elapsed();
 }
 
+qint64 LoadManagementCollector::sweepInterval() const
+{
+    // Nothing expires without a time-out: the look-over then has nothing to do.
+    if (m_pendingTimeout < 0)
+        return 1000;
+    return qBound(0, m_pendingTimeout / 8, 1000);
+}
+
 bool LoadManagementCollector::isExpired(const Entry &entry, qint64 time) const
 {
     return m_pendingTimeout >= 0 && time - entry.lastArrival > m_pendingTimeout;
@@ -92,14 +100,28 @@ LoadManagementMessage LoadManagementCollector::gather(const Message &message, bo
     }
 
     const qint64 time = now();
-    dropExpired(time);
+    // The other answers are looked over for expiry now and then, not at every frame; the
+    // frame's own answer always is.
+    if (m_lastSweep < 0 || time < m_lastSweep || time - m_lastSweep >= sweepInterval()) {
+        dropExpired(time);
+        m_lastSweep = time;
+    }
     const LoadManagementMessage::Key key(message.where(), dimension);
     auto it = m_entries.find(key);
+    if (it != m_entries.end() && isExpired(it.value(), time)) {
+        delete it.value().message;
+        m_entries.erase(it);
+        it = m_entries.end();
+    }
     if (it != m_entries.end() && it.value().isMonitor != isMonitor) {
         // The copy of a frame that the other connection of this gateway delivers.
         return LoadManagementMessage();
     }
     if (it == m_entries.end()) {
+        if (m_entries.size() >= MAX_PENDING) {
+            dropExpired(time);
+            m_lastSweep = time;
+        }
         if (m_entries.size() >= MAX_PENDING)
             dropOldest();
         it = m_entries.insert(key, Entry());

@@ -70,6 +70,7 @@ private:
     LoadManagementMessage gather(const Message &message, bool isMonitor, Progress &progress,
                                  bool copyIncomplete);
     qint64 now() const;
+    qint64 sweepInterval() const;
     bool isExpired(const Entry &entry, qint64 time) const;
     void dropExpired(qint64 time);
     void dropOldest();
@@ -77,6 +78,8 @@ private:
 
     QHash<LoadManagementMessage::Key, Entry> m_entries;
     int m_pendingTimeout;
+    // When the answers were last looked over for expiry (-1: never).
+    qint64 m_lastSweep = -1;
     QElapsedTimer m_timer;
     std::function<qint64()> m_clock;
 };
