@@ -192,6 +192,25 @@ private slots:
         QCOMPARE(collector.pendingCount(), 1);
     }
 
+    // An answer expired since the last look-over of all answers still starts afresh with
+    // its next frame.
+    void expiredBetweenLookOvers()
+    {
+        qint64 now = 0;
+        LoadManagementCollector collector;
+        collector.setClock([&now] { return now; });
+        LoadManagementCollector::Progress progress;
+        for (int hour = 0; hour < 10; ++hour)
+            collector.collect(Message(hourFrame("51", hour, 1)), true, progress);
+        QCOMPARE(progress.received, 10);
+        now = LoadManagementCollector::DEFAULT_PENDING_TIMEOUT - 500;
+        collector.collect(Message(hourFrame("52", 0, 1)), true, progress); // looks all answers over
+        now = LoadManagementCollector::DEFAULT_PENDING_TIMEOUT + 100;
+        collector.collect(Message(hourFrame("51", 10, 1)), true, progress);
+        QCOMPARE(progress.received, 1);
+        QCOMPARE(collector.pendingCount(), 2);
+    }
+
     void boundedMemory()
     {
         LoadManagementCollector collector;
