@@ -8,11 +8,16 @@
 # scripts/test starts with xvfb-run.
 function(sentrel_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
+    # Tests that care start by emptying their home (QDir(qgetenv("SENTREL_ROOT")).removeRecursively()).
+    # Started straight from a shell, a test program takes the same home and source folder
+    # as under CTest (tests/TestHomeGuard.cpp), never the working folder.
+    set(root ${CMAKE_BINARY_DIR}/test-homes/${name})
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestHomeGuard.cpp)
+    target_compile_definitions(${name} PRIVATE
+        SENTREL_TEST_DEFAULT_ROOT="${root}"
+        SENTREL_TEST_DEFAULT_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
-    # Tests that care start by emptying their home (QDir(qgetenv("SENTREL_ROOT")).removeRecursively()).
-    set(root ${CMAKE_BINARY_DIR}/test-homes/${name})
     set(env "SENTREL_ROOT=${root}" "SENTREL_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
             "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"

@@ -7,15 +7,23 @@
 #include "configurator/shell/DevicesTree.h"
 #include "configurator/tables/ActuatorEditDelegate.h"
 #include "configurator/tables/ActuatorsTableModel.h"
+#include "configurator/tables/AmplifierEditDelegate.h"
+#include "configurator/tables/AmplifiersTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/EnergyDelegate.h"
+#include "configurator/tables/EnergyTableModel.h"
 #include "configurator/tables/GatewayEditDelegate.h"
 #include "configurator/tables/GatewayTreeModel.h"
 #include "configurator/tables/GenParametersModel.h"
 #include "configurator/tables/GenParamsEditDelegate.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/ScenarioEditDelegate.h"
+#include "configurator/tables/ScenariosTableModel.h"
 #include "configurator/tables/SensorEditDelegate.h"
 #include "configurator/tables/SensorsTableModel.h"
+#include "configurator/tables/SoundSystemEditDelegate.h"
+#include "configurator/tables/SoundSystemModel.h"
 #include "configurator/tables/ValidationListModel.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -101,6 +109,11 @@ AdminConfigurator::AdminConfigurator(QWidget *parent)
     m_soundSystemTable->verticalHeader()->hide();
     m_soundSystemTable->verticalHeader()->setDefaultSectionSize(22);
     m_soundSystemTable->horizontalHeader()->setStretchLastSection(true);
+    // The sound system view lives as long as the editor and reads the open project.
+    m_soundSystemTable->setModel(new TableModels::SoundSystemModel(&m_configuration, this));
+    m_soundSystemTable->setItemDelegate(new EditDelegates::SoundSystemEditDelegate(m_soundSystemTable));
+    connect(m_soundSystemTable->selectionModel(), SIGNAL(selectionChanged(QItemSelection,QItemSelection)),
+            this, SLOT(soundSystemTableSelectionChanged(QItemSelection,QItemSelection)));
     innerSplitter->addWidget(m_soundSystemTable);
 
     m_toolBar->setFixedHeight(32);
@@ -294,9 +307,24 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType nodeType, 
         model = new TableModels::AutomationTableModel(devices, nullptr);
         delegate = new EditDelegates::ActuatorEditDelegate(model);
         break;
+    case DevicesTreeModel::NodeScenarios:
+        model = new TableModels::ScenariosTableModel(devices, nullptr);
+        delegate = new EditDelegates::ScenarioEditDelegate(model);
+        break;
+    case DevicesTreeModel::NodeEnergy:
+        model = new TableModels::EnergyTableModel(devices, nullptr);
+        delegate = new EditDelegates::EnergyDelegate(model);
+        break;
     case DevicesTreeModel::NodeLoad:
         model = new TableModels::LoadTableModel(devices, nullptr);
         delegate = new EditDelegates::LoadDelegate(model);
+        break;
+    case DevicesTreeModel::NodeSoundSystem:
+        model = new TableModels::AmplifiersTableModel(devices, m_configuration, serverId, nullptr);
+        delegate = new EditDelegates::AmplifierEditDelegate(model);
+        if (auto *soundModel = qobject_cast<TableModels::SoundSystemModel *>(m_soundSystemTable->model()))
+            soundModel->setCurrentServerId(serverId);
+        m_soundSystemTable->show();
         break;
     case DevicesTreeModel::NodePlant: {
         // A node whose record is missing or is no gateway keeps the table empty.
@@ -454,6 +482,8 @@ void AdminConfigurator::serverDescChanged()
 
 void AdminConfigurator::retranslateUi()
 {
+    if (auto *soundModel = qobject_cast<TableModels::SoundSystemModel *>(m_soundSystemTable->model()))
+        soundModel->retranslate();
     const DevicesTreeModel::NodeType nodeType = m_devicesTree->selectedNodeType();
     const int serverId = m_devicesTree->selectedServerId();
     initializeDevicesTree();

@@ -4,6 +4,7 @@
 #include "configurator/shell/ApplicationUpdateController.h"
 #include "configurator/shell/CommandLine.h"
 #include "configurator/shell/MainWindow.h"
+#include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/SplashScreen.h"
 #include "log/Logger.h"
 #include "utilities/Globals.h"
@@ -39,6 +40,12 @@ int main(int argc, char **argv)
     const Configurator::CommandLine commandLine =
             Configurator::CommandLine::parse(QCoreApplication::arguments());
     Log::Logger::initialize(commandLine.logMode(), applicationName);
+    {
+        // Makes the gadgets library load and register its icon type before any table or
+        // preview handles icons in a queued signal.
+        const Gadgets::Models::NavigationIcon icon;
+        Q_UNUSED(icon);
+    }
 
     const bool rightToLeft =
             Utilities::InitSettings::locale() == Utilities::Localization::LanguageSettings::ARABIC_LOCALE;

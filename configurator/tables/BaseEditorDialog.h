@@ -27,6 +27,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // For a dialog that refuses a confirmed close: it then counts as not confirmed, so
+    // that a later close other than by Confirm writes nothing.
+    void setAccepted(bool accepted) { m_accepted = accepted; }
     virtual void onAddClicked();
     virtual void onRemoveClicked();
 

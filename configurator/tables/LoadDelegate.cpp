@@ -1,6 +1,8 @@
 #include "configurator/tables/LoadDelegate.h"
 
 #include "configurator/tables/BaseTableModel.h"
+#include "configurator/tables/EconomicEvalEditor.h"
+#include "configurator/tables/EconomicEvaluation_p.h"
 #include "configurator/tables/YesNoEditor.h"
 #include "devices/LoadDeviceProperties.h"
 
@@ -35,9 +37,11 @@ QWidget *LoadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     } else if (column == tableModel->columnIndex(TableModels::ColumnCentralUnit)) {
         combo = new Editors::YesNoEditor(load->hasCentralUnit(), parent);
     } else if (column == tableModel->columnIndex(TableModels::ColumnEconomicEvaluation)) {
-        // The economic evaluation is edited in its own dialog, which this table does not
-        // offer yet: the cell only shows the record's setting.
-        return nullptr;
+        // A load of the type without economic evaluation has nothing to edit there.
+        if (load->m_deviceType == Devices::DeviceTypeLoad)
+            return nullptr;
+        return new Editors::EconomicEvalEditor(load->isEconomicEvaluationEnabled(), load->currency(),
+                                               load->tariff(), parent);
     } else {
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     }
@@ -58,6 +62,13 @@ void LoadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
             if (choiceChanged(combo))
                 model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         }
+        return;
+    }
+    if (tableModel && model &&
+        index.column() == tableModel->columnIndex(TableModels::ColumnEconomicEvaluation)) {
+        auto *load = dynamic_cast<LoadDeviceProperties *>(tableModel->device(index.row()));
+        if (EconomicEvaluation::writeBack(qobject_cast<Editors::EconomicEvalEditor *>(editor), load))
+            EconomicEvaluation::announceRow(model, index);
         return;
     }
     BaseDeviceEditDelegate::setModelData(editor, model, index);

@@ -9,7 +9,8 @@ namespace EditDelegates {
 /*
  * The editors of the loads table: the load's number as a combo of the areas 0 to 63
  * and the central unit presence as a yes/no combo, both written at once when the user
- * picks another item; the other cells as in every device table.
+ * picks another item, and the economic evaluation dialog, written when it is confirmed;
+ * the other cells as in every device table.
  */
 class LoadDelegate : public BaseDeviceEditDelegate
 {

@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+128"/>
-        <location line="+343"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+132"/>
+        <location line="+351"/>
         <source>Devices table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+343"/>
+        <location line="-350"/>
+        <location line="+351"/>
         <source>Sound system</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+343"/>
+        <location line="-350"/>
+        <location line="+351"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+343"/>
+        <location line="-350"/>
+        <location line="+351"/>
         <source>Validation results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+343"/>
+        <location line="-350"/>
+        <location line="+351"/>
         <source>Device commands</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,6 +218,14 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::EditDelegates::EconomicEvalDelegate</name>
+    <message>
+        <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
+        <source>Tariff</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Configurator::Editors::AddressEditor</name>
     <message>
         <location filename="../tables/AddressEditor.cpp" line="+20"/>
@@ -267,10 +275,27 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::Editors::CurrencyEvalEditor</name>
+    <message>
+        <location filename="../tables/CurrencyEvalEditor.cpp" line="+16"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Configurator::Editors::DeviceTypeEditor</name>
     <message>
         <location filename="../tables/DeviceTypeEditor.cpp" line="+16"/>
         <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::EconomicEvalEditor</name>
+    <message>
+        <location filename="../tables/EconomicEvalEditor.cpp" line="+21"/>
+        <location line="+1"/>
+        <source>Economic evaluation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -280,6 +305,15 @@
         <location filename="../tables/GroupsEditor.cpp" line="+15"/>
         <location line="+1"/>
         <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::Editors::ScheduledScenarioEditor</name>
+    <message>
+        <location filename="../tables/ScheduledScenarioEditor.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>Scheduled scenario</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -294,7 +328,7 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+56"/>
+        <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
         <translation>Deutsch</translation>
     </message>
@@ -471,29 +505,103 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+43"/>
+        <location line="+77"/>
+        <location line="+53"/>
+        <location line="+207"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-259"/>
         <source>Could not open the specified file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Open</source>
+        <location line="+21"/>
+        <source>Open configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+89"/>
+        <source>Save Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Could not find active configuration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The active configuration can be read by every user of this computer, the gateways&apos; passwords included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No configuration to activate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Activation operation is not allowed when there are errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Configuration activated successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-207"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::ProjectActivator</name>
     <message>
-        <location line="+28"/>
-        <source>Save As</source>
+        <location filename="../shell/ProjectActivator.cpp" line="+60"/>
+        <source>Authenticate as superuser/root/administrator user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Creating path for the default configuration ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying the default configuration ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -695,6 +803,47 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::TableModels::EconomicEvalTableModel</name>
+    <message>
+        <location filename="../tables/EconomicEvalTableModel.cpp" line="+136"/>
+        <source>Presence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set whether economic evaluation will be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tariff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the tariff</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::EnergyTableModel</name>
+    <message>
+        <location filename="../tables/EnergyTableModel.cpp" line="+54"/>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Configurator::TableModels::GatewayTreeModel</name>
     <message>
         <location filename="../tables/GatewayTreeModel.cpp" line="+78"/>
@@ -789,6 +938,137 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Configurator::TableModels::ScenarioAddressTableModel</name>
+    <message>
+        <location filename="../tables/ScenarioAddressTableModel.cpp" line="+41"/>
+        <source>Scenario command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scenario number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ScenarioItemModel</name>
+    <message>
+        <location filename="../tables/ScenarioItemModel.cpp" line="+178"/>
+        <source>Presence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set whether scenario is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the command type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the NBS Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ScenarioPlusAddressModel</name>
+    <message>
+        <location filename="../tables/ScenarioPlusAddressModel.cpp" line="+38"/>
+        <source>Scenario PLUS command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+31"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the address of the Scenario PLUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ScenariosTableModel</name>
+    <message>
+        <location filename="../tables/ScenariosTableModel.cpp" line="+42"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::TableModels::ScheduledCENAddressModel</name>
+    <message>
+        <location filename="../tables/ScheduledCENAddressModel.cpp" line="+40"/>
+        <source>CEN command address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../shell/AdminConfigurator.cpp" line="-182"/>
@@ -838,6 +1118,81 @@
     <message>
         <location filename="../tables/GroupsEditor.cpp" line="+6"/>
         <source>Group </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tables/EconomicEvalTableModel.cpp" line="-72"/>
+        <location filename="../tables/ScenarioItemModel.cpp" line="-120"/>
+        <source>Presence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tariff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tables/ScenarioItemEditDelegate.cpp" line="+28"/>
+        <location filename="../tables/ScenarioItemModel.cpp" line="+10"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../tables/ScenarioItemModel.cpp" line="+0"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../tables/ScenarioItemModel.cpp" line="+5"/>
+        <source>CEN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../tables/ScenarioItemModel.cpp" line="-1"/>
+        <source>CEN PLUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tables/ScenarioItemModel.cpp" line="-13"/>
+        <source>Command type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../tables/ScheduledScenarioEditor.cpp" line="+2"/>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

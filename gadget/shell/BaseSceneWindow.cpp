@@ -725,6 +725,11 @@ bool BaseSceneWindow::isInputMaskWorkerAlive() const
 
 void BaseSceneWindow::startInputMaskUpdate(bool on)
 {
+    // A window on its way out starts no worker again: a paint after prepareToDestroy()
+    // would otherwise keep one running that nothing ever stops, and readyToDestroy()
+    // would never come.
+    if (on && m_isPreparingToDestroy)
+        return;
     if (on == m_inputMaskUpdateActive)
         return;
     m_inputMaskUpdateActive = on;
@@ -779,6 +784,7 @@ void BaseSceneWindow::onInputMaskThreadFinished()
 
 void BaseSceneWindow::prepareToDestroy()
 {
+    m_isPreparingToDestroy = true;
     const bool alive = m_inputMaskThread && m_inputMaskThread->isRunning();
     startInputMaskUpdate(false);
     if (!alive) {

@@ -202,6 +202,7 @@ private:
     QRectF m_sceneRect;
     bool m_wholeDesktopFlag = true;
     bool m_destroyPending = false;
+    bool m_isPreparingToDestroy = false;
     // The worker was told to stop; its updater may be deleted at any moment.
     bool m_inputMaskStopping = false;
     // Runs of the worker thread whose finished notice has not been handled yet.

@@ -26,7 +26,7 @@ const QColor DEFAULT_ROW_COLOR(0x1e, 0x2c, 0x38);
 const QColor DEFAULT_ALTERNATE_ROW_COLOR(0x16, 0x21, 0x2b);
 const QColor DEFAULT_TEXT_COLOR(0xff, 0xff, 0xff);
 // Smallest and largest row height, in the window's units.
-const qreal MIN_ROW_HEIGHT = 13.0;
+const qreal MIN_ROW_HEIGHT = 12.0;
 const qreal MAX_ROW_HEIGHT = 22.0;
 const qreal COLUMN_GAP = 6.0;
 } // namespace

@@ -13,7 +13,7 @@ namespace Gadgets {
 /*
  * The table view of an energy data window: the same series as the chart, as rows of
  * label and value (two decimals), set in as many column pairs as it takes for every
- * row to fit the height (24 hours in two pairs, 31 days in three, and so on), with a
+ * row to fit the height (twelve months in one pair, 24 hours in two, 31 days in three at the default size), with a
  * header row naming the columns. Painted like the chart; colours are the theme
  * elements "energyTableHeader", "energyTableRow", "energyTableRowAlternate" and
  * "energyTableText" of the energy view drawing.

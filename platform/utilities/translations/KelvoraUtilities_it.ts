@@ -4,7 +4,7 @@
 <context>
     <name>Kelvora::Utilities::Localization::LanguageSettings</name>
     <message>
-        <location filename="../Localization/LanguageSettings.cpp" line="24"/>
+        <location filename="../Localization/LanguageSettings.cpp" line="26"/>
         <source>LanguageName</source>
         <translation>Italiano</translation>
     </message>

@@ -294,11 +294,11 @@ void tst_Sentrel::pageShowsSimulatedStates()
         QCOMPARE(values.size(), 24);
     }
 
-    // The quit is startNavigateQuit's: here the program is ended once the page is checked.
-    // (A quit after the gateways or sound page's wheel input can still leave the program
-    // running past 30 s; until that is found, these rows do not check the quit.)
-    gadget.kill();
-    QVERIFY(gadget.waitForFinished(30000));
+    // Every page lets the program go: its windows may still be painting while it shuts down.
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QCOMPARE(gadget.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
 QTEST_GUILESS_MAIN(tst_Sentrel)

@@ -173,7 +173,7 @@ void tst_AdminConfigurator::nodeTables_data()
     QTest::newRow("lights") << 7 << true << "Kelvora::Configurator::TableModels::ActuatorsTableModel" << 5;
     QTest::newRow("sensors") << 8 << true << "Kelvora::Configurator::TableModels::SensorsTableModel" << 1;
     QTest::newRow("automation") << 9 << true << "Kelvora::Configurator::TableModels::AutomationTableModel" << 1;
-    QTest::newRow("scenarios (no table yet)") << 10 << true << QString() << 0;
+    QTest::newRow("scenarios") << 10 << true << "Kelvora::Configurator::TableModels::ScenariosTableModel" << 0;
     QTest::newRow("plant list") << 3 << false << QString() << 0;
     QTest::newRow("gadget") << 1 << false << QString() << 0;
 }

@@ -4,7 +4,11 @@
 #include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/DeviceTableView.h"
 #include "configurator/shell/DevicesTree.h"
+#include "configurator/tables/BasePropertyEditorControl.h"
+#include "configurator/tables/CurrencyEvalEditor.h"
 #include "configurator/tables/DeviceTypeEditor.h"
+#include "configurator/tables/EconomicEvalEditor.h"
+#include "configurator/tables/EconomicEvalTableModel.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
 #include "configurator/tables/YesNoEditor.h"
@@ -15,9 +19,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -46,6 +53,8 @@ private Q_SLOTS:
     void loadWithoutEvaluationWhenOpened();
     void recordOfAnotherFamily();
     void typeComboAndRedMark();
+    void economicEvaluationDialog_data();
+    void economicEvaluationDialog();
     void inTheCentralEditor();
 
 private:
@@ -280,6 +289,88 @@ void tst_LoadTableModel::typeComboAndRedMark()
     for (int column = 0; column < 5; ++column)
         QVERIFY(redAt(1, column));
     QVERIFY(!redAt(0, 2));
+}
+
+void tst_LoadTableModel::economicEvaluationDialog_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("confirm") << "Confirm" << true;
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("escape") << "escape" << false;
+}
+
+void tst_LoadTableModel::economicEvaluationDialog()
+{
+    using Kelvora::Utilities::Devices::DeviceEnums;
+    QFETCH(QString, how);
+    QFETCH(bool, written);
+    auto *oven = static_cast<LoadDeviceProperties *>(m_loads.at(0));
+    oven->setTariff(0.5);
+    m_view->edit(m_model->index(0, 4));
+    auto *dialog = m_view->findChild<Editors::EconomicEvalEditor *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(dialog->presence());
+    QCOMPARE(dialog->tariff(), 0.5);
+    auto *table = dialog->findChild<Editors::BasePropertyEditorControl *>()->table();
+    QAbstractItemModel *values = table->model();
+    TestSupport::attachTester(values);
+    auto open = [table, values](int row) {
+        const QModelIndex index = values->index(row, 1);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        return table->indexWidget(index);
+    };
+    auto *yesNo = qobject_cast<QComboBox *>(open(EconomicEvalTableModel::ROW_PRESENCE_INDEX));
+    QVERIFY(yesNo);
+    yesNo->setCurrentIndex(0);
+    auto *currency = qobject_cast<Editors::CurrencyEvalEditor *>(open(EconomicEvalTableModel::ROW_CURRENCY_INDEX));
+    QVERIFY(currency);
+    currency->setCurrentIndex(currency->findData(int(DeviceEnums::CurrencyKrona)));
+    auto *spinBox = qobject_cast<QDoubleSpinBox *>(open(EconomicEvalTableModel::ROW_TARIFF_INDEX));
+    QVERIFY(spinBox);
+    QLineEdit *line = spinBox->findChild<QLineEdit *>();
+    QVERIFY(line);
+    // Typed while the box has the focus, and still open when the dialog closes.
+    dialog->activateWindow();
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("0.0375"));
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    QPointer<QWidget> guard(dialog);
+    if (how == QLatin1String("escape")) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == how)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    QCoreApplication::processEvents();
+    if (written) {
+        QVERIFY(!oven->isEconomicEvaluationEnabled());
+        QCOMPARE(oven->currency(), DeviceEnums::CurrencyKrona);
+        QCOMPARE(oven->tariff(), 0.0375);
+        QCOMPARE(m_model->index(0, 4).data().toString(), QStringLiteral("Disabled"));
+        QVERIFY(!changed.isEmpty());
+    } else {
+        QVERIFY(oven->isEconomicEvaluationEnabled());
+        QCOMPARE(oven->currency(), DeviceEnums::CurrencyEuro);
+        QCOMPARE(oven->tariff(), 0.5);
+        QCOMPARE(changed.count(), 0);
+    }
+    for (const QString &logLine : std::as_const(m_log))
+        QVERIFY2(!logLine.contains(QStringLiteral("Oven")), qPrintable(logLine));
+
+    // A load of the type without economic evaluation gets no dialog, even asked directly.
+    EditDelegates::LoadDelegate delegate(nullptr);
+    QWidget parent;
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> none(delegate.createEditor(&parent, option, m_model->index(1, 4)));
+    QVERIFY(!qobject_cast<Editors::EconomicEvalEditor *>(none.get()));
 }
 
 void tst_LoadTableModel::inTheCentralEditor()

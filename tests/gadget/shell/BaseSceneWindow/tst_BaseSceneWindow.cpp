@@ -42,6 +42,7 @@ private Q_SLOTS:
     void restartBeforeTheFinishedNoticeIsHandled();
     void destroyLaterWithoutWorkerDeletesAtOnce();
     void prepareToDestroyAlwaysAnswers();
+    void paintsAfterPrepareToDestroyStartNoWorker();
     void destroyWhileTheWorkerRuns();
 
 private:
@@ -347,6 +348,29 @@ void tst_BaseSceneWindow::prepareToDestroyAlwaysAnswers()
     window.prepareToDestroy();
     QVERIFY(ready.wait(2000));
     QCOMPARE(ready.size(), 1);
+}
+
+void tst_BaseSceneWindow::paintsAfterPrepareToDestroyStartNoWorker()
+{
+    // The window keeps painting while the program shuts down (a data panel's progress, an
+    // animation): no paint may start the worker again, or it would run on with nothing to
+    // stop it and the answer the shutdown waits for would never come.
+    TestSceneWindow window;
+    window.showTo();
+    QTRY_VERIFY(window.isInputMaskWorkerAlive());
+    QSignalSpy ready(&window, &BaseSceneWindow::readyToDestroy);
+    window.prepareToDestroy();
+    window.repaint();
+    QDeadlineTimer deadline(30000);
+    while (ready.isEmpty() && !deadline.hasExpired()) {
+        window.repaint();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCOMPARE(ready.size(), 1);
+    window.repaint();
+    QTest::qWait(50);
+    QVERIFY(!window.isInputMaskWorkerAlive());
+    QVERIFY(!window.isInputMaskUpdateActive());
 }
 
 void tst_BaseSceneWindow::destroyWhileTheWorkerRuns()

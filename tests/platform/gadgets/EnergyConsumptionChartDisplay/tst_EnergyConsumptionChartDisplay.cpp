@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -230,6 +232,31 @@ private Q_SLOTS:
         QCOMPARE(chart.gridColor(), QColor(0x34, 0x49, 0x5c));
         QCOMPARE(chart.axisColor(), QColor(0xa9, 0xcf, 0xe6));
         QCOMPARE(chart.textColor(), QColor(0xd8, 0xee, 0xfb));
+    }
+
+    // A skin that gives its own chart colours gets them in the pixels; the rest of the
+    // drawing still comes from the default skin.
+    void skinColours()
+    {
+        QTemporaryDir skin;
+        QVERIFY(skin.isValid());
+        QFile file(skin.filePath(QStringLiteral("colours.svg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" "
+                   "viewBox=\"0 0 20 10\"><rect id=\"energyChartBar\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" "
+                   "fill=\"#c83232\"/><rect id=\"energyChartGrid\" x=\"6\" y=\"0\" width=\"4\" height=\"4\" "
+                   "fill=\"#00ff00\"/></svg>\n");
+        file.close();
+        QVERIFY(ThemeProvider::setThemeFile(skin.path()));
+        auto chart = make({ 1.0, 2.0 });
+        QCOMPARE(chart->barColor(), QColor(0xc8, 0x32, 0x32));
+        QCOMPARE(chart->gridColor(), QColor(0x00, 0xff, 0x00));
+        QCOMPARE(chart->axisColor(), QColor(0xa9, 0xcf, 0xe6));
+        const QImage image = render(*chart, 1.5);
+        const QPointF centre = chart->barRect(1).center() * 1.5;
+        QCOMPARE(image.pixelColor(centre.toPoint()), QColor(0xc8, 0x32, 0x32));
+        QVERIFY(ThemeProvider::setThemeFile(QString()));
+        QCOMPARE(chart->barColor(), QColor(0x4f, 0xb0, 0xe8));
     }
 
     void layoutOnlyWhenNeeded()

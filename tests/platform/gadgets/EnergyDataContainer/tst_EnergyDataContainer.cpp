@@ -7,6 +7,7 @@
 #include "gadgets/SvgWindowFrame.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -113,6 +114,31 @@ private Q_SLOTS:
             QCOMPARE(spies[i]->count(), names[i] == signal.toLatin1() ? 1 : 0);
     }
 
+    // A click at a button's place goes through the frame to the view, and a disabled
+    // button takes none.
+    void clickAtTheButtonsPlace()
+    {
+        QQuickItem root;
+        EnergyDataContainer window(&root);
+        fillDayView(window);
+        window.setPosition(QPointF(15, 25));
+        EnergyDataViewControl *view = window.energyDataViewControl();
+        QSignalSpy ok(&window, &EnergyDataContainer::energyDataViewOkClicked);
+        const QPointF button = view->mapToScene(view->boundsOnElement(EnergyDataViewControl::OK_BUTTON_ID).center());
+        auto click = [&] {
+            QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
+            event.setScenePos(button);
+            event.setAccepted(false);
+            window.handleMouseClick(&event);
+            return event.isAccepted();
+        };
+        QVERIFY(click());
+        QCOMPARE(ok.count(), 1);
+        view->enableControls(false);
+        click();
+        QCOMPARE(ok.count(), 1);
+    }
+
     void monthlyModeButtonOnlyInMonthView()
     {
         EnergyDataContainer window;
@@ -189,6 +215,23 @@ private Q_SLOTS:
         QCOMPARE(view->dailyViewMinDate().date(), QDate(2013, 3, 16));
         QCOMPARE(view->monthlyViewMinDate().date(), QDate(2012, 4, 1));
         QCOMPARE(view->dailyViewDate(), end);
+    }
+
+    // A theme change reloads the drawings and keeps the layout.
+    void themeReloadKeepsTheLayout()
+    {
+        EnergyDataContainer window;
+        fillDayView(window);
+        window.setTariffShown(true);
+        EnergyConsumptionChartDisplay *chart = window.energyDataViewControl()->consumptionDisplayControl()->chartDisplay();
+        const QSizeF size(window.width(), window.height());
+        const QSizeF chartSize(chart->width(), chart->height());
+        const QRectF bar = chart->barRect(3);
+        window.updateCache();
+        QCOMPARE(QSizeF(window.width(), window.height()), size);
+        QCOMPARE(QSizeF(chart->width(), chart->height()), chartSize);
+        QCOMPARE(chart->barRect(3), bar);
+        QVERIFY(chartSize.width() > 100 && chartSize.height() > 100);
     }
 
     void refreshAsksForData()
