@@ -141,6 +141,9 @@ LoadManagementMessage LoadManagementCollector::gather(const Message &message, bo
         return copyIncomplete ? *answer : LoadManagementMessage();
 
     answer->translatePartialMessages(dimension);
+    // The values are in the answer now; collect() hands it over without its frames.
+    if (!copyIncomplete)
+        answer->clearPartialMessages();
     LoadManagementMessage result(*answer);
     delete answer;
     // The record stays, without its answer, so that the other connection's copies of

@@ -44,9 +44,9 @@ public:
     // Adds a WHO 18 frame and returns the state of its answer: valid once complete;
     // partialMessageArrived() tells whether the frame was counted.
     LoadManagementMessage receiveMessage(const Message &message, bool isMonitor);
-    // The same, without copying the frames of an answer that is still being gathered
-    // (the result is then empty and invalid; progress tells how far it is): the cost of
-    // a frame does not grow with the frames gathered before it.
+    // The same, without copying the frames of an answer: one still being gathered gives
+    // an empty, invalid result (progress tells how far it is), a complete one its values
+    // without its frames. The cost of a frame does not grow with the frames before it.
     LoadManagementMessage collect(const Message &message, bool isMonitor, Progress &progress);
     bool hasPendingMessage(const QString &where, QuorinEnums::DimensionType dimension) const;
     void clearPendingMessage(const QString &where, QuorinEnums::DimensionType dimension);

@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(m.m_month, expected.m_month);
         QCOMPARE(m.m_day, expected.m_day);
         QCOMPARE(int(m.m_messageType), int(LoadManagementMessage::LoadMessageDayPerHour));
+        QCOMPARE(m.partialMessagesCount(), 0);
+        QCOMPARE(m.where(), expected.where());
         const LoadManagementMessage single = collector.collect(Message("*#18*51*54*900##"), true, progress);
         QVERIFY(single.m_isValid);
         QVERIFY(progress.counted);
