@@ -92,6 +92,7 @@ void OpenDriver::sendMessageToListeners(const Message &message, const Message &s
     CenMessage cen;
     SoundMessage sound;
     LoadManagementMessage loadManagement;
+    LoadManagementCollector::Progress loadManagementProgress;
 
     if (who == QuorinEnums::SystemLighting || who == QuorinEnums::SystemLightingDiagnostic)
         lights = LightsMessage(message);
@@ -126,7 +127,7 @@ void OpenDriver::sendMessageToListeners(const Message &message, const Message &s
     if (who == QuorinEnums::SystemSoundDiffusion)
         sound = SoundMessage(message);
     if (who == QuorinEnums::SystemLoadManagement)
-        loadManagement = m_loadManagementCollector->receiveMessage(message, isMonitor);
+        loadManagement = m_loadManagementCollector->collect(message, isMonitor, loadManagementProgress);
 
     // Listeners may unregister themselves or others, register new ones, send requests or
     // even release the driver from inside a callback: work on a copy of the list and
@@ -191,11 +192,10 @@ void OpenDriver::sendMessageToListeners(const Message &message, const Message &s
             if (!registered())
                 continue;
         }
-        if (loadManagement.partialMessageArrived()) {
+        if (loadManagementProgress.counted) {
             listener->receivedDataProgress(this, message.who(), message.dimension(),
-                                           message.where(), 0.0,
-                                           loadManagement.maxPartialMessagesCount(),
-                                           loadManagement.partialMessagesCount(), 0);
+                                           message.where(), 0.0, loadManagementProgress.maximum,
+                                           loadManagementProgress.received, 0);
             if (!registered())
                 continue;
         }

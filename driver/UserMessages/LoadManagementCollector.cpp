@@ -22,6 +22,14 @@ qint64 LoadManagementCollector::now() const
     return m_clock ? m_clock() : m_timer.elapsed();
 }
 
+qint64 LoadManagementCollector::sweepInterval() const
+{
+    // Nothing expires without a time-out: the look-over then has nothing to do.
+    if (m_pendingTimeout < 0)
+        return 1000;
+    return qBound(0, m_pendingTimeout / 8, 1000);
+}
+
 bool LoadManagementCollector::isExpired(const Entry &entry, qint64 time) const
 {
     return m_pendingTimeout >= 0 && time - entry.lastArrival > m_pendingTimeout;
@@ -64,6 +72,20 @@ void LoadManagementCollector::remove(const LoadManagementMessage::Key &key)
 LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message,
                                                               bool isMonitor)
 {
+    Progress progress;
+    return gather(message, isMonitor, progress, true);
+}
+
+LoadManagementMessage LoadManagementCollector::collect(const Message &message, bool isMonitor,
+                                                       Progress &progress)
+{
+    return gather(message, isMonitor, progress, false);
+}
+
+LoadManagementMessage LoadManagementCollector::gather(const Message &message, bool isMonitor,
+                                                      Progress &progress, bool copyIncomplete)
+{
+    progress = Progress();
     const QuorinEnums::DimensionType dimension = message.dimension();
     const int max = LoadManagementMessage::messagesCountFor(dimension);
     if (max <= 1) {
@@ -73,18 +95,33 @@ LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &mes
         answer.setMaxPartialMessagesCount(1);
         answer.markPartialMessageArrived();
         answer.translatePartialMessages(dimension);
+        progress = Progress{ true, 1, 1 };
         return answer;
     }
 
     const qint64 time = now();
-    dropExpired(time);
+    // The other answers are looked over for expiry now and then, not at every frame; the
+    // frame's own answer always is.
+    if (m_lastSweep < 0 || time < m_lastSweep || time - m_lastSweep >= sweepInterval()) {
+        dropExpired(time);
+        m_lastSweep = time;
+    }
     const LoadManagementMessage::Key key(message.where(), dimension);
     auto it = m_entries.find(key);
+    if (it != m_entries.end() && isExpired(it.value(), time)) {
+        delete it.value().message;
+        m_entries.erase(it);
+        it = m_entries.end();
+    }
     if (it != m_entries.end() && it.value().isMonitor != isMonitor) {
         // The copy of a frame that the other connection of this gateway delivers.
         return LoadManagementMessage();
     }
     if (it == m_entries.end()) {
+        if (m_entries.size() >= MAX_PENDING) {
+            dropExpired(time);
+            m_lastSweep = time;
+        }
         if (m_entries.size() >= MAX_PENDING)
             dropOldest();
         it = m_entries.insert(key, Entry());
@@ -99,10 +136,14 @@ LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &mes
     answer->addPartialMessage(message);
     answer->setMaxPartialMessagesCount(max);
     answer->markPartialMessageArrived();
+    progress = Progress{ true, answer->partialMessagesCount(), max };
     if (answer->partialMessagesCount() < max)
-        return *answer;
+        return copyIncomplete ? *answer : LoadManagementMessage();
 
     answer->translatePartialMessages(dimension);
+    // The values are in the answer now; collect() hands it over without its frames.
+    if (!copyIncomplete)
+        answer->clearPartialMessages();
     LoadManagementMessage result(*answer);
     delete answer;
     // The record stays, without its answer, so that the other connection's copies of

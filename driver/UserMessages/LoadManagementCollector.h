@@ -32,9 +32,22 @@ public:
     LoadManagementCollector(const LoadManagementCollector &) = delete;
     LoadManagementCollector &operator=(const LoadManagementCollector &) = delete;
 
+    // How far the answer of a frame is gathered: whether the frame was counted, and the
+    // frames received so far out of those that make the answer complete.
+    struct Progress
+    {
+        bool counted = false;
+        int received = 0;
+        int maximum = 0;
+    };
+
     // Adds a WHO 18 frame and returns the state of its answer: valid once complete;
     // partialMessageArrived() tells whether the frame was counted.
     LoadManagementMessage receiveMessage(const Message &message, bool isMonitor);
+    // The same, without copying the frames of an answer: one still being gathered gives
+    // an empty, invalid result (progress tells how far it is), a complete one its values
+    // without its frames. The cost of a frame does not grow with the frames before it.
+    LoadManagementMessage collect(const Message &message, bool isMonitor, Progress &progress);
     bool hasPendingMessage(const QString &where, QuorinEnums::DimensionType dimension) const;
     void clearPendingMessage(const QString &where, QuorinEnums::DimensionType dimension);
     void clear();
@@ -54,7 +67,10 @@ private:
         qint64 lastArrival = 0;
     };
 
+    LoadManagementMessage gather(const Message &message, bool isMonitor, Progress &progress,
+                                 bool copyIncomplete);
     qint64 now() const;
+    qint64 sweepInterval() const;
     bool isExpired(const Entry &entry, qint64 time) const;
     void dropExpired(qint64 time);
     void dropOldest();
@@ -62,6 +78,8 @@ private:
 
     QHash<LoadManagementMessage::Key, Entry> m_entries;
     int m_pendingTimeout;
+    // When the answers were last looked over for expiry (-1: never).
+    qint64 m_lastSweep = -1;
     QElapsedTimer m_timer;
     std::function<qint64()> m_clock;
 };

@@ -1,8 +1,13 @@
 #include "gadget/shell/ControlChannel.h"
 
+#include "gadget/shell/CarouselController.h"
 #include "gadget/shell/NavigationController.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/CommandControl.h"
+#include "gadgets/EnergyConsumptionChartDisplay.h"
+#include "gadgets/EnergyConsumptionDisplayControl.h"
+#include "gadgets/EnergyDataContainer.h"
+#include "gadgets/EnergyDataViewControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 
@@ -130,6 +135,8 @@ void ControlChannel::readCommand()
                     text += ' ' + button.m_buttonId.toUtf8();
             }
             answer(text);
+        } else if (line.startsWith("energy ")) {
+            answer(energyCommand(line.mid(7)));
         } else if (line.startsWith("page ")) {
             const int id = line.mid(5).toInt();
             for (const Gadgets::Models::NavigationIcon &icon : controller->homeIcons()) {
@@ -139,6 +146,38 @@ void ControlChannel::readCommand()
             answer("current " + QByteArray::number(m_window->navigationContainer()->navigationControl()->m_currentPageId));
         }
     }
+}
+
+QByteArray ControlChannel::energyCommand(const QByteArray &command)
+{
+    Controllers::CarouselController *carousel = m_window->carouselController();
+    auto *window = carousel && carousel->isCarouselVisible()
+            ? qobject_cast<Gadgets::EnergyDataContainer *>(carousel->currentControl())
+            : nullptr;
+    Gadgets::EnergyDataViewControl *view = window ? window->energyDataViewControl() : nullptr;
+    if (!view)
+        return "energy failed";
+    if (command.startsWith("step ")) {
+        const int direction = command.mid(5).toInt() < 0 ? -1 : 1;
+        if (!view->canStepDate(direction))
+            return "energy failed";
+        view->stepDate(direction);
+        return "energy date " + view->dateText().toUtf8();
+    }
+    if (command == "request") {
+        if (!view->areControlsEnabled())
+            return "energy failed";
+        view->requestData();
+        return "energy requested";
+    }
+    if (command == "chart") {
+        QByteArray text("energy chart");
+        const Gadgets::Models::EnergyConsumptionData data = view->consumptionDisplayControl()->chartDisplay()->data();
+        for (const auto &bar : data)
+            text += ' ' + QByteArray::number(bar.second.isEmpty() ? 0.0 : bar.second.first(), 'f', 3);
+        return text;
+    }
+    return "energy failed";
 }
 
 } // namespace DeviceControl

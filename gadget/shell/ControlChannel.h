@@ -24,6 +24,11 @@ class NavigationWindow;
  *   "press <button id>"  presses and releases that button of an open command control as
  *                        the keyboard does ("pressed <id>" or "press failed"),
  *   "screenshot <file>"  writes a picture of the whole screen (PNG),
+ *   "energy step <-1|1>" moves the date of the carousel's current energy data window
+ *                        back or on ("energy date <date text>" or "energy failed"),
+ *   "energy request"     presses that window's request button ("energy requested" or
+ *                        "energy failed" while its controls are disabled),
+ *   "energy chart"       answers "energy chart" and the value of each bar of its chart,
  *   "quit"       runs the navigation controller's quit.
  */
 class ControlChannel : public QObject
@@ -44,6 +49,7 @@ private Q_SLOTS:
 
 private:
     void answer(const QByteArray &line);
+    QByteArray energyCommand(const QByteArray &command);
 
     NavigationWindow *m_window;
     QSocketNotifier *m_notifier;

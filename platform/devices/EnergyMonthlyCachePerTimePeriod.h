@@ -3,6 +3,7 @@
 #include "devices/LastUpdatedTracker.h"
 
 #include <QList>
+#include <QSharedDataPointer>
 
 namespace Kelvora {
 namespace Devices {
@@ -10,25 +11,29 @@ namespace Devices {
 /*
  * One series of a month (per day or per hour) and its average. Values and average are
  * filled by different answers, so each remembers whether it has been set.
+ *
+ * The series and average are held apart (shared on copy) and only once set: a month's
+ * table of periods then stays small, as every meter keeps many months.
  */
 class EnergyMonthlyCachePerTimePeriod : public LastUpdatedTracker
 {
 public:
     EnergyMonthlyCachePerTimePeriod();
+    EnergyMonthlyCachePerTimePeriod(const EnergyMonthlyCachePerTimePeriod &other);
+    EnergyMonthlyCachePerTimePeriod &operator=(const EnergyMonthlyCachePerTimePeriod &other);
+    ~EnergyMonthlyCachePerTimePeriod() override;
 
-    QList<int> values() const { return m_values; }
+    QList<int> values() const;
     void setValues(const QList<int> &values);
-    bool haveValuesBeenSet() const { return m_valuesSet; }
+    bool haveValuesBeenSet() const;
 
-    double average() const { return m_average; }
+    double average() const;
     void setAverage(double average);
-    bool hasAverageBeenSet() const { return m_averageSet; }
+    bool hasAverageBeenSet() const;
 
 private:
-    QList<int> m_values;
-    double m_average;
-    bool m_valuesSet;
-    bool m_averageSet;
+    class Data;
+    QSharedDataPointer<Data> d;
 };
 
 } // namespace Devices

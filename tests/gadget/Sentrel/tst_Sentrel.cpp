@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 // Starts the Sentrel program as a user would (no-server mode, the demo project), drives
 // it through its control channel and quits it through the navigation controller.
@@ -207,6 +208,7 @@ void tst_Sentrel::pageShowsSimulatedStates_data()
     QTest::newRow("presence") << -60 << 4 << 0 << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("gateways") << -70 << 1 << 0 << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("sound") << -80 << 5 << 41 << QByteArray("ON") << QByteArray("OFF") << QByteArray();
+    QTest::newRow("energy") << -90 << 5 << 0 << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("load management") << -100 << 4 << 0 << QByteArray() << QByteArray() << QByteArray("CONTROLLED");
 }
 
@@ -267,6 +269,29 @@ void tst_Sentrel::pageShowsSimulatedStates()
         QCOMPARE(ask(gadget, "press " + button), "pressed " + button);
         QCOMPARE(ask(gadget, "current"), current);
         QVERIFY(allKnown(icons(gadget)));
+    }
+
+    if (page == -90) {
+        // A meter's carousel window asks for yesterday's hours; the simulator's history
+        // fills its chart.
+        const QByteArray first = QByteArray::number(shown.first().first);
+        QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+        QTRY_VERIFY_WITH_TIMEOUT(ask(gadget, "energy step -1").startsWith("energy date "), 30000);
+        QCOMPARE(ask(gadget, "energy request"), QByteArray("energy requested"));
+        const auto bars = [this, &gadget]() {
+            QList<double> values;
+            const QByteArray line = ask(gadget, "energy chart");
+            for (const QByteArray &value : line.split(' ').mid(2))
+                values.append(value.toDouble());
+            return values;
+        };
+        QList<double> values;
+        const auto drawn = [&values, &bars]() {
+            values = bars();
+            return std::accumulate(values.cbegin(), values.cend(), 0.0) > 0.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), 30000);
+        QCOMPARE(values.size(), 24);
     }
 
     // Every page lets the program go: its windows may still be painting while it shuts down.

@@ -42,6 +42,41 @@ private slots:
         QCOMPARE(collector.pendingCount(), 0);
     }
 
+    // collect(): the progress of each frame, no copy of the frames gathered so far, and
+    // the same complete answer as receiveMessage().
+    void collectWithoutCopies()
+    {
+        LoadManagementCollector collector;
+        LoadManagementCollector reference;
+        LoadManagementCollector::Progress progress;
+        for (int hour = 0; hour < 24; ++hour) {
+            const LoadManagementMessage m = collector.collect(Message(hourFrame("51", hour, hour)), true, progress);
+            QVERIFY(!m.m_isValid);
+            QCOMPARE(m.partialMessagesCount(), 0);
+            QVERIFY(progress.counted);
+            QCOMPARE(progress.received, hour + 1);
+            QCOMPARE(progress.maximum, 25);
+            reference.receiveMessage(Message(hourFrame("51", hour, hour)), true);
+        }
+        // The other connection's copy is not counted.
+        collector.collect(Message(hourFrame("51", 3, 3)), false, progress);
+        QVERIFY(!progress.counted);
+        const LoadManagementMessage m = collector.collect(Message(hourFrame("51", 24, 24)), true, progress);
+        const LoadManagementMessage expected = reference.receiveMessage(Message(hourFrame("51", 24, 24)), true);
+        QVERIFY(m.m_isValid);
+        QCOMPARE(progress.received, 25);
+        QCOMPARE(m.m_values, expected.m_values);
+        QCOMPARE(m.m_month, expected.m_month);
+        QCOMPARE(m.m_day, expected.m_day);
+        QCOMPARE(int(m.m_messageType), int(LoadManagementMessage::LoadMessageDayPerHour));
+        QCOMPARE(m.partialMessagesCount(), 0);
+        QCOMPARE(m.where(), expected.where());
+        const LoadManagementMessage single = collector.collect(Message("*#18*51*54*900##"), true, progress);
+        QVERIFY(single.m_isValid);
+        QVERIFY(progress.counted);
+        QCOMPARE(progress.maximum, 1);
+    }
+
     void interleavedMeters()
     {
         LoadManagementCollector collector;
@@ -157,6 +192,25 @@ private slots:
         now += LoadManagementCollector::DEFAULT_PENDING_TIMEOUT + 1;
         collector.receiveMessage(Message(hourFrame("52", 0, 1)), false);
         QCOMPARE(collector.pendingCount(), 1);
+    }
+
+    // An answer expired since the last look-over of all answers still starts afresh with
+    // its next frame.
+    void expiredBetweenLookOvers()
+    {
+        qint64 now = 0;
+        LoadManagementCollector collector;
+        collector.setClock([&now] { return now; });
+        LoadManagementCollector::Progress progress;
+        for (int hour = 0; hour < 10; ++hour)
+            collector.collect(Message(hourFrame("51", hour, 1)), true, progress);
+        QCOMPARE(progress.received, 10);
+        now = LoadManagementCollector::DEFAULT_PENDING_TIMEOUT - 500;
+        collector.collect(Message(hourFrame("52", 0, 1)), true, progress); // looks all answers over
+        now = LoadManagementCollector::DEFAULT_PENDING_TIMEOUT + 100;
+        collector.collect(Message(hourFrame("51", 10, 1)), true, progress);
+        QCOMPARE(progress.received, 1);
+        QCOMPARE(collector.pendingCount(), 2);
     }
 
     void boundedMemory()
