@@ -268,6 +268,14 @@ void BaseSceneWindow::updateScaleRange()
 
 void BaseSceneWindow::updateNonTransparentBackground()
 {
+    // The solid background is drawn only where transparency is not supported, and
+    // setSupportsTransparency(false) paints it afresh: a window that supports
+    // transparency keeps none (for the main window, a picture of the whole desktop's size
+    // that nothing would ever show).
+    if (m_supportsTransparency) {
+        m_background = QPixmap();
+        return;
+    }
     QPixmap pixmap(size());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -1,6 +1,7 @@
 #include "gadget/shell/GraphicsBackend.h"
 
 #include "log/Logger.h"
+#include "utilities/X11/X11WindowUtilities.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -34,13 +35,27 @@ bool hardwareOpenGL()
 
 } // namespace
 
+bool GraphicsBackend::mayRenderInHardware(const QStringList &serverExtensions)
+{
+    static const char *const directRendering[] = { "DRI3", "DRI2", "XFree86-DRI", "NV-GLX" };
+    for (const char *name : directRendering)
+        if (serverExtensions.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
 QString GraphicsBackend::select()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         return qEnvironmentVariable("QT_QUICK_BACKEND");
     const QString platform = QGuiApplication::platformName();
+    // Making an OpenGL context loads the driver (for a software one, a compiler with it):
+    // the longest and largest step of the start where it can only end in software.
     const bool software = platform == QLatin1String("offscreen")
-            || platform == QLatin1String("minimal") || !hardwareOpenGL();
+            || platform == QLatin1String("minimal")
+            || (platform == QLatin1String("xcb")
+                && !mayRenderInHardware(Utilities::X11WindowUtilities::serverExtensions()))
+            || !hardwareOpenGL();
     if (software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         Log::Logger(0) << "QString GraphicsBackend::select()" << ": software rendering";

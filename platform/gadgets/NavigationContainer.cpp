@@ -19,6 +19,9 @@ NavigationContainer::NavigationContainer(QQuickItem *parent)
     m_fullScreenClose->setVisible(false);
     m_fullScreenRefresh = addButton(FULLSCREEN_REFRESH_ID);
     m_fullScreenRefresh->setVisible(false);
+    // Its own drawing is only the two full-screen buttons: out of full screen it has
+    // nothing to paint, and no picture of its size is made for it.
+    setFlag(ItemHasContents, false);
     addChildControl(m_navigationControl);
     addChildControl(m_infoControl);
     m_rect = QRectF(QPointF(0, 0), defaultSize());
@@ -46,6 +49,8 @@ void NavigationContainer::setIsInFullScreenMode(bool on)
     m_navigationControl->setIsInFullScreenMode(on);
     m_fullScreenClose->setVisible(on);
     m_fullScreenRefresh->setVisible(on);
+    setFlag(ItemHasContents, on);
+    update();
 }
 
 void NavigationContainer::setHandlesKeyboardInput(bool handles)

@@ -102,6 +102,22 @@ bool X11WindowUtilities::isX11()
     return xcbConnection() != nullptr;
 }
 
+QStringList X11WindowUtilities::serverExtensions()
+{
+    QStringList names;
+    xcb_connection_t *c = xcbConnection();
+    if (!c)
+        return names;
+    xcb_list_extensions_reply_t *reply = xcb_list_extensions_reply(c, xcb_list_extensions(c), nullptr);
+    if (!reply)
+        return names;
+    // Each name is a length byte followed by that many bytes, not NUL-terminated.
+    for (xcb_str_iterator_t it = xcb_list_extensions_names_iterator(reply); it.rem; xcb_str_next(&it))
+        names.append(QString::fromLatin1(xcb_str_name(it.data), xcb_str_name_length(it.data)));
+    std::free(reply);
+    return names;
+}
+
 bool X11WindowUtilities::setInputShape(WId window, const QList<QRect> &rectangles,
                                        const QPoint &offset)
 {

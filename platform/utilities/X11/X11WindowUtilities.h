@@ -22,6 +22,8 @@ class X11WindowUtilities
 public:
     // True when the application runs on an X server.
     static bool isX11();
+    // The names of the extensions that the X server offers; empty off X11.
+    static QStringList serverExtensions();
 
     // Sets the input shape of the native window: only the rectangles (window
     // coordinates, shifted by offset) receive pointer input. An empty list lets every

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void prepareToDestroyAlwaysAnswers();
     void paintsAfterPrepareToDestroyStartNoWorker();
     void destroyWhileTheWorkerRuns();
+    void solidBackgroundOnlyWithoutTransparency();
 
 private:
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -393,6 +394,38 @@ void tst_BaseSceneWindow::destroyWhileTheWorkerRuns()
         QTRY_VERIFY(std::all_of(windows.begin(), windows.end(),
                                 [](const QPointer<TestSceneWindow> &w) { return w.isNull(); }));
     }
+}
+
+namespace {
+class BackgroundWindow : public TestSceneWindow
+{
+public:
+    bool hasBackground() const { return !m_background.isNull(); }
+    QSize backgroundSize() const { return m_background.size(); }
+};
+} // namespace
+
+void tst_BaseSceneWindow::solidBackgroundOnlyWithoutTransparency()
+{
+    BackgroundWindow window;
+    QVERIFY(window.supportsTransparency());
+    // A theme change with transparency: no solid background is made or drawn.
+    window.updateNonTransparentBackground();
+    QVERIFY(!window.hasBackground());
+    QVERIFY(!window.shouldDrawNonTransparentBackground());
+    // Without transparency it is painted at the window's size, and a theme change
+    // paints it again.
+    window.setSupportsTransparency(false);
+    QVERIFY(window.shouldDrawNonTransparentBackground());
+    QCOMPARE(window.backgroundSize(), window.size());
+    window.updateNonTransparentBackground();
+    QVERIFY(window.shouldDrawNonTransparentBackground());
+    QCOMPARE(window.backgroundSize(), window.size());
+    // Back to transparency: the next theme change lets the picture go.
+    window.setSupportsTransparency(true);
+    QVERIFY(!window.shouldDrawNonTransparentBackground());
+    window.updateNonTransparentBackground();
+    QVERIFY(!window.hasBackground());
 }
 
 QTEST_MAIN(tst_BaseSceneWindow)

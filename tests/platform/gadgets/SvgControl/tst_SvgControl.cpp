@@ -1,3 +1,4 @@
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgButton.h"
@@ -6,6 +7,7 @@
 
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,7 +69,11 @@ class tst_SvgControl : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ThemeProvider::initResources(); }
+    void initTestCase()
+    {
+        ThemeProvider::initResources();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     void sizeAndBoundsComeFromTheDrawing();
     void pressClickDragRelease();
     void roundButtonsHitInsideTheirCircle_data();
@@ -76,6 +82,7 @@ private Q_SLOTS:
     void lastAddedChildTakesEveryKindOfEvent();
     void stateVariants();
     void customScaleSharpensTheTexture();
+    void containerDrawsOnlyItsFullScreenButtons();
 };
 
 void tst_SvgControl::sizeAndBoundsComeFromTheDrawing()
@@ -234,6 +241,54 @@ void tst_SvgControl::customScaleSharpensTheTexture()
     NavigationContainer container;
     container.setCustomScale(1.5);
     QCOMPARE(container.navigationControl()->renderScale(), 1.5);
+}
+
+namespace {
+// Pixels of the window's picture inside the rectangle that differ from the reference.
+int drawnPixels(QQuickWindow &window, const QRect &rectangle, const QImage &reference)
+{
+    const QImage picture = window.grabWindow();
+    int drawn = 0;
+    for (int y = rectangle.top(); y <= rectangle.bottom(); ++y)
+        for (int x = rectangle.left(); x <= rectangle.right(); ++x)
+            if (picture.pixel(x, y) != reference.pixel(x, y))
+                ++drawn;
+    return drawn;
+}
+} // namespace
+
+void tst_SvgControl::containerDrawsOnlyItsFullScreenButtons()
+{
+    QQuickWindow window;
+    window.setColor(Qt::transparent);
+    window.resize(400, 460);
+    NavigationContainer container(window.contentItem());
+    // Only the container's own drawing: its parts hidden.
+    container.navigationControl()->setVisible(false);
+    container.infoControl()->setVisible(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect close = container.boundsOnElement(NavigationContainer::FULLSCREEN_CLOSE_ID).toAlignedRect()
+                                .intersected(QRect(0, 0, 400, 460));
+    QVERIFY(!close.isEmpty());
+
+    // The window without the container.
+    container.setVisible(false);
+    const QImage empty = window.grabWindow();
+    container.setVisible(true);
+
+    // Out of full screen the container has nothing of its own to paint: no picture at all.
+    QVERIFY(!(container.flags() & QQuickItem::ItemHasContents));
+    QCOMPARE(drawnPixels(window, close, empty), 0);
+    container.setIsInFullScreenMode(true);
+    QVERIFY(container.flags() & QQuickItem::ItemHasContents);
+    QTRY_VERIFY(drawnPixels(window, close, empty) > 0);
+    container.setIsInFullScreenMode(false);
+    QVERIFY(!(container.flags() & QQuickItem::ItemHasContents));
+    QTRY_COMPARE(drawnPixels(window, close, empty), 0);
+    // The parts draw in either mode.
+    QVERIFY(container.navigationControl()->flags() & QQuickItem::ItemHasContents);
+    QVERIFY(container.infoControl()->flags() & QQuickItem::ItemHasContents);
 }
 
 QTEST_MAIN(tst_SvgControl)
