@@ -14,7 +14,9 @@
 #include "configurator/shell/DevicesTreeModel.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/Configuration.h"
+#include "devices/MetaTypes.h"
 #include "devices/SensorDeviceProperties.h"
+#include "devices/Serialization/XmlSerializer.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 
@@ -209,6 +211,24 @@ inline void clickButton(QWidget *dialog, const QString &text)
 inline void emptyHome()
 {
     QDir(QString::fromLocal8Bit(qgetenv("SENTREL_ROOT"))).removeRecursively();
+}
+
+// What a logging test does once before its cases: registers the meta types, empties the
+// private home and logs verbosely under name, to the log file only.
+inline void startLoggedTest(const QString &name)
+{
+    Kelvora::Devices::MetaTypes::registerAll();
+    emptyHome();
+    Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, name);
+    Kelvora::Log::Logger::setStandardErrorEnabled(false);
+}
+
+// The demo project the test is given (SENTREL_DEMO_PROJECT), read anew each time; null,
+// with the reason in *error, when it cannot be read.
+inline Kelvora::Devices::Configuration *readDemo(QString *error)
+{
+    return Kelvora::Devices::Serialization::XmlSerializer::read(
+            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), error);
 }
 
 // Writes installation settings (for example "Limits/maxDescriptionChars") and reads them.

@@ -73,10 +73,7 @@ private:
 
 void tst_AmplifiersTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_AmplifiersTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_AmplifiersTableModel"));
 }
 
 void tst_AmplifiersTableModel::init()
@@ -335,11 +332,10 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
 void tst_AmplifiersTableModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const int first = demo->webServerRecords().at(1)->m_id;
     AdminConfigurator editor(nullptr);

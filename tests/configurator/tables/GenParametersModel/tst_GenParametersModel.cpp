@@ -252,12 +252,11 @@ void tst_GenParametersModel::labelColumnWidth()
 void tst_GenParametersModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     // The same edits made on the records directly give the expected project.
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const QList<WebServerDeviceProperties *> gateways = demo->webServerRecords();
     QCOMPARE(gateways.size(), 2);
@@ -332,8 +331,7 @@ void tst_GenParametersModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int fixedId = demo->webServerRecords().at(0)->m_id;
     const int discoveredId = demo->webServerRecords().at(1)->m_id;

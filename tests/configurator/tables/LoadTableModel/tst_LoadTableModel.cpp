@@ -70,10 +70,7 @@ private:
 
 void tst_LoadTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_LoadTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_LoadTableModel"));
 }
 
 void tst_LoadTableModel::init()

@@ -599,11 +599,10 @@ void tst_SoundSystemModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
     m_current = nullptr;
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const QList<WebServerDeviceProperties *> gateways = demo->webServerRecords();
     QCOMPARE(gateways.size(), 2);
@@ -686,8 +685,7 @@ void tst_SoundSystemModel::screenshots()
     m_window.reset();
     m_current = nullptr;
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int ground = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);

@@ -132,10 +132,7 @@ private:
 
 void tst_ThermoregulationTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_ThermoregulationTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_ThermoregulationTableModel"));
 }
 
 void tst_ThermoregulationTableModel::init()
@@ -797,11 +794,10 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
 void tst_ThermoregulationTableModel::demoProjectRoundTrip()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY2(expected, qPrintable(error));
     AdminConfigurator editor(nullptr);
     QVERIFY(TestSupport::showEditor(editor, demo));
@@ -909,8 +905,7 @@ void tst_ThermoregulationTableModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")),
-                                                             &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     AdminConfigurator editor(nullptr);
     QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
