@@ -25,6 +25,7 @@
 #include "utilities/PathProvider.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QColor>
@@ -317,6 +318,14 @@ inline void selectRow(QAbstractItemView *view, int row)
 {
     view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Selects row of the view and triggers the central editor's action of actionKey on it,
+// as a user does with the row's context menu.
+inline void actOnRow(QAbstractItemView *view, int row, const QString &actionKey)
+{
+    selectRow(view, row);
+    Kelvora::Configurator::ActionManager::getActionByKey(actionKey)->trigger();
 }
 
 // What every table test undoes after each case: the log goes back to its file, the window

@@ -312,8 +312,7 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
     added->setAddress(DeviceAddress(4, 4, -1, -1, 0));
     QVERIFY(!Configuration::hasDeviceErrors(added->m_id));
 
-    TestSupport::selectRow(editor.devicesTable(), 2);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 2, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Kitchen"), QStringLiteral("Amplifier"),
                                           QStringLiteral("Living room")}));
 
@@ -321,8 +320,7 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<AmplifiersTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    TestSupport::selectRow(editor.devicesTable(), 0);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Amplifier"), QStringLiteral("Living room")}));
     QCOMPARE(editor.configuration()->devicesCountByGroup(DeviceGroupAmplifiers, m_north), 2);

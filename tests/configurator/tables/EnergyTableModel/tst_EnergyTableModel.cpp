@@ -553,8 +553,7 @@ void tst_EnergyTableModel::inTheCentralEditor()
     QCOMPARE(added->m_deviceType, int(DeviceTypeEnergyElectricity));
     QCOMPARE(added->measurementUnit(), int(Enums::MeasurementUnitKiloWattHour));
 
-    TestSupport::selectRow(editor.devicesTable(), 3);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 3, ActionManager::DEVICES_MOVE_UP_ACTION);
     const QString addedName = added->m_description;
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Mains"), QStringLiteral("Water"), addedName,
                                           QStringLiteral("Heat")}));
@@ -563,8 +562,7 @@ void tst_EnergyTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<EnergyTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    TestSupport::selectRow(editor.devicesTable(), 0);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Water"), addedName, QStringLiteral("Heat")}));
     QList<BaseDeviceProperties *> left;

@@ -360,8 +360,7 @@ void tst_LoadTableModel::inTheCentralEditor()
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Load"));
 
-    TestSupport::selectRow(editor.devicesTable(), 2);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 2, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Load"),
                                           QStringLiteral("Washer")}));
 
@@ -369,8 +368,7 @@ void tst_LoadTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    TestSupport::selectRow(editor.devicesTable(), 0);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Load"), QStringLiteral("Washer")}));
     QList<BaseDeviceProperties *> left;

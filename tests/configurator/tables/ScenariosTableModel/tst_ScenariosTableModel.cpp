@@ -506,8 +506,7 @@ void tst_ScenariosTableModel::inTheCentralEditor()
     QVERIFY(!Configuration::hasDeviceErrors(morningId));
 
     // Reorder: up one row.
-    TestSupport::selectRow(editor.devicesTable(), 3);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 3, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({"Morning", "Party", "Scenario", "Holiday"}));
     model = qobject_cast<ScenariosTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
@@ -516,8 +515,7 @@ void tst_ScenariosTableModel::inTheCentralEditor()
     // Remove, after the question.
     TestSupport::FakePrompter prompter;
     prompter.answer(QStringLiteral("Yes"));
-    TestSupport::selectRow(editor.devicesTable(), 0);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({"Party", "Scenario", "Holiday"}));
     QList<BaseDeviceProperties *> left;

@@ -763,8 +763,7 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
     QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Probe"));
     marksFollowTheValidator();
 
-    TestSupport::selectRow(editor.devicesTable(), 6);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 6, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(),
              (QStringList{"Living zone", "Outside", "Hall", "Bath zone", "Split", "Probe", "Big split"}));
     marksFollowTheValidator();
@@ -773,8 +772,7 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<ThermoregulationTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    TestSupport::selectRow(editor.devicesTable(), 0);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), (QStringList{"Outside", "Hall", "Bath zone", "Split", "Probe", "Big split"}));
     marksFollowTheValidator();
