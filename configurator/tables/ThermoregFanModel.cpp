@@ -1,8 +1,6 @@
 #include "configurator/tables/ThermoregFanModel.h"
 
-#include "devices/ConfigUtilities.h"
-
-using Kelvora::Devices::ConfigUtilities;
+#include "configurator/tables/CodeListRows_p.h"
 
 namespace Kelvora {
 namespace Configurator {
@@ -44,7 +42,7 @@ QString ThermoregFanModel::label(int row) const
 
 QModelIndex ThermoregFanModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid() || row < 0 || row >= ROW_COUNT || column < 0 || column >= COLUMN_COUNT)
+    if (!CodeListRows::isCell(row, column, parent, ROW_COUNT, COLUMN_COUNT))
         return QModelIndex();
     return createIndex(row, column);
 }
@@ -57,41 +55,30 @@ QModelIndex ThermoregFanModel::parent(const QModelIndex &index) const
 
 int ThermoregFanModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ROW_COUNT;
+    return CodeListRows::countUnder(parent, ROW_COUNT);
 }
 
 int ThermoregFanModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : COLUMN_COUNT;
+    return CodeListRows::countUnder(parent, COLUMN_COUNT);
 }
 
 QVariant ThermoregFanModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || code(index.row()) < 0)
+    if (!CodeListRows::isCodeCell(index, this, code(index.row())))
         return QVariant();
     if (index.column() == COLUMN_LABEL_INDEX)
-        return role == Qt::DisplayRole ? QVariant(label(index.row())) : QVariant();
-    const bool offered = m_fanSettings.contains(Code(code(index.row())));
-    if (role == Qt::DisplayRole)
-        return ConfigUtilities::getYesNoString(offered);
-    if (role == Qt::EditRole || role == Qt::UserRole)
-        return offered;
-    return QVariant();
+        return CodeListRows::labelData(label(index.row()), role);
+    return CodeListRows::yesNoData(m_fanSettings.contains(Code(code(index.row()))), role);
 }
 
 bool ThermoregFanModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     Q_UNUSED(role);
-    if (!index.isValid() || index.model() != this || index.column() != COLUMN_VALUE_INDEX ||
-        code(index.row()) < 0 || !(flags(index) & Qt::ItemIsEditable))
+    if (!CodeListRows::isCodeCell(index, this, code(index.row())) || index.column() != COLUMN_VALUE_INDEX ||
+        !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const bool on = value.toBool();
-    const Code rowCode = Code(code(index.row()));
-    if (on && !m_fanSettings.contains(rowCode))
-        m_fanSettings.append(rowCode);
-    else if (!on && m_fanSettings.contains(rowCode))
-        m_fanSettings.removeAll(rowCode);
-    else
+    if (!CodeListRows::setHeld(m_fanSettings, Code(code(index.row())), value.toBool()))
         return false;
     Q_EMIT dataChanged(index, index);
     return true;
@@ -101,9 +88,7 @@ Qt::ItemFlags ThermoregFanModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.column() == COLUMN_VALUE_INDEX)
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return CodeListRows::cellFlags(index.column() == COLUMN_VALUE_INDEX);
 }
 
 HelpMessage ThermoregFanModel::getHelpMessage(const QModelIndex &index) const

@@ -1,8 +1,7 @@
 #include "configurator/tables/ThermoregSwingModel.h"
 
-#include "devices/ConfigUtilities.h"
+#include "configurator/tables/CodeListRows_p.h"
 
-using Kelvora::Devices::ConfigUtilities;
 using Kelvora::Utilities::Devices::DeviceEnums;
 
 namespace Kelvora {
@@ -31,7 +30,7 @@ QString ThermoregSwingModel::label(int row) const
 
 QModelIndex ThermoregSwingModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid() || row < 0 || row >= ROW_COUNT || column < 0 || column >= COLUMN_COUNT)
+    if (!CodeListRows::isCell(row, column, parent, ROW_COUNT, COLUMN_COUNT))
         return QModelIndex();
     return createIndex(row, column);
 }
@@ -44,12 +43,12 @@ QModelIndex ThermoregSwingModel::parent(const QModelIndex &index) const
 
 int ThermoregSwingModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ROW_COUNT;
+    return CodeListRows::countUnder(parent, ROW_COUNT);
 }
 
 int ThermoregSwingModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : COLUMN_COUNT;
+    return CodeListRows::countUnder(parent, COLUMN_COUNT);
 }
 
 QVariant ThermoregSwingModel::data(const QModelIndex &index, int role) const
@@ -57,17 +56,13 @@ QVariant ThermoregSwingModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.model() != this || index.row() >= ROW_COUNT)
         return QVariant();
     if (index.column() == COLUMN_LABEL_INDEX)
-        return role == Qt::DisplayRole ? QVariant(label(index.row())) : QVariant();
+        return CodeListRows::labelData(label(index.row()), role);
     bool value = m_presence;
     if (index.row() == ROW_ON_INDEX)
         value = m_swingSettings.contains(DeviceEnums::AirConditionerSwingOn);
     else if (index.row() == ROW_OFF_INDEX)
         value = m_swingSettings.contains(DeviceEnums::AirConditionerSwingOff);
-    if (role == Qt::DisplayRole)
-        return ConfigUtilities::getYesNoString(value);
-    if (role == Qt::EditRole || role == Qt::UserRole)
-        return value;
-    return QVariant();
+    return CodeListRows::yesNoData(value, role);
 }
 
 bool ThermoregSwingModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -93,9 +88,7 @@ Qt::ItemFlags ThermoregSwingModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() != ROW_PRESENCE_INDEX)
         return Qt::NoItemFlags;
-    if (index.column() == COLUMN_VALUE_INDEX)
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return CodeListRows::cellFlags(index.column() == COLUMN_VALUE_INDEX);
 }
 
 HelpMessage ThermoregSwingModel::getHelpMessage(const QModelIndex &index) const

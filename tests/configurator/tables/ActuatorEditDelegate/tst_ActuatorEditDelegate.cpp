@@ -71,16 +71,9 @@ void tst_ActuatorEditDelegate::init()
     m_project.reset(TestSupport::makeProject(&north));
     m_lights.clear();
     m_project->getDevicesByGroup(m_lights, DeviceGroupActuators, north, true);
-    m_window.reset(new QWidget);
-    m_window->resize(800, 400);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(800, 400);
+    m_view = TestSupport::tableWindow(m_window, QSize(800, 400));
     m_model = new ActuatorsTableModel(m_lights, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::ActuatorEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::ActuatorEditDelegate(m_model)));
 }
 
 void tst_ActuatorEditDelegate::cleanup()
@@ -92,13 +85,7 @@ void tst_ActuatorEditDelegate::cleanup()
 
 QWidget *tst_ActuatorEditDelegate::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<Editors::BaseEditorDialog *>();
-    return editor;
+    return TestSupport::openEditorOrDialog<Editors::BaseEditorDialog>(m_view, m_model->index(row, column));
 }
 
 void tst_ActuatorEditDelegate::closeDialog(QWidget *dialog, const QString &how)

@@ -73,10 +73,7 @@ private:
 
 void tst_AmplifiersTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_AmplifiersTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_AmplifiersTableModel"));
 }
 
 void tst_AmplifiersTableModel::init()
@@ -93,38 +90,20 @@ void tst_AmplifiersTableModel::init()
     m_amplifiers.clear();
     m_project->getDevicesByGroup(m_amplifiers, DeviceGroupAmplifiers, m_north, true);
     QCOMPARE(m_amplifiers.size(), 2);
-    m_window.reset(new QWidget);
-    m_window->resize(600, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(600, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(600, 300));
     m_model = new AmplifiersTableModel(m_amplifiers, m_project.get(), m_north, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::AmplifierEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_log.clear();
-    Logger::setSink([this](int, const QString &text, const QString &) { m_log.append(text); });
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::AmplifierEditDelegate(m_model)));
+    TestSupport::captureLog(m_log);
 }
 
 void tst_AmplifiersTableModel::cleanup()
 {
-    Logger::setSink(nullptr);
-    m_window.reset();
-    m_project.reset();
-    Configuration::clearDevicesErrors();
-    ActionManager::removeAllActions();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_AmplifiersTableModel::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<Editors::AddressEditor *>();
-    return editor;
+    return TestSupport::openEditorOrDialog<Editors::AddressEditor>(m_view, m_model->index(row, column));
 }
 
 void tst_AmplifiersTableModel::closeDialog(QWidget *dialog, const QString &how)
@@ -147,15 +126,7 @@ void tst_AmplifiersTableModel::closeDialog(QWidget *dialog, const QString &how)
 
 bool tst_AmplifiersTableModel::redAt(int row, int column) const
 {
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
-    painter.end();
-    const QColor colour = image.pixelColor(38, 10);
-    return colour.red() > 200 && colour.green() < 200;
+    return TestSupport::redAt(m_view, row, column);
 }
 
 void tst_AmplifiersTableModel::headersAndSections()
@@ -318,20 +289,9 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
     m_window.reset();
     Configuration *project = m_project.release();
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeSoundSystem, m_north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
-    auto descriptions = [&editor]() {
-        QStringList result;
-        QAbstractItemModel *model = editor.devicesTable()->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            result.append(model->index(row, 0).data().toString());
-        return result;
-    };
+    QVERIFY(TestSupport::showEditor(editor, project));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeSoundSystem, m_north));
+    auto descriptions = [&editor]() { return TestSupport::descriptions(editor.devicesTable()); };
     auto *model = qobject_cast<AmplifiersTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
     QCOMPARE(model->serverId(), m_north);
@@ -352,9 +312,7 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
     added->setAddress(DeviceAddress(4, 4, -1, -1, 0));
     QVERIFY(!Configuration::hasDeviceErrors(added->m_id));
 
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 2, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Kitchen"), QStringLiteral("Amplifier"),
                                           QStringLiteral("Living room")}));
 
@@ -362,9 +320,7 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<AmplifiersTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Amplifier"), QStringLiteral("Living room")}));
     QCOMPARE(editor.configuration()->devicesCountByGroup(DeviceGroupAmplifiers, m_north), 2);
@@ -374,21 +330,15 @@ void tst_AmplifiersTableModel::inTheCentralEditor()
 void tst_AmplifiersTableModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const int first = demo->webServerRecords().at(1)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeSoundSystem, first);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeSoundSystem, first));
     DeviceTableView *table = editor.devicesTable();
     auto *model = qobject_cast<AmplifiersTableModel *>(table->model());
     QVERIFY(model);

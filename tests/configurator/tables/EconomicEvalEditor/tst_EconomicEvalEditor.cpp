@@ -101,10 +101,7 @@ Editors::EconomicEvalEditor *tst_EconomicEvalEditor::openDialog(bool presence, D
 
 QWidget *tst_EconomicEvalEditor::openCell(int row)
 {
-    const QModelIndex index = m_model->index(row, EconomicEvalTableModel::COLUMN_VALUE_INDEX);
-    m_table->setCurrentIndex(index);
-    m_table->edit(index);
-    return m_table->indexWidget(index);
+    return TestSupport::openEditor(m_table, m_model->index(row, EconomicEvalTableModel::COLUMN_VALUE_INDEX));
 }
 
 void tst_EconomicEvalEditor::click(const QString &text)

@@ -51,19 +51,6 @@ QList<int> volumes()
             Enums::MeasurementUnitUSGallon, Enums::MeasurementUnitUKGallon};
 }
 
-bool paintedRed(QAbstractItemDelegate *delegate, const QModelIndex &index)
-{
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    delegate->paint(&painter, option, index);
-    painter.end();
-    const QColor colour = image.pixelColor(38, 10);
-    return colour.red() > 200 && colour.green() < 200;
-}
-
 // Where a signal's range covers a cell.
 bool announced(const QSignalSpy &spy, int row, int column)
 {
@@ -97,10 +84,7 @@ void editDialog(Editors::EconomicEvalEditor *dialog, bool presence, Enums::Curre
     QAbstractItemModel *model = table->model();
     TestSupport::attachTester(model);
     auto open = [table, model](int row) {
-        const QModelIndex index = model->index(row, EconomicEvalTableModel::COLUMN_VALUE_INDEX);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        return table->indexWidget(index);
+        return TestSupport::openEditor(table, model->index(row, EconomicEvalTableModel::COLUMN_VALUE_INDEX));
     };
     auto *yesNo = qobject_cast<QComboBox *>(open(EconomicEvalTableModel::ROW_PRESENCE_INDEX));
     QVERIFY(yesNo);
@@ -162,10 +146,7 @@ private:
 
 void tst_EnergyTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_EnergyTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_EnergyTableModel"));
 }
 
 void tst_EnergyTableModel::init()
@@ -188,38 +169,20 @@ void tst_EnergyTableModel::init()
     m_meters.clear();
     m_project->getDevicesByGroup(m_meters, DeviceGroupEnergy, north, true);
     QCOMPARE(m_meters.size(), 3);
-    m_window.reset(new QWidget);
-    m_window->resize(900, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(900, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(900, 300));
     m_model = new EnergyTableModel(m_meters, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::EnergyDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_log.clear();
-    Logger::setSink([this](int, const QString &text, const QString &) { m_log.append(text); });
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::EnergyDelegate(m_model)));
+    TestSupport::captureLog(m_log);
 }
 
 void tst_EnergyTableModel::cleanup()
 {
-    Logger::setSink(nullptr);
-    m_window.reset();
-    m_project.reset();
-    ActionManager::removeAllActions();
-    Configuration::clearDevicesErrors();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_EnergyTableModel::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<Editors::EconomicEvalEditor *>();
-    return editor;
+    return TestSupport::openEditorOrDialog<Editors::EconomicEvalEditor>(m_view, m_model->index(row, column));
 }
 
 void tst_EnergyTableModel::headersSectionsAndHelp()
@@ -275,7 +238,7 @@ void tst_EnergyTableModel::cells()
     QCOMPARE(m_model->index(row, 4).data().toString(), kind);
     QCOMPARE(m_model->index(row, 5).data().toString(), evaluation);
     QCOMPARE(m_model->index(row, 5).data(Qt::EditRole).toString(), evaluation);
-    QVERIFY(!paintedRed(m_view->itemDelegate(), m_model->index(row, 3)));
+    QVERIFY(!TestSupport::paintsRed(m_view->itemDelegate(), m_model->index(row, 3)));
 }
 
 void tst_EnergyTableModel::addressCombo()
@@ -348,7 +311,7 @@ void tst_EnergyTableModel::unitTheFamilyLacks()
     // A water meter in kilowatt-hours, as a project file may hold it: the row is red.
     meter(1)->setMeasurementUnit(Enums::MeasurementUnitKiloWattHour);
     for (int column = 0; column < 6; ++column)
-        QVERIFY(paintedRed(m_view->itemDelegate(), m_model->index(1, column)));
+        QVERIFY(TestSupport::paintsRed(m_view->itemDelegate(), m_model->index(1, column)));
     auto *combo = qobject_cast<QComboBox *>(openEditor(1, 3));
     QVERIFY(combo);
     QCOMPARE(combo->currentData().toInt(), int(Enums::MeasurementUnitCubicMetre));
@@ -363,7 +326,7 @@ void tst_EnergyTableModel::unitTheFamilyLacks()
         QCOMPARE(meter(1)->measurementUnit(), int(Enums::MeasurementUnitCubicMetre));
         // The whole row is announced: it is no longer red.
         QVERIFY(announced(changed, 1, 0));
-        QVERIFY(!paintedRed(m_view->itemDelegate(), m_model->index(1, 0)));
+        QVERIFY(!TestSupport::paintsRed(m_view->itemDelegate(), m_model->index(1, 0)));
     } else {
         QCOMPARE(meter(1)->measurementUnit(), int(Enums::MeasurementUnitKiloWattHour));
         QCOMPARE(changed.count(), 0);
@@ -402,7 +365,7 @@ void tst_EnergyTableModel::familyChangeRefreshesTheUnit()
     QVERIFY(announced(changed, row, 3));
     QCOMPARE(m_model->index(row, 3).data().toString(), StringConsts::getMeasurementUnitString(unit));
     QCOMPARE(m_log.count(QStringLiteral("Type changed of device ") + meter(row)->m_description), 1);
-    QVERIFY(!paintedRed(m_view->itemDelegate(), m_model->index(row, 3)));
+    QVERIFY(!TestSupport::paintsRed(m_view->itemDelegate(), m_model->index(row, 3)));
 }
 
 void tst_EnergyTableModel::energyTypeCombo()
@@ -553,20 +516,9 @@ void tst_EnergyTableModel::inTheCentralEditor()
     const int north = m_project->webServerRecords().first()->m_id;
     Configuration *project = m_project.release();
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeEnergy, north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
-    auto descriptions = [&editor]() {
-        QStringList result;
-        QAbstractItemModel *model = editor.devicesTable()->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            result.append(model->index(row, 0).data().toString());
-        return result;
-    };
+    QVERIFY(TestSupport::showEditor(editor, project));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeEnergy, north));
+    auto descriptions = [&editor]() { return TestSupport::descriptions(editor.devicesTable()); };
     auto *model = qobject_cast<EnergyTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
     QVERIFY(qobject_cast<EditDelegates::EnergyDelegate *>(editor.devicesTable()->itemDelegate()));
@@ -584,12 +536,12 @@ void tst_EnergyTableModel::inTheCentralEditor()
     QVERIFY(model->setData(model->index(1, 2), 1, Qt::EditRole));
     const QStringList duplicate = findings();
     QCOMPARE(duplicate.size(), clean.size() + 1);
-    QVERIFY(paintedRed(editor.devicesTable()->itemDelegate(), model->index(0, 0)));
-    QVERIFY(paintedRed(editor.devicesTable()->itemDelegate(), model->index(1, 0)));
-    QVERIFY(!paintedRed(editor.devicesTable()->itemDelegate(), model->index(2, 0)));
+    QVERIFY(TestSupport::paintsRed(editor.devicesTable()->itemDelegate(), model->index(0, 0)));
+    QVERIFY(TestSupport::paintsRed(editor.devicesTable()->itemDelegate(), model->index(1, 0)));
+    QVERIFY(!TestSupport::paintsRed(editor.devicesTable()->itemDelegate(), model->index(2, 0)));
     QVERIFY(model->setData(model->index(1, 2), 4, Qt::EditRole));
     QCOMPARE(findings(), clean);
-    QVERIFY(!paintedRed(editor.devicesTable()->itemDelegate(), model->index(0, 0)));
+    QVERIFY(!TestSupport::paintsRed(editor.devicesTable()->itemDelegate(), model->index(0, 0)));
 
     ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION)->trigger();
     model = qobject_cast<EnergyTableModel *>(editor.devicesTable()->model());
@@ -601,9 +553,7 @@ void tst_EnergyTableModel::inTheCentralEditor()
     QCOMPARE(added->m_deviceType, int(DeviceTypeEnergyElectricity));
     QCOMPARE(added->measurementUnit(), int(Enums::MeasurementUnitKiloWattHour));
 
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(3, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 3, ActionManager::DEVICES_MOVE_UP_ACTION);
     const QString addedName = added->m_description;
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Mains"), QStringLiteral("Water"), addedName,
                                           QStringLiteral("Heat")}));
@@ -612,9 +562,7 @@ void tst_EnergyTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<EnergyTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Water"), addedName, QStringLiteral("Heat")}));
     QList<BaseDeviceProperties *> left;
@@ -625,22 +573,16 @@ void tst_EnergyTableModel::inTheCentralEditor()
 void tst_EnergyTableModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     // The same edits made on the records directly give the expected project.
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const int gateway = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeEnergy, gateway);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeEnergy, gateway));
     auto *model = qobject_cast<EnergyTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
     TestSupport::attachTester(model);
@@ -657,11 +599,7 @@ void tst_EnergyTableModel::demoProjectEditedSavedAndReadBack()
     };
     QTableView *view = editor.devicesTable();
     auto open = [view, model](int r, int column) {
-        const QModelIndex index = model->index(r, column);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        QWidget *widget = view->indexWidget(index);
-        return widget ? widget : view->findChild<Editors::EconomicEvalEditor *>();
+        return TestSupport::openEditorOrDialog<Editors::EconomicEvalEditor>(view, model->index(r, column));
     };
     auto choose = [](QWidget *editorWidget, int data) {
         auto *combo = qobject_cast<QComboBox *>(editorWidget);
@@ -717,18 +655,12 @@ void tst_EnergyTableModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int gateway = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(1020, 600);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeEnergy, gateway);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo, QSize(1020, 600)));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeEnergy, gateway));
     QTest::qWait(200);
     QVERIFY(editor.grab().save(folder + QStringLiteral("/configurator-energy.png")));
 

@@ -77,32 +77,19 @@ void tst_GatewayTreeModel::init()
     m_project.reset(TestSupport::makeProject(&m_north));
     m_gateway = dynamic_cast<WebServerDeviceProperties *>(m_project->getDeviceById(m_north));
     QVERIFY(m_gateway);
-    m_window.reset(new QWidget);
-    m_window->resize(600, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(600, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(600, 300));
     m_model = new GatewayTreeModel(m_gateway, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::GatewayEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::GatewayEditDelegate(m_model)));
 }
 
 void tst_GatewayTreeModel::cleanup()
 {
-    m_window.reset();
-    m_project.reset();
-    Configuration::clearDevicesErrors();
-    ActionManager::removeAllActions();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_GatewayTreeModel::openEditor(int row)
 {
-    const QModelIndex index = valueIndex(row);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    return m_view->indexWidget(index);
+    return TestSupport::openEditor(m_view, valueIndex(row));
 }
 
 QStringList tst_GatewayTreeModel::labels() const
@@ -379,13 +366,8 @@ void tst_GatewayTreeModel::twoGatewaysOnOneAddressAreRefused()
     m_window.reset();
     const int south = m_project->webServerRecords().at(1)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(m_project.release());
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodePlant, south);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, m_project.release()));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodePlant, south));
     auto *model = qobject_cast<GatewayTreeModel *>(editor.devicesTable()->model());
     QVERIFY(model);
     TestSupport::attachTester(model);

@@ -90,17 +90,10 @@ void tst_GenParametersModel::init()
     m_properties = GuiProperties();
     m_properties.setLanguage(QStringLiteral("it"));
     m_properties.setTemperatureUnit(TemperatureUnitCelsius);
-    m_window.reset(new QWidget);
-    m_window->resize(600, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(600, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(600, 300));
     m_model = new LocalesModel(m_properties, m_view);
     m_model->locales = threeLanguages();
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::GenParamsEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::GenParamsEditDelegate(m_model)));
 }
 
 void tst_GenParametersModel::cleanup()
@@ -112,10 +105,7 @@ void tst_GenParametersModel::cleanup()
 
 QWidget *tst_GenParametersModel::openEditor(int row)
 {
-    const QModelIndex index = m_model->index(row, 1);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    return m_view->indexWidget(index);
+    return TestSupport::openEditor(m_view, m_model->index(row, 1));
 }
 
 void tst_GenParametersModel::twoRows()
@@ -262,12 +252,11 @@ void tst_GenParametersModel::labelColumnWidth()
 void tst_GenParametersModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     // The same edits made on the records directly give the expected project.
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const QList<WebServerDeviceProperties *> gateways = demo->webServerRecords();
     QCOMPARE(gateways.size(), 2);
@@ -281,14 +270,9 @@ void tst_GenParametersModel::demoProjectEditedSavedAndReadBack()
     Kelvora::Log::Logger::setStandardErrorEnabled(false);
     Kelvora::Log::Logger::setSink([&log](int, const QString &, const QString &line) { log.append(line); });
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
+    QVERIFY(TestSupport::showEditor(editor, demo));
     auto select = [&](DevicesTreeModel::NodeType type, int server) {
-        const QModelIndex node = editor.devicesTree()->findIndex(type, server);
-        QVERIFY(node.isValid());
-        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QVERIFY(TestSupport::selectNode(editor, type, server));
         QVERIFY(editor.devicesTable()->model());
         TestSupport::attachTester(editor.devicesTable()->model());
     };
@@ -347,16 +331,12 @@ void tst_GenParametersModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int fixedId = demo->webServerRecords().at(0)->m_id;
     const int discoveredId = demo->webServerRecords().at(1)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(950, 600);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
+    QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
     const struct {
         DevicesTreeModel::NodeType type;
         int server;
@@ -368,9 +348,7 @@ void tst_GenParametersModel::screenshots()
         {DevicesTreeModel::NodeLoad, fixedId, "configurator-loads.png"},
     };
     for (const auto &shot : shots) {
-        const QModelIndex node = editor.devicesTree()->findIndex(shot.type, shot.server);
-        QVERIFY(node.isValid());
-        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QVERIFY(TestSupport::selectNode(editor, shot.type, shot.server));
         QTest::qWait(200);
         QVERIFY(editor.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.name)));
     }

@@ -70,10 +70,7 @@ private:
 
 void tst_LoadTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_LoadTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_LoadTableModel"));
 }
 
 void tst_LoadTableModel::init()
@@ -89,34 +86,20 @@ void tst_LoadTableModel::init()
     m_loads.clear();
     m_project->getDevicesByGroup(m_loads, DeviceGroupLoads, north, true);
     QCOMPARE(m_loads.size(), 2);
-    m_window.reset(new QWidget);
-    m_window->resize(800, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(800, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(800, 300));
     m_model = new LoadTableModel(m_loads, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::LoadDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_log.clear();
-    Logger::setSink([this](int, const QString &text, const QString &) { m_log.append(text); });
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::LoadDelegate(m_model)));
+    TestSupport::captureLog(m_log);
 }
 
 void tst_LoadTableModel::cleanup()
 {
-    Logger::setSink(nullptr);
-    m_window.reset();
-    m_project.reset();
-    ActionManager::removeAllActions();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_LoadTableModel::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    return m_view->indexWidget(index);
+    return TestSupport::openEditor(m_view, m_model->index(row, column));
 }
 
 void tst_LoadTableModel::headersAndSections()
@@ -273,17 +256,7 @@ void tst_LoadTableModel::typeComboAndRedMark()
     QVERIFY(!static_cast<LoadDeviceProperties *>(m_loads.at(0))->isEconomicEvaluationEnabled());
 
     // A number the load cannot have marks its row red, every cell of it.
-    auto redAt = [this](int row, int column) {
-        QImage image(40, 20, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
-        painter.end();
-        const QColor colour = image.pixelColor(38, 10);
-        return colour.red() > 200 && colour.green() < 200;
-    };
+    auto redAt = [this](int row, int column) { return TestSupport::redAt(m_view, row, column); };
     QVERIFY(!redAt(1, 2));
     m_loads.at(1)->setAddress(m_loads.at(1)->m_address.cloneWithAreaId(64));
     for (int column = 0; column < 5; ++column)
@@ -316,12 +289,7 @@ void tst_LoadTableModel::economicEvaluationDialog()
     auto *table = dialog->findChild<Editors::BasePropertyEditorControl *>()->table();
     QAbstractItemModel *values = table->model();
     TestSupport::attachTester(values);
-    auto open = [table, values](int row) {
-        const QModelIndex index = values->index(row, 1);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        return table->indexWidget(index);
-    };
+    auto open = [table, values](int row) { return TestSupport::openEditor(table, values->index(row, 1)); };
     auto *yesNo = qobject_cast<QComboBox *>(open(EconomicEvalTableModel::ROW_PRESENCE_INDEX));
     QVERIFY(yesNo);
     yesNo->setCurrentIndex(0);
@@ -379,20 +347,9 @@ void tst_LoadTableModel::inTheCentralEditor()
     const int north = m_project->webServerRecords().first()->m_id;
     Configuration *project = m_project.release();
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeLoad, north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
-    auto descriptions = [&editor]() {
-        QStringList result;
-        QAbstractItemModel *model = editor.devicesTable()->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            result.append(model->index(row, 0).data().toString());
-        return result;
-    };
+    QVERIFY(TestSupport::showEditor(editor, project));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeLoad, north));
+    auto descriptions = [&editor]() { return TestSupport::descriptions(editor.devicesTable()); };
     QVERIFY(qobject_cast<LoadTableModel *>(editor.devicesTable()->model()));
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Washer")}));
 
@@ -403,9 +360,7 @@ void tst_LoadTableModel::inTheCentralEditor()
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Load"));
 
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 2, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Oven"), QStringLiteral("Load"),
                                           QStringLiteral("Washer")}));
 
@@ -413,9 +368,7 @@ void tst_LoadTableModel::inTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<LoadTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({QStringLiteral("Load"), QStringLiteral("Washer")}));
     QList<BaseDeviceProperties *> left;

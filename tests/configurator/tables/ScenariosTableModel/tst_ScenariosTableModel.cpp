@@ -185,49 +185,25 @@ void tst_ScenariosTableModel::init()
     m_scenarios.clear();
     m_project->getDevicesByGroup(m_scenarios, DeviceGroupScenarios, m_north, true);
     QCOMPARE(m_scenarios.size(), 3);
-    m_window.reset(new QWidget);
-    m_window->resize(800, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(800, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(800, 300));
     m_model = new ScenariosTableModel(m_scenarios, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::ScenarioEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::ScenarioEditDelegate(m_model)));
 }
 
 void tst_ScenariosTableModel::cleanup()
 {
-    m_window.reset();
-    m_project.reset();
-    Configuration::clearDevicesErrors();
-    ActionManager::removeAllActions();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_ScenariosTableModel::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    if (!m_view->indexWidget(index))
-        m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<Editors::BaseEditorDialog *>();
-    return editor;
+    QWidget *editor = TestSupport::editorIn(m_view, m_model->index(row, column));
+    return editor ? editor : m_view->findChild<Editors::BaseEditorDialog *>();
 }
 
 bool tst_ScenariosTableModel::redAt(int row, int column) const
 {
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
-    painter.end();
-    const QColor colour = image.pixelColor(38, 10);
-    return colour.red() > 200 && colour.green() < 200;
+    return TestSupport::redAt(m_view, row, column);
 }
 
 void tst_ScenariosTableModel::headersCellsAndFlags()
@@ -494,20 +470,9 @@ void tst_ScenariosTableModel::inTheCentralEditor()
     m_window.reset();
     Configuration *project = m_project.release();
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeScenarios, m_north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
-    auto descriptions = [&editor]() {
-        QStringList result;
-        QAbstractItemModel *model = editor.devicesTable()->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            result.append(model->index(row, 0).data().toString());
-        return result;
-    };
+    QVERIFY(TestSupport::showEditor(editor, project));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeScenarios, m_north));
+    auto descriptions = [&editor]() { return TestSupport::descriptions(editor.devicesTable()); };
     auto errorsOf = [&editor](int id) {
         int count = 0;
         for (const Validation::ValidationItem &item : editor.validationModel()->validationItems())
@@ -541,9 +506,7 @@ void tst_ScenariosTableModel::inTheCentralEditor()
     QVERIFY(!Configuration::hasDeviceErrors(morningId));
 
     // Reorder: up one row.
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(3, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 3, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(), QStringList({"Morning", "Party", "Scenario", "Holiday"}));
     model = qobject_cast<ScenariosTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
@@ -552,9 +515,7 @@ void tst_ScenariosTableModel::inTheCentralEditor()
     // Remove, after the question.
     TestSupport::FakePrompter prompter;
     prompter.answer(QStringLiteral("Yes"));
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), QStringList({"Party", "Scenario", "Holiday"}));
     QList<BaseDeviceProperties *> left;
@@ -566,22 +527,16 @@ void tst_ScenariosTableModel::inTheCentralEditor()
 void tst_ScenariosTableModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     // The same edits made on the records directly give the expected project.
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const int gateway = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeScenarios, gateway);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeScenarios, gateway));
     auto *model = qobject_cast<ScenariosTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
     TestSupport::attachTester(model);
@@ -654,18 +609,12 @@ void tst_ScenariosTableModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int gateway = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(950, 600);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeScenarios, gateway);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeScenarios, gateway));
     QTest::qWait(200);
     QVERIFY(editor.grab().save(folder + QStringLiteral("/configurator-scenarios.png")));
 

@@ -53,15 +53,7 @@ QModelIndex value(const QAbstractItemModel *model, int row)
 
 bool redAt(const QAbstractItemDelegate *delegate, const QModelIndex &index)
 {
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    delegate->paint(&painter, option, index);
-    painter.end();
-    const QColor colour = image.pixelColor(38, 10);
-    return colour.red() > 200 && colour.green() < 200;
+    return TestSupport::paintsRed(delegate, index);
 }
 
 } // namespace
@@ -144,14 +136,8 @@ ScenarioItemEditor *tst_ScheduledScenarioEditor::showPanel(const ScheduledScenar
 QWidget *tst_ScheduledScenarioEditor::openEditor(int row)
 {
     QTableView *table = m_panel->table();
-    const QModelIndex index = m_model->index(row, 1);
-    table->setCurrentIndex(index);
-    if (!table->indexWidget(index))
-        table->edit(index);
-    QWidget *editor = table->indexWidget(index);
-    if (!editor)
-        editor = table->findChild<Editors::AddressEditor *>();
-    return editor;
+    QWidget *editor = TestSupport::editorIn(table, m_model->index(row, 1));
+    return editor ? editor : table->findChild<Editors::AddressEditor *>();
 }
 
 void tst_ScheduledScenarioEditor::closeDialog(QWidget *dialog, const QString &how)

@@ -79,10 +79,7 @@ void tst_SoundSourceDeviceModel::cleanup()
 
 QWidget *tst_SoundSourceDeviceModel::openEditor(int row)
 {
-    const QModelIndex index = m_model->index(row, 1);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    return m_view->indexWidget(index);
+    return TestSupport::openEditor(m_view, m_model->index(row, 1));
 }
 
 void tst_SoundSourceDeviceModel::rowsAndRoles()

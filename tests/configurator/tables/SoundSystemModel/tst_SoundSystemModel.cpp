@@ -95,17 +95,10 @@ void tst_SoundSystemModel::init()
     m_project->clearChanges();
     m_current = m_project.get();
     m_prompter.reset(new TestSupport::FakePrompter);
-    m_window.reset(new QWidget);
-    m_window->resize(600, 300);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(600, 300);
+    m_view = TestSupport::tableWindow(m_window, QSize(600, 300));
     m_model = new SoundSystemModel(&m_current, m_view);
     m_model->setCurrentServerId(m_north);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::SoundSystemEditDelegate(m_view));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::SoundSystemEditDelegate(m_view)));
 }
 
 void tst_SoundSystemModel::cleanup()
@@ -135,13 +128,7 @@ QList<BaseDeviceProperties *> tst_SoundSystemModel::sources(int serverId) const
 
 QWidget *tst_SoundSystemModel::openEditor(int row)
 {
-    const QModelIndex index = m_model->index(row, 1);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<SoundSystemEditor *>();
-    return editor;
+    return TestSupport::openEditorOrDialog<SoundSystemEditor>(m_view, m_model->index(row, 1));
 }
 
 SoundSystemEditor *tst_SoundSystemModel::openDialog()
@@ -586,17 +573,12 @@ void tst_SoundSystemModel::inTheCentralEditor()
     Configuration *project = m_project.release();
     m_current = nullptr;
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
+    QVERIFY(TestSupport::showEditor(editor, project));
     auto *soundModel = qobject_cast<SoundSystemModel *>(editor.soundSystemTable()->model());
     QVERIFY(soundModel);
     TestSupport::attachTester(soundModel);
     QVERIFY(!editor.soundSystemTable()->isVisible());
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeSoundSystem, m_north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeSoundSystem, m_north));
     QVERIFY(editor.soundSystemTable()->isVisible());
     QCOMPARE(editor.soundSystemTable()->height(), 46);
     QCOMPARE(soundModel->currentServerId(), m_north);
@@ -617,11 +599,10 @@ void tst_SoundSystemModel::demoProjectEditedSavedAndReadBack()
 {
     m_window.reset();
     m_current = nullptr;
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY(expected);
     const QList<WebServerDeviceProperties *> gateways = demo->webServerRecords();
     QCOMPARE(gateways.size(), 2);
@@ -631,17 +612,12 @@ void tst_SoundSystemModel::demoProjectEditedSavedAndReadBack()
     QCOMPARE(demo->soundSystemType(first), 1);
 
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
+    QVERIFY(TestSupport::showEditor(editor, demo));
     DeviceTableView *table = editor.soundSystemTable();
     auto *soundModel = qobject_cast<SoundSystemModel *>(table->model());
     QVERIFY(soundModel);
     auto select = [&](int server) {
-        const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeSoundSystem, server);
-        QVERIFY(node.isValid());
-        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeSoundSystem, server));
         QVERIFY(table->isVisible());
     };
 
@@ -709,18 +685,12 @@ void tst_SoundSystemModel::screenshots()
     m_window.reset();
     m_current = nullptr;
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(
-            QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")), &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     const int ground = demo->webServerRecords().at(0)->m_id;
     AdminConfigurator editor(nullptr);
-    editor.resize(950, 600);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeSoundSystem, ground);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+    QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeSoundSystem, ground));
     QTest::qWait(200);
     QVERIFY(editor.grab().save(folder + QStringLiteral("/configurator-sound.png")));
 

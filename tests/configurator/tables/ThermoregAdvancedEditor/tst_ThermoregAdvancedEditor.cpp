@@ -53,31 +53,7 @@ ThermoregulationDeviceProperties *makeSplit()
 
 QWidget *openCell(QTableView *table, int row)
 {
-    const QModelIndex index = table->model()->index(row, 1);
-    table->setCurrentIndex(index);
-    if (!table->indexWidget(index))
-        table->edit(index);
-    return table->indexWidget(index);
-}
-
-void clickButton(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no button ") + text));
-}
-
-// Every item model of a dialog (its panels' included) runs under the model tester.
-void attachTesters(QObject *dialog)
-{
-    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
-        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
-            TestSupport::attachTester(model);
-    }
+    return TestSupport::editorIn(table, table->model()->index(row, 1));
 }
 
 } // namespace
@@ -113,7 +89,7 @@ void tst_ThermoregAdvancedEditor::layout()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     QCOMPARE(dialog.minimumSize(), QSize(350, 620));
     QCOMPARE(dialog.sizeHint(), QSize(350, 620));
     QStringList titles;
@@ -184,7 +160,7 @@ void tst_ThermoregAdvancedEditor::stepCombo()
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     split->setStep(step);
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.panels().at(0)->table();
@@ -208,7 +184,7 @@ void tst_ThermoregAdvancedEditor::spinBoxRanges()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.panels().at(0)->table();
@@ -232,7 +208,7 @@ void tst_ThermoregAdvancedEditor::spinBoxLeftAsItWasKeepsThePrecision()
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     split->setMinTemperature(16.125);
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.panels().at(0)->table();
@@ -357,7 +333,7 @@ void tst_ThermoregAdvancedEditor::yesNoComboWritesAtOnce()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *modes = dialog.panels().at(1)->table();
@@ -383,7 +359,7 @@ void tst_ThermoregAdvancedEditor::helpFollowsTheSelection()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit());
     Editors::ThermoregAdvancedEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *help = dialog.findChild<QTextEdit *>(QStringLiteral("helpMessage"));
@@ -426,7 +402,7 @@ void tst_ThermoregAdvancedEditor::settingsThroughTheProjectFile()
     view.edit(cell);
     auto *dialog = view.findChild<Editors::ThermoregAdvancedEditor *>();
     QVERIFY(dialog);
-    attachTesters(dialog);
+    TestSupport::attachTesters(dialog);
     dialog->show();
     // Every kind of setting through its own editor.
     QTableView *temperature = dialog->panels().at(0)->table();
@@ -454,7 +430,7 @@ void tst_ThermoregAdvancedEditor::settingsThroughTheProjectFile()
         QTRY_VERIFY(guard.isNull());
     }
     QPointer<QWidget> dialogGuard(dialog);
-    clickButton(dialog, QStringLiteral("Confirm"));
+    TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
     QTRY_VERIFY(dialogGuard.isNull());
 
     QCOMPARE(split->m_minTemperature, 18.0);
@@ -473,7 +449,7 @@ void tst_ThermoregAdvancedEditor::settingsThroughTheProjectFile()
     QVERIFY(stored);
     QVERIFY(stored->equals(*split));
     Editors::ThermoregAdvancedEditor reopened(stored, nullptr);
-    attachTesters(&reopened);
+    TestSupport::attachTesters(&reopened);
     QCOMPARE(reopened.temperatureModel()->minTemp(), 18.0);
     QCOMPARE(reopened.temperatureModel()->maxTemp(), 26.5);
     QCOMPARE(reopened.temperatureModel()->step(), 1.0);

@@ -48,17 +48,6 @@ void press(QWidget *dialog, const QString &tip)
     QFAIL(qPrintable(QStringLiteral("no tool button ") + tip));
 }
 
-void clickButton(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no button ") + text));
-}
-
 // A basic air conditioner with the given favourite commands (areas 21, 22, ...).
 ThermoregulationDeviceProperties *makeSplit(int favourites, bool showOff)
 {
@@ -91,20 +80,7 @@ QStringList descriptions(const Editors::ThermoregCommandsEditor &dialog)
 // Opens the editor of a cell in a table view and returns it.
 QWidget *openCell(QTableView *table, int row)
 {
-    const QModelIndex index = table->model()->index(row, 1);
-    table->setCurrentIndex(index);
-    if (!table->indexWidget(index))
-        table->edit(index);
-    return table->indexWidget(index);
-}
-
-// Every item model of a dialog (its panels' included) runs under the model tester.
-void attachTesters(QObject *dialog)
-{
-    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
-        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
-            TestSupport::attachTester(model);
-    }
+    return TestSupport::editorIn(table, table->model()->index(row, 1));
 }
 
 } // namespace
@@ -152,7 +128,7 @@ void tst_ThermoregCommandsEditor::builtFromTheRecord()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(3, true));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     QCOMPARE(dialog.minimumSize(), QSize(320, 550));
     QCOMPARE(titles(dialog), (QStringList{"Favorite command 1", "Favorite command 2", "Favorite command 3"}));
     QCOMPARE(descriptions(dialog), (QStringList{"Command 1", "Command 2", "Command 3"}));
@@ -203,7 +179,7 @@ void tst_ThermoregCommandsEditor::offCommandAtTheLimit()
     m_prompter = new TestSupport::FakePrompter;
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(favourites, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *combo = qobject_cast<Editors::YesNoEditor *>(openCell(dialog.offCommandTable(), 0));
@@ -244,7 +220,7 @@ void tst_ThermoregCommandsEditor::addAtTheLimit()
     m_prompter = new TestSupport::FakePrompter;
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(favourites, showOff));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     press(&dialog, QStringLiteral("Add"));
     QCOMPARE(m_prompter->texts(), refused ? QStringList{QStringLiteral("Maximum number of commands is %1").arg(MAX)}
                                           : QStringList());
@@ -272,7 +248,7 @@ void tst_ThermoregCommandsEditor::removeSelectsTheNext()
     QFETCH(QStringList, left);
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(panels, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The user selects a panel by working in its table.
@@ -304,7 +280,7 @@ void tst_ThermoregCommandsEditor::newCommand()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(1, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     press(&dialog, QStringLiteral("Add"));
     QCOMPARE(dialog.commandEditors().size(), 2);
     Editors::ThermoregulationCommandEditor *added = dialog.commandEditors().last();
@@ -340,7 +316,7 @@ void tst_ThermoregCommandsEditor::areaCombo()
     else
         split->commands().first()->setAddress(address);
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = offCommand ? dialog.offCommandTable() : dialog.commandEditors().first()->table();
@@ -414,7 +390,7 @@ void tst_ThermoregCommandsEditor::helpAndSelection()
 {
     std::unique_ptr<ThermoregulationDeviceProperties> split(makeSplit(2, false));
     Editors::ThermoregCommandsEditor dialog(split.get(), nullptr);
-    attachTesters(&dialog);
+    TestSupport::attachTesters(&dialog);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *help = dialog.findChild<QTextEdit *>(QStringLiteral("helpMessage"));
@@ -487,7 +463,7 @@ void tst_ThermoregCommandsEditor::everyCommandKindRoundTrips()
     offArea->setCurrentIndex(offArea->findData(250));
     QTRY_VERIFY(guard.isNull());
     QPointer<QWidget> dialogGuard(dialog);
-    clickButton(dialog, QStringLiteral("Confirm"));
+    TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
     QTRY_VERIFY(dialogGuard.isNull());
 
     QCOMPARE(split->commands().at(1)->description(), QStringLiteral("Night mode"));
@@ -505,7 +481,7 @@ void tst_ThermoregCommandsEditor::everyCommandKindRoundTrips()
     QVERIFY(stored);
     QVERIFY(stored->equals(*split));
     Editors::ThermoregCommandsEditor reopened(stored, nullptr);
-    attachTesters(&reopened);
+    TestSupport::attachTesters(&reopened);
     QCOMPARE(descriptions(reopened), (QStringList{"Command 1", "Night mode"}));
     QCOMPARE(reopened.commandEditors().at(1)->address(), DeviceAddress(99, E, E, E, 0));
     QCOMPARE(reopened.commandEditors().at(1)->originalId(), split->commands().at(1)->id());

@@ -58,24 +58,13 @@ const int E = DeviceAddress::EMPTY_INT_VALUE;
 
 enum Row { RowZone99, RowExternal, RowProbe, RowZone4, RowBasic, RowAdvanced, RowCount };
 
-void clickButton(QWidget *dialog, const QString &text)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no button ") + text));
-}
-
 // Closes a dialog the way the user does: Confirm, Cancel, Escape or the window's close.
 void closeDialog(QWidget *dialog, const QString &how)
 {
     if (how == QLatin1String("confirm"))
-        clickButton(dialog, QStringLiteral("Confirm"));
+        TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
     else if (how == QLatin1String("cancel"))
-        clickButton(dialog, QStringLiteral("Cancel"));
+        TestSupport::clickButton(dialog, QStringLiteral("Cancel"));
     else if (how == QLatin1String("escape"))
         QTest::keyClick(dialog, Qt::Key_Escape);
     else
@@ -90,15 +79,6 @@ QModelIndex treeField(const QAbstractItemModel &model, const QString &label)
             return model.index(row, 1, group);
     }
     return QModelIndex();
-}
-
-// Every item model of a dialog (its panels' included) runs under the model tester.
-void attachTesters(QObject *dialog)
-{
-    for (QAbstractItemModel *model : dialog->findChildren<QAbstractItemModel *>()) {
-        if (!model->findChild<QAbstractItemModelTester *>(QString(), Qt::FindDirectChildrenOnly))
-            TestSupport::attachTester(model);
-    }
 }
 
 } // namespace
@@ -152,10 +132,7 @@ private:
 
 void tst_ThermoregulationTableModel::initTestCase()
 {
-    MetaTypes::registerAll();
-    TestSupport::emptyHome();
-    Logger::initialize(Logger::ModeVerbose, QStringLiteral("tst_ThermoregulationTableModel"));
-    Logger::setStandardErrorEnabled(false);
+    TestSupport::startLoggedTest(QStringLiteral("tst_ThermoregulationTableModel"));
 }
 
 void tst_ThermoregulationTableModel::init()
@@ -191,51 +168,25 @@ void tst_ThermoregulationTableModel::init()
     m_records.clear();
     m_project->getDevicesByGroup(m_records, DeviceGroupThermoregulation, north, true);
     QCOMPARE(m_records.size(), int(RowCount));
-    m_window.reset(new QWidget);
-    m_window->resize(900, 400);
-    m_view = new QTableView(m_window.get());
-    m_view->resize(900, 400);
+    m_view = TestSupport::tableWindow(m_window, QSize(900, 400));
     m_model = new ThermoregulationTableModel(m_records, m_view);
-    TestSupport::attachTester(m_model);
-    m_view->setItemDelegate(new EditDelegates::ThermoregulationEditDelegate(m_model));
-    m_view->setModel(m_model);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_log.clear();
-    Logger::setSink([this](int, const QString &text, const QString &) { m_log.append(text); });
+    QVERIFY(TestSupport::showTable(m_view, m_model, new EditDelegates::ThermoregulationEditDelegate(m_model)));
+    TestSupport::captureLog(m_log);
 }
 
 void tst_ThermoregulationTableModel::cleanup()
 {
-    Logger::setSink(nullptr);
-    m_window.reset();
-    m_project.reset();
-    ActionManager::removeAllActions();
-    Configuration::clearDevicesErrors();
+    TestSupport::resetTableTest(m_window, m_project);
 }
 
 QWidget *tst_ThermoregulationTableModel::openEditor(int row, int column)
 {
-    const QModelIndex index = m_model->index(row, column);
-    m_view->setCurrentIndex(index);
-    m_view->edit(index);
-    QWidget *editor = m_view->indexWidget(index);
-    if (!editor)
-        editor = m_view->findChild<Editors::BaseEditorDialog *>();
-    return editor;
+    return TestSupport::openEditorOrDialog<Editors::BaseEditorDialog>(m_view, m_model->index(row, column));
 }
 
 bool tst_ThermoregulationTableModel::redAt(int row, int column) const
 {
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    m_view->itemDelegate()->paint(&painter, option, m_model->index(row, column));
-    painter.end();
-    const QColor colour = image.pixelColor(38, 10);
-    return colour.red() > 200 && colour.green() < 200;
+    return TestSupport::redAt(m_view, row, column);
 }
 
 void tst_ThermoregulationTableModel::headersAndSections()
@@ -343,7 +294,7 @@ void tst_ThermoregulationTableModel::addressTreePerType()
     QFETCH(QStringList, labels);
     auto *dialog = qobject_cast<Editors::AddressEditor *>(openEditor(row, 2));
     QVERIFY(dialog);
-    attachTesters(dialog);
+    TestSupport::attachTesters(dialog);
     auto *model = qobject_cast<BaseAddressTreeModel *>(dialog->treeView()->model());
     QVERIFY(model);
     TestSupport::attachTester(model);
@@ -377,7 +328,7 @@ void tst_ThermoregulationTableModel::addressDialogWritesOnConfirmOnly()
     const DeviceAddress before = record(RowZone99)->m_address;
     auto *dialog = qobject_cast<Editors::AddressEditor *>(openEditor(RowZone99, 2));
     QVERIFY(dialog);
-    attachTesters(dialog);
+    TestSupport::attachTesters(dialog);
     QTreeView *tree = dialog->treeView();
     const QModelIndex slave = treeField(*tree->model(), QStringLiteral("Slave"));
     tree->setCurrentIndex(slave);
@@ -507,7 +458,7 @@ void tst_ThermoregulationTableModel::commandsDialog()
 
     auto *dialog = qobject_cast<Editors::ThermoregCommandsEditor *>(openEditor(RowBasic, 4));
     QVERIFY(dialog);
-    attachTesters(dialog);
+    TestSupport::attachTesters(dialog);
     QCOMPARE(dialog->commandEditors().size(), 2);
     QVERIFY(dialog->offCommandPresence());
     // Remove "Cool" (the first panel), rename "Heat", add one command, hide the OFF command.
@@ -563,10 +514,10 @@ void tst_ThermoregulationTableModel::commandIdsAreNeverReused()
     auto editSession = [this](const std::function<void(Editors::ThermoregCommandsEditor *)> &edit) {
         auto *dialog = qobject_cast<Editors::ThermoregCommandsEditor *>(openEditor(RowBasic, 4));
         QVERIFY(dialog);
-        attachTesters(dialog);
+        TestSupport::attachTesters(dialog);
         edit(dialog);
         QPointer<QWidget> guard(dialog);
-        clickButton(dialog, QStringLiteral("Confirm"));
+        TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
         QTRY_VERIFY(guard.isNull());
     };
     auto press = [](QWidget *dialog, const QString &tip) {
@@ -643,7 +594,7 @@ void tst_ThermoregulationTableModel::advancedDialog()
     const std::unique_ptr<BaseDeviceProperties> before(split->clone());
     auto *dialog = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
     QVERIFY(dialog);
-    attachTesters(dialog);
+    TestSupport::attachTesters(dialog);
     ThermoregTemperatureEditModel *temperature = dialog->temperatureModel();
     QVERIFY(temperature->setData(temperature->index(0, 1), 18.5, Qt::EditRole));
     QVERIFY(temperature->setData(temperature->index(1, 1), 28, Qt::EditRole));
@@ -678,10 +629,10 @@ void tst_ThermoregulationTableModel::advancedDialog()
     // A range the record refuses marks the row red.
     auto *again = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
     QVERIFY(again);
-    attachTesters(again);
+    TestSupport::attachTesters(again);
     QVERIFY(again->temperatureModel()->setData(again->temperatureModel()->index(1, 1), 18.5, Qt::EditRole));
     guard = again;
-    clickButton(again, QStringLiteral("Confirm"));
+    TestSupport::clickButton(again, QStringLiteral("Confirm"));
     QTRY_VERIFY(guard.isNull());
     QVERIFY(redAt(RowAdvanced, 0));
 }
@@ -693,13 +644,13 @@ void tst_ThermoregulationTableModel::swingListFollowsThePresence()
     for (bool presence : {true, false, true}) {
         auto *dialog = qobject_cast<Editors::ThermoregAdvancedEditor *>(openEditor(RowAdvanced, 4));
         QVERIFY(dialog);
-        attachTesters(dialog);
+        TestSupport::attachTesters(dialog);
         ThermoregSwingModel *swing = dialog->swingModel();
         QCOMPARE(swing->index(1, 1).data(Qt::EditRole).toBool(), !presence);
         QCOMPARE(swing->index(2, 1).data(Qt::EditRole).toBool(), !presence);
         QVERIFY(swing->setData(swing->index(0, 1), presence, Qt::EditRole));
         QPointer<QWidget> guard(dialog);
-        clickButton(dialog, QStringLiteral("Confirm"));
+        TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(split->m_swingPresence, presence);
         // The record's swing settings go with the presence: never "present" without them.
@@ -747,7 +698,7 @@ void tst_ThermoregulationTableModel::rowsWithoutThermoregulationRecord()
     // A dialog of the wrong kind, or one built without a record, writes nothing.
     const std::unique_ptr<BaseDeviceProperties> before(m_records.at(RowBasic)->clone());
     Editors::ThermoregAdvancedEditor wrongKind(record(RowAdvanced), nullptr);
-    clickButton(&wrongKind, QStringLiteral("Confirm"));
+    TestSupport::clickButton(&wrongKind, QStringLiteral("Confirm"));
     QVERIFY(wrongKind.accepted());
     delegate.setModelData(&wrongKind, &model, model.index(2, 4));
     Editors::ThermoregCommandsEditor empty(nullptr, nullptr);
@@ -759,7 +710,7 @@ void tst_ThermoregulationTableModel::rowsWithoutThermoregulationRecord()
             button->click();
     }
     QCOMPARE(empty.commandsCount(), 0);
-    clickButton(&empty, QStringLiteral("Confirm"));
+    TestSupport::clickButton(&empty, QStringLiteral("Confirm"));
     delegate.setModelData(&empty, &model, model.index(2, 4));
     QVERIFY(m_records.at(RowBasic)->equals(*before));
     Editors::ThermoregAdvancedEditor emptyAdvanced(nullptr, nullptr);
@@ -773,20 +724,9 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
     const int north = m_project->webServerRecords().first()->m_id;
     Configuration *project = m_project.release();
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(project);
-    const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeThermoregulation, north);
-    QVERIFY(node.isValid());
-    editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
-    auto descriptions = [&editor]() {
-        QStringList result;
-        QAbstractItemModel *model = editor.devicesTable()->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            result.append(model->index(row, 0).data().toString());
-        return result;
-    };
+    QVERIFY(TestSupport::showEditor(editor, project));
+    QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeThermoregulation, north));
+    auto descriptions = [&editor]() { return TestSupport::descriptions(editor.devicesTable()); };
     // The rows are red exactly for the records that the validator reports.
     auto marksFollowTheValidator = [&editor]() {
         auto *model = qobject_cast<ThermoregulationTableModel *>(editor.devicesTable()->model());
@@ -823,9 +763,7 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
     QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Probe"));
     marksFollowTheValidator();
 
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(6, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_MOVE_UP_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 6, ActionManager::DEVICES_MOVE_UP_ACTION);
     QCOMPARE(descriptions(),
              (QStringList{"Living zone", "Outside", "Hall", "Bath zone", "Split", "Probe", "Big split"}));
     marksFollowTheValidator();
@@ -834,9 +772,7 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
     prompter.answer(QStringLiteral("Yes"));
     model = qobject_cast<ThermoregulationTableModel *>(editor.devicesTable()->model());
     QVERIFY(model);
-    editor.devicesTable()->selectionModel()->setCurrentIndex(
-            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ActionManager::getActionByKey(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    TestSupport::actOnRow(editor.devicesTable(), 0, ActionManager::DEVICES_REMOVE_ACTION);
     QCOMPARE(prompter.texts().size(), 1);
     QCOMPARE(descriptions(), (QStringList{"Outside", "Hall", "Bath zone", "Split", "Probe", "Big split"}));
     marksFollowTheValidator();
@@ -856,22 +792,16 @@ void tst_ThermoregulationTableModel::addMoveRemoveInTheCentralEditor()
 void tst_ThermoregulationTableModel::demoProjectRoundTrip()
 {
     m_window.reset();
-    const QString demoPath = QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(demoPath, &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
-    std::unique_ptr<Configuration> expected(Serialization::XmlSerializer::read(demoPath, &error));
+    std::unique_ptr<Configuration> expected(TestSupport::readDemo(&error));
     QVERIFY2(expected, qPrintable(error));
     AdminConfigurator editor(nullptr);
-    editor.resize(1000, 700);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
+    QVERIFY(TestSupport::showEditor(editor, demo));
     QTableView *table = editor.devicesTable();
     auto select = [&editor](int server) {
-        const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeThermoregulation, server);
-        QVERIFY(node.isValid());
-        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeThermoregulation, server));
     };
     auto rowOf = [table](const QString &description) {
         for (int row = 0; row < table->model()->rowCount(); ++row) {
@@ -881,11 +811,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
         return -1;
     };
     auto open = [table](int row, int column) -> QWidget * {
-        const QModelIndex index = table->model()->index(row, column);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        QWidget *widget = table->indexWidget(index);
-        return widget ? widget : table->findChild<Editors::BaseEditorDialog *>();
+        return TestSupport::openEditorOrDialog<Editors::BaseEditorDialog>(table, table->model()->index(row, column));
     };
     auto expectedThermo = [&expected](const QString &description) {
         for (BaseDeviceProperties *device : expected->devices()) {
@@ -902,7 +828,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     QCOMPARE(table->model()->index(split, 4).data().toString(), QStringLiteral("4 command(s) configured"));
     auto *commands = qobject_cast<Editors::ThermoregCommandsEditor *>(open(split, 4));
     QVERIFY(commands);
-    attachTesters(commands);
+    TestSupport::attachTesters(commands);
     QCOMPARE(commands->commandEditors().size(), 3);
     for (QToolButton *button : commands->findChildren<QToolButton *>()) {
         if (button->toolTip() == QStringLiteral("Add"))
@@ -912,7 +838,7 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     QVERIFY(added->setData(added->index(0, 1), QStringLiteral("Fan only"), Qt::EditRole));
     QVERIFY(added->setData(added->index(1, 1), QVariant::fromValue(DeviceAddress(24, E, E, E, 0)), Qt::EditRole));
     QPointer<QWidget> guard(commands);
-    clickButton(commands, QStringLiteral("Confirm"));
+    TestSupport::clickButton(commands, QStringLiteral("Confirm"));
     QTRY_VERIFY(guard.isNull());
     expectedThermo(QStringLiteral("Living room air conditioner"))
             ->addCommand(new ThermoregulationCommandProperties(DeviceAddress(24, E, E, E, 0), QStringLiteral("Fan only")));
@@ -931,13 +857,13 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     QVERIFY(advancedRow >= 0);
     auto *advanced = qobject_cast<Editors::ThermoregAdvancedEditor *>(open(advancedRow, 4));
     QVERIFY(advanced);
-    attachTesters(advanced);
+    TestSupport::attachTesters(advanced);
     QVERIFY(advanced->swingModel()->presence());
     QVERIFY(advanced->swingModel()->setData(advanced->swingModel()->index(0, 1), false, Qt::EditRole));
     QVERIFY(advanced->modesModel()->setData(
             advanced->modesModel()->index(ThermoregModeModel::ROW_HEATING_INDEX, 1), false, Qt::EditRole));
     guard = advanced;
-    clickButton(advanced, QStringLiteral("Confirm"));
+    TestSupport::clickButton(advanced, QStringLiteral("Confirm"));
     QTRY_VERIFY(guard.isNull());
     ThermoregulationDeviceProperties *expectedAdvanced = expectedThermo(QStringLiteral("Master bedroom air conditioner"));
     expectedAdvanced->setSwingPresence(false);
@@ -949,11 +875,11 @@ void tst_ThermoregulationTableModel::demoProjectRoundTrip()
     const int bathroom = rowOf(QStringLiteral("Bathroom zone"));
     auto *address = qobject_cast<Editors::AddressEditor *>(open(bathroom, 2));
     QVERIFY(address);
-    attachTesters(address);
+    TestSupport::attachTesters(address);
     QVERIFY(address->treeView()->model()->setData(treeField(*address->treeView()->model(), QStringLiteral("N")), 4,
                                                   Qt::DisplayRole));
     guard = address;
-    clickButton(address, QStringLiteral("Confirm"));
+    TestSupport::clickButton(address, QStringLiteral("Confirm"));
     QTRY_VERIFY(guard.isNull());
     ThermoregulationDeviceProperties *expectedBathroom = expectedThermo(QStringLiteral("Bathroom zone"));
     expectedBathroom->setAddress(expectedBathroom->m_address.cloneWithInterface(4));
@@ -977,19 +903,13 @@ void tst_ThermoregulationTableModel::screenshots()
         QSKIP("SENTREL_SCREENSHOT_DIR is not set");
     m_window.reset();
     QString error;
-    Configuration *demo = Serialization::XmlSerializer::read(QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT")),
-                                                             &error);
+    Configuration *demo = TestSupport::readDemo(&error);
     QVERIFY2(demo, qPrintable(error));
     AdminConfigurator editor(nullptr);
-    editor.resize(950, 600);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    editor.setConfiguration(demo);
+    QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
     QTableView *table = editor.devicesTable();
     auto select = [&editor](int server) {
-        const QModelIndex node = editor.devicesTree()->findIndex(DevicesTreeModel::NodeThermoregulation, server);
-        QVERIFY(node.isValid());
-        editor.devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        QVERIFY(TestSupport::selectNode(editor, DevicesTreeModel::NodeThermoregulation, server));
         QTest::qWait(200);
     };
     auto shootDialog = [table, &folder](const QString &description, const char *name) {
@@ -1004,7 +924,7 @@ void tst_ThermoregulationTableModel::screenshots()
         QTest::qWait(200);
         QVERIFY(dialog->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
         QPointer<QWidget> guard(dialog);
-        clickButton(dialog, QStringLiteral("Cancel"));
+        TestSupport::clickButton(dialog, QStringLiteral("Cancel"));
         QTRY_VERIFY(guard.isNull());
     };
     select(demo->webServerRecords().at(0)->m_id);
