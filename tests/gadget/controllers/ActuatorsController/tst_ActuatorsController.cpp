@@ -256,8 +256,7 @@ private Q_SLOTS:
         t.page.handleNavigationIconClicked(PageTest::iconOf(t.page, t.ids.kitchen), 0, false);
         wheel->setIcons(t.page.icons(), false);
         const int segment = wheel->getSegmentIndexByIcon(t.page.indexOfIcon(t.ids.kitchen));
-        if (segment < 0)
-            QSKIP("the wheel lays out no segments here");
+        QVERIFY2(segment >= 0, "the wheel lays out no segments");
         wheel->m_labels->setSliderValue(segment, 45.0);
         Q_EMIT wheel->m_labels->sliderValueChanged(segment);
         QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*1*5*15##/0" });

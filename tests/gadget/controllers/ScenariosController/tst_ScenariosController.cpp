@@ -250,8 +250,7 @@ private Q_SLOTS:
         wheel->setIcons(t.page.icons(), false);
         const int segment = wheel->getSegmentIndexByIcon(t.page.indexOfIcon(t.ids.program));
         Gadgets::SvgElement *start = PageTest::buttonElement(t.page.commandControl(), "START");
-        if (segment < 0 || !start)
-            QSKIP("the wheel lays out no segments or buttons here");
+        QVERIFY2(segment >= 0 && start, "the wheel lays out no segments or buttons");
         wheel->m_labels->setSliderValue(segment, 42.5);
         Q_EMIT t.page.commandControl()->elementPress(start);
         Q_EMIT t.page.commandControl()->elementRelease(start);
@@ -280,8 +279,7 @@ private Q_SLOTS:
             QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*25*11#42*121##/0" });
         }
         t.page.closeConfiguration();
-        if (!start)
-            QSKIP("the favorite lays out no command buttons here");
+        QVERIFY2(start, "the favorite lays out no command buttons");
     }
 
     // The keyboard holds a button as the mouse does: Return pressed, held, released.
@@ -295,8 +293,7 @@ private Q_SLOTS:
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         t.page.handleKeyPress(&press);
-        if (!t.page.isHolding())
-            QSKIP("the command control lays out no buttons here");
+        QVERIFY2(t.page.isHolding(), "the command control lays out no buttons");
         t.page.handleKeyPress(&repeat);
         t.ticks(1);
         t.page.handleKeyRelease(&release);
@@ -411,10 +408,9 @@ private Q_SLOTS:
         Gadgets::FavoriteControl *control = window->m_favoriteControl;
         Q_EMIT control->elementClick(control->m_iconElement);
         Gadgets::SvgElement *start = PageTest::buttonElement(control->commandControl1(), "START");
-        if (!start) {
+        if (!start)
             t.page.closeConfiguration();
-            QSKIP("the favorite lays out no command buttons here");
-        }
+        QVERIFY2(start, "the favorite lays out no command buttons");
         Q_EMIT control->elementPress(start);
         QCOMPARE(takeFrames(t.rig.driver(1)), QStringList{ "*15*05*21##/0" });
         t.page.pageChanged();
