@@ -331,7 +331,7 @@ void BaseSceneWindow::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (m_renderingWindowImage)
         return;
-    if (!m_inputMaskUpdateActive && !m_destroyPending)
+    if (!m_inputMaskUpdateActive)
         startInputMaskUpdate(true);
     else
         requestInputMaskUpdate();
@@ -734,9 +734,9 @@ bool BaseSceneWindow::isInputMaskWorkerAlive() const
 void BaseSceneWindow::startInputMaskUpdate(bool on)
 {
     // A window on its way out starts no worker again: a paint after prepareToDestroy()
-    // would otherwise keep one running that nothing ever stops, and readyToDestroy()
-    // would never come.
-    if (on && m_isPreparingToDestroy)
+    // or destroyLater() would otherwise keep one running that nothing ever stops, and
+    // readyToDestroy() would never come.
+    if (on && (m_isPreparingToDestroy || m_destroyPending))
         return;
     if (on == m_inputMaskUpdateActive)
         return;
@@ -783,7 +783,7 @@ void BaseSceneWindow::onInputMaskThreadFinished()
     if (m_inputMaskThread)
         m_inputMaskThread->wait();
     Q_EMIT readyToDestroy();
-    if (m_inputMaskUpdateActive && !m_destroyPending) {
+    if (m_inputMaskUpdateActive) {
         // Asked to run again while it was stopping.
         m_inputMaskUpdateActive = false;
         startInputMaskUpdate(true);

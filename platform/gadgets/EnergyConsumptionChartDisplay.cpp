@@ -157,11 +157,12 @@ EnergyConsumptionChartDisplay::Layout EnergyConsumptionChartDisplay::computeLayo
         maxValue = std::max(maxValue, firstValue(entry));
     l.maximum = ChartUtilities::niceAxisMaximum(maxValue, VALUE_TICKS);
     const double step = l.maximum / VALUE_TICKS;
-    const int decimals = tickDecimals(step);
+    l.tickDecimals = tickDecimals(step);
     qreal tickTextWidth = 0.0;
     for (int i = 0; i <= VALUE_TICKS; ++i) {
         l.ticks.append(step * i);
-        tickTextWidth = std::max(tickTextWidth, metrics.horizontalAdvance(QString::number(step * i, 'f', decimals)));
+        tickTextWidth = std::max(tickTextWidth,
+                                 metrics.horizontalAdvance(QString::number(step * i, 'f', l.tickDecimals)));
     }
 
     // Room for the title, then for half of the top number, which is centred on its line.
@@ -252,18 +253,18 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
     // Grid lines and value numbers.
     const QFontMetricsF metrics(l.font);
     painter->setFont(l.font);
-    const double step = l.ticks.size() > 1 ? l.ticks.at(1) : l.maximum;
-    const int decimals = tickDecimals(step);
+    const QPen gridPen = Utilities::hairlinePen(gridColor());
+    const QColor text = textColor();
     for (double tick : l.ticks) {
         const qreal y = l.plot.bottom() - l.plot.height() * tick / l.maximum;
         const qreal lineY = Utilities::snapLineY(painter, y);
         if (tick > 0.0) {
-            painter->setPen(Utilities::hairlinePen(gridColor()));
+            painter->setPen(gridPen);
             painter->drawLine(QPointF(l.plot.left(), lineY), QPointF(l.plot.right(), lineY));
         }
-        painter->setPen(textColor());
+        painter->setPen(text);
         const QRectF textRect(0, y - metrics.height() / 2, l.plot.left() - 5, metrics.height());
-        painter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(tick, 'f', decimals));
+        painter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(tick, 'f', l.tickDecimals));
     }
 
     // Bars.
@@ -283,7 +284,7 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
     painter->drawLine(QPointF(axisX, l.plot.top()), QPointF(axisX, axisY));
 
     // Labels under the bars.
-    painter->setPen(textColor());
+    painter->setPen(text);
     for (int i = 0; i < m_data.size(); i += l.labelStep) {
         const qreal centre = l.plot.left() + l.slot * (i + 0.5);
         const qreal labelWidth = std::max(l.slot * l.labelStep, metrics.horizontalAdvance(m_data.at(i).first) + 2);

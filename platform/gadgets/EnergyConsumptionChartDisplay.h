@@ -89,6 +89,8 @@ private:
         QRectF plot;
         double maximum = 1.0;
         QList<double> ticks;
+        // Decimals of the value numbers, the same for every tick.
+        int tickDecimals = 0;
         int labelStep = 1;
         QFont font;
         QFont titleFont;

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void firstPaintStartsTheWorkerAndShapesTheGadget();
     void restartBeforeTheFinishedNoticeIsHandled();
     void destroyLaterWithoutWorkerDeletesAtOnce();
+    void noWorkerStartsOnceDestroyLaterWasCalled();
     void prepareToDestroyAlwaysAnswers();
     void paintsAfterPrepareToDestroyStartNoWorker();
     void destroyWhileTheWorkerRuns();
@@ -338,6 +339,19 @@ void tst_BaseSceneWindow::destroyLaterWithoutWorkerDeletesAtOnce()
     QPointer<TestSceneWindow> window = new TestSceneWindow();
     window->destroyLater();
     window->destroyLater(); // twice is harmless
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+}
+
+void tst_BaseSceneWindow::noWorkerStartsOnceDestroyLaterWasCalled()
+{
+    // Between destroyLater() and the deletion the window may still be asked to start its
+    // worker: it refuses, so no thread is left to the destructor.
+    QPointer<TestSceneWindow> window = new TestSceneWindow();
+    window->destroyLater();
+    window->startInputMaskUpdate(true);
+    QVERIFY(!window->isInputMaskUpdateActive());
+    QVERIFY(!window->isInputMaskWorkerAlive());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
 }
