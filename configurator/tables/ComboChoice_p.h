@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QVariant>
 
@@ -47,6 +48,23 @@ inline bool userChose(const QComboBox *combo)
     if (combo->property(pickedProperty()).toBool())
         return true;
     return changedSinceOpened(combo);
+}
+
+/*
+ * Remembers the item the combo opened on and counts an explicit pick of that same item
+ * as a choice: it is committed and closed like a change. The delegate connects
+ * currentIndexChanged() to its endEditing() itself.
+ */
+inline void watchChoice(QAbstractItemDelegate *delegate, QComboBox *combo)
+{
+    rememberOpened(combo);
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), delegate, [delegate, combo]() {
+        markPicked(combo);
+        if (!changedSinceOpened(combo)) {
+            Q_EMIT delegate->commitData(combo);
+            Q_EMIT delegate->closeEditor(combo, QAbstractItemDelegate::NoHint);
+        }
+    });
 }
 
 } // namespace ComboChoice

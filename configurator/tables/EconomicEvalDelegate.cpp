@@ -1,5 +1,6 @@
 #include "configurator/tables/EconomicEvalDelegate.h"
 
+#include "configurator/tables/ComboChoice_p.h"
 #include "configurator/tables/CurrencyEvalEditor.h"
 #include "configurator/tables/EconomicEvalTableModel.h"
 #include "configurator/tables/EconomicEvaluation_p.h"
@@ -51,7 +52,7 @@ QWidget *EconomicEvalDelegate::createEditor(QWidget *parent, const QStyleOptionV
     }
     // Picking the item the combo opened on is a choice too (a currency the list lacks
     // opens on the first one): it is written like any other.
-    EconomicEvaluation::watchChoice(const_cast<EconomicEvalDelegate *>(this), combo);
+    ComboChoice::watchChoice(const_cast<EconomicEvalDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

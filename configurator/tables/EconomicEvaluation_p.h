@@ -1,33 +1,13 @@
 #pragma once
 
-#include "configurator/tables/ComboChoice_p.h"
 #include "configurator/tables/EconomicEvalEditor.h"
 
-#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
-#include <QComboBox>
 
 namespace Kelvora {
 namespace Configurator {
 namespace EditDelegates {
 namespace EconomicEvaluation {
-
-/*
- * A combo editor that remembers the item it opened on and counts an explicit pick of
- * that same item as a choice: it is committed and closed like a change. The delegate
- * connects currentIndexChanged() to its endEditing() itself.
- */
-inline void watchChoice(QAbstractItemDelegate *delegate, QComboBox *combo)
-{
-    ComboChoice::rememberOpened(combo);
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), delegate, [delegate, combo]() {
-        ComboChoice::markPicked(combo);
-        if (!ComboChoice::changedSinceOpened(combo)) {
-            Q_EMIT delegate->commitData(combo);
-            Q_EMIT delegate->closeEditor(combo, QAbstractItemDelegate::NoHint);
-        }
-    });
-}
 
 /*
  * Copies a confirmed economic evaluation dialog into a meter or load record: presence,

@@ -1,6 +1,7 @@
 #include "configurator/tables/EnergyDelegate.h"
 
 #include "configurator/tables/BaseTableModel.h"
+#include "configurator/tables/ComboChoice_p.h"
 #include "configurator/tables/EconomicEvalEditor.h"
 #include "configurator/tables/EconomicEvaluation_p.h"
 #include "devices/EnergyDeviceProperties.h"
@@ -59,7 +60,7 @@ QWidget *EnergyDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     combo->setAccessibleName(tableModel->headerData(column, Qt::Horizontal).toString());
     // A number or unit the list lacks opens on the first item; only a choice the user
     // makes is written, picking that first item included.
-    EconomicEvaluation::watchChoice(const_cast<EnergyDelegate *>(this), combo);
+    ComboChoice::watchChoice(const_cast<EnergyDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

@@ -104,24 +104,9 @@ QWidget *ScenarioItemEditDelegate::createEditor(QWidget *parent, const QStyleOpt
     }
     combo->setParent(parent);
     combo->setAccessibleName(index.sibling(index.row(), 0).data().toString());
-    ComboChoice::rememberOpened(combo);
-    connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+    ComboChoice::watchChoice(const_cast<ScenarioItemEditDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
-}
-
-void ScenarioItemEditDelegate::onComboActivated()
-{
-    auto *combo = qobject_cast<QComboBox *>(sender());
-    if (!combo)
-        return;
-    ComboChoice::markPicked(combo);
-    // A new item was committed by currentIndexChanged already; picking the item the
-    // editor opened on is a choice too.
-    if (!ComboChoice::changedSinceOpened(combo)) {
-        Q_EMIT commitData(combo);
-        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
-    }
 }
 
 void ScenarioItemEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -29,9 +29,6 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
-private Q_SLOTS:
-    void onComboActivated();
-
 private:
     QComboBox *getPresenceEditor(bool presence) const;
     QComboBox *getCenEditCombo(int cenType) const;

@@ -74,8 +74,7 @@ QWidget *SoundSourceEditDelegate::createEditor(QWidget *parent, const QStyleOpti
         combo = new Editors::DeviceTypeEditor(source.getAllowedTypes(), model->deviceType(), parent);
     }
     combo->setAccessibleName(model->data(index.sibling(index.row(), 0)).toString());
-    ComboChoice::rememberOpened(combo);
-    connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+    ComboChoice::watchChoice(const_cast<SoundSourceEditDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }
@@ -108,20 +107,6 @@ void SoundSourceEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
-}
-
-void SoundSourceEditDelegate::onComboActivated()
-{
-    auto *combo = qobject_cast<QComboBox *>(sender());
-    if (!combo)
-        return;
-    ComboChoice::markPicked(combo);
-    // A new item was committed by currentIndexChanged already; picking the item the
-    // editor opened on is a choice too.
-    if (!ComboChoice::changedSinceOpened(combo)) {
-        Q_EMIT commitData(combo);
-        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
-    }
 }
 
 } // namespace EditDelegates

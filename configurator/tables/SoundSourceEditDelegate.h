@@ -30,9 +30,6 @@ public:
     // A combo without parent of the values (shown as areas), current the one equal to
     // current, else the first.
     QComboBox *getEditorCombo(const QList<int> &values, int current) const;
-
-private Q_SLOTS:
-    void onComboActivated();
 };
 
 } // namespace EditDelegates

@@ -51,8 +51,7 @@ QWidget *SoundSystemEditDelegate::createEditor(QWidget *parent, const QStyleOpti
             combo->addItem(IconCache::icon(ConfigUtilities::getSoundSystemIconPath(type)),
                            ConfigUtilities::getSoundSystemTypeString(type), type);
         combo->setCurrentIndex(model->data(index, Qt::EditRole).toInt() == 1 ? 1 : 0);
-        ComboChoice::rememberOpened(combo);
-        connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+        ComboChoice::watchChoice(const_cast<SoundSystemEditDelegate *>(this), combo);
         connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
         return combo;
     }
@@ -161,18 +160,6 @@ void SoundSystemEditDelegate::updateSoundSourceDevices(Editors::SoundSystemEdito
     }
     for (int id : std::as_const(removed))
         configuration->removeDevice(id);
-}
-
-void SoundSystemEditDelegate::onComboActivated()
-{
-    auto *combo = qobject_cast<QComboBox *>(sender());
-    if (!combo)
-        return;
-    ComboChoice::markPicked(combo);
-    if (!ComboChoice::changedSinceOpened(combo)) {
-        Q_EMIT commitData(combo);
-        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
-    }
 }
 
 } // namespace EditDelegates

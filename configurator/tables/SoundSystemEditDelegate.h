@@ -39,9 +39,6 @@ public:
      */
     void updateSoundSourceDevices(Editors::SoundSystemEditor *editor,
                                   Devices::Configuration *configuration, int serverId) const;
-
-private Q_SLOTS:
-    void onComboActivated();
 };
 
 } // namespace EditDelegates

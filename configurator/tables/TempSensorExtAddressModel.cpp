@@ -1,11 +1,8 @@
 #include "configurator/tables/TempSensorExtAddressModel.h"
 
-#include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
-#include "devices/ConfigUtilities.h"
-#include "devices/Utilities.h"
+#include "configurator/tables/AddressFieldRow_p.h"
 
-using Kelvora::Devices::ConfigUtilities;
 using Kelvora::Devices::DeviceAddress;
 
 namespace Kelvora {
@@ -31,20 +28,16 @@ void TempSensorExtAddressModel::setupModelData(const DeviceAddress &address)
         delete m_addressItem;
         m_addressItem = nullptr;
     }
-    m_addressItem = new DeviceTreeItem({tr("NBS Address"), -1, -1, int(FieldGroup), QVariant()},
-                                       rootNode());
+    m_addressItem = AddressFieldRow::makeGroup(tr("NBS Address"), rootNode());
     rootNode()->appendChild(m_addressItem);
-    m_nItem = new DeviceTreeItem(
-            {tr("N"), Devices::Utilities::areaIdToString(address.m_areaId), address.m_areaId,
-             int(FieldArea), IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
-            m_addressItem);
+    m_nItem = AddressFieldRow::make(tr("N"), FieldArea, address.m_areaId, m_addressItem);
     m_addressItem->appendChild(m_nItem);
     endResetModel();
 }
 
 DeviceAddress TempSensorExtAddressModel::createAddress() const
 {
-    return DeviceAddress(m_nItem->data(COLUMN_VALUE_INDEX).toInt(), DeviceAddress::EMPTY_INT_VALUE,
+    return DeviceAddress(AddressFieldRow::value(m_nItem), DeviceAddress::EMPTY_INT_VALUE,
                          DeviceAddress::EMPTY_INT_VALUE, DeviceAddress::EMPTY_INT_VALUE, 0);
 }
 

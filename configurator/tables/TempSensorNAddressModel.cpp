@@ -1,12 +1,9 @@
 #include "configurator/tables/TempSensorNAddressModel.h"
 
-#include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
+#include "configurator/tables/AddressFieldRow_p.h"
 #include "devices/AddressVerification/AddressVerifier.h"
-#include "devices/ConfigUtilities.h"
-#include "devices/Utilities.h"
 
-using Kelvora::Devices::ConfigUtilities;
 using Kelvora::Devices::DeviceAddress;
 
 namespace Kelvora {
@@ -27,26 +24,19 @@ void TempSensorNAddressModel::setupModelData(const DeviceAddress &address)
         delete m_addressItem;
         m_addressItem = nullptr;
     }
-    m_addressItem = new DeviceTreeItem({tr("NBS Address"), -1, -1, int(FieldGroup), QVariant()},
-                                       rootNode());
+    m_addressItem = AddressFieldRow::makeGroup(tr("NBS Address"), rootNode());
     rootNode()->appendChild(m_addressItem);
-    m_zaItem = new DeviceTreeItem(
-            {tr("ZA"), Devices::Utilities::areaIdToString(address.m_areaId), address.m_areaId,
-             int(FieldArea), IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
-            m_addressItem);
+    m_zaItem = AddressFieldRow::make(tr("ZA"), FieldArea, address.m_areaId, m_addressItem);
     m_addressItem->appendChild(m_zaItem);
-    m_zbItem = new DeviceTreeItem(
-            {tr("ZB"), QString::number(address.m_pointId), address.m_pointId, int(FieldPoint),
-             IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_pointId))},
-            m_addressItem);
+    m_zbItem = AddressFieldRow::make(tr("ZB"), FieldPoint, address.m_pointId, m_addressItem);
     m_addressItem->appendChild(m_zbItem);
     endResetModel();
 }
 
 DeviceAddress TempSensorNAddressModel::createAddress() const
 {
-    return DeviceAddress(m_zaItem->data(COLUMN_VALUE_INDEX).toInt(),
-                         m_zbItem->data(COLUMN_VALUE_INDEX).toInt(), DeviceAddress::EMPTY_INT_VALUE,
+    return DeviceAddress(AddressFieldRow::value(m_zaItem),
+                         AddressFieldRow::value(m_zbItem), DeviceAddress::EMPTY_INT_VALUE,
                          DeviceAddress::EMPTY_INT_VALUE, 0);
 }
 

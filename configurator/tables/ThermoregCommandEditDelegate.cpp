@@ -55,7 +55,7 @@ void ThermoregCommandEditDelegate::setModelData(QWidget *editor, QAbstractItemMo
     auto *combo = qobject_cast<QComboBox *>(editor);
     // An area the list lacks opens on the first entry: only a choice the user made is
     // written, so that just looking keeps the stored area.
-    if (!combo || !ComboChoice::changedSinceOpened(combo) || combo->currentIndex() < 0)
+    if (!combo || !ComboChoice::userChose(combo))
         return;
     const int area = combo->currentData(Qt::UserRole).toInt();
     model->setData(index, QVariant::fromValue(commandModel->address().cloneWithAreaId(area)),

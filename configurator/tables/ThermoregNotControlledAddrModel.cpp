@@ -1,12 +1,9 @@
 #include "configurator/tables/ThermoregNotControlledAddrModel.h"
 
-#include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
+#include "configurator/tables/AddressFieldRow_p.h"
 #include "devices/AddressVerification/AddressVerifier.h"
-#include "devices/ConfigUtilities.h"
-#include "devices/Utilities.h"
 
-using Kelvora::Devices::ConfigUtilities;
 using Kelvora::Devices::DeviceAddress;
 
 namespace Kelvora {
@@ -30,33 +27,23 @@ void ThermoregNotControlledAddrModel::setupModelData(const DeviceAddress &addres
         delete m_addressItem;
         m_addressItem = nullptr;
     }
-    m_addressItem = new DeviceTreeItem({tr("NBS Address"), -1, -1, int(FieldGroup), QVariant()},
-                                       rootNode());
+    m_addressItem = AddressFieldRow::makeGroup(tr("NBS Address"), rootNode());
     rootNode()->appendChild(m_addressItem);
-    m_zaItem = new DeviceTreeItem(
-            {tr("ZA"), Devices::Utilities::areaIdToString(address.m_areaId), address.m_areaId,
-             int(FieldArea), IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_areaId))},
-            m_addressItem);
+    m_zaItem = AddressFieldRow::make(tr("ZA"), FieldArea, address.m_areaId, m_addressItem);
     m_addressItem->appendChild(m_zaItem);
-    m_zbItem = new DeviceTreeItem(
-            {tr("ZB"), QString::number(address.m_pointId), address.m_pointId, int(FieldPoint),
-             IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_pointId))},
-            m_addressItem);
+    m_zbItem = AddressFieldRow::make(tr("ZB"), FieldPoint, address.m_pointId, m_addressItem);
     m_addressItem->appendChild(m_zbItem);
-    m_interfaceItem = new DeviceTreeItem(
-            {m_interfaceLabel, QString::number(address.m_interface), address.m_interface,
-             int(FieldInterface),
-             IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_interface))},
-            m_addressItem);
+    m_interfaceItem =
+            AddressFieldRow::make(m_interfaceLabel, FieldInterface, address.m_interface, m_addressItem);
     m_addressItem->appendChild(m_interfaceItem);
     endResetModel();
 }
 
 DeviceAddress ThermoregNotControlledAddrModel::createAddress() const
 {
-    return DeviceAddress(m_zaItem->data(COLUMN_VALUE_INDEX).toInt(),
-                         m_zbItem->data(COLUMN_VALUE_INDEX).toInt(), DeviceAddress::EMPTY_INT_VALUE,
-                         m_interfaceItem->data(COLUMN_VALUE_INDEX).toInt(), 0);
+    return DeviceAddress(AddressFieldRow::value(m_zaItem),
+                         AddressFieldRow::value(m_zbItem), DeviceAddress::EMPTY_INT_VALUE,
+                         AddressFieldRow::value(m_interfaceItem), 0);
 }
 
 void ThermoregNotControlledAddrModel::getPointIdValues(QList<int> &values) const

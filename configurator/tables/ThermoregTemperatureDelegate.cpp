@@ -66,8 +66,7 @@ void ThermoregTemperatureDelegate::setModelData(QWidget *editor, QAbstractItemMo
 {
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         // A step other than 0.5 and 1 opens on "1": only a step the user picked is written.
-        if (index.row() == ThermoregTemperatureEditModel::ROW_STEP_INDEX &&
-            ComboChoice::changedSinceOpened(combo) && combo->currentIndex() >= 0)
+        if (index.row() == ThermoregTemperatureEditModel::ROW_STEP_INDEX && ComboChoice::userChose(combo))
             model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }

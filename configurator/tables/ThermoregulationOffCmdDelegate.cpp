@@ -64,7 +64,7 @@ void ThermoregulationOffCmdDelegate::setModelData(QWidget *editor, QAbstractItem
     }
     // A combo that only showed the value writes nothing: its first entry may stand in
     // for an area the list lacks.
-    if (!ComboChoice::changedSinceOpened(combo) || combo->currentIndex() < 0)
+    if (!ComboChoice::userChose(combo))
         return;
     if (index.row() == ThermoregulationOffCmdModel::ROW_PRESENCE_INDEX) {
         model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
