@@ -103,8 +103,7 @@ QWidget *GatewayEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     default:
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    ComboChoice::rememberOpened(combo);
-    connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+    ComboChoice::watchChoice(const_cast<GatewayEditDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }
@@ -173,19 +172,6 @@ void GatewayEditDelegate::onIpAddressEdited()
     lineEdit->setModified(true);
 }
 
-void GatewayEditDelegate::onComboActivated()
-{
-    auto *combo = qobject_cast<QComboBox *>(sender());
-    if (!combo)
-        return;
-    ComboChoice::markPicked(combo);
-    // A new item was committed by currentIndexChanged already; picking the item the
-    // editor opened on is a choice too.
-    if (!ComboChoice::changedSinceOpened(combo)) {
-        Q_EMIT commitData(combo);
-        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
-    }
-}
 
 } // namespace EditDelegates
 } // namespace Configurator

@@ -33,7 +33,6 @@ public:
 
 private Q_SLOTS:
     void onIpAddressEdited();
-    void onComboActivated();
 };
 
 } // namespace EditDelegates

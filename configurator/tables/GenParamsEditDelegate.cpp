@@ -49,8 +49,7 @@ QWidget *GenParamsEditDelegate::createEditor(QWidget *parent, const QStyleOption
     } else {
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    ComboChoice::rememberOpened(combo);
-    connect(combo, SIGNAL(activated(int)), this, SLOT(onComboActivated()));
+    ComboChoice::watchChoice(const_cast<GenParamsEditDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }
@@ -69,19 +68,6 @@ void GenParamsEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-void GenParamsEditDelegate::onComboActivated()
-{
-    auto *combo = qobject_cast<QComboBox *>(sender());
-    if (!combo)
-        return;
-    ComboChoice::markPicked(combo);
-    // A new item was committed by currentIndexChanged already; picking the item the
-    // editor opened on is a choice too.
-    if (!ComboChoice::changedSinceOpened(combo)) {
-        Q_EMIT commitData(combo);
-        Q_EMIT closeEditor(combo, QAbstractItemDelegate::NoHint);
-    }
-}
 
 } // namespace EditDelegates
 } // namespace Configurator

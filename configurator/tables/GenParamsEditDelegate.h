@@ -24,8 +24,6 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
-private Q_SLOTS:
-    void onComboActivated();
 };
 
 } // namespace EditDelegates
