@@ -109,8 +109,7 @@ LoadManagementMessage LoadManagementCollector::gather(const Message &message, bo
     const LoadManagementMessage::Key key(message.where(), dimension);
     auto it = m_entries.find(key);
     if (it != m_entries.end() && isExpired(it.value(), time)) {
-        delete it.value().message;
-        m_entries.erase(it);
+        remove(key);
         it = m_entries.end();
     }
     if (it != m_entries.end() && it.value().isMonitor != isMonitor) {

@@ -351,11 +351,7 @@ EnergyDeviceInfo *EnergyDevicesController::infoForDialog(const EnergyDataContain
 
 int EnergyDevicesController::indexOfInfo(const EnergyDeviceInfo *info) const
 {
-    for (int i = 0; i < m_devicesInfo.size(); ++i) {
-        if (m_devicesInfo.at(i) == info)
-            return i;
-    }
-    return -1;
+    return int(m_devicesInfo.indexOf(info));
 }
 
 QList<EnergyDataContainer *> EnergyDevicesController::energyControls(int id) const
