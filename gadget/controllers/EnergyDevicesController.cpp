@@ -8,11 +8,11 @@
 #include "devices/UserDeviceSettings.h"
 #include "devices/WebServerDevice.h"
 #include "driver/OpenDriver.h"
-#include "gadget/models/EnergyDeviceInfo.h"
+#include "gadget/controllers/models/EnergyDeviceInfo.h"
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/FavoriteWindow.h"
-#include "gadget/shell/NavigationController.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "gadget/shell/NavigationWindowController.h"
 #include "gadgets/EnergyConsumptionChartDisplay.h"
 #include "gadgets/EnergyConsumptionDisplayControl.h"
 #include "gadgets/EnergyDataContainer.h"
@@ -1318,7 +1318,7 @@ QStringList EnergyDevicesController::monthsInYear(const QDate &start, const QDat
 QDateTime EnergyDevicesController::referenceDateTime(const EnergyDevice *device) const
 {
     if (device) {
-        auto *navigation = qobject_cast<NavigationController *>(navigationControllerObject());
+        const NavigationWindowController *navigation = m_window ? m_window->navigationController() : nullptr;
         if (navigation) {
             const Devices::WebServerDevice *gateway = navigation->webServerDevice(device->m_serverId);
             if (gateway && gateway->m_isStatusKnown) {

@@ -4,7 +4,7 @@
 #include "driver/Message.h"
 #include "driver/UserMessages/LoadManagementMessage.h"
 #include "gadget/controllers/BaseDataControlsController.h"
-#include "gadget/models/EnergyDataConversation.h"
+#include "gadget/controllers/models/EnergyDataConversation.h"
 
 #include <QDate>
 #include <QDateTime>

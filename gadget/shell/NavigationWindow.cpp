@@ -2,7 +2,6 @@
 
 #include "devices/GuiProperties.h"
 #include "gadget/shell/CarouselController.h"
-#include "gadget/shell/CommandLine.h"
 #include "gadget/shell/NavigationWindowController.h"
 #include "gadget/shell/ScaleRange_p.h"
 #include "gadget/shell/SceneSettings.h"
@@ -481,11 +480,10 @@ void NavigationWindow::onAppStartRequest(QStringList arguments)
     // working folder of the second start.
     const auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(QCoreApplication::instance());
     const QString workingDirectory = application ? application->requestWorkingDirectory() : QString();
-    const QString path = CommandLine::projectPathFromRequest(
-            arguments, workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
-    // The controller loads it when it is a valid project, and ignores it otherwise.
-    if (!path.isEmpty() && m_navigationController)
-        m_navigationController->setTemporaryDevicesConfiguration(path);
+    // The controller finds the project among them and loads it when it is a valid one.
+    if (m_navigationController)
+        m_navigationController->handleStartRequest(
+                arguments, workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
     showTo();
     activateWindow();
 }

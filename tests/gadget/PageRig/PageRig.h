@@ -76,7 +76,8 @@ public:
     void handleFullScreenExit() override { }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Kelvora::Devices::GuiProperties &) override { }
-    void setTemporaryDevicesConfiguration(QString) override { }
+    void handleStartRequest(const QStringList &, const QString &) override { }
+    Kelvora::Devices::WebServerDevice *webServerDevice(int) const override { return nullptr; }
 
     Q_INVOKABLE void saveUserConfiguration() { ++m_saves; }
     Q_INVOKABLE void scheduleSaveUserConfiguration() { ++m_scheduledSaves; }

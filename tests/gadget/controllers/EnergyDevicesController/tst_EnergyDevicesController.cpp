@@ -7,7 +7,7 @@
 #include "devices/EnergyDeviceProperties.h"
 #include "devices/UserDeviceSettings.h"
 #include "gadget/controllers/EnergyDevicesController.h"
-#include "gadget/models/EnergyDeviceInfo.h"
+#include "gadget/controllers/models/EnergyDeviceInfo.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/EnergyConsumptionChartDisplay.h"

@@ -96,12 +96,18 @@ public:
     void handleFullScreenExit() override { ++fullScreenExits; }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Devices::GuiProperties &previous) override { changes.append(previous); }
-    void setTemporaryDevicesConfiguration(QString filePath) override { projects.append(filePath); }
+    void handleStartRequest(const QStringList &arguments, const QString &workingDirectory) override
+    {
+        requests.append(arguments);
+        folders.append(workingDirectory);
+    }
+    Devices::WebServerDevice *webServerDevice(int) const override { return nullptr; }
     int initialized = 0;
     int retranslated = 0;
     int fullScreenExits = 0;
     QList<Devices::GuiProperties> changes;
-    QStringList projects;
+    QList<QStringList> requests;
+    QStringList folders;
 };
 
 } // namespace
@@ -120,7 +126,6 @@ private Q_SLOTS:
     void fullScreenNeverRecordsItsScale();
     void layoutDirection_data();
     void layoutDirection();
-    void secondStart_data();
     void secondStart();
     void carouselResizeIsRelativeToThePress();
     void themeChangeOfSameSizeDoesNotRescale();
@@ -296,56 +301,24 @@ void tst_NavigationWindow::layoutDirection()
     NavigationWindow::setTranslationsLoader(nullptr);
 }
 
-void tst_NavigationWindow::secondStart_data()
-{
-    // "@" stands for the test's folder, which holds the files "house.sxprj",
-    // "Maison d'été/projet à Zürich ✓.sxprj", "noserver" and the folder "project".
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("handed");
-    const QString unusual = QStringLiteral("@/Maison d'été/projet à Zürich ✓.sxprj");
-    QTest::newRow("switches only") << QStringList { QStringLiteral("/noserver"), QStringLiteral("/NoServer") }
-                                   << QStringList();
-    QTest::newRow("absolute path") << QStringList { QStringLiteral("/noserver"), QStringLiteral("@/house.sxprj") }
-                                   << QStringList { QStringLiteral("@/house.sxprj") };
-    QTest::newRow("absolute path with spaces and other scripts") << QStringList { unusual }
-                                                                 << QStringList { unusual };
-    QTest::newRow("a file named like a switch") << QStringList { QStringLiteral("@/noserver") }
-                                                << QStringList { QStringLiteral("@/noserver") };
-    QTest::newRow("relative to the working folder") << QStringList { QStringLiteral("house.sxprj") }
-                                                    << QStringList { QStringLiteral("@/house.sxprj") };
-    QTest::newRow("the last existing file wins")
-            << QStringList { unusual, QStringLiteral("@/house.sxprj"), QStringLiteral("@/missing.sxprj") }
-            << QStringList { QStringLiteral("@/house.sxprj") };
-    QTest::newRow("folders and missing files") << QStringList { QStringLiteral("@/project"), QStringLiteral("project"),
-                                                                QStringLiteral("missing.sxprj") }
-                                               << QStringList();
-}
-
 void tst_NavigationWindow::secondStart()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, handed);
+    // The arguments go to the controller as they came, with this process's working folder
+    // for relative paths; the controller finds the project among them, checks and loads
+    // it. The window itself changes no settings, and comes to the front in every case.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QDir folder(dir.path());
-    QVERIFY(folder.mkpath(QStringLiteral("project")));
-    QVERIFY(folder.mkpath(QStringLiteral("Maison d'été")));
-    for (const QString &name : { QStringLiteral("house.sxprj"), QStringLiteral("Maison d'été/projet à Zürich ✓.sxprj"),
-                                 QStringLiteral("noserver") }) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    const QString folder = QDir::currentPath();
     m_properties->setTempConfigFileName(QStringLiteral("before"));
-    arguments.replaceInStrings(QStringLiteral("@"), dir.path());
-    handed.replaceInStrings(QStringLiteral("@"), dir.path());
+    const QStringList arguments { QStringLiteral("/usr/bin/Sentrel"), QStringLiteral("/noserver"),
+                                  QStringLiteral("house.sxprj") };
 
-    m_window->onAppStartRequest(QStringList { QStringLiteral("/usr/bin/Sentrel") } + arguments);
+    m_window->onAppStartRequest(arguments);
     QDir::setCurrent(previousFolder);
-    // The path goes to the controller, which checks and loads it; the window itself
-    // changes no settings. The running gadget comes to the front in every case.
-    QCOMPARE(m_controller->projects, handed);
+    QCOMPARE(m_controller->requests, QList<QStringList> { arguments });
+    QCOMPARE(m_controller->folders, QStringList { folder });
     QCOMPARE(m_controller->changes.size(), 0);
     QCOMPARE(m_properties->tempConfigFileName(), QStringLiteral("before"));
     QVERIFY(m_window->isVisible());

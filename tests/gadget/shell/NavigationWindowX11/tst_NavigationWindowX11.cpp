@@ -38,7 +38,8 @@ public:
     void handleFullScreenExit() override { }
     void onContextMenuRequest(const QPoint &) override { }
     void settingsChanged(const Devices::GuiProperties &) override { }
-    void setTemporaryDevicesConfiguration(QString) override { }
+    void handleStartRequest(const QStringList &, const QString &) override { }
+    Devices::WebServerDevice *webServerDevice(int) const override { return nullptr; }
 };
 
 bool shapeContains(const QList<QRect> &rects, const QPoint &p)

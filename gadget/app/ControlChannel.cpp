@@ -1,0 +1,184 @@
+#include "gadget/app/ControlChannel.h"
+
+#include "gadget/app/NavigationController.h"
+#include "gadget/shell/CarouselController.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadgets/CommandControl.h"
+#include "gadgets/EnergyConsumptionChartDisplay.h"
+#include "gadgets/EnergyConsumptionDisplayControl.h"
+#include "gadgets/EnergyDataContainer.h"
+#include "gadgets/EnergyDataViewControl.h"
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/NavigationControl.h"
+
+#include <QEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Kelvora {
+namespace DeviceControl {
+
+const char *const ControlChannel::ENVIRONMENT_VARIABLE = "SENTREL_CONTROL_CHANNEL";
+
+bool ControlChannel::isRequested()
+{
+    return qEnvironmentVariable(ENVIRONMENT_VARIABLE) == QLatin1String("1");
+}
+
+ControlChannel::ControlChannel(NavigationWindow *window)
+    : QObject(nullptr)
+    , m_window(window)
+    , m_notifier(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+{
+    connect(m_notifier, &QSocketNotifier::activated, this, &ControlChannel::readCommand);
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+ControlChannel::~ControlChannel() = default;
+
+void ControlChannel::answer(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool ControlChannel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_painted && watched == m_window && event->type() == QEvent::Paint) {
+        m_painted = true;
+        // Reported once the paint has gone out.
+        QTimer::singleShot(0, this, [this] { answer("first-frame"); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ControlChannel::readCommand()
+{
+    char buffer[256];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer) - 1);
+    if (count <= 0) {
+        m_notifier->setEnabled(false);
+        return;
+    }
+    const QList<QByteArray> lines = QByteArray(buffer, int(count)).split('\n');
+    auto *controller = m_window ? dynamic_cast<Controllers::NavigationController *>(m_window->navigationController())
+                                : nullptr;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || !controller)
+            continue;
+        if (line == "quit") {
+            controller->onQuit();
+        } else if (line == "current") {
+            const int page = m_window->navigationContainer()->navigationControl()->m_currentPageId;
+            answer("current " + QByteArray::number(page));
+        } else if (line == "icons") {
+            QByteArray text("icons");
+            for (const Gadgets::Models::NavigationIcon &icon :
+                 m_window->navigationContainer()->navigationControl()->m_shownIcons)
+                text += ' ' + QByteArray::number(icon.m_id) + ':' + QByteArray::number(icon.state());
+            answer(text);
+        } else if (line.startsWith("screenshot ")) {
+            const QString path = QString::fromLocal8Bit(line.mid(11));
+            QScreen *screen = m_window->screen();
+            const bool saved = screen && screen->grabWindow(0).save(path, "PNG");
+            answer(saved ? "screenshot saved" : "screenshot failed");
+        } else if (line.startsWith("click ")) {
+            // A click on a shown icon, emitted by the wheel as its own click would be.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const int id = line.mid(6).toInt();
+            bool clicked = false;
+            for (int index = 0; index < wheel->m_shownIcons.size() && !clicked; ++index) {
+                if (wheel->m_shownIcons.at(index).m_id != id)
+                    continue;
+                const int segment = wheel->getSegmentIndexByIcon(index);
+                wheel->notifyNavigationIconClicked(wheel->m_shownIcons.at(index), qMax(segment, 0), false);
+                clicked = true;
+            }
+            answer(clicked ? "clicked " + QByteArray::number(id) : QByteArray("click failed"));
+        } else if (line.startsWith("press ")) {
+            // A press and release of a button of the open command control, as the keyboard
+            // gives them: the control emits its press, release and click.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const QString buttonId = QString::fromUtf8(line.mid(6));
+            bool pressed = false;
+            for (Gadgets::CommandControl *control : {wheel->m_commandControl1, wheel->m_commandControl2}) {
+                if (pressed || !control || control->getButtonIndex(buttonId) < 0)
+                    continue;
+                for (int step = 0; step < control->buttonCount() && control->selectedButtonId() != buttonId; ++step)
+                    control->selectNextButton();
+                if (control->selectedButtonId() != buttonId)
+                    continue;
+                control->pressSelectedButton();
+                control->releaseSelectedButton();
+                pressed = true;
+            }
+            answer(pressed ? "pressed " + line.mid(6) : QByteArray("press failed"));
+        } else if (line == "home") {
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            wheel->notifyHomeButtonClicked();
+            answer("current " + QByteArray::number(wheel->m_currentPageId));
+        } else if (line == "buttons") {
+            QByteArray text("buttons");
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            for (Gadgets::CommandControl *control : {wheel->m_commandControl1, wheel->m_commandControl2}) {
+                if (!control)
+                    continue;
+                for (const Gadgets::CommandControl::ButtonData &button : control->activeButtons())
+                    text += ' ' + button.m_buttonId.toUtf8();
+            }
+            answer(text);
+        } else if (line.startsWith("energy ")) {
+            answer(energyCommand(line.mid(7)));
+        } else if (line.startsWith("page ")) {
+            const int id = line.mid(5).toInt();
+            for (const Gadgets::Models::NavigationIcon &icon : controller->homeIcons()) {
+                if (icon.m_id == id)
+                    controller->onNavigationIconClicked(icon, 0, false);
+            }
+            answer("current " + QByteArray::number(m_window->navigationContainer()->navigationControl()->m_currentPageId));
+        }
+    }
+}
+
+QByteArray ControlChannel::energyCommand(const QByteArray &command)
+{
+    Controllers::CarouselController *carousel = m_window->carouselController();
+    auto *window = carousel && carousel->isCarouselVisible()
+            ? qobject_cast<Gadgets::EnergyDataContainer *>(carousel->currentControl())
+            : nullptr;
+    Gadgets::EnergyDataViewControl *view = window ? window->energyDataViewControl() : nullptr;
+    if (!view)
+        return "energy failed";
+    if (command.startsWith("step ")) {
+        const int direction = command.mid(5).toInt() < 0 ? -1 : 1;
+        if (!view->canStepDate(direction))
+            return "energy failed";
+        view->stepDate(direction);
+        return "energy date " + view->dateText().toUtf8();
+    }
+    if (command == "request") {
+        if (!view->areControlsEnabled())
+            return "energy failed";
+        view->requestData();
+        return "energy requested";
+    }
+    if (command == "chart") {
+        QByteArray text("energy chart");
+        const Gadgets::Models::EnergyConsumptionData data = view->consumptionDisplayControl()->chartDisplay()->data();
+        for (const auto &bar : data)
+            text += ' ' + QByteArray::number(bar.second.isEmpty() ? 0.0 : bar.second.first(), 'f', 3);
+        return text;
+    }
+    return "energy failed";
+}
+
+} // namespace DeviceControl
+} // namespace Kelvora

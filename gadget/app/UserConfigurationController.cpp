@@ -1,0 +1,279 @@
+#include "gadget/app/UserConfigurationController.h"
+
+#include "devices/GuiProperties.h"
+#include "devices/Validation/ConfigurationValidator.h"
+#include "gadget/app/Application.h"
+#include "gadget/app/NavigationController.h"
+#include "gadget/shell/MessageBoxes.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadget/shell/Settings.h"
+#include "gadgets/InfoControl.h"
+#include "gadgets/NavigationContainer.h"
+#include "gadgets/ThemeProvider.h"
+#include "gadgets/UserConfigurationAreaDialog.h"
+#include "utilities/PathProvider.h"
+#include "utilities/WidgetUtilities.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace Kelvora {
+namespace DeviceControl {
+namespace Controllers {
+
+using Devices::GuiProperties;
+using Utilities::PathProvider;
+using Utilities::WidgetUtilities;
+
+namespace {
+
+UserConfigurationController::FileChooser &fileChooser()
+{
+    static UserConfigurationController::FileChooser chooser;
+    return chooser;
+}
+
+NavigationController *navigationControllerOf(NavigationWindow *window)
+{
+    return window ? dynamic_cast<NavigationController *>(window->navigationController()) : nullptr;
+}
+
+} // namespace
+
+void UserConfigurationController::setFileChooser(FileChooser chooser)
+{
+    fileChooser() = std::move(chooser);
+}
+
+UserConfigurationController::UserConfigurationController(NavigationWindow *window)
+    : QObject(nullptr)
+    , m_dialog(nullptr)
+    , m_installationFileChosen(false)
+    , m_window(window)
+{
+    if (m_window && m_window->navigationContainer() && m_window->navigationContainer()->infoControl()) {
+        connect(m_window->navigationContainer()->infoControl(), &Gadgets::InfoControl::configButtonClicked, this,
+                &UserConfigurationController::showUserConfiguration);
+    }
+}
+
+UserConfigurationController::~UserConfigurationController()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+void UserConfigurationController::showUserConfiguration()
+{
+    initUserConfigurationAreaDialog();
+}
+
+void UserConfigurationController::initUserConfigurationAreaDialog()
+{
+    if (m_dialog)
+        return;
+    m_dialog = new Gadgets::UserConfigurationAreaDialog(nullptr);
+    const bool windowOnTop = m_window && WidgetUtilities::isWidgetOnTop(m_window);
+    WidgetUtilities::setWindgetOnTop(m_dialog, windowOnTop);
+    m_dialog->loadSkins(PathProvider::skinsDirPath());
+
+    connect(m_dialog, &Gadgets::UserConfigurationAreaDialog::chooseInstallationConfigurationFile, this,
+            &UserConfigurationController::chooseInstallationConfigurationFile);
+    connect(m_dialog, &Gadgets::UserConfigurationAreaDialog::reloadDefault, this,
+            &UserConfigurationController::setDefaultInstallationConfigurationFile);
+    connect(m_dialog, &Gadgets::UserConfigurationAreaDialog::dialogClosed, this,
+            &UserConfigurationController::deinitUserConfigurationAreaDialog);
+    connect(m_dialog, &Gadgets::UserConfigurationAreaDialog::dimensionChanged, this,
+            &UserConfigurationController::dimensionChanged);
+    connect(m_dialog, &Gadgets::UserConfigurationAreaDialog::transparencyChanged, this,
+            &UserConfigurationController::transparencyChanged);
+
+    if (m_window)
+        m_window->setIsInResizeMode(true);
+    m_dialog->setIsInDemoMode(Settings::instance()->isRunningDemoMode());
+    m_dialog->setFullScreenMode(m_window && m_window->isInFullScreenMode());
+
+    m_installationFileChosen = false;
+    const GuiProperties *gui = Settings::guiProperties();
+    load(*gui);
+
+    const bool maximized = gui->isUserConfDialogMaximized();
+    if (!maximized) {
+        const QSize size = gui->userConfDialogSize();
+        if (size.width() >= 0 && size.height() >= 0)
+            m_dialog->resize(size);
+    }
+    const QPoint position = m_window ? m_window->positionInCurrentScreenCenter(m_dialog->rect(), false)
+                                     : m_dialog->pos();
+    if (!Settings::instance()->supportTransparency() && !maximized && windowOnTop) {
+        m_dialog->show();
+        m_dialog->move(position);
+    } else {
+        m_dialog->move(position);
+        m_dialog->show();
+    }
+    if (maximized && !m_dialog->isMaximized())
+        m_dialog->showMaxRestore();
+    m_dialog->adjustComboboxesToTheWidestOne();
+}
+
+void UserConfigurationController::load(const GuiProperties &gui)
+{
+    if (!m_dialog)
+        return;
+    m_dialog->setLanguage(gui.language(), NavigationWindow::s_locales);
+    m_dialog->setDimension(gui.dimension());
+    m_dialog->setTransparency(gui.transparency());
+    m_dialog->setHideLabelsTimeout(gui.hideLabelsTimeout());
+    m_dialog->setGoHomepageTimeout(gui.goHomepageTimeout());
+    m_dialog->setSkin(gui.skin());
+    m_dialog->setTemperatureUnit(gui.temperatureUnit());
+    m_dialog->setLaunchAtStartup(Application::runAtStartup());
+    const QString project = gui.installConfigFileName().isEmpty() ? PathProvider::configPrjFullName()
+                                                                  : gui.installConfigFileName();
+    m_dialog->setProjectFilePath(project);
+}
+
+void UserConfigurationController::save(GuiProperties &gui) const
+{
+    if (!m_dialog)
+        return;
+    gui.setLanguage(m_dialog->language());
+    gui.setDimension(m_dialog->dimension());
+    gui.setTransparency(m_dialog->transparency());
+    gui.setHideLabelsTimeout(m_dialog->hideLabelsTimeout());
+    gui.setGoHomepageTimeout(m_dialog->goHomepageTimeout());
+    gui.setSkin(m_dialog->skin());
+    gui.setTemperatureUnit(m_dialog->temperatureUnit());
+    Application::setRunAtStartup(m_dialog->launchAtStartup());
+    const GuiProperties *current = Settings::guiProperties();
+    if (!Settings::instance()->isRunningDemoMode() && m_installationFileChosen) {
+        gui.setInstallConfigFileName(m_dialog->m_projectFilePath);
+        gui.setTempConfigFileName(QString());
+    } else {
+        gui.setInstallConfigFileName(current->installConfigFileName());
+        gui.setTempConfigFileName(current->tempConfigFileName());
+    }
+}
+
+void UserConfigurationController::saveUserConfigurationDialogUISettings(GuiProperties &gui) const
+{
+    if (!m_dialog)
+        return;
+    gui.setIsUserConfDialogMaximized(m_dialog->isMaximized());
+    if (!m_dialog->isMaximized())
+        gui.setUserConfDialogSize(m_dialog->size());
+}
+
+void UserConfigurationController::dimensionChanged(int dimension)
+{
+    if (m_window)
+        m_window->setScale(dimension, false);
+}
+
+void UserConfigurationController::transparencyChanged(int transparency)
+{
+    if (!m_window)
+        return;
+    m_window->setTransparency(transparency);
+    if (NavigationController *controller = navigationControllerOf(m_window))
+        controller->setFavoritesTransparency(transparency);
+}
+
+void UserConfigurationController::chooseInstallationConfigurationFile()
+{
+    GuiProperties *gui = Settings::guiProperties();
+    QString folder;
+    if (!gui->lastConfigFolderPath().isEmpty() && QDir(gui->lastConfigFolderPath()).exists()) {
+        folder = gui->lastConfigFolderPath();
+    } else if (!gui->currentFileName().isEmpty() && QDir(QFileInfo(gui->currentFileName()).absolutePath()).exists()) {
+        folder = QFileInfo(gui->currentFileName()).absolutePath();
+        gui->setLastConfigFolderPath(folder);
+    } else {
+        folder = PathProvider::userDocumentsPath();
+    }
+    const QString caption = tr("Choose configuration file");
+    const QString filter = tr("SX Project (*%1)").arg(PathProvider::CONFIG_PROJECT_EXTENSION);
+    const QString path = fileChooser() ? fileChooser()(m_dialog, caption, folder, filter)
+                                       : QFileDialog::getOpenFileName(m_dialog, caption, folder, filter);
+    QString error;
+    if (Devices::Validation::ConfigurationValidator::isValid(path, &error)) {
+        gui->setLastConfigFolderPath(QFileInfo(path).absolutePath());
+        setInstallationConfigurationFile(path);
+        return;
+    }
+    if (!error.isEmpty()) {
+        MessageBoxes::Request request;
+        request.icon = MessageBoxes::Critical;
+        request.parent = m_dialog;
+        request.title = QCoreApplication::applicationName();
+        request.text = error;
+        request.buttons = QStringList{tr("OK")};
+        MessageBoxes::show(request);
+    }
+}
+
+void UserConfigurationController::setInstallationConfigurationFile(const QString &path)
+{
+    if (m_dialog)
+        m_installationFileChosen = m_dialog->setProjectFilePath(path);
+}
+
+void UserConfigurationController::setDefaultInstallationConfigurationFile()
+{
+    setInstallationConfigurationFile(QString());
+}
+
+void UserConfigurationController::deinitUserConfigurationAreaDialog()
+{
+    if (m_window)
+        m_window->setIsInResizeMode(false);
+    if (!m_dialog)
+        return;
+    updateUserConfiguration(!m_dialog->m_isCancelled);
+    Gadgets::UserConfigurationAreaDialog *dialog = m_dialog;
+    m_dialog = nullptr;
+    dialog->close();
+    dialog->deleteLater();
+}
+
+void UserConfigurationController::updateUserConfiguration(bool apply)
+{
+    Gadgets::ThemeProvider::sync();
+    GuiProperties *current = Settings::guiProperties();
+    if (apply) {
+        const GuiProperties old(*current);
+        // The new properties start from the current ones, so that what the dialog does not
+        // show (the carousel scales, among others) is kept.
+        GuiProperties next(*current);
+        save(next);
+        const bool sameInstall = current->installConfigFileName() == next.installConfigFileName();
+        const bool sameTemp = current->tempConfigFileName() == next.tempConfigFileName();
+        bool defaultChanged = false;
+        NavigationController *controller = navigationControllerOf(m_window);
+        if (sameInstall && sameTemp && m_installationFileChosen && Settings::hasCurrentConfigurationChanged()) {
+            if (controller)
+                controller->reloadDevicesConfiguration();
+            if (Settings::defaultConfigId() != next.lastDefConfigId()) {
+                next.setLastDefConfigId(Settings::defaultConfigId());
+                defaultChanged = true;
+            }
+            if (Settings::defaultConfigVersion() != next.lastDefConfigVersion()) {
+                next.setLastDefConfigVersion(Settings::defaultConfigVersion());
+                defaultChanged = true;
+            }
+        }
+        if (next != *current || defaultChanged || !sameTemp) {
+            *current = next;
+            if (controller)
+                controller->settingsChanged(old);
+        }
+    }
+    saveUserConfigurationDialogUISettings(*current);
+}
+
+} // namespace Controllers
+} // namespace DeviceControl
+} // namespace Kelvora

@@ -1,0 +1,209 @@
+#include "gadget/app/StartUp.h"
+
+#include "devices/GuiProperties.h"
+#include "gadget/shell/MessageBoxes.h"
+#include "gadget/shell/Settings.h"
+#include "utilities/PathProvider.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kelvora::DeviceControl::MessageBoxes;
+using Kelvora::DeviceControl::Settings;
+using Kelvora::DeviceControl::StartUp;
+using Kelvora::Utilities::PathProvider;
+
+namespace {
+
+QString demoSource()
+{
+    return qEnvironmentVariable("SENTREL_TEST_SOURCE_DIR") + QStringLiteral("/../../../../examples/demo-house.sxprj");
+}
+
+} // namespace
+
+class tst_StartUp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choosePlatform_data();
+    void choosePlatform();
+    void argumentVector();
+    void setTempConfigFile_data();
+    void setTempConfigFile();
+    void defaultProjectQuestion_data();
+    void defaultProjectQuestion();
+};
+
+void tst_StartUp::choosePlatform_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<int>("choice");
+
+    QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << int(StartUp::PlatformAsIs);
+    QTest::newRow("Wayland with XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
+                                           << int(StartUp::PlatformXcb);
+    QTest::newRow("Wayland session type") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"}
+                                          << int(StartUp::PlatformXcb);
+    QTest::newRow("Wayland without X") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << int(StartUp::PlatformNoX);
+    QTest::newRow("user's platform wins") << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=wayland"}
+                                          << int(StartUp::PlatformAsIs);
+    QTest::newRow("offscreen asked") << QStringList{"QT_QPA_PLATFORM=offscreen"} << int(StartUp::PlatformAsIs);
+    QTest::newRow("nothing") << QStringList() << int(StartUp::PlatformNoX);
+}
+
+void tst_StartUp::choosePlatform()
+{
+    QFETCH(QStringList, variables);
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    const StartUp::PlatformChoice choice = StartUp::choosePlatform(environment);
+    QTEST(int(choice), "choice");
+    QCOMPARE(StartUp::platformMessage(choice).isEmpty(), choice == StartUp::PlatformAsIs);
+}
+
+void tst_StartUp::argumentVector()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("été")));
+    QFile file(dir.path() + QStringLiteral("/été/maison.sxprj"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QByteArray program("Sentrel");
+    QByteArray noServer("/noserver");
+    QByteArray project = QStringLiteral("été/maison.sxprj").toLocal8Bit();
+    QByteArray missing("missing");
+    char *argv[] = {program.data(), noServer.data(), project.data(), missing.data(), nullptr};
+    StartUp::ArgumentVector vector(4, argv, dir.path());
+    QCOMPARE(vector.argc(), 4);
+    QCOMPARE(QByteArray(vector.argv()[0]), program);
+    QCOMPARE(QByteArray(vector.argv()[1]), noServer);
+    QCOMPARE(QString::fromLocal8Bit(vector.argv()[2]), dir.path() + QStringLiteral("/été/maison.sxprj"));
+    QCOMPARE(QByteArray(vector.argv()[3]), missing);
+    QCOMPARE(vector.argv()[4], nullptr);
+}
+
+void tst_StartUp::setTempConfigFile_data()
+{
+    QTest::addColumn<QString>("file"); // "demo", "broken", "missing" or ""
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("valid project") << "demo" << true;
+    QTest::newRow("not a project") << "broken" << false;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("empty path") << "" << false;
+}
+
+void tst_StartUp::setTempConfigFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    QVERIFY2(!PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
+    QDir(PathProvider::rootPath()).removeRecursively();
+    Settings::resetForTests();
+    QTemporaryDir dir;
+    QString path;
+    if (file == QLatin1String("demo")) {
+        path = dir.path() + QStringLiteral("/house.sxprj");
+        QVERIFY(QFile::copy(demoSource(), path));
+    } else if (file == QLatin1String("broken")) {
+        path = dir.path() + QStringLiteral("/broken.sxprj");
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<project");
+    } else if (file == QLatin1String("missing")) {
+        path = dir.path() + QStringLiteral("/missing.sxprj");
+    }
+    QCOMPARE(::setTempConfigFile(path), taken);
+    QCOMPARE(Settings::guiProperties()->tempConfigFileName(), taken ? path : QString());
+}
+
+void tst_StartUp::defaultProjectQuestion_data()
+{
+    QTest::addColumn<bool>("defaultProject"); // a readable default project exists
+    QTest::addColumn<bool>("tempSet");
+    QTest::addColumn<bool>("installChosen");
+    QTest::addColumn<bool>("seenBefore");   // the default's id and version were recorded
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("installKept");
+
+    QTest::newRow("no default project") << false << false << true << false << 0 << false << true << false << true;
+    QTest::newRow("temporary project: no question") << true << true << true << false << 0 << false << true << false << true;
+    QTest::newRow("nothing chosen: recorded") << true << false << false << false << 0 << false << true << true << true;
+    QTest::newRow("seen already") << true << false << true << true << 0 << false << true << true << true;
+    QTest::newRow("yes") << true << false << true << false << 0 << true << true << true << false;
+    QTest::newRow("no") << true << false << true << false << 1 << true << true << true << true;
+    QTest::newRow("cancel") << true << false << true << false << 2 << true << false << false << true;
+    QTest::newRow("escape") << true << false << true << false << -1 << true << false << false << true;
+}
+
+void tst_StartUp::defaultProjectQuestion()
+{
+    QFETCH(bool, defaultProject);
+    QFETCH(bool, tempSet);
+    QFETCH(bool, installChosen);
+    QFETCH(bool, seenBefore);
+    QFETCH(int, answer);
+
+    QVERIFY2(!PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
+    QDir(PathProvider::rootPath()).removeRecursively();
+    Settings::resetForTests();
+    if (defaultProject) {
+        QVERIFY(QDir().mkpath(QFileInfo(PathProvider::configPrjFullName()).absolutePath()));
+        QVERIFY(QFile::copy(demoSource(), PathProvider::configPrjFullName()));
+    }
+    Kelvora::Devices::GuiProperties *gui = Settings::guiProperties();
+    const QString chosen = QStringLiteral("/somewhere/chosen.sxprj");
+    if (installChosen)
+        gui->setInstallConfigFileName(chosen);
+    if (tempSet)
+        gui->setTempConfigFileName(QStringLiteral("/somewhere/temp.sxprj"));
+    if (seenBefore) {
+        gui->setLastDefConfigId(Settings::defaultConfigId());
+        gui->setLastDefConfigVersion(Settings::defaultConfigVersion());
+    }
+    const QUuid idBefore = gui->lastDefConfigId();
+    const int versionBefore = gui->lastDefConfigVersion();
+
+    QList<MessageBoxes::Request> questions;
+    MessageBoxes::setHandler([&](const MessageBoxes::Request &request) {
+        questions.append(request);
+        return answer;
+    });
+    const bool result = ::shouldShowMainWindow();
+    MessageBoxes::setHandler(nullptr);
+
+    QTEST(result, "result");
+    QFETCH(bool, asked);
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const MessageBoxes::Request &request = questions.first();
+        QCOMPARE(request.icon, MessageBoxes::Question);
+        QCOMPARE(request.text, QStringLiteral("The default configuration has been changed. Would you like to load it "
+                                              "instead of the current configuration?"));
+        QCOMPARE(request.buttons, (QStringList{"Yes", "No", "Cancel"}));
+        QCOMPARE(request.defaultButton, 0);
+        QCOMPARE(request.escapeButton, -1);
+    }
+    QFETCH(bool, recorded);
+    if (recorded) {
+        QCOMPARE(gui->lastDefConfigId(), Settings::defaultConfigId());
+        QCOMPARE(gui->lastDefConfigVersion(), Settings::defaultConfigVersion());
+    } else {
+        QCOMPARE(gui->lastDefConfigId(), idBefore);
+        QCOMPARE(gui->lastDefConfigVersion(), versionBefore);
+    }
+    QFETCH(bool, installKept);
+    QCOMPARE(gui->installConfigFileName(), installChosen && installKept ? chosen : QString());
+}
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_StartUp.moc"

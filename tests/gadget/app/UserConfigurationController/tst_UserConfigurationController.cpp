@@ -1,0 +1,205 @@
+#include "PageRig.h"
+
+#include "devices/GuiProperties.h"
+#include "gadget/app/NavigationController.h"
+#include "gadget/app/UserConfigurationController.h"
+#include "gadget/shell/MessageBoxes.h"
+#include "gadget/shell/NavigationWindow.h"
+#include "gadget/shell/Settings.h"
+#include "gadgets/UserConfigurationAreaDialog.h"
+#include "utilities/PathProvider.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Kelvora;
+using Kelvora::DeviceControl::MessageBoxes;
+using Kelvora::DeviceControl::NavigationWindow;
+using Kelvora::DeviceControl::Settings;
+using Kelvora::DeviceControl::Controllers::NavigationController;
+using Kelvora::DeviceControl::Controllers::UserConfigurationController;
+
+namespace {
+
+QString demoSource()
+{
+    return qEnvironmentVariable("SENTREL_TEST_SOURCE_DIR") + QStringLiteral("/../../../../examples/demo-house.sxprj");
+}
+
+} // namespace
+
+class tst_UserConfigurationController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void openOnce();
+    void confirmKeepsWhatTheDialogDoesNotShow();
+    void confirmWithoutChangeKeepsSettings();
+    void cancelStoresOnlyTheDialogGeometry();
+    void chooserValidates_data();
+    void chooserValidates();
+
+private:
+    UserConfigurationController *controller() const;
+    QTemporaryDir m_home;
+    std::unique_ptr<NavigationWindow> m_window;
+    QList<MessageBoxes::Request> m_boxes;
+    QString m_project;
+};
+
+void tst_UserConfigurationController::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    PageRig::initialize();
+    QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
+    NavigationController::setPageControllersFactory([](NavigationWindow *) { return QList<DeviceControl::Controllers::BaseController *>(); });
+}
+
+void tst_UserConfigurationController::init()
+{
+    QVERIFY2(!Utilities::PathProvider::rootPath().isEmpty(), "SENTREL_ROOT must name the test's private home");
+    QDir(Utilities::PathProvider::rootPath()).removeRecursively();
+    Settings::resetForTests();
+    Settings::instance()->setNoServer(true);
+    m_boxes.clear();
+    MessageBoxes::setHandler([this](const MessageBoxes::Request &request) {
+        m_boxes.append(request);
+        return 0;
+    });
+    QVERIFY(QDir().mkpath(Utilities::PathProvider::rootPath()));
+    m_project = Utilities::PathProvider::rootPath() + QStringLiteral("/house.sxprj");
+    QVERIFY(QFile::copy(demoSource(), m_project));
+    Settings::guiProperties()->setTempConfigFileName(m_project);
+    NavigationWindow::setControllerFactory([](NavigationWindow *window) { return new NavigationController(window); });
+    m_window = std::make_unique<NavigationWindow>();
+}
+
+void tst_UserConfigurationController::cleanup()
+{
+    m_window.reset();
+    NavigationWindow::setControllerFactory(nullptr);
+    UserConfigurationController::setFileChooser(nullptr);
+    MessageBoxes::setHandler(nullptr);
+    Settings::instance()->setNoServer(false);
+    Settings::resetForTests();
+}
+
+UserConfigurationController *tst_UserConfigurationController::controller() const
+{
+    auto *navigation = dynamic_cast<NavigationController *>(m_window->navigationController());
+    return navigation ? navigation->userConfigurationController() : nullptr;
+}
+
+void tst_UserConfigurationController::openOnce()
+{
+    UserConfigurationController *settings = controller();
+    QVERIFY(settings);
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QVERIFY(m_window->isInResizeMode());
+    settings->showUserConfiguration();
+    QCOMPARE(settings->dialog(), dialog);
+    dialog->reject();
+    QVERIFY(!settings->dialog());
+    QVERIFY(!m_window->isInResizeMode());
+}
+
+void tst_UserConfigurationController::confirmKeepsWhatTheDialogDoesNotShow()
+{
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    gui->setCarouselScale(Devices::ConfigPage::PageType(2000), 0.75);
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    dialog->setTransparency(37);
+    dialog->setHideLabelsTimeout(12);
+    dialog->accept();
+    QCOMPARE(gui->transparency(), 37);
+    QCOMPARE(gui->hideLabelsTimeout(), 12);
+    QVERIFY(gui->hasCarouselScale(Devices::ConfigPage::PageType(2000)));
+    QCOMPARE(gui->carouselScale(Devices::ConfigPage::PageType(2000)), 0.75);
+    QCOMPARE(gui->tempConfigFileName(), m_project);
+}
+
+void tst_UserConfigurationController::confirmWithoutChangeKeepsSettings()
+{
+    const Devices::GuiProperties before(*Settings::guiProperties());
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    settings->dialog()->accept();
+    QVERIFY(*Settings::guiProperties() == before);
+}
+
+void tst_UserConfigurationController::cancelStoresOnlyTheDialogGeometry()
+{
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    const int transparency = gui->transparency();
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    dialog->setTransparency(transparency + 20);
+    dialog->resize(640, 480);
+    dialog->reject();
+    QCOMPARE(gui->transparency(), transparency);
+    QCOMPARE(gui->userConfDialogSize(), QSize(640, 480));
+}
+
+void tst_UserConfigurationController::chooserValidates_data()
+{
+    QTest::addColumn<QString>("choice"); // "valid", "broken", "" (cancelled)
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("valid project") << "valid" << true << false;
+    QTest::newRow("broken project") << "broken" << false << true;
+    QTest::newRow("cancelled") << "" << false << false;
+}
+
+void tst_UserConfigurationController::chooserValidates()
+{
+    QFETCH(QString, choice);
+    QTemporaryDir dir;
+    QString path;
+    if (choice == QLatin1String("valid")) {
+        path = dir.path() + QStringLiteral("/other.sxprj");
+        QVERIFY(QFile::copy(demoSource(), path));
+    } else if (choice == QLatin1String("broken")) {
+        path = dir.path() + QStringLiteral("/broken.sxprj");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<project");
+    }
+    QString caption;
+    QString filter;
+    UserConfigurationController::setFileChooser([&](QWidget *, const QString &c, const QString &, const QString &f) {
+        caption = c;
+        filter = f;
+        return path;
+    });
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    Q_EMIT dialog->chooseInstallationConfigurationFile();
+    QCOMPARE(caption, QStringLiteral("Choose configuration file"));
+    QCOMPARE(filter, QStringLiteral("SX Project (*.sxprj)"));
+    QFETCH(bool, taken);
+    QCOMPARE(settings->installationFileChosen(), taken);
+    if (taken)
+        QCOMPARE(dialog->m_projectFilePath, path);
+    QFETCH(bool, errorShown);
+    QCOMPARE(m_boxes.size(), errorShown ? 1 : 0);
+    if (errorShown)
+        QCOMPARE(m_boxes.first().icon, MessageBoxes::Critical);
+    dialog->reject();
+}
+
+QTEST_MAIN(tst_UserConfigurationController)
+#include "tst_UserConfigurationController.moc"
