@@ -1,6 +1,7 @@
 # The catalog check, run by CTest in script mode:
 #   cmake -DLUPDATE=<lupdate> -DCATALOGS=<list file> -DSOURCE_DIR=<tree> -DBINARY_DIR=<build>
 #         -DWORK_DIR=<scratch folder> -P CheckCatalogs.cmake
+# Optional: -DIGNORE_DIRS=<folders> whose catalogs are no one's (the check's own fixture).
 # CATALOGS names a file that sets catalog_descriptions to the description files written by
 # sentrel_add_translations (cmake/SentrelHelpers.cmake). For every described target, lupdate
 # runs over the target's sources into copies of its catalogs under WORK_DIR; the source tree
@@ -152,6 +153,16 @@ foreach(catalog IN LISTS tree_catalogs)
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${catalog}")
     string(FIND "${catalog}" "${BINARY_DIR}/" in_build)
     if(in_build EQUAL 0 OR relative MATCHES "^(build[^/]*|\\.git)/")
+        continue()
+    endif()
+    set(ignored FALSE)
+    foreach(folder IN LISTS IGNORE_DIRS)
+        string(FIND "${catalog}" "${folder}/" in_folder)
+        if(in_folder EQUAL 0)
+            set(ignored TRUE)
+        endif()
+    endforeach()
+    if(ignored)
         continue()
     endif()
     if(NOT catalog IN_LIST registered)
