@@ -434,12 +434,12 @@
     <message>
         <location line="+2"/>
         <source>Dimmer 100 steps</source>
-        <translation>مخفّت إضاءة 100 درجة</translation>
+        <translation>مخفّت 100 درجة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dimmer 10 steps</source>
-        <translation>مخفّت إضاءة 10 درجات</translation>
+        <translation>مخفّت 10 درجات</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -449,7 +449,7 @@
     <message>
         <location line="+2"/>
         <source>Dimmer</source>
-        <translation>مخفّت إضاءة</translation>
+        <translation>مخفّت</translation>
     </message>
     <message>
         <location line="+2"/>

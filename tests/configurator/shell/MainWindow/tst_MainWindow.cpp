@@ -321,7 +321,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
     QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Falsch"
                             << "hat keine Beschreibung." << int(Qt::LeftToRight);
     QTest::newRow("Arabic") << "ar" << QString::fromUtf8("&ملف") << "English"
-                            << QString::fromUtf8("مخفّت إضاءة 100 درجة")
+                            << QString::fromUtf8("مخفّت 100 درجة")
                             << QString::fromUtf8("خطأ") << QString::fromUtf8("وصف.")
                             << int(Qt::RightToLeft);
 }
