@@ -454,7 +454,7 @@
     <message>
         <location line="+2"/>
         <source>Shutter</source>
-        <translation>ستارة معدنية</translation>
+        <translation>مصراع</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -499,12 +499,12 @@
     <message>
         <location line="+2"/>
         <source>External probe</source>
-        <translation>مجسّ خارجي</translation>
+        <translation>مجس خارجي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Probe</source>
-        <translation>مجسّ</translation>
+        <translation>مجس</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -524,27 +524,27 @@
     <message>
         <location line="+2"/>
         <source>Load</source>
-        <translation>حِمل</translation>
+        <translation>حمل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load with economic evaluation</source>
-        <translation>حِمل مع تقييم اقتصادي</translation>
+        <translation>حمل مع تقييم اقتصادي</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light sensor</source>
-        <translation>حسّاس الإضاءة</translation>
+        <translation>مستشعر الإضاءة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence sensor</source>
-        <translation>حسّاس الحضور</translation>
+        <translation>مستشعر الحضور</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence and light sensor</source>
-        <translation>حسّاس الحضور والإضاءة</translation>
+        <translation>مستشعر الحضور والإضاءة</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -564,7 +564,7 @@
     <message>
         <location line="+2"/>
         <source>Amplifier</source>
-        <translation>مضخّم صوت</translation>
+        <translation>مضخّم</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -752,7 +752,7 @@
     <message>
         <location line="+2"/>
         <source>shutters</source>
-        <translation>ستائر معدنية</translation>
+        <translation>مصاريع</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -762,12 +762,12 @@
     <message>
         <location line="+2"/>
         <source>thermoregulation devices</source>
-        <translation>أجهزة التحكم بالحرارة</translation>
+        <translation>أجهزة التحكم في درجة الحرارة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sensors</source>
-        <translation>حسّاسات</translation>
+        <translation>مستشعرات</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -782,7 +782,7 @@
     <message>
         <location line="+2"/>
         <source>amplifiers</source>
-        <translation>مضخّمات صوت</translation>
+        <translation>مضخّمات</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -890,22 +890,22 @@
     <message>
         <location line="+2"/>
         <source>Shutters</source>
-        <translation>الستائر المعدنية</translation>
+        <translation>المصاريع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence sensors</source>
-        <translation>حسّاسات الحضور</translation>
+        <translation>مستشعرات الحضور</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light sensors</source>
-        <translation>حسّاسات الإضاءة</translation>
+        <translation>مستشعرات الإضاءة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermoregulation</source>
-        <translation>التحكم بالحرارة</translation>
+        <translation>التحكم في درجة الحرارة</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -915,7 +915,7 @@
     <message>
         <location line="+2"/>
         <source>Sound system</source>
-        <translation>النظام الصوتي</translation>
+        <translation>نظام الصوت</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -807,7 +807,7 @@
     <message>
         <location line="+11"/>
         <source>Gateway %1 is found by discovery but has no univocal code.</source>
-        <translation>La passerelle %1 est trouvée par découverte mais n&apos;a pas de code univoque.</translation>
+        <translation>La passerelle %1 est trouvée par découverte mais n&apos;a pas de code unique.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -827,7 +827,7 @@
     <message>
         <location line="+9"/>
         <source>%1 gateways use the univocal code %2.</source>
-        <translation>%1 passerelles utilisent le code univoque %2.</translation>
+        <translation>%1 passerelles utilisent le code unique %2.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -915,7 +915,7 @@
     <message>
         <location line="+2"/>
         <source>Sound system</source>
-        <translation>Système audio</translation>
+        <translation>Diffusion sonore</translation>
     </message>
     <message>
         <location line="+2"/>

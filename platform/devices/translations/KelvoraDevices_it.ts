@@ -915,7 +915,7 @@
     <message>
         <location line="+2"/>
         <source>Sound system</source>
-        <translation>Impianto audio</translation>
+        <translation>Diffusione sonora</translation>
     </message>
     <message>
         <location line="+2"/>

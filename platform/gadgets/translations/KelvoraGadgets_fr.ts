@@ -441,7 +441,7 @@
     <message>
         <location line="+1"/>
         <source>Univocal code</source>
-        <translation>Code univoque</translation>
+        <translation>Code unique</translation>
     </message>
 </context>
 </TS>
