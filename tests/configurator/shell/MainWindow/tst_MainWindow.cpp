@@ -317,12 +317,16 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
     QTest::addColumn<QString>("typeName");     // the devices library: a device type
     QTest::addColumn<QString>("falseText");    // the devices library: a table value
     QTest::addColumn<QString>("validation");   // the devices library: a validator message
+    QTest::addColumn<QStringList>("addresses"); // the devices library: "General", "Group 5"
     QTest::addColumn<int>("direction");
     QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Falsch"
-                            << "hat keine Beschreibung." << int(Qt::LeftToRight);
+                            << "hat keine Beschreibung."
+                            << QStringList {"Generell", "Gruppe 5"} << int(Qt::LeftToRight);
     QTest::newRow("Arabic") << "ar" << QString::fromUtf8("&ملف") << "English"
                             << QString::fromUtf8("مخفّت 100 درجة")
                             << QString::fromUtf8("خطأ") << QString::fromUtf8("وصف.")
+                            << QStringList {QString::fromUtf8("عام"),
+                                            QString::fromUtf8("المجموعة 5")}
                             << int(Qt::RightToLeft);
 }
 
@@ -336,6 +340,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QFETCH(QString, typeName);
     QFETCH(QString, falseText);
     QFETCH(QString, validation);
+    QFETCH(QStringList, addresses);
     QFETCH(int, direction);
     using Kelvora::Utilities::Localization::TranslatorsManager;
     // The program's name and library targets, as main() registers them.
@@ -359,7 +364,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     kitchen->setDescription(QString());
     m_window->configurator()->validate();
     DevicesTree *tree = m_window->configurator()->devicesTree();
-    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 2),
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
                                             QItemSelectionModel::SelectCurrent);
 
     // The cells of the first light, found by their English texts.
@@ -380,6 +385,15 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
             row = r;
     }
     QVERIFY2(row >= 0, "no dimmer with a False cell among the lights of the demo project");
+    QList<QModelIndex> addressCells;
+    for (const QString &english : {QStringLiteral("General"), QStringLiteral("Group 5")}) {
+        QModelIndexList inColumns;
+        for (int c = 0; c < table->columnCount() && inColumns.isEmpty(); ++c)
+            inColumns = table->match(table->index(0, c), Qt::DisplayRole, english, 1,
+                                     Qt::MatchExactly);
+        QVERIFY2(!inColumns.isEmpty(), qPrintable(english));
+        addressCells.append(inColumns.first());
+    }
     QAbstractItemModel *validationModel = m_window->configurator()->validationList()->model();
     QVERIFY(validationModel->rowCount() > 0);
     const auto validationTexts = [validationModel] {
@@ -406,6 +420,9 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     table = m_window->configurator()->devicesTable()->model();
     QCOMPARE(table->index(row, typeColumn).data().toString(), typeName);
     QCOMPARE(table->index(row, falseColumn).data().toString(), falseText);
+    for (int i = 0; i < addressCells.size(); ++i)
+        QCOMPARE(table->index(addressCells.at(i).row(), addressCells.at(i).column()).data().toString(),
+                 addresses.at(i));
     QVERIFY2(validationTexts().contains(validation), qPrintable(validationTexts()));
     QVERIFY(!validationTexts().contains(QLatin1String("has no description.")));
     QCOMPARE(int(m_window->layoutDirection()), direction);
