@@ -73,3 +73,44 @@ function(sentrel_add_fuzz_check)
         target_link_libraries(${F_FUZZER} PRIVATE ${F_FUZZ_LIBS})
     endif()
 endfunction()
+
+# sentrel_add_translations(<target> <folder> [SOURCES <extra files...>])
+# Compiles the Qt Linguist catalogs <folder>/*.ts ("<name>_<locale>.ts") into <target>,
+# embedded under ":/translations/", and registers them with the catalog check
+# (tests/translations): that test runs lupdate over the target's sources (and the extra
+# SOURCES, e.g. QML files that are not target sources) into copies of the catalogs and
+# fails on any unfinished entry, on a missing language and on a catalog in the tree that
+# no call of this function registers. Adding a catalog is this one line; nothing else.
+# Refresh the catalogs after changing texts with
+#   cmake --build <build> --target update_translations
+function(sentrel_add_translations target folder)
+    cmake_parse_arguments(TR "" "" "SOURCES" ${ARGN})
+    get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(GLOB ts_files CONFIGURE_DEPENDS ${folder}/*.ts)
+    list(SORT ts_files)
+    if(NOT ts_files)
+        message(FATAL_ERROR "sentrel_add_translations(${target}): no catalogs in ${folder}")
+    endif()
+    set(extra "")
+    foreach(source IN LISTS TR_SOURCES)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        list(APPEND extra "${source}")
+    endforeach()
+    if(extra)
+        qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX "/translations"
+            SOURCES $<TARGET_PROPERTY:${target},SOURCES> ${extra})
+    else()
+        qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX "/translations")
+    endif()
+    # What the check needs to run lupdate as the update target does: the sources (relative
+    # ones are relative to the target's folder), the include folders, the catalogs.
+    set(description "${CMAKE_BINARY_DIR}/translation-catalogs/${target}.cmake")
+    file(GENERATE OUTPUT "${description}" CONTENT
+"set(catalog_target \"${target}\")
+set(catalog_source_dir \"${CMAKE_CURRENT_SOURCE_DIR}\")
+set(catalog_sources \"$<TARGET_PROPERTY:${target},SOURCES>;${extra}\")
+set(catalog_include_paths \"$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>\")
+set(catalog_translations \"${ts_files}\")
+")
+    set_property(GLOBAL APPEND PROPERTY SENTREL_TRANSLATION_CATALOGS "${description}")
+endfunction()

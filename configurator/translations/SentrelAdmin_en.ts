@@ -476,7 +476,7 @@
     <message>
         <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
-        <translation>LanguageName</translation>
+        <translation>English</translation>
     </message>
     <message>
         <location line="+169"/>

@@ -11,10 +11,11 @@ namespace Devices {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::ConfigUtilities", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::ConfigUtilities)
+};
 
 QString field(const QString &label, int value)
 {
@@ -25,11 +26,11 @@ QString field(const QString &label, int value)
 QString busAddress(const DeviceAddress &a)
 {
     if (a.isGeneral())
-        return tr("General");
+        return Texts::tr("General");
     if (a.isArea())
-        return tr("Area %1").arg(a.m_pointId);
+        return Texts::tr("Area %1").arg(a.m_pointId);
     if (a.isGroup())
-        return tr("Group %1").arg(a.m_pointId);
+        return Texts::tr("Group %1").arg(a.m_pointId);
     QString text = field(QStringLiteral("A"), a.m_areaId) % QStringLiteral(", ") %
             field(QStringLiteral("PL"), a.m_pointId);
     if (a.m_level == DeviceAddress::LEVEL_LOCAL_BUS)
@@ -43,7 +44,7 @@ QString pulAndGroups(const DeviceAddress &a)
     if (a.m_pul)
         text += QStringLiteral(" PUL");
     if (!a.m_groups.isEmpty())
-        text += QStringLiteral(" ") % tr("Groups") % QStringLiteral(" ") %
+        text += QStringLiteral(" ") % Texts::tr("Groups") % QStringLiteral(" ") %
                 ConfigUtilities::getGroupsString(a.m_groups);
     return text;
 }
@@ -54,7 +55,7 @@ QString ConfigUtilities::addressString(const DeviceAddress &address, DeviceType 
 {
     switch (deviceType) {
     case DeviceTypeScenarioPlus:
-        return field(tr("Address"), address.m_areaId);
+        return field(Texts::tr("Address"), address.m_areaId);
     case DeviceTypeScheduledScenario:
         return busAddress(address);
     case DeviceTypeExternalProbe:
@@ -66,7 +67,7 @@ QString ConfigUtilities::addressString(const DeviceAddress &address, DeviceType 
     case DeviceTypeZone99:
         return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ") %
                 field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ") %
-                field(tr("Slave"), address.m_interface);
+                field(Texts::tr("Slave"), address.m_interface);
     case DeviceTypeZone4:
         return field(QStringLiteral("ZA"), address.m_areaId) % QStringLiteral(", ") %
                 field(QStringLiteral("ZB"), address.m_pointId) % QStringLiteral(", ") %
@@ -74,12 +75,12 @@ QString ConfigUtilities::addressString(const DeviceAddress &address, DeviceType 
     case DeviceTypeSoundSourceTuner:
     case DeviceTypeSoundSourcePlayer:
     case DeviceTypeSoundSourceAuxiliary:
-        return tr("Source %1").arg(address.m_areaId);
+        return Texts::tr("Source %1").arg(address.m_areaId);
     case DeviceTypeAmplifier:
         if (address.isGeneral())
-            return tr("General");
+            return Texts::tr("General");
         if (address.isArea())
-            return tr("Area %1").arg(address.m_pointId);
+            return Texts::tr("Area %1").arg(address.m_pointId);
         return field(QStringLiteral("A"), address.m_areaId) % QStringLiteral(", ") %
                 field(QStringLiteral("PF"), address.m_pointId);
     case DeviceTypeEnergyElectricity:
@@ -107,9 +108,9 @@ QString ConfigUtilities::levelToString(int level)
 {
     switch (level) {
     case DeviceAddress::LEVEL_PRIVATE_RISER:
-        return tr("Private riser");
+        return Texts::tr("Private riser");
     case DeviceAddress::LEVEL_LOCAL_BUS:
-        return tr("Local bus");
+        return Texts::tr("Local bus");
     case DeviceAddress::EMPTY_INT_VALUE:
         return QString();
     default:
@@ -119,22 +120,22 @@ QString ConfigUtilities::levelToString(int level)
 
 QString ConfigUtilities::getTrueString()
 {
-    return tr("True");
+    return Texts::tr("True");
 }
 
 QString ConfigUtilities::getFalseString()
 {
-    return tr("False");
+    return Texts::tr("False");
 }
 
 QString ConfigUtilities::getYesNoString(bool value)
 {
-    return value ? tr("Yes") : tr("No");
+    return value ? Texts::tr("Yes") : Texts::tr("No");
 }
 
 QString ConfigUtilities::getEnabledString(bool value)
 {
-    return value ? tr("Enabled") : tr("Disabled");
+    return value ? Texts::tr("Enabled") : Texts::tr("Disabled");
 }
 
 QString ConfigUtilities::getBoolIconPath(bool value)
@@ -201,20 +202,20 @@ QString ConfigUtilities::getScenarioParamsString(const ScenarioDeviceProperties 
 {
     switch (scenario.m_deviceType) {
     case DeviceTypeScenario:
-        return tr("Scenario %1").arg(scenario.scenarioNumber());
+        return Texts::tr("Scenario %1").arg(scenario.scenarioNumber());
     case DeviceTypeScenarioPlus:
-        return tr("Level %1").arg(scenario.level());
+        return Texts::tr("Level %1").arg(scenario.level());
     case DeviceTypeScheduledScenario: {
         QStringList parts;
         if (scenario.enableItem().presence())
-            parts.append(tr("Enable"));
+            parts.append(Texts::tr("Enable"));
         if (scenario.disableItem().presence())
-            parts.append(tr("Disable"));
+            parts.append(Texts::tr("Disable"));
         if (scenario.startItem().presence())
-            parts.append(tr("Start"));
+            parts.append(Texts::tr("Start"));
         if (scenario.stopItem().presence())
-            parts.append(tr("Stop"));
-        return parts.isEmpty() ? tr("No commands") : parts.join(QStringLiteral(", "));
+            parts.append(Texts::tr("Stop"));
+        return parts.isEmpty() ? Texts::tr("No commands") : parts.join(QStringLiteral(", "));
     }
     default:
         return QString();
@@ -228,7 +229,7 @@ QString ConfigUtilities::getScenarioParamsString(const ScenarioDeviceProperties 
 
 QString ConfigUtilities::getSoundSystemTypeString(int soundSystemType)
 {
-    return soundSystemType == SoundSystemTypeMultichannel ? tr("Multichannel") : tr("Basic");
+    return soundSystemType == SoundSystemTypeMultichannel ? Texts::tr("Multichannel") : Texts::tr("Basic");
 }
 
 QString ConfigUtilities::getSoundSystemIconPath(int soundSystemType)
@@ -240,12 +241,12 @@ QString ConfigUtilities::getSoundSystemIconPath(int soundSystemType)
 
 QString ConfigUtilities::getIpTypeString(int ipAddressType)
 {
-    return ipAddressType == 1 ? tr("Dynamic (UPnP)") : tr("Static");
+    return ipAddressType == 1 ? Texts::tr("Dynamic (UPnP)") : Texts::tr("Static");
 }
 
 QString ConfigUtilities::getTemperatureString(int temperatureUnit)
 {
-    return temperatureUnit == 1 ? tr("Fahrenheit") : tr("Celsius");
+    return temperatureUnit == 1 ? Texts::tr("Fahrenheit") : Texts::tr("Celsius");
 }
 
 } // namespace Devices

@@ -18,10 +18,11 @@ QHash<int, QList<int>> Configuration::s_deviceErrors;
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::Configuration", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Configuration)
+};
 
 } // namespace
 
@@ -312,13 +313,13 @@ bool Configuration::insertDevice(int serverId, BaseDeviceProperties *record, QSt
     const bool isServer = record->deviceFamily() == DeviceFamilyWebServers;
     QString fault;
     if (record->m_id <= 0)
-        fault = tr("the id %1 is not a positive number").arg(record->m_id);
+        fault = Texts::tr("the id %1 is not a positive number").arg(record->m_id);
     else if (isIdUsed(record->m_id))
-        fault = tr("the id %1 is used twice").arg(record->m_id);
+        fault = Texts::tr("the id %1 is used twice").arg(record->m_id);
     else if (!isServer) {
         const BaseDeviceProperties *server = getDeviceById(serverId);
         if (!server || server->deviceFamily() != DeviceFamilyWebServers)
-            fault = tr("the gateway %1 does not exist").arg(serverId);
+            fault = Texts::tr("the gateway %1 does not exist").arg(serverId);
     }
     if (!fault.isEmpty()) {
         if (error)

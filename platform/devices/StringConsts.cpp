@@ -9,10 +9,11 @@ using Enums = Kelvora::Utilities::Devices::DeviceEnums;
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::StringConsts", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::StringConsts)
+};
 
 } // namespace
 
@@ -20,67 +21,67 @@ QString StringConsts::getDeviceTypeString(DeviceType deviceType)
 {
     switch (deviceType) {
     case DeviceTypeScenario:
-        return tr("Scenario module");
+        return Texts::tr("Scenario module");
     case DeviceTypeScenarioPlus:
-        return tr("Scenario PLUS");
+        return Texts::tr("Scenario PLUS");
     case DeviceTypeDimmer100:
-        return tr("Dimmer 100 steps");
+        return Texts::tr("Dimmer 100 steps");
     case DeviceTypeDimmer10:
-        return tr("Dimmer 10 steps");
+        return Texts::tr("Dimmer 10 steps");
     case DeviceTypeActuator:
-        return tr("On/off actuator");
+        return Texts::tr("On/off actuator");
     case DeviceTypeDimmer:
-        return tr("Dimmer");
+        return Texts::tr("Dimmer");
     case DeviceTypeShutter:
-        return tr("Shutter");
+        return Texts::tr("Shutter");
     case DeviceTypeShutterAdvanced:
-        return tr("Motor");
+        return Texts::tr("Motor");
     case DeviceTypeAirConditionerBasic:
-        return tr("Air conditioner (basic)");
+        return Texts::tr("Air conditioner (basic)");
     case DeviceTypeAirConditionerAdvanced:
-        return tr("Air conditioner (advanced)");
+        return Texts::tr("Air conditioner (advanced)");
     case DeviceTypeEnergyElectricity:
-        return tr("Electricity meter");
+        return Texts::tr("Electricity meter");
     case DeviceTypeEnergyWater:
-        return tr("Water meter");
+        return Texts::tr("Water meter");
     case DeviceTypeEnergyGas:
-        return tr("Gas meter");
+        return Texts::tr("Gas meter");
     case DeviceTypeEnergyHotWater:
-        return tr("Domestic hot water meter");
+        return Texts::tr("Domestic hot water meter");
     case DeviceTypeEnergyHeatingCooling:
-        return tr("Heating/cooling meter");
+        return Texts::tr("Heating/cooling meter");
     case DeviceTypeExternalProbe:
-        return tr("External probe");
+        return Texts::tr("External probe");
     case DeviceTypeProbe:
-        return tr("Probe");
+        return Texts::tr("Probe");
     case DeviceTypeZone99:
-        return tr("Zone (99 zones unit)");
+        return Texts::tr("Zone (99 zones unit)");
     case DeviceTypeZone4:
-        return tr("Zone (4 zones unit)");
+        return Texts::tr("Zone (4 zones unit)");
     case DeviceTypeScheduledScenario:
-        return tr("Scheduled scenario");
+        return Texts::tr("Scheduled scenario");
     case DeviceTypeLoad:
-        return tr("Load");
+        return Texts::tr("Load");
     case DeviceTypeLoadEvaluated:
-        return tr("Load with economic evaluation");
+        return Texts::tr("Load with economic evaluation");
     case DeviceTypeLightSensor:
-        return tr("Light sensor");
+        return Texts::tr("Light sensor");
     case DeviceTypePresenceSensor:
-        return tr("Presence sensor");
+        return Texts::tr("Presence sensor");
     case DeviceTypePresenceLightSensor:
-        return tr("Presence and light sensor");
+        return Texts::tr("Presence and light sensor");
     case DeviceTypeWebServer:
-        return tr("Gateway");
+        return Texts::tr("Gateway");
     case DeviceTypeSoundSourceTuner:
-        return tr("Radio tuner");
+        return Texts::tr("Radio tuner");
     case DeviceTypeSoundSourcePlayer:
-        return tr("Player");
+        return Texts::tr("Player");
     case DeviceTypeAmplifier:
-        return tr("Amplifier");
+        return Texts::tr("Amplifier");
     case DeviceTypeSoundSourceAuxiliary:
-        return tr("Auxiliary source");
+        return Texts::tr("Auxiliary source");
     default:
-        return tr("Unknown");
+        return Texts::tr("Unknown");
     }
 }
 
@@ -88,23 +89,23 @@ QString StringConsts::getMeasurementUnitString(int unit)
 {
     switch (unit) {
     case Enums::MeasurementUnitKiloWattHour:
-        return tr("kWh");
+        return Texts::tr("kWh");
     case Enums::MeasurementUnitCubicMetre:
-        return tr("m³");
+        return Texts::tr("m³");
     case Enums::MeasurementUnitLitre:
-        return tr("l");
+        return Texts::tr("l");
     case Enums::MeasurementUnitDecalitre:
-        return tr("dal");
+        return Texts::tr("dal");
     case Enums::MeasurementUnitHectolitre:
-        return tr("hl");
+        return Texts::tr("hl");
     case Enums::MeasurementUnitCubicFoot:
-        return tr("ft³");
+        return Texts::tr("ft³");
     case Enums::MeasurementUnitCubicYard:
-        return tr("yd³");
+        return Texts::tr("yd³");
     case Enums::MeasurementUnitUSGallon:
-        return tr("gal (US)");
+        return Texts::tr("gal (US)");
     case Enums::MeasurementUnitUKGallon:
-        return tr("gal (UK)");
+        return Texts::tr("gal (UK)");
     default:
         return QString();
     }
@@ -112,7 +113,7 @@ QString StringConsts::getMeasurementUnitString(int unit)
 
 QString StringConsts::getEnergyTypeString(int energyDeviceType)
 {
-    return energyDeviceType == 1 ? tr("Production") : tr("Consumption");
+    return energyDeviceType == 1 ? Texts::tr("Production") : Texts::tr("Consumption");
 }
 
 QString StringConsts::getCurrencyString(Enums::Currency currency)
@@ -124,39 +125,39 @@ QString StringConsts::getCurrencyString(int currency)
 {
     switch (currency) {
     case Enums::CurrencyEuro:
-        return tr("EUR");
+        return Texts::tr("EUR");
     case Enums::CurrencyDollar:
-        return tr("USD");
+        return Texts::tr("USD");
     case Enums::CurrencyPound:
-        return tr("GBP");
+        return Texts::tr("GBP");
     case Enums::CurrencySwissFranc:
-        return tr("CHF");
+        return Texts::tr("CHF");
     case Enums::CurrencyYen:
-        return tr("JPY");
+        return Texts::tr("JPY");
     case Enums::CurrencyYuan:
-        return tr("CNY");
+        return Texts::tr("CNY");
     case Enums::CurrencyRuble:
-        return tr("RUB");
+        return Texts::tr("RUB");
     case Enums::CurrencyZloty:
-        return tr("PLN");
+        return Texts::tr("PLN");
     case Enums::CurrencyKoruna:
-        return tr("CZK");
+        return Texts::tr("CZK");
     case Enums::CurrencyForint:
-        return tr("HUF");
+        return Texts::tr("HUF");
     case Enums::CurrencyKrona:
-        return tr("SEK");
+        return Texts::tr("SEK");
     case Enums::CurrencyKrone:
-        return tr("NOK");
+        return Texts::tr("NOK");
     case Enums::CurrencyLira:
-        return tr("TRY");
+        return Texts::tr("TRY");
     case Enums::CurrencyRupee:
-        return tr("INR");
+        return Texts::tr("INR");
     case Enums::CurrencyReal:
-        return tr("BRL");
+        return Texts::tr("BRL");
     case Enums::CurrencyDirham:
-        return tr("AED");
+        return Texts::tr("AED");
     case Enums::CurrencyRand:
-        return tr("ZAR");
+        return Texts::tr("ZAR");
     default:
         return QString();
     }
@@ -166,15 +167,15 @@ QString StringConsts::getEnergyFamilyString(DeviceType deviceType)
 {
     switch (deviceType) {
     case DeviceTypeEnergyElectricity:
-        return tr("Electricity");
+        return Texts::tr("Electricity");
     case DeviceTypeEnergyWater:
-        return tr("Water");
+        return Texts::tr("Water");
     case DeviceTypeEnergyGas:
-        return tr("Gas");
+        return Texts::tr("Gas");
     case DeviceTypeEnergyHotWater:
-        return tr("Domestic hot water");
+        return Texts::tr("Domestic hot water");
     case DeviceTypeEnergyHeatingCooling:
-        return tr("Heating/cooling");
+        return Texts::tr("Heating/cooling");
     default:
         return QString();
     }

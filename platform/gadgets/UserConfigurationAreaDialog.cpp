@@ -153,8 +153,8 @@ void UserConfigurationAreaDialog::retranslateUi()
     m_goHomeBox->setSuffix(tr(" s"));
     m_hideLabelsBox->setSpecialValueText(tr("Never"));
     m_goHomeBox->setSpecialValueText(tr("Never"));
-    m_temperatureBox->setItemText(0, tr("Celsius (\u00b0C)"));
-    m_temperatureBox->setItemText(1, tr("Fahrenheit (\u00b0F)"));
+    m_temperatureBox->setItemText(0, tr("Celsius (°C)"));
+    m_temperatureBox->setItemText(1, tr("Fahrenheit (°F)"));
     m_launchBox->setText(tr("Start the gadget when I log in"));
     m_chooseButton->setText(tr("&Choose..."));
     m_defaultButton->setText(tr("&Default"));

@@ -11,10 +11,11 @@ namespace Serialization {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::Serialization::SafeFileWriter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Serialization::SafeFileWriter)
+};
 
 } // namespace
 
@@ -23,18 +24,18 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &data, Permissi
 {
     if (path.isEmpty()) {
         if (error)
-            *error = tr("No file name was given.");
+            *error = Texts::tr("No file name was given.");
         return false;
     }
     const QFileInfo info(path);
     if (info.exists() && info.isDir()) {
         if (error)
-            *error = tr("\"%1\" is a folder.").arg(path);
+            *error = Texts::tr("\"%1\" is a folder.").arg(path);
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = tr("Could not create the folder \"%1\".").arg(info.absolutePath());
+            *error = Texts::tr("Could not create the folder \"%1\".").arg(info.absolutePath());
         return false;
     }
 
@@ -42,7 +43,7 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &data, Permissi
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("Could not open \"%1\" for writing: %2").arg(path, file.errorString());
+            *error = Texts::tr("Could not open \"%1\" for writing: %2").arg(path, file.errorString());
         return false;
     }
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -55,7 +56,7 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &data, Permissi
     const bool flushed = written == data.size() && file.flush();
     if (!flushed || file.size() != data.size()) {
         if (error)
-            *error = tr("Could not write \"%1\": only %2 of %3 bytes were written (%4).")
+            *error = Texts::tr("Could not write \"%1\": only %2 of %3 bytes were written (%4).")
                              .arg(path)
                              .arg(file.size())
                              .arg(data.size())
@@ -65,7 +66,7 @@ bool SafeFileWriter::write(const QString &path, const QByteArray &data, Permissi
     }
     if (!file.commit()) {
         if (error)
-            *error = tr("Could not write \"%1\": %2").arg(path, file.errorString());
+            *error = Texts::tr("Could not write \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     return true;

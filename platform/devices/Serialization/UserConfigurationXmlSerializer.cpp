@@ -27,11 +27,11 @@ const QString ORDER_ELEMENT = QStringLiteral("order");
 const QString TARIFF_ELEMENT = QStringLiteral("tariff");
 const QString FAVORITE_ELEMENT = QStringLiteral("favorite");
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate(
-            "Kelvora::Devices::Serialization::UserConfigurationXmlSerializer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Serialization::UserConfigurationXmlSerializer)
+};
 
 // Reads attributes of one element, remembering the first fault.
 class AttributeReader
@@ -62,7 +62,7 @@ public:
             return true;
         if (text == QLatin1String("false") || text == QLatin1String("0"))
             return false;
-        fail(name, tr("is neither true nor false"));
+        fail(name, Texts::tr("is neither true nor false"));
         return fallback;
     }
 
@@ -79,13 +79,13 @@ private:
     {
         if (!m_element.hasAttribute(name)) {
             if (required)
-                fail(name, tr("is missing"));
+                fail(name, Texts::tr("is missing"));
             return fallback;
         }
         bool ok = false;
         const T value = parse(m_element.attribute(name), &ok);
         if (!ok || !(value >= min && value <= max)) {
-            fail(name, tr("is not a number from %1 to %2").arg(min).arg(max));
+            fail(name, Texts::tr("is not a number from %1 to %2").arg(min).arg(max));
             return fallback;
         }
         return value;
@@ -94,7 +94,7 @@ private:
     void fail(const QString &name, const QString &reason)
     {
         if (m_fault && m_fault->isEmpty())
-            *m_fault = tr("Element <%1>, line %2: attribute \"%3\" %4.")
+            *m_fault = Texts::tr("Element <%1>, line %2: attribute \"%3\" %4.")
                                .arg(m_element.tagName())
                                .arg(m_element.lineNumber())
                                .arg(name, reason);
@@ -131,7 +131,7 @@ bool readGui(const QDomElement &element, GuiProperties &gui, QString *fault)
     const QString idText = a.toText(QStringLiteral("lastDefConfigId"), QString());
     const QUuid id(idText);
     if (!idText.isEmpty() && id.isNull() && fault && fault->isEmpty())
-        *fault = tr("Element <%1>, line %2: attribute \"%3\" is not an id.")
+        *fault = Texts::tr("Element <%1>, line %2: attribute \"%3\" is not an id.")
                          .arg(element.tagName())
                          .arg(element.lineNumber())
                          .arg(QStringLiteral("lastDefConfigId"));
@@ -161,7 +161,7 @@ bool readOrder(const QDomElement &element, QList<int> &order, QString *fault)
         const int value = part.toInt(&ok);
         if (!ok) {
             if (fault && fault->isEmpty())
-                *fault = tr("Element <%1>, line %2: \"%3\" is not a number.")
+                *fault = Texts::tr("Element <%1>, line %2: \"%3\" is not a number.")
                                  .arg(element.tagName())
                                  .arg(element.lineNumber())
                                  .arg(part);
@@ -221,18 +221,18 @@ bool loadDocument(const QString &path, QDomDocument &document, QString *fault)
 {
     QFile file(path);
     if (!file.exists()) {
-        *fault = tr("The file \"%1\" does not exist.").arg(path);
+        *fault = Texts::tr("The file \"%1\" does not exist.").arg(path);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *fault = tr("Could not open \"%1\": %2").arg(path, file.errorString());
+        *fault = Texts::tr("Could not open \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     QString message;
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &message, &line, &column)) {
-        *fault = tr("\"%1\" is not a valid XML file (line %2, column %3: %4).")
+        *fault = Texts::tr("\"%1\" is not a valid XML file (line %2, column %3: %4).")
                          .arg(path)
                          .arg(line)
                          .arg(column)
@@ -241,7 +241,7 @@ bool loadDocument(const QString &path, QDomDocument &document, QString *fault)
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() != UserConfigurationXmlSerializer::ROOT_ELEMENT) {
-        *fault = tr("Element <%1>, line %2: not a user settings file.")
+        *fault = Texts::tr("Element <%1>, line %2: not a user settings file.")
                          .arg(root.tagName())
                          .arg(root.lineNumber());
         return false;
@@ -249,7 +249,7 @@ bool loadDocument(const QString &path, QDomDocument &document, QString *fault)
     bool ok = false;
     const int version = root.attribute(QStringLiteral("formatVersion")).toInt(&ok);
     if (!ok || version < 1 || version > UserConfigurationXmlSerializer::FORMAT_VERSION) {
-        *fault = tr("Element <%1>, line %2: unknown format version \"%3\".")
+        *fault = Texts::tr("Element <%1>, line %2: unknown format version \"%3\".")
                          .arg(root.tagName())
                          .arg(root.lineNumber())
                          .arg(root.attribute(QStringLiteral("formatVersion")));

@@ -14,6 +14,7 @@
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "log/Logger.h"
+#include "utilities/Localization/LanguageSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,10 +34,11 @@ namespace {
 
 using Enums = Kelvora::Utilities::Devices::DeviceEnums;
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::Serialization::XmlSerializer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Serialization::XmlSerializer)
+};
 
 // Element names.
 const QLatin1String E_GENERAL("general");
@@ -92,7 +94,7 @@ private:
     bool fail(const QString &reason)
     {
         if (m_fault.isEmpty())
-            m_fault = tr("%1: element <%2>, line %3: %4")
+            m_fault = Texts::tr("%1: element <%2>, line %3: %4")
                               .arg(m_sourceName, m_xml.name().toString())
                               .arg(m_xml.lineNumber())
                               .arg(reason);
@@ -100,7 +102,7 @@ private:
     }
     bool failAttribute(QLatin1String name, const QString &reason)
     {
-        return fail(tr("attribute \"%1\" %2").arg(name, reason));
+        return fail(Texts::tr("attribute \"%1\" %2").arg(name, reason));
     }
 
     // A missing attribute leaves the value as it is (a fault when it is required).
@@ -111,16 +113,16 @@ private:
         const QStringView text = m_xml.attributes().value(name);
         if (text.isNull()) {
             if (required)
-                return failAttribute(name, tr("is missing"));
+                return failAttribute(name, Texts::tr("is missing"));
             return true;
         }
         bool ok = false;
         const T parsed = parse(text, &ok);
         if (!ok)
-            return failAttribute(name, tr(notANumber));
+            return failAttribute(name, Texts::tr(notANumber));
         if (!(parsed >= min && parsed <= max))
             return failAttribute(
-                    name, tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
+                    name, Texts::tr("is %1, out of the range %2 to %3").arg(parsed).arg(min).arg(max));
         value = parsed;
         return true;
     }
@@ -145,7 +147,7 @@ private:
         const QStringView text = m_xml.attributes().value(name);
         if (text.isNull()) {
             if (required)
-                return failAttribute(name, tr("is missing"));
+                return failAttribute(name, Texts::tr("is missing"));
             return true;
         }
         if (text == QLatin1String("true")) {
@@ -156,7 +158,7 @@ private:
             value = false;
             return true;
         }
-        return failAttribute(name, tr("is neither true nor false"));
+        return failAttribute(name, Texts::tr("is neither true nor false"));
     }
 
     bool textAttribute(QLatin1String name, QString &value, bool required = true)
@@ -164,7 +166,7 @@ private:
         const QStringView text = m_xml.attributes().value(name);
         if (text.isNull()) {
             if (required)
-                return failAttribute(name, tr("is missing"));
+                return failAttribute(name, Texts::tr("is missing"));
             return true;
         }
         value = text.toString();
@@ -182,7 +184,7 @@ private:
             const int value = part.toInt(&ok);
             if (!ok || value < min || value > max)
                 return failAttribute(name,
-                                     tr("holds \"%1\", not a number from %2 to %3")
+                                     Texts::tr("holds \"%1\", not a number from %2 to %3")
                                              .arg(part.toString())
                                              .arg(min)
                                              .arg(max));
@@ -225,7 +227,7 @@ private:
             return false;
         if (!allowedTypes.isEmpty() && !allowedTypes.contains(c.type))
             return failAttribute(QLatin1String("type"),
-                                 tr("is %1, not a type of this family").arg(c.type));
+                                 Texts::tr("is %1, not a type of this family").arg(c.type));
         return true;
     }
 
@@ -247,7 +249,7 @@ private:
             if (m_xml.isEndElement())
                 return true;
             if (m_xml.isStartElement())
-                return fail(tr("unexpected element"));
+                return fail(Texts::tr("unexpected element"));
         }
         return false;
     }
@@ -278,7 +280,7 @@ bool ProjectReader::insert(Configuration &configuration, int serverId, BaseDevic
         for (int id : ids) {
             if (configuration.isIdUsed(id) || m_commandIds.contains(id) || id == record->m_id) {
                 delete record;
-                return fail(tr("the command id %1 is used twice").arg(id));
+                return fail(Texts::tr("the command id %1 is used twice").arg(id));
             }
             m_commandIds.insert(id);
         }
@@ -286,7 +288,7 @@ bool ProjectReader::insert(Configuration &configuration, int serverId, BaseDevic
     if (m_commandIds.contains(record->m_id)) {
         const int id = record->m_id;
         delete record;
-        return fail(tr("the id %1 is used twice").arg(id));
+        return fail(Texts::tr("the id %1 is used twice").arg(id));
     }
     QString error;
     if (!configuration.insertDevice(serverId, record, &error))
@@ -301,7 +303,9 @@ bool ProjectReader::readGeneral(Configuration &configuration)
     if (!textAttribute(QLatin1String("language"), language, false) ||
         !intAttribute(QLatin1String("temperatureUnit"), unit, 0, 1, false))
         return false;
-    configuration.guiProperties().setLanguage(language);
+    // A regional code that is not offered ("en_GB") reads as its offered base language.
+    configuration.guiProperties().setLanguage(
+            Utilities::Localization::LanguageSettings::offeredLocaleCode(language));
     configuration.guiProperties().setTemperatureUnit(static_cast<TemperatureUnit>(unit));
     return expectNoChildren();
 }
@@ -316,12 +320,12 @@ bool ProjectReader::readPage(QList<ConfigPage> &pages)
         !textAttribute(QLatin1String("description"), description, false))
         return false;
     if (!ConfigPage::isValidPageType(type))
-        return failAttribute(QLatin1String("type"), tr("is %1, not a page type").arg(type));
+        return failAttribute(QLatin1String("type"), Texts::tr("is %1, not a page type").arg(type));
     for (const ConfigPage &page : qAsConst(pages)) {
         if (page.id() == id)
-            return failAttribute(QLatin1String("id"), tr("%1 is used twice").arg(id));
+            return failAttribute(QLatin1String("id"), Texts::tr("%1 is used twice").arg(id));
         if (page.pageType() == type)
-            return failAttribute(QLatin1String("type"), tr("%1 is used twice").arg(type));
+            return failAttribute(QLatin1String("type"), Texts::tr("%1 is used twice").arg(type));
     }
     pages.append(ConfigPage(id, static_cast<ConfigPage::PageType>(type), description));
     return expectNoChildren();
@@ -400,9 +404,9 @@ bool ProjectReader::readItem(ScheduledScenarioItem items[4], bool seen[4])
             index = i;
     }
     if (index < 0)
-        return failAttribute(QLatin1String("role"), tr("is \"%1\", not a known role").arg(role));
+        return failAttribute(QLatin1String("role"), Texts::tr("is \"%1\", not a known role").arg(role));
     if (seen[index])
-        return failAttribute(QLatin1String("role"), tr("\"%1\" is given twice").arg(role));
+        return failAttribute(QLatin1String("role"), Texts::tr("\"%1\" is given twice").arg(role));
     seen[index] = true;
     bool presence = false;
     int cenType = 0;
@@ -432,7 +436,7 @@ bool ProjectReader::readScenario(Configuration &configuration)
     bool seen[4] = {false, false, false, false};
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() != E_ITEM)
-            return fail(tr("unexpected element"));
+            return fail(Texts::tr("unexpected element"));
         if (!readItem(items, seen))
             return false;
     }
@@ -498,7 +502,7 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == E_OFF_COMMAND) {
             if (offSeen)
-                return fail(tr("the OFF command is given twice"));
+                return fail(Texts::tr("the OFF command is given twice"));
             offSeen = true;
             ThermoregulationCommandProperties command;
             if (!readCommand(command))
@@ -506,14 +510,14 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
             record->m_offCommand = command;
         } else if (m_xml.name() == E_COMMAND) {
             if (commands.size() >= ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT)
-                return fail(tr("more than %1 commands")
+                return fail(Texts::tr("more than %1 commands")
                                     .arg(ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT));
             ThermoregulationCommandProperties command;
             if (!readCommand(command))
                 return false;
             commands.append(command);
         } else {
-            return fail(tr("unexpected element"));
+            return fail(Texts::tr("unexpected element"));
         }
     }
     if (m_xml.hasError())
@@ -524,7 +528,7 @@ bool ProjectReader::readThermoregulation(Configuration &configuration)
         ids.insert(record->m_offCommand.id());
     for (const ThermoregulationCommandProperties &command : qAsConst(commands)) {
         if (ids.contains(command.id()))
-            return fail(tr("the command id %1 is used twice").arg(command.id()));
+            return fail(Texts::tr("the command id %1 is used twice").arg(command.id()));
         ids.insert(command.id());
         const int wanted = command.id();
         auto *copy = new ThermoregulationCommandProperties(command);
@@ -582,12 +586,12 @@ Configuration *ProjectReader::read(QString *error)
     bool ok = false;
     if (!m_xml.readNextStartElement()) {
         if (m_fault.isEmpty())
-            m_fault = tr("%1: line %2: not a project file (%3)")
+            m_fault = Texts::tr("%1: line %2: not a project file (%3)")
                               .arg(m_sourceName)
                               .arg(m_xml.lineNumber())
-                              .arg(m_xml.hasError() ? m_xml.errorString() : tr("no element"));
+                              .arg(m_xml.hasError() ? m_xml.errorString() : Texts::tr("no element"));
     } else if (m_xml.name() != XmlSerializer::ROOT_ELEMENT) {
-        fail(tr("not a project file"));
+        fail(Texts::tr("not a project file"));
     } else {
         int formatVersion = 0;
         int version = 0;
@@ -596,15 +600,15 @@ Configuration *ProjectReader::read(QString *error)
             (formatVersion == XmlSerializer::FORMAT_VERSION ||
              failAttribute(QLatin1String("formatVersion"),
                            formatVersion > XmlSerializer::FORMAT_VERSION
-                                   ? tr("is %1: the file was written by a newer version "
+                                   ? Texts::tr("is %1: the file was written by a newer version "
                                         "of the program")
                                              .arg(formatVersion)
-                                   : tr("is %1, an unknown format").arg(formatVersion))) &&
+                                   : Texts::tr("is %1, an unknown format").arg(formatVersion))) &&
             textAttribute(QLatin1String("id"), idText) &&
             intAttribute(QLatin1String("version"), version, 0, MAX_VERSION)) {
             const QUuid id(idText);
             if (id.isNull())
-                failAttribute(QLatin1String("id"), tr("is not a project id"));
+                failAttribute(QLatin1String("id"), Texts::tr("is not a project id"));
             configuration->setId(id);
             configuration->setVersion(version);
             ok = m_fault.isEmpty();
@@ -615,7 +619,7 @@ Configuration *ProjectReader::read(QString *error)
             const QStringView name = m_xml.name();
             if (name == E_GENERAL) {
                 if (generalSeen)
-                    ok = fail(tr("given twice"));
+                    ok = fail(Texts::tr("given twice"));
                 else
                     ok = readGeneral(*configuration);
                 generalSeen = true;
@@ -635,7 +639,7 @@ Configuration *ProjectReader::read(QString *error)
             } else if (name == E_LOAD) {
                 ok = readLoad(*configuration);
             } else {
-                ok = fail(tr("unknown element"));
+                ok = fail(Texts::tr("unknown element"));
             }
         }
         if (ok && !pages.isEmpty())
@@ -646,20 +650,20 @@ Configuration *ProjectReader::read(QString *error)
         while (!m_xml.atEnd() && !m_xml.hasError()) {
             m_xml.readNext();
             if (m_xml.isStartElement()) {
-                fail(tr("unexpected element after the project"));
+                fail(Texts::tr("unexpected element after the project"));
                 break;
             }
         }
     }
     if (m_fault.isEmpty() && m_xml.hasError())
-        m_fault = tr("%1: line %2, column %3: the file is not well-formed XML (%4)")
+        m_fault = Texts::tr("%1: line %2, column %3: the file is not well-formed XML (%4)")
                           .arg(m_sourceName)
                           .arg(m_xml.lineNumber())
                           .arg(m_xml.columnNumber())
                           .arg(m_xml.errorString());
     if (!m_fault.isEmpty() || !ok) {
         if (m_fault.isEmpty())
-            m_fault = tr("%1: line %2: the file could not be read")
+            m_fault = Texts::tr("%1: line %2: the file could not be read")
                               .arg(m_sourceName)
                               .arg(m_xml.lineNumber());
         if (error)
@@ -822,8 +826,8 @@ Configuration *XmlSerializer::read(const QString &path, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.exists() ? tr("Could not open \"%1\": %2").arg(path, file.errorString())
-                                   : tr("The file \"%1\" does not exist.").arg(path);
+            *error = file.exists() ? Texts::tr("Could not open \"%1\": %2").arg(path, file.errorString())
+                                   : Texts::tr("The file \"%1\" does not exist.").arg(path);
         return nullptr;
     }
     const QByteArray data = file.readAll();
@@ -833,7 +837,7 @@ Configuration *XmlSerializer::read(const QString &path, QString *error)
 Configuration *XmlSerializer::readFromData(const QByteArray &data, QString *error,
                                            const QString &sourceName)
 {
-    ProjectReader reader(data, sourceName.isEmpty() ? tr("project") : sourceName);
+    ProjectReader reader(data, sourceName.isEmpty() ? Texts::tr("project") : sourceName);
     QString fault;
     Configuration *configuration = reader.read(&fault);
     if (!configuration) {
@@ -912,7 +916,7 @@ bool XmlSerializer::write(const Configuration *configuration, const QString &pat
 {
     if (!configuration) {
         if (error)
-            *error = tr("No project to write.");
+            *error = Texts::tr("No project to write.");
         return false;
     }
     return XmlFormat::saveFile(

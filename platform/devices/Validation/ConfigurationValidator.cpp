@@ -25,11 +25,11 @@ namespace {
 
 int s_maxDevicesPerType = 0;
 
-QString tr(const char *text)
+// The texts of this file, translated in one context (lupdate reads it from the macro).
+struct Texts
 {
-    return QCoreApplication::translate("Kelvora::Devices::Validation::ConfigurationValidator",
-                                       text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Validation::ConfigurationValidator)
+};
 
 QString nameOf(const BaseDeviceProperties *record)
 {
@@ -40,27 +40,27 @@ QString familyName(DeviceGroup group)
 {
     switch (group) {
     case DeviceGroupActuators:
-        return tr("lights");
+        return Texts::tr("lights");
     case DeviceGroupShutters:
-        return tr("shutters");
+        return Texts::tr("shutters");
     case DeviceGroupScenarios:
-        return tr("scenarios");
+        return Texts::tr("scenarios");
     case DeviceGroupThermoregulation:
-        return tr("thermoregulation devices");
+        return Texts::tr("thermoregulation devices");
     case DeviceGroupSensors:
-        return tr("sensors");
+        return Texts::tr("sensors");
     case DeviceGroupWebServers:
-        return tr("gateways");
+        return Texts::tr("gateways");
     case DeviceGroupSoundSources:
-        return tr("sound sources");
+        return Texts::tr("sound sources");
     case DeviceGroupAmplifiers:
-        return tr("amplifiers");
+        return Texts::tr("amplifiers");
     case DeviceGroupEnergy:
-        return tr("energy meters");
+        return Texts::tr("energy meters");
     case DeviceGroupLoads:
-        return tr("loads");
+        return Texts::tr("loads");
     default:
-        return tr("devices");
+        return Texts::tr("devices");
     }
 }
 
@@ -133,7 +133,7 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
     const QList<WebServerDeviceProperties *> gateways = configuration->webServerRecords();
     if (gateways.isEmpty()) {
         items.append(ValidationItem(ValidationItem::ItemWarning, ValidationItem::ErrorNoGateway,
-                                    tr("The project has no gateway.")));
+                                    Texts::tr("The project has no gateway.")));
         return;
     }
     QMap<QPair<QString, int>, QList<int>> byIp;
@@ -144,7 +144,7 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
             if (net.uc() == DeviceNetworkAddress::UC_DEFAULT_VALUE)
                 items.append(ValidationItem(
                         ValidationItem::ItemError, ValidationItem::ErrorUnivocalCode,
-                        tr("Gateway %1 is found by discovery but has no univocal code.")
+                        Texts::tr("Gateway %1 is found by discovery but has no univocal code.")
                                 .arg(nameOf(gateway)),
                         {gateway->m_id}));
             else
@@ -152,7 +152,7 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
         } else if (!DeviceNetworkAddress::isIpValid(net.ip())) {
             items.append(
                     ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorIpAddressInvalid,
-                                   tr("Gateway %1 has no valid IP address.").arg(nameOf(gateway)),
+                                   Texts::tr("Gateway %1 has no valid IP address.").arg(nameOf(gateway)),
                                    {gateway->m_id}));
         } else {
             byIp[qMakePair(net.ip().trimmed(), int(net.port()))].append(gateway->m_id);
@@ -160,14 +160,14 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
         if (!DeviceNetworkAddress::isPasswordValid(net.password()))
             items.append(ValidationItem(
                     ValidationItem::ItemError, ValidationItem::ErrorPassword,
-                    tr("The password of gateway %1 must be 5 to 9 digits.").arg(nameOf(gateway)),
+                    Texts::tr("The password of gateway %1 must be 5 to 9 digits.").arg(nameOf(gateway)),
                     {gateway->m_id}));
     }
     for (auto it = byIp.cbegin(); it != byIp.cend(); ++it) {
         if (it.value().size() > 1)
             items.append(ValidationItem(ValidationItem::ItemError,
                                         ValidationItem::ErrorIpAddressDuplicate,
-                                        tr("%1 gateways use the IP address %2.")
+                                        Texts::tr("%1 gateways use the IP address %2.")
                                                 .arg(it.value().size())
                                                 .arg(it.key().first),
                                         it.value()));
@@ -176,7 +176,7 @@ void validateGateways(const Configuration *configuration, QList<ValidationItem> 
         if (it.value().size() > 1)
             items.append(ValidationItem(ValidationItem::ItemError,
                                         ValidationItem::ErrorUnivocalCode,
-                                        tr("%1 gateways use the univocal code %2.")
+                                        Texts::tr("%1 gateways use the univocal code %2.")
                                                 .arg(it.value().size())
                                                 .arg(it.key().second),
                                         it.value()));
@@ -214,13 +214,13 @@ void ConfigurationValidator::validate(const Configuration *configuration,
         if (!recordIsValid(configuration, record, serverId))
             items.append(ValidationItem(
                     ValidationItem::ItemError, ValidationItem::ErrorInvalidDevice,
-                    tr("Device %1 has an address or settings that its type does not allow.")
+                    Texts::tr("Device %1 has an address or settings that its type does not allow.")
                             .arg(nameOf(record)),
                     {record->m_id}));
         if (record->m_description.trimmed().isEmpty())
             items.append(ValidationItem(
                     ValidationItem::ItemWarning, ValidationItem::ErrorEmptyDescription,
-                    tr("Device %1 has no description.").arg(record->m_id), {record->m_id}));
+                    Texts::tr("Device %1 has no description.").arg(record->m_id), {record->m_id}));
 
         if (record->deviceGroup() == DeviceGroupThermoregulation) {
             const auto *thermo = static_cast<const ThermoregulationDeviceProperties *>(record);
@@ -232,7 +232,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                         ids.append(owner.value());
                     items.append(ValidationItem(
                             ValidationItem::ItemError, ValidationItem::ErrorDuplicateCommandId,
-                            tr("A command of %1 has the id %2, which is already used.")
+                            Texts::tr("A command of %1 has the id %2, which is already used.")
                                     .arg(nameOf(record))
                                     .arg(commandId),
                             ids));
@@ -244,7 +244,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                 thermo->commandsCount() == 0)
                 items.append(
                         ValidationItem(ValidationItem::ItemWarning, ValidationItem::ErrorNoCommands,
-                                       tr("Air conditioner %1 has no command.").arg(nameOf(record)),
+                                       Texts::tr("Air conditioner %1 has no command.").arg(nameOf(record)),
                                        {record->m_id}));
         }
 
@@ -266,7 +266,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
             names.append(nameOf(configuration->getDeviceById(id)));
         items.append(ValidationItem(
                 ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress,
-                tr("These devices share one address: %1.").arg(names.join(QStringLiteral(", "))),
+                Texts::tr("These devices share one address: %1.").arg(names.join(QStringLiteral(", "))),
                 ids));
     }
 
@@ -280,7 +280,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                 ids.append(list.at(i)->m_id);
             items.append(ValidationItem(ValidationItem::ItemError,
                                         ValidationItem::ErrorTooManyDevices,
-                                        tr("The project has %1 %2; at most %3 are allowed.")
+                                        Texts::tr("The project has %1 %2; at most %3 are allowed.")
                                                 .arg(it.value())
                                                 .arg(familyName(it.key()))
                                                 .arg(maxDevices),
@@ -300,7 +300,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
                 ids.append(list.at(i)->m_id);
             items.append(ValidationItem(
                     ValidationItem::ItemError, ValidationItem::ErrorTooManySoundSources,
-                    tr("Gateway %1 has %2 sound sources; its sound system takes %3.")
+                    Texts::tr("Gateway %1 has %2 sound sources; its sound system takes %3.")
                             .arg(nameOf(gateway))
                             .arg(sources)
                             .arg(maximum),
@@ -309,7 +309,7 @@ void ConfigurationValidator::validate(const Configuration *configuration,
         if (devicesPerGateway.value(gateway->m_id) == 0)
             items.append(ValidationItem(
                     ValidationItem::ItemWarning, ValidationItem::ErrorGatewayWithoutDevices,
-                    tr("Gateway %1 has no devices.").arg(nameOf(gateway)), {gateway->m_id}));
+                    Texts::tr("Gateway %1 has no devices.").arg(nameOf(gateway)), {gateway->m_id}));
     }
 }
 
@@ -325,7 +325,7 @@ int ConfigurationValidator::issues(const Configuration *configuration)
 
 QString ConfigurationValidator::configurationHasErrorsMessage()
 {
-    return tr("The configuration has errors. Please correct them with the configurator and "
+    return Texts::tr("The configuration has errors. Please correct them with the configurator and "
               "activate it again.");
 }
 

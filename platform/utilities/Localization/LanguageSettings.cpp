@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 
@@ -73,6 +74,21 @@ QStringList LanguageSettings::availableLocaleCodes()
     return sorted;
 }
 
+QString LanguageSettings::offeredLocaleCode(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty())
+        return code;
+    const QStringList offered = availableLocaleCodes();
+    if (offered.contains(trimmed))
+        return trimmed;
+    const QString base = trimmed.section(QRegularExpression(QStringLiteral("[_\\-@.]")), 0, 0)
+                                 .toLower();
+    if (offered.contains(base))
+        return base;
+    return code;
+}
+
 QList<LocaleData> LanguageSettings::locales(const QString &context, const QString &comment,
                                             const QString &text)
 {
@@ -89,6 +105,9 @@ QList<LocaleData> LanguageSettings::locales(const QString &context, const QStrin
             if (file.isEmpty())
                 continue;
             name = translationIn(file, contextBytes.constData(), source, commentBytes);
+            // A catalog that "translates" the placeholder as itself names no language.
+            if (name == QString::fromUtf8(source))
+                name.clear();
             if (!name.isEmpty())
                 break;
         }

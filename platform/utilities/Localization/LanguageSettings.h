@@ -32,6 +32,11 @@ public:
 
     // The locale codes for which translations are installed, sorted, the default first.
     static QStringList availableLocaleCodes();
+
+    // The offered code for a locale code read from a file: the code itself when it is
+    // offered (or empty), else its base language when that is offered ("en_GB" and
+    // "en-US" give "en", "DE" gives "de"), else the code unchanged.
+    static QString offeredLocaleCode(const QString &code);
 };
 
 } // namespace Localization

@@ -21,6 +21,14 @@ namespace {
 
 const QString QT_TARGET = QStringLiteral("qtbase");
 
+// Qt turns the whole application right to left when the installed translations say so;
+// this library's catalogs carry the answer, so Qt's own dialogs follow the language even
+// where Qt's catalogs are not installed.
+[[maybe_unused]] const char *const LAYOUT_DIRECTION[] = QT_TRANSLATE_NOOP3("QGuiApplication",
+        "QT_LAYOUT_DIRECTION",
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 // The file of a target for a locale: "it_IT" falls back to "it".
 QString findTranslationFile(const QStringList &folders, const QString &target, const QString &locale)
 {

@@ -6,11 +6,15 @@
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
 #include "updater/UpdateManager.h"
+#include "updater/UpdaterArguments.h"
 #include "updater/UpdaterIniSettings.h"
+#include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 #include "versionprobe/VersionUpdater.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -272,6 +276,58 @@ private slots:
                                   "completed.<br />Your new installation kit is in:<br />"
                                   "<a href=\"file:///home/zo%C3%AB/kit%20%3Cb%3E%231%3C/b%3E.deb\">"
                                   "/home/zoë/kit &lt;b&gt;#1&lt;/b&gt;.deb</a>"));
+    }
+
+    void questionsFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("German") << "de"
+                                << "Eine neue Aktualisierung der Software steht zum Herunterladen "
+                                   "bereit. Möchten Sie sie herunterladen?"
+                                << "Ja" << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << "ar"
+                                << QString::fromUtf8("يتوفر تحديث جديد للبرنامج للتنزيل. هل "
+                                                     "تريد تنزيله؟")
+                                << QString::fromUtf8("نعم") << int(Qt::RightToLeft);
+    }
+
+    // The locale switch of the command line installs the program's catalogs as main does:
+    // the question, its buttons and, for Arabic, the direction of the box follow.
+    void questionsFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, question);
+        QFETCH(QString, yes);
+        QFETCH(int, direction);
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        const QString english = UpdateManager::resultMessage(UpdaterResult(0), NAME, QString());
+        const UpdaterArguments arguments = UpdaterArguments::parse(
+                {QStringLiteral("SentrelUpdater"),
+                 Utilities::Globals::UPDATER_LOCALE_ARGUMENT_SWITCH, locale});
+        QCOMPARE(arguments.locale(), locale);
+        TranslatorsManager::instance()->updateTranslators(arguments.locale());
+
+        QCOMPARE(UpdateManager::resultMessage(UpdaterResult(0), NAME, QString()), question);
+        QVERIFY(question != english);
+        DialogAnswerer answerer;
+        int shownDirection = -1;
+        answerer.add(QStringLiteral("Question"), [&shownDirection, yes](QWidget *box) {
+            shownDirection = int(box->layoutDirection());
+            DialogAnswerer::click(yes)(box);
+        });
+        QCOMPARE(UpdateManager::showMessageBox(QMessageBox::Question, question),
+                 QMessageBox::Yes);
+        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Question")});
+        QCOMPARE(shownDirection, direction);
     }
 
     // ---- dialogs ------------------------------------------------------------------------

@@ -14,16 +14,19 @@
 #include "gadgets/SplashScreen.h"
 #include "gadgets/ToolBar.h"
 #include "utilities/GeneralUtilities.h"
+#include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSignalSpy>
@@ -112,6 +115,8 @@ private Q_SLOTS:
     void statusLabel_data();
     void statusLabel();
     void languageSwitchAndDirection();
+    void everyLibraryFollowsTheLanguage_data();
+    void everyLibraryFollowsTheLanguage();
     void writeSettingsStoresTheCheckedLanguage();
     void everyShowAsksForTheUpdate();
     void openFailureShowsTheErrorAndKeepsTheProject();
@@ -302,6 +307,131 @@ void tst_MainWindow::languageSwitchAndDirection()
     QCOMPARE(help->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
     QCOMPARE(Kelvora::Utilities::Localization::TranslatorsManager::instance()->currentLocale(),
              QStringLiteral("en"));
+}
+
+void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("fileMenu");     // this program's catalog
+    QTest::addColumn<QString>("languageName"); // the language menu's entry of English
+    QTest::addColumn<QString>("typeName");     // the devices library: a device type
+    QTest::addColumn<QString>("falseText");    // the devices library: a table value
+    QTest::addColumn<QString>("validation");   // the devices library: a validator message
+    QTest::addColumn<QStringList>("addresses"); // the devices library: "General", "Group 5"
+    QTest::addColumn<int>("direction");
+    QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Falsch"
+                            << "hat keine Beschreibung."
+                            << QStringList {"Generell", "Gruppe 5"} << int(Qt::LeftToRight);
+    QTest::newRow("Arabic") << "ar" << QString::fromUtf8("&ملف") << "English"
+                            << QString::fromUtf8("مخفّت 100 درجة")
+                            << QString::fromUtf8("خطأ") << QString::fromUtf8("وصف.")
+                            << QStringList {QString::fromUtf8("عام"),
+                                            QString::fromUtf8("المجموعة 5")}
+                            << int(Qt::RightToLeft);
+}
+
+// A language picked in the menu reaches at once the texts that the libraries give the
+// window, not only the program's own, and Qt's own widgets follow the direction.
+void tst_MainWindow::everyLibraryFollowsTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, languageName);
+    QFETCH(QString, typeName);
+    QFETCH(QString, falseText);
+    QFETCH(QString, validation);
+    QFETCH(QStringList, addresses);
+    QFETCH(int, direction);
+    using Kelvora::Utilities::Localization::TranslatorsManager;
+    // The program's name and library targets, as main() registers them.
+    const QString program = QCoreApplication::applicationName();
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([program, targets] {
+        QCoreApplication::setApplicationName(program);
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
+    });
+    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            {Kelvora::Utilities::Globals::gadgetsLibName(),
+             Kelvora::Utilities::Globals::devicesLibName()});
+
+    m_window->openConfig(demoProject());
+    QVERIFY(m_window->config());
+    // A light without description gives the validator something to say.
+    Kelvora::Devices::BaseDeviceProperties *kitchen = m_window->config()->getDeviceById(3);
+    QVERIFY(kitchen);
+    kitchen->setDescription(QString());
+    m_window->configurator()->validate();
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
+                                            QItemSelectionModel::SelectCurrent);
+
+    // The cells of the first light, found by their English texts.
+    QAbstractItemModel *table = m_window->configurator()->devicesTable()->model();
+    QVERIFY(table && table->rowCount() > 0);
+    int typeColumn = -1;
+    int falseColumn = -1;
+    int row = -1;
+    for (int r = 0; r < table->rowCount() && row < 0; ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString text = table->index(r, c).data().toString();
+            if (text == QLatin1String("Dimmer 100 steps"))
+                typeColumn = c;
+            if (text == QLatin1String("False"))
+                falseColumn = c;
+        }
+        if (typeColumn >= 0 && falseColumn >= 0)
+            row = r;
+    }
+    QVERIFY2(row >= 0, "no dimmer with a False cell among the lights of the demo project");
+    QList<QModelIndex> addressCells;
+    for (const QString &english : {QStringLiteral("General"), QStringLiteral("Group 5")}) {
+        QModelIndexList inColumns;
+        for (int c = 0; c < table->columnCount() && inColumns.isEmpty(); ++c)
+            inColumns = table->match(table->index(0, c), Qt::DisplayRole, english, 1,
+                                     Qt::MatchExactly);
+        QVERIFY2(!inColumns.isEmpty(), qPrintable(english));
+        addressCells.append(inColumns.first());
+    }
+    QAbstractItemModel *validationModel = m_window->configurator()->validationList()->model();
+    QVERIFY(validationModel->rowCount() > 0);
+    const auto validationTexts = [validationModel] {
+        QStringList texts;
+        for (int r = 0; r < validationModel->rowCount(); ++r)
+            texts.append(validationModel->index(r, 0).data().toString());
+        return texts.join(QLatin1Char('\n'));
+    };
+    QVERIFY(validationTexts().contains(QLatin1String("has no description.")));
+
+    QAction *entry = nullptr;
+    QAction *english = nullptr;
+    for (QAction *action : m_window->languageActionGroup()->actions()) {
+        if (action->data().toString() == locale)
+            entry = action;
+        if (action->data().toString() == QLatin1String("en"))
+            english = action;
+    }
+    QVERIFY(entry && english);
+    QCOMPARE(english->text(), languageName);
+    entry->trigger();
+
+    QCOMPARE(m_window->menuBar()->actions().at(0)->text(), fileMenu);
+    table = m_window->configurator()->devicesTable()->model();
+    QCOMPARE(table->index(row, typeColumn).data().toString(), typeName);
+    QCOMPARE(table->index(row, falseColumn).data().toString(), falseText);
+    for (int i = 0; i < addressCells.size(); ++i)
+        QCOMPARE(table->index(addressCells.at(i).row(), addressCells.at(i).column()).data().toString(),
+                 addresses.at(i));
+    QVERIFY2(validationTexts().contains(validation), qPrintable(validationTexts()));
+    QVERIFY(!validationTexts().contains(QLatin1String("has no description.")));
+    QCOMPARE(int(m_window->layoutDirection()), direction);
+    QCOMPARE(int(QApplication::layoutDirection()), direction);
+
+    english->trigger();
+    table = m_window->configurator()->devicesTable()->model();
+    QCOMPARE(table->index(row, typeColumn).data().toString(), QStringLiteral("Dimmer 100 steps"));
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void tst_MainWindow::writeSettingsStoresTheCheckedLanguage()

@@ -81,7 +81,7 @@ std::unique_ptr<Configuration> build()
     auto c = std::make_unique<Configuration>(false);
     c->setId(QUuid(QStringLiteral("{5e1f0c3a-7d42-4b8e-9a61-2c0d8e4f7b10}")));
     c->resetVersion();
-    c->guiProperties().setLanguage(QStringLiteral("en_GB"));
+    c->guiProperties().setLanguage(QStringLiteral("en"));
     c->guiProperties().setTemperatureUnit(TemperatureUnitCelsius);
 
     // Ground floor: a gateway at a fixed address.

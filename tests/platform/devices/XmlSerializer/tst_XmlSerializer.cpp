@@ -111,6 +111,32 @@ private Q_SLOTS:
                  QStringLiteral("Kitchen ceiling\t\u00e9\U0001F4A1"));
     }
 
+    void languageFallsBackToAnOfferedBase_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("offered") << QByteArray("de") << QStringLiteral("de");
+        QTest::newRow("region of an offered language") << QByteArray("en_GB") << QStringLiteral("en");
+        QTest::newRow("dash form") << QByteArray("fr-CH") << QStringLiteral("fr");
+        QTest::newRow("upper case") << QByteArray("IT_it") << QStringLiteral("it");
+        QTest::newRow("language not offered") << QByteArray("pt_BR") << QStringLiteral("pt_BR");
+        QTest::newRow("empty") << QByteArray("") << QString();
+    }
+
+    // The General parameters show the language by its offered code, so a regional code
+    // from another tool must not leave the language unknown.
+    void languageFallsBackToAnOfferedBase()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, read);
+        TestFiles::writeFile(path("p.sxprj"),
+                project("<general language=\"" + written + "\" temperatureUnit=\"0\"/>\n"));
+        QString error;
+        const std::unique_ptr<Configuration> c(XmlSerializer::read(path("p.sxprj"), &error));
+        QVERIFY2(c, qPrintable(error));
+        QCOMPARE(c->guiProperties().language(), read);
+    }
+
     void readIdVersionReadsOnlyTheHeader()
     {
         const std::unique_ptr<Configuration> written = ProjectFixture::fullProject();

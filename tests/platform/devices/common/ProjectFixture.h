@@ -54,7 +54,7 @@ inline std::unique_ptr<Configuration> fullProject(Ids *ids = nullptr)
     Ids local;
     Ids &id = ids ? *ids : local;
     configuration->setVersion(12);
-    configuration->guiProperties().setLanguage(QStringLiteral("it_IT"));
+    configuration->guiProperties().setLanguage(QStringLiteral("it"));
     configuration->guiProperties().setTemperatureUnit(TemperatureUnitFahrenheit);
     QList<ConfigPage> pages = configuration->pages();
     pages[0].setDescription(QStringLiteral("Luci & <lampade>"));

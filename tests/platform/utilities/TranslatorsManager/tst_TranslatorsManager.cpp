@@ -81,6 +81,49 @@ private slots:
                  (QStringList{"SentrelAdmin", "KelvoraGadgets", "KelvoraDevices", "KelvoraUtilities"}));
     }
 
+    // Qt sets the application's direction from this answer of the installed catalogs.
+    void catalogsAnswerTheLayoutDirection_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("Arabic") << "ar" << "RTL";
+        QTest::newRow("German") << "de" << "LTR";
+        QTest::newRow("English") << "en" << "LTR";
+    }
+
+    void catalogsAnswerTheLayoutDirection()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, direction);
+        TranslatorsManager::instance()->updateTranslators(locale);
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                         "Translate this string to the string 'LTR' in left-to-right languages "
+                         "or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to "
+                         "get proper widget layout."),
+                 direction);
+    }
+
+    void offeredLocaleCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("offered") << "it" << "it";
+        QTest::newRow("region") << "en_GB" << "en";
+        QTest::newRow("dash") << "de-AT" << "de";
+        QTest::newRow("encoding") << "fr.UTF-8" << "fr";
+        QTest::newRow("upper case") << "AR_EG" << "ar";
+        QTest::newRow("not offered") << "pt_BR" << "pt_BR";
+        QTest::newRow("nonsense") << "_x" << "_x";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void offeredLocaleCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, offered);
+        QCOMPARE(LanguageSettings::offeredLocaleCode(code), offered);
+    }
+
     void localesListTheInstalledLanguages()
     {
         const QList<LocaleData> locales =

@@ -1,0 +1,455 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Kelvora::Gadgets::CommandControl</name>
+    <message>
+        <location filename="../CommandControl.cpp" line="+297"/>
+        <source>Commands</source>
+        <translation>الأوامر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Commands: %1</source>
+        <translation>الأوامر: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataContainer</name>
+    <message>
+        <location filename="../EnergyDataContainer.cpp" line="+61"/>
+        <location line="+111"/>
+        <source>Tariffs</source>
+        <translation>التعرفات</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataTariffControl</name>
+    <message>
+        <location filename="../EnergyDataTariffControl.cpp" line="+304"/>
+        <source>No meter with economic evaluation</source>
+        <translation>لا يوجد عدّاد مع تقييم اقتصادي</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataViewControl</name>
+    <message>
+        <location filename="../EnergyDataViewControl.cpp" line="+158"/>
+        <location line="+3"/>
+        <source>Hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+328"/>
+        <source>Day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <location line="-325"/>
+        <location line="+327"/>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Last 12 months</source>
+        <translation>آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous 12 months</source>
+        <translation>الأشهر الـ12 السابقة</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Money</source>
+        <translation>التكلفة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Units</source>
+        <translation>الوحدات</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Per hour</source>
+        <translation>لكل ساعة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per day</source>
+        <translation>لكل يوم</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>جدول</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chart</source>
+        <translation>رسم بياني</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average</source>
+        <translation>المتوسط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant</source>
+        <translation>لحظي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last updated</source>
+        <translation>آخر تحديث</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Tariffs</source>
+        <translation>التعرفات</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::FavoriteControl</name>
+    <message>
+        <location filename="../FavoriteControl.cpp" line="+452"/>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>commands open</source>
+        <translation>الأوامر مفتوحة</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::LoadManagementDataControl</name>
+    <message>
+        <location filename="../LoadManagementDataControl.cpp" line="+151"/>
+        <source>Instant power</source>
+        <translation>القدرة اللحظية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Counter %1</source>
+        <translation>العدّاد %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Since</source>
+        <translation>منذ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last update</source>
+        <translation>آخر تحديث</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::Models::EnergyDataTariffModel</name>
+    <message>
+        <location filename="../Models/EnergyDataTariffModel.cpp" line="+177"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Family</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tariff</source>
+        <translation>التعرفة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>الوحدة</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::NavigationControl</name>
+    <message>
+        <location filename="../NavigationControl.cpp" line="+642"/>
+        <source>Navigation wheel</source>
+        <translation>عجلة التنقل</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Navigation wheel, %n items</source>
+        <translation>
+            <numerusform>عجلة التنقل، لا عناصر</numerusform>
+            <numerusform>عجلة التنقل، عنصر واحد</numerusform>
+            <numerusform>عجلة التنقل، عنصران</numerusform>
+            <numerusform>عجلة التنقل، %n عناصر</numerusform>
+            <numerusform>عجلة التنقل، %n عنصرًا</numerusform>
+            <numerusform>عجلة التنقل، %n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no status</source>
+        <translation>لا توجد حالة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>off</source>
+        <translation>مطفأ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2 of %3</source>
+        <translation>%1، %2 من %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::TemperatureUnitComboBox</name>
+    <message>
+        <location filename="../TemperatureUnitComboBox.cpp" line="+8"/>
+        <source>Celsius (°C)</source>
+        <translation>مئوية (°م)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fahrenheit (°F)</source>
+        <translation>فهرنهايت (°ف)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature unit</source>
+        <translation>وحدة الحرارة</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::UserConfigurationAreaDialog</name>
+    <message>
+        <location filename="../UserConfigurationAreaDialog.cpp" line="+119"/>
+        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;اللغة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gadget &amp;size:</source>
+        <translation>&amp;حجم الأداة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transparency:</source>
+        <translation>&amp;الشفافية:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide labels after:</source>
+        <translation>&amp;إخفاء التسميات بعد:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to &amp;home page after:</source>
+        <translation>العودة إلى الصفحة &amp;الرئيسية بعد:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;kin:</source>
+        <translation>&amp;المظهر:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature &amp;unit:</source>
+        <translation>&amp;وحدة الحرارة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start at &amp;login:</source>
+        <translation>البدء عند &amp;تسجيل الدخول:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;المشروع:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source> s</source>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celsius (°C)</source>
+        <translation>مئوية (°م)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fahrenheit (°F)</source>
+        <translation>فهرنهايت (°ف)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start the gadget when I log in</source>
+        <translation>تشغيل الأداة عند تسجيل دخولي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Choose...</source>
+        <translation>&amp;اختيار...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Default</source>
+        <translation>&amp;الافتراضي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gadget size</source>
+        <translation>حجم الأداة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparency</source>
+        <translation>الشفافية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project</source>
+        <translation>المشروع</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Default project</source>
+        <translation>المشروع الافتراضي</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::WebServerDataControl</name>
+    <message numerus="yes">
+        <location filename="../WebServerDataControl.cpp" line="+169"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>لا أيام</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Device type</source>
+        <translation>نوع الجهاز</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware version</source>
+        <translation>إصدار البرنامج الثابت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address type</source>
+        <translation>نوع العنوان</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dynamic</source>
+        <translation>ديناميكي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP address</source>
+        <translation>عنوان IP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>قناع الشبكة الفرعية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation>عنوان MAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uptime</source>
+        <translation>مدة التشغيل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Univocal code</source>
+        <translation>الرمز الفريد</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Kelvora::Gadgets::CommandControl</name>
+    <message>
+        <location filename="../CommandControl.cpp" line="+297"/>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Commands: %1</source>
+        <translation>Befehle: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataContainer</name>
+    <message>
+        <location filename="../EnergyDataContainer.cpp" line="+61"/>
+        <location line="+111"/>
+        <source>Tariffs</source>
+        <translation>Tarife</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataTariffControl</name>
+    <message>
+        <location filename="../EnergyDataTariffControl.cpp" line="+304"/>
+        <source>No meter with economic evaluation</source>
+        <translation>Kein Zähler mit Kostenauswertung</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::EnergyDataViewControl</name>
+    <message>
+        <location filename="../EnergyDataViewControl.cpp" line="+158"/>
+        <location line="+3"/>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+328"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="-325"/>
+        <location line="+327"/>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Previous 12 months</source>
+        <translation>Vorherige 12 Monate</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Money</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Per hour</source>
+        <translation>Pro Stunde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant</source>
+        <translation>Momentan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last updated</source>
+        <translation>Zuletzt aktualisiert</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Tariffs</source>
+        <translation>Tarife</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::FavoriteControl</name>
+    <message>
+        <location filename="../FavoriteControl.cpp" line="+452"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>commands open</source>
+        <translation>Befehle geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::LoadManagementDataControl</name>
+    <message>
+        <location filename="../LoadManagementDataControl.cpp" line="+151"/>
+        <source>Instant power</source>
+        <translation>Momentanleistung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Counter %1</source>
+        <translation>Zähler %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last update</source>
+        <translation>Letzte Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::Models::EnergyDataTariffModel</name>
+    <message>
+        <location filename="../Models/EnergyDataTariffModel.cpp" line="+177"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tariff</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::NavigationControl</name>
+    <message>
+        <location filename="../NavigationControl.cpp" line="+642"/>
+        <source>Navigation wheel</source>
+        <translation>Navigationsrad</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Navigation wheel, %n items</source>
+        <translation>
+            <numerusform>Navigationsrad, %n Eintrag</numerusform>
+            <numerusform>Navigationsrad, %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no status</source>
+        <translation>kein Status</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::TemperatureUnitComboBox</name>
+    <message>
+        <location filename="../TemperatureUnitComboBox.cpp" line="+8"/>
+        <source>Celsius (°C)</source>
+        <translation>Celsius (°C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fahrenheit (°F)</source>
+        <translation>Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::UserConfigurationAreaDialog</name>
+    <message>
+        <location filename="../UserConfigurationAreaDialog.cpp" line="+119"/>
+        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gadget &amp;size:</source>
+        <translation>Gadget-&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transparency:</source>
+        <translation>&amp;Transparenz:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide labels after:</source>
+        <translation>Beschriftungen &amp;ausblenden nach:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to &amp;home page after:</source>
+        <translation>Zurück zur &amp;Startseite nach:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;kin:</source>
+        <translation>&amp;Design:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature &amp;unit:</source>
+        <translation>Temperatur&amp;einheit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start at &amp;login:</source>
+        <translation>Beim &amp;Anmelden starten:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projekt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celsius (°C)</source>
+        <translation>Celsius (°C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fahrenheit (°F)</source>
+        <translation>Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start the gadget when I log in</source>
+        <translation>Gadget beim Anmelden starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gadget size</source>
+        <translation>Gadget-Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Default project</source>
+        <translation>Standardprojekt</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::WebServerDataControl</name>
+    <message numerus="yes">
+        <location filename="../WebServerDataControl.cpp" line="+169"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address type</source>
+        <translation>Adresstyp</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uptime</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Univocal code</source>
+        <translation>Eindeutiger Code</translation>
+    </message>
+</context>
+</TS>
