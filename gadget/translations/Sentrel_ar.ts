@@ -133,7 +133,7 @@
         <location line="+30"/>
         <location line="+11"/>
         <source>Select sound source</source>
-        <translation>اختر مصدر الصوت</translation>
+        <translation>اختر المصدر</translation>
     </message>
 </context>
 <context>

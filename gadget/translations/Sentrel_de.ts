@@ -133,7 +133,7 @@
         <location line="+30"/>
         <location line="+11"/>
         <source>Select sound source</source>
-        <translation>Audioquelle auswählen</translation>
+        <translation>Quelle wählen</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@
         <location line="+30"/>
         <location line="+11"/>
         <source>Select sound source</source>
-        <translation>Choisir la source sonore</translation>
+        <translation>Choisir la source</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@
         <location line="+30"/>
         <location line="+11"/>
         <source>Select sound source</source>
-        <translation>Seleziona la sorgente sonora</translation>
+        <translation>Scegli sorgente</translation>
     </message>
 </context>
 <context>

@@ -146,13 +146,13 @@ void tst_NavigationControllerTranslations::languageSwitch_data()
     QTest::addColumn<QString>("question");          // a free function's text (context "QObject")
 
     QTest::newRow("German") << "de" << "Immer im Vordergrund" << "Favorit entfernen"
-                            << "Audioquelle auswählen" << "Abbrechen";
-    QTest::newRow("Arabic") << "ar" << "دائمًا في المقدمة" << "إزالة من المفضلة" << "اختر مصدر الصوت"
+                            << "Quelle wählen" << "Abbrechen";
+    QTest::newRow("Arabic") << "ar" << "دائمًا في المقدمة" << "إزالة من المفضلة" << "اختر المصدر"
                             << "إلغاء";
     QTest::newRow("French") << "fr" << "Toujours au premier plan" << "Supprimer le favori"
-                            << "Choisir la source sonore" << "Annuler";
+                            << "Choisir la source" << "Annuler";
     QTest::newRow("Italian") << "it" << "Sempre in primo piano" << "Rimuovi preferito"
-                             << "Seleziona la sorgente sonora" << "Annulla";
+                             << "Scegli sorgente" << "Annulla";
 }
 
 void tst_NavigationControllerTranslations::languageSwitch()
