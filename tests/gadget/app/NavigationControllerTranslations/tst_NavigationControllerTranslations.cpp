@@ -119,6 +119,7 @@ NavigationController *tst_NavigationControllerTranslations::makeGadget()
 {
     const QString demo = qEnvironmentVariable("SENTREL_DEMO_PROJECT");
     const QString path = Utilities::PathProvider::rootPath() + QStringLiteral("/house.sxprj");
+    QFile::remove(path);
     if (!QDir().mkpath(Utilities::PathProvider::rootPath()) || !QFile::copy(demo, path))
         return nullptr;
     Settings::instance()->setNoServer(true);
