@@ -15,6 +15,7 @@
 #include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 #include "utilities/SingleInstanceApplication.h"
 #include "utilities/WidgetUtilities.h"
@@ -452,8 +453,13 @@ QPoint NavigationWindow::positionInCurrentScreenCenter(const QRect &rect, bool a
 
 void NavigationWindow::updateTranslators(const QString &locale)
 {
+    // The gadget's settings install the translators of a language (reloadTranslations with
+    // a given locale); without a loader of its own the window asks the translators' manager
+    // the same.
     if (translationsLoader())
         translationsLoader()(locale);
+    else
+        Utilities::Localization::TranslatorsManager::instance()->updateTranslators(locale);
     retranslateUi();
     switchLayoutDirection(locale);
 }
@@ -465,6 +471,14 @@ void NavigationWindow::retranslateUi()
     if (m_navigationController)
         m_navigationController->retranslateUi();
 }
+
+// Qt turns the whole application right-to-left when its catalogs translate this text as
+// "RTL" (menus, the tray menu and the settings dialog follow); the window itself follows
+// the user's language below.
+[[maybe_unused]] static const char *const APPLICATION_LAYOUT_DIRECTION[] = QT_TRANSLATE_NOOP3(
+        "QGuiApplication", "QT_LAYOUT_DIRECTION",
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 void NavigationWindow::switchLayoutDirection(const QString &locale)
 {

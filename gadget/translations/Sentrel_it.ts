@@ -1,0 +1,207 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Kelvora::DeviceControl::Controllers::BaseController</name>
+    <message>
+        <location filename="../shell/BaseController.cpp" line="+156"/>
+        <source>There is already a favorite item for this device</source>
+        <translation>Esiste già un preferito per questo dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1064"/>
+        <source>Always on top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show main window</source>
+        <translation>Mostra la finestra principale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove favorite</source>
+        <translation>Rimuovi preferito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit application</source>
+        <translation>Esci dall&apos;applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::DeviceControl::Controllers::LoadManagementController</name>
+    <message>
+        <location filename="../controllers/LoadManagementController.cpp" line="+504"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::DeviceControl::Controllers::NavigationController</name>
+    <message>
+        <location filename="../app/NavigationController.cpp" line="+1114"/>
+        <location line="+22"/>
+        <source>Hide main window</source>
+        <translation>Nascondi la finestra principale</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Always on top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh all items</source>
+        <translation>Aggiorna tutti gli elementi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh current item</source>
+        <translation>Aggiorna l&apos;elemento corrente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit full screen mode</source>
+        <translation>Esci dalla modalità a schermo intero</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full screen mode</source>
+        <translation>Modalità a schermo intero</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+65"/>
+        <source>Quit application</source>
+        <translation>Esci dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Show/Hide main window</source>
+        <translation>Mostra/nascondi la finestra principale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Launch at startup</source>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for update...</source>
+        <translation>Verifica aggiornamenti...</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::DeviceControl::Controllers::SoundController</name>
+    <message>
+        <location filename="../controllers/SoundController.cpp" line="+482"/>
+        <source> - track #</source>
+        <translation> - traccia </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LW</source>
+        <translation>OL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MW</source>
+        <translation>OM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SW</source>
+        <translation>OC</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+11"/>
+        <source>Select sound source</source>
+        <translation>Scegli sorgente</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::DeviceControl::Controllers::UserConfigurationController</name>
+    <message>
+        <location filename="../app/UserConfigurationController.cpp" line="+197"/>
+        <source>Choose configuration file</source>
+        <translation>Scegli il file di configurazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SX Project (*%1)</source>
+        <translation>Progetto SX (*%1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::DeviceControl::NavigationWindow</name>
+    <message>
+        <location filename="../shell/NavigationWindow.cpp" line="+80"/>
+        <source>LanguageName</source>
+        <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location line="+398"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../app/StartUp.cpp" line="+89"/>
+        <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
+        <translation>La configurazione predefinita è stata modificata. Caricarla al posto della configurazione corrente?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../shell/MessageBoxes.cpp" line="+63"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/Settings.cpp" line="+207"/>
+        <source>There is no active configuration! Please run %1 application and create a configuration or open an existing project.</source>
+        <translation>Nessuna configurazione attiva! Avviare l&apos;applicazione %1 e creare una configurazione o aprire un progetto esistente.</translation>
+    </message>
+</context>
+</TS>
