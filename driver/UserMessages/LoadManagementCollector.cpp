@@ -128,8 +128,10 @@ LoadManagementMessage LoadManagementCollector::gather(const Message &message, bo
     }
     Entry &entry = it.value();
     entry.lastArrival = time;
-    if (!entry.message)
+    if (!entry.message) {
         entry.message = new LoadManagementMessage();
+        entry.message->m_partialMessages.reserve(max);
+    }
 
     LoadManagementMessage *answer = entry.message;
     answer->addPartialMessage(message);
