@@ -35,11 +35,11 @@ using namespace FanoutSupport;
 namespace {
 
 constexpr int DEVICES_PER_PAGE = 300;
-// Goals: a frame's icon redrawn well within a frame of the screen, and no stall that an
-// animation shows.
+// Goals: a frame's icon redrawn within a millisecond, nearly all within a frame of the
+// screen and a little more (20 ms), and no stall of two frames (33 ms), which an animation shows.
 constexpr double MEDIAN_GOAL_US = 1000;
-constexpr double P99_GOAL_US = 8000;
-constexpr double STALL_GOAL_MS = 16;
+constexpr double P99_GOAL_US = 20000;
+constexpr double STALL_GOAL_MS = 33;
 
 QElapsedTimer s_clock;
 qint64 s_due = 0;

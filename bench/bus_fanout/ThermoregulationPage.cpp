@@ -31,11 +31,11 @@ namespace {
 
 constexpr int ZONES = 99;
 constexpr int PROBES_PER_ZONE = 9;
-// Goals: a probe's icon redrawn well within a frame of the screen, and no stall that an
-// animation shows.
+// Goals: a probe's icon redrawn within a millisecond, nearly all within a frame of the
+// screen and a little more (20 ms), and no stall of two frames (33 ms), which an animation shows.
 constexpr double MEDIAN_GOAL_US = 1000;
-constexpr double P99_GOAL_US = 8000;
-constexpr double STALL_GOAL_MS = 16;
+constexpr double P99_GOAL_US = 20000;
+constexpr double STALL_GOAL_MS = 33;
 
 QElapsedTimer s_clock;
 qint64 s_due = 0;

@@ -88,11 +88,11 @@ const char *const s_frames[] = {
 
 volatile qint64 s_sink = 0;
 
-// Goals per frame, on a loaded machine: a monitor connection's busiest bus stays far below
-// 10,000 frames per second, so these leave the driver's share of a core under a few percent.
-const double PARSE_GOAL_NS = 1000;
-const double DECODE_GOAL_NS = 1500;
-const double WRITE_GOAL_NS = 1000;
+// Goals per frame, as multiples of the floor so that a loaded machine slows both alike:
+// parsing builds the fields' texts, decoding a family message on top, writing a whole text.
+const double PARSE_GOAL_FLOORS = 8;
+const double DECODE_GOAL_FLOORS = 12;
+const double WRITE_GOAL_FLOORS = 20;
 
 // The floor: find the end mark and the field separators of every frame, allocating nothing.
 qint64 scan(const QStringList &frames)
@@ -235,22 +235,24 @@ int main()
 
     std::printf("frames in corpus: %d, %d batches (medians; the floor runs in every batch)\n", count, batches);
     std::printf("floor (scan for ## and *):    %8.1f ns/frame\n", floor);
-    std::printf("parse (Message from text):    %8.1f ns/frame  (%.1fx floor; goal <= %.0f ns)\n", parsing,
-                parsing / floor, PARSE_GOAL_NS);
-    std::printf("parse + family message:       %8.1f ns/frame  (%.1fx floor; goal <= %.0f ns)\n", decoding,
-                decoding / floor, DECODE_GOAL_NS);
-    std::printf("write from fields:            %8.1f ns/frame  (goal <= %.0f ns)\n", writing, WRITE_GOAL_NS);
+    std::printf("parse (Message from text):    %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", parsing,
+                parsing / floor, PARSE_GOAL_FLOORS);
+    std::printf("parse + family message:       %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", decoding,
+                decoding / floor, DECODE_GOAL_FLOORS);
+    std::printf("write from fields:            %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", writing,
+                writing / floor, WRITE_GOAL_FLOORS);
     std::string missed;
-    const auto check = [&missed](const char *name, double value, double goal) {
-        if (value <= goal)
+    const auto check = [&missed, floor](const char *name, double value, double goal) {
+        if (value <= goal * floor)
             return;
         char text[96];
-        std::snprintf(text, sizeof(text), "%s%s %.1f ns/frame", missed.empty() ? "" : "; ", name, value);
+        std::snprintf(text, sizeof(text), "%s%s %.1f ns/frame, %.1fx floor", missed.empty() ? "" : "; ", name,
+                      value, value / floor);
         missed += text;
     };
-    check("parse", parsing, PARSE_GOAL_NS);
-    check("parse + family message", decoding, DECODE_GOAL_NS);
-    check("write", writing, WRITE_GOAL_NS);
+    check("parse", parsing, PARSE_GOAL_FLOORS);
+    check("parse + family message", decoding, DECODE_GOAL_FLOORS);
+    check("write", writing, WRITE_GOAL_FLOORS);
     std::printf("%s\n", missed.empty() ? "goal met" : ("goal missed: " + missed).c_str());
     return 0;
 }

@@ -29,11 +29,12 @@ namespace {
 
 const int RUNS = 7;
 
-// Goals on a loaded machine: reading within a few times a bare XML pass over the file, and
-// each of read, validate and write well below what an installer notices on open and save.
-const double READ_GOAL_FLOORS = 4.0;
-const double VALIDATE_GOAL_MS = 30.0;
-const double WRITE_GOAL_MS = 150.0;
+// Goals, as multiples of the floor so that a loaded machine slows both alike: reading and
+// writing within twice a bare XML pass over the file; validating, which every edit in the
+// configurator runs, within half of it.
+const double READ_GOAL_FLOORS = 2.0;
+const double VALIDATE_GOAL_FLOORS = 0.5;
+const double WRITE_GOAL_FLOORS = 2.0;
 
 double elapsedMs(const std::function<void()> &run)
 {
@@ -117,20 +118,26 @@ int main(int argc, char **argv)
                     .arg(READ_GOAL_FLOORS, 0, 'f', 1)
                     .arg(READ_GOAL_FLOORS * floor, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("validate: %1 ms (%2 findings; goal <= %3 ms)")
+    out << QStringLiteral("validate: %1 ms, %2 x floor (%3 findings; goal <= %4 x floor = %5 ms)")
                     .arg(validateMs, 0, 'f', 2)
+                    .arg(validateMs / floor, 0, 'f', 2)
                     .arg(items.size())
-                    .arg(VALIDATE_GOAL_MS, 0, 'f', 0)
+                    .arg(VALIDATE_GOAL_FLOORS, 0, 'f', 1)
+                    .arg(VALIDATE_GOAL_FLOORS * floor, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("write:    %1 ms (goal <= %2 ms)").arg(writeMs, 0, 'f', 2).arg(WRITE_GOAL_MS, 0, 'f', 0)
+    out << QStringLiteral("write:    %1 ms, %2 x floor (goal <= %3 x floor = %4 ms)")
+                    .arg(writeMs, 0, 'f', 2)
+                    .arg(writeMs / floor, 0, 'f', 2)
+                    .arg(WRITE_GOAL_FLOORS, 0, 'f', 1)
+                    .arg(WRITE_GOAL_FLOORS * floor, 0, 'f', 1)
         << Qt::endl;
     QStringList missed;
     if (readMs > READ_GOAL_FLOORS * floor)
         missed << QStringLiteral("read %1 x floor").arg(readMs / floor, 0, 'f', 2);
-    if (validateMs > VALIDATE_GOAL_MS)
-        missed << QStringLiteral("validate %1 ms").arg(validateMs, 0, 'f', 2);
-    if (writeMs > WRITE_GOAL_MS)
-        missed << QStringLiteral("write %1 ms").arg(writeMs, 0, 'f', 2);
+    if (validateMs > VALIDATE_GOAL_FLOORS * floor)
+        missed << QStringLiteral("validate %1 x floor").arg(validateMs / floor, 0, 'f', 2);
+    if (writeMs > WRITE_GOAL_FLOORS * floor)
+        missed << QStringLiteral("write %1 x floor").arg(writeMs / floor, 0, 'f', 2);
     out << (missed.isEmpty() ? QStringLiteral("goal met") : QStringLiteral("goal missed: ") + missed.join(QStringLiteral("; ")))
         << Qt::endl;
     return 0;
