@@ -569,6 +569,13 @@ QList<Utilities::Value<int>> Message::parameters() const
     return values;
 }
 
+Utilities::Value<int> Message::parameter(int index) const
+{
+    if (index < 0 || index >= m_parameters.size())
+        return Utilities::Value<int>();
+    return parameterValue(m_parameters.at(index));
+}
+
 bool Message::isValidParameterIndex(int index) const
 {
     return index >= 0 && index < m_parameters.size();

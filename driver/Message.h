@@ -141,6 +141,9 @@ public:
     // One optional integer per parameter text: empty or non-numeric texts have no value,
     // a number beyond 32 bits reads as a present 0.
     QList<Utilities::Value<int>> parameters() const;
+    // The value of one parameter text as parameters() reads it, without building the list;
+    // no value for an index out of range.
+    Utilities::Value<int> parameter(int index) const;
     bool isValidParameterIndex(int index) const;
     void setParameterMinWidth(int index, int width);
     void setCommandMinWidth(int width);

@@ -7,8 +7,11 @@
 #include "devices/DeviceNetworkAddress.h"
 #include "devices/WebServerDeviceProperties.h"
 
+#include "driver/Message.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace FanoutSupport {
@@ -84,6 +88,90 @@ inline qint64 injectPaced(const QElapsedTimer &clock, qint64 &due, int total, do
     ticker.stop();
     due = 0;
     return longestStall;
+}
+
+// Every run measures in this many rounds and reports the median of the rounds' figures.
+constexpr int ROUNDS = 5;
+
+// The floor of one frame: parse it and find its device in a hash, in ns.
+inline qint64 floorOf(const QString &text, const QHash<QString, int> &byWhere)
+{
+    static volatile int sink = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const Kelvora::QuorinDriver::Message message(text);
+    sink = sink + byWhere.value(message.where(), -1);
+    return timer.nsecsElapsed();
+}
+
+inline double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The goals missed so far, for the last line.
+inline std::string &missedGoals()
+{
+    static std::string missed;
+    return missed;
+}
+
+inline void checkGoal(const char *run, const char *figure, double value, double goal, const char *unit)
+{
+    if (value <= goal)
+        return;
+    char text[200];
+    std::snprintf(text, sizeof(text), "%s%s: %s %.2f %s", missedGoals().empty() ? "" : "; ", run, figure, value, unit);
+    missedGoals() += text;
+}
+
+// One line of figures over the rounds, in microseconds: the median of the rounds' medians
+// and of their p99, and the largest maximum; with the goals of median and p99 when given.
+// Returns the median and the p99 through the pointers.
+inline void reportRounds(const char *name, const std::vector<std::vector<qint64>> &rounds, double medianGoalUs = -1,
+                         double p99GoalUs = -1, double *medianUs = nullptr, double *p99Us = nullptr)
+{
+    std::vector<double> medians;
+    std::vector<double> p99s;
+    double max = 0;
+    size_t count = 0;
+    for (const std::vector<qint64> &round : rounds) {
+        medians.push_back(double(percentile(round, 0.5)) / 1000.0);
+        p99s.push_back(double(percentile(round, 0.99)) / 1000.0);
+        max = std::max(max, double(percentile(round, 1.0)) / 1000.0);
+        count += round.size();
+    }
+    const double median = medianOf(medians);
+    const double p99 = medianOf(p99s);
+    std::printf("%-34s n=%zu  median %8.1f us  p99 %8.1f us  max %8.1f us", name, count, median, p99, max);
+    if (medianGoalUs >= 0)
+        std::printf("  (goal: median <= %.0f us, p99 <= %.0f us)", medianGoalUs, p99GoalUs);
+    std::printf("\n");
+    if (medianUs)
+        *medianUs = median;
+    if (p99Us)
+        *p99Us = p99;
+}
+
+// The longest event-loop stall over the rounds: the median of the rounds' longest and the
+// longest of all, in ms, beside its goal.
+inline double reportStall(const char *run, const std::vector<qint64> &stalls, double goalMs)
+{
+    std::vector<double> ms;
+    double longest = 0;
+    for (qint64 stall : stalls) {
+        ms.push_back(double(stall) / 1e6);
+        longest = std::max(longest, double(stall) / 1e6);
+    }
+    const double median = medianOf(ms);
+    std::printf("%-34s median %.2f ms, longest %.2f ms over %zu rounds (goal: median <= %.0f ms; machine load "
+                "included)\n",
+                "longest event-loop stall", median, longest, stalls.size(), goalMs);
+    checkGoal(run, "longest event-loop stall", median, goalMs, "ms");
+    return median;
 }
 
 } // namespace FanoutSupport

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +35,11 @@ using namespace FanoutSupport;
 namespace {
 
 constexpr int DEVICES_PER_PAGE = 300;
+// Goals: a frame's icon redrawn within a millisecond, nearly all within a frame of the
+// screen and a little more (20 ms), and no stall of two frames (33 ms), which an animation shows.
+constexpr double MEDIAN_GOAL_US = 1000;
+constexpr double P99_GOAL_US = 20000;
+constexpr double STALL_GOAL_MS = 33;
 
 QElapsedTimer s_clock;
 qint64 s_due = 0;
@@ -109,21 +115,43 @@ void runRealPages(double seconds, double rate)
     }
     rig.driver(1)->clearSent();
 
+    QHash<QString, int> byWhere;
+    for (int k = 0; k < DEVICES_PER_PAGE; ++k)
+        byWhere.insert(whereOf(k), k);
     const int total = int(seconds * rate);
-    s_latencies.clear();
-    s_latencies.reserve(size_t(total));
+    const int perRound = std::max(1, total / ROUNDS);
+    std::vector<std::vector<qint64>> latencies;
+    std::vector<std::vector<qint64>> floors;
+    std::vector<qint64> stalls;
     s_clock.start();
-    const qint64 longestStall = injectPaced(s_clock, s_due, total, rate, [&](int sent) {
-        const int k = (sent * 7919) % DEVICES_PER_PAGE;
-        // Lighting and automation frames in turn: on, off, up, stop.
-        const QString text = sent % 2 == 0
-                ? QStringLiteral("*1*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k))
-                : QStringLiteral("*2*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k));
-        rig.driver(1)->inject(text, true);
-    });
+    int offset = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        s_latencies.clear();
+        s_latencies.reserve(size_t(perRound));
+        std::vector<qint64> floor;
+        floor.reserve(size_t(perRound));
+        stalls.push_back(injectPaced(s_clock, s_due, perRound, rate, [&](int sent) {
+            sent += offset;
+            const int k = (sent * 7919) % DEVICES_PER_PAGE;
+            // Lighting and automation frames in turn: on, off, up, stop.
+            const QString text = sent % 2 == 0
+                    ? QStringLiteral("*1*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k))
+                    : QStringLiteral("*2*%1*%2##").arg((sent / 2) % 2).arg(whereOf(k));
+            rig.driver(1)->inject(text, true);
+            floor.push_back(floorOf(text, byWhere));
+        }));
+        offset += perRound;
+        latencies.push_back(s_latencies);
+        floors.push_back(floor);
+    }
 
-    std::printf("real pages: %d lights, %d shutters, %d scenarios, %d frames at %.0f/s over %.1f s\n",
-                DEVICES_PER_PAGE, DEVICES_PER_PAGE, DEVICES_PER_PAGE, total, rate, seconds);
-    report("frame to icon redrawn", s_latencies);
-    std::printf("%-34s %.2f ms\n", "longest event-loop stall", double(longestStall) / 1e6);
+    std::printf("real pages: %d lights, %d shutters, %d scenarios, %d frames at %.0f/s over %.1f s in %d rounds\n",
+                DEVICES_PER_PAGE, DEVICES_PER_PAGE, DEVICES_PER_PAGE, perRound * ROUNDS, rate, seconds, ROUNDS);
+    double median = 0;
+    double p99 = 0;
+    reportRounds("frame to icon redrawn", latencies, MEDIAN_GOAL_US, P99_GOAL_US, &median, &p99);
+    reportRounds("floor: parse + hash look-up", floors);
+    checkGoal("real pages", "frame to icon redrawn, median", median, MEDIAN_GOAL_US, "us");
+    checkGoal("real pages", "frame to icon redrawn, p99", p99, P99_GOAL_US, "us");
+    reportStall("real pages", stalls, STALL_GOAL_MS);
 }

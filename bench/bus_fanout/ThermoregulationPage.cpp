@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,6 +31,11 @@ namespace {
 
 constexpr int ZONES = 99;
 constexpr int PROBES_PER_ZONE = 9;
+// Goals: a probe's icon redrawn within a millisecond, nearly all within a frame of the
+// screen and a little more (20 ms), and no stall of two frames (33 ms), which an animation shows.
+constexpr double MEDIAN_GOAL_US = 1000;
+constexpr double P99_GOAL_US = 20000;
+constexpr double STALL_GOAL_MS = 33;
 
 QElapsedTimer s_clock;
 qint64 s_due = 0;
@@ -88,21 +94,44 @@ void runThermoregulationPage(double seconds)
     rig.wheel()->setIcons(page.icons(), false);
     rig.driver(1)->clearSent();
 
+    QHash<QString, int> byWhere;
+    for (int k = 0; k < wheres.size(); ++k)
+        byWhere.insert(wheres.at(k), k);
     // Every device once a second, spread evenly over the second.
     const double rate = double(wheres.size());
     const int total = int(seconds * rate);
-    s_latencies.clear();
-    s_latencies.reserve(size_t(total));
+    const int perRound = std::max(1, total / ROUNDS);
+    std::vector<std::vector<qint64>> latencies;
+    std::vector<std::vector<qint64>> floors;
+    std::vector<qint64> stalls;
     s_clock.start();
-    const qint64 longestStall = injectPaced(s_clock, s_due, total, rate, [&](int sent) {
-        const QString &where = wheres.at(sent % wheres.size());
-        const int tenths = 150 + (sent * 37) % 120 - (sent % 13 == 0 ? 200 : 0);
-        rig.driver(1)->inject(QStringLiteral("*#4*%1*0*%2##").arg(where, temperatureField(tenths)), true);
-    });
+    int offset = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        s_latencies.clear();
+        s_latencies.reserve(size_t(perRound));
+        std::vector<qint64> floor;
+        floor.reserve(size_t(perRound));
+        stalls.push_back(injectPaced(s_clock, s_due, perRound, rate, [&](int sent) {
+            sent += offset;
+            const QString &where = wheres.at(sent % wheres.size());
+            const int tenths = 150 + (sent * 37) % 120 - (sent % 13 == 0 ? 200 : 0);
+            const QString text = QStringLiteral("*#4*%1*0*%2##").arg(where, temperatureField(tenths));
+            rig.driver(1)->inject(text, true);
+            floor.push_back(floorOf(text, byWhere));
+        }));
+        offset += perRound;
+        latencies.push_back(s_latencies);
+        floors.push_back(floor);
+    }
     rig.detach(&page);
 
-    std::printf("thermoregulation page: %d zones x %d probes, %d frames at %.0f/s over %.1f s\n", ZONES,
-                PROBES_PER_ZONE, total, rate, seconds);
-    report("frame to icon redrawn", s_latencies);
-    std::printf("%-34s %.2f ms\n", "longest event-loop stall", double(longestStall) / 1e6);
+    std::printf("thermoregulation page: %d zones x %d probes, %d frames at %.0f/s over %.1f s in %d rounds\n", ZONES,
+                PROBES_PER_ZONE, perRound * ROUNDS, rate, seconds, ROUNDS);
+    double median = 0;
+    double p99 = 0;
+    reportRounds("frame to icon redrawn", latencies, MEDIAN_GOAL_US, P99_GOAL_US, &median, &p99);
+    reportRounds("floor: parse + hash look-up", floors);
+    checkGoal("thermoregulation page", "frame to icon redrawn, median", median, MEDIAN_GOAL_US, "us");
+    checkGoal("thermoregulation page", "frame to icon redrawn, p99", p99, P99_GOAL_US, "us");
+    reportStall("thermoregulation page", stalls, STALL_GOAL_MS);
 }

@@ -8,7 +8,9 @@
 // event loop.
 //
 // A second run does the same with the real lights, shutters and scenarios pages (RealPages.h),
-// a third with the real thermoregulation page (ThermoregulationPage.h).
+// a third with the real thermoregulation page (ThermoregulationPage.h). Each run measures in
+// rounds with its floor after every frame, prints each figure beside its goal, and the last
+// line tells whether every goal was met.
 //
 //   bench_bus_fanout [seconds] [frames per second]
 
@@ -31,6 +33,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +53,11 @@ namespace {
 
 constexpr int PAGES = 10;
 constexpr int DEVICES_PER_PAGE = 300;
+// Goals: a frame's icon changed within a millisecond, nearly all within a frame of the
+// screen and a little more (20 ms), and no stall of two frames (33 ms), which an animation shows.
+constexpr double MEDIAN_GOAL_US = 1000;
+constexpr double P99_GOAL_US = 20000;
+constexpr double STALL_GOAL_MS = 33;
 
 QElapsedTimer s_clock;
 // Due time of the frame being delivered, and the time its delivery began, in ns of s_clock.
@@ -156,65 +164,80 @@ int main(int argc, char **argv)
     }
     rig.showPage(pages.front()->controlledPageId());
 
-    // Floor: parse the frame and find its device in a hash.
+    // Floor: parse the frame and find its device in a hash, right after each frame's delivery.
     QHash<QString, int> byWhere;
     for (int k = 0; k < wheres.size(); ++k)
         byWhere.insert(wheres.at(k), ids.at(k));
-    std::vector<qint64> floor;
     const int total = int(seconds * rate);
-    floor.reserve(size_t(total));
+    const int perRound = std::max(1, total / ROUNDS);
     s_clock.start();
-    volatile int sink = 0;
-    for (int i = 0; i < total; ++i) {
-        const QString text = QStringLiteral("*1*%1*%2##").arg(i % 2).arg(wheres.at((i * 7919) % wheres.size()));
-        const qint64 start = s_clock.nsecsElapsed();
-        const QuorinDriver::Message message(text);
-        sink = sink + byWhere.value(message.where(), -1);
-        floor.push_back(s_clock.nsecsElapsed() - start);
-    }
 
     // Fan-out at the given rate: every turn of the event loop delivers the frames that are due.
-    s_latencies.reserve(size_t(total));
-    s_processing.reserve(size_t(total));
-    QuorinDriver::OpenDriver *driver = rig.driver(1);
+    std::vector<std::vector<qint64>> latencies, processing, floors;
+    std::vector<qint64> stalls, ticks;
     int sent = 0;
-    qint64 lastTick = -1;
-    qint64 longestStall = 0;
-    qint64 longestTick = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    const qint64 start = s_clock.nsecsElapsed();
-    const double periodNs = 1e9 / rate;
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        const qint64 now = s_clock.nsecsElapsed();
-        if (lastTick >= 0)
-            longestStall = std::max(longestStall, now - lastTick);
-        while (sent < total && start + qint64(sent * periodNs) <= s_clock.nsecsElapsed()) {
-            s_due = start + qint64(sent * periodNs);
-            const QString text = QStringLiteral("*1*%1*%2##").arg(sent % 2).arg(wheres.at((sent * 7919) % wheres.size()));
-            s_delivered = s_clock.nsecsElapsed();
-            rig.driver(1)->inject(text, true);
-            ++sent;
-        }
-        lastTick = s_clock.nsecsElapsed();
-        longestTick = std::max(longestTick, lastTick - now);
-        if (sent >= total)
-            QCoreApplication::quit();
-    });
-    ticker.start();
-    application.exec();
-    Q_UNUSED(driver);
+    for (int round = 0; round < ROUNDS; ++round) {
+        s_latencies.clear();
+        s_processing.clear();
+        s_latencies.reserve(size_t(perRound));
+        s_processing.reserve(size_t(perRound));
+        std::vector<qint64> floor;
+        floor.reserve(size_t(perRound));
+        const int end = sent + perRound;
+        qint64 lastTick = -1;
+        qint64 longestStall = 0;
+        qint64 longestTick = 0;
+        QEventLoop loop;
+        QTimer ticker;
+        ticker.setInterval(0);
+        const qint64 start = s_clock.nsecsElapsed();
+        const int first = sent;
+        const double periodNs = 1e9 / rate;
+        QObject::connect(&ticker, &QTimer::timeout, [&]() {
+            const qint64 now = s_clock.nsecsElapsed();
+            if (lastTick >= 0)
+                longestStall = std::max(longestStall, now - lastTick);
+            while (sent < end && start + qint64((sent - first) * periodNs) <= s_clock.nsecsElapsed()) {
+                s_due = start + qint64((sent - first) * periodNs);
+                const QString text =
+                        QStringLiteral("*1*%1*%2##").arg(sent % 2).arg(wheres.at((sent * 7919) % wheres.size()));
+                s_delivered = s_clock.nsecsElapsed();
+                rig.driver(1)->inject(text, true);
+                floor.push_back(floorOf(text, byWhere));
+                ++sent;
+            }
+            lastTick = s_clock.nsecsElapsed();
+            longestTick = std::max(longestTick, lastTick - now);
+            if (sent >= end)
+                loop.quit();
+        });
+        ticker.start();
+        loop.exec();
+        latencies.push_back(s_latencies);
+        processing.push_back(s_processing);
+        floors.push_back(floor);
+        stalls.push_back(longestStall);
+        ticks.push_back(longestTick);
+    }
 
-    std::printf("bus fan-out: %d pages x %d devices, %d frames at %.0f/s over %.1f s\n", PAGES,
-                DEVICES_PER_PAGE, total, rate, seconds);
-    report("arrival to icon state change", s_latencies);
-    report("delivery to icon state change", s_processing);
-    report("floor: parse + hash look-up", floor);
-    std::printf("%-34s %.2f ms (gap between two turns of the event loop, machine load included)\n",
-                "longest event-loop stall", double(longestStall) / 1e6);
-    std::printf("%-34s %.2f ms (the frames' own work in one turn)\n", "longest delivery turn",
-                double(longestTick) / 1e6);
+    std::printf("bus fan-out: %d pages x %d devices, %d frames at %.0f/s over %.1f s in %d rounds (medians of the "
+                "rounds; the floor runs after each frame)\n",
+                PAGES, DEVICES_PER_PAGE, perRound * ROUNDS, rate, seconds, ROUNDS);
+    double median = 0;
+    double p99 = 0;
+    reportRounds("arrival to icon state change", latencies, MEDIAN_GOAL_US, P99_GOAL_US, &median, &p99);
+    checkGoal("fan-out", "arrival to icon state change, median", median, MEDIAN_GOAL_US, "us");
+    checkGoal("fan-out", "arrival to icon state change, p99", p99, P99_GOAL_US, "us");
+    reportRounds("delivery to icon state change", processing);
+    reportRounds("floor: parse + hash look-up", floors);
+    reportStall("fan-out", stalls, STALL_GOAL_MS);
+    std::vector<double> tickMs;
+    for (qint64 tick : ticks)
+        tickMs.push_back(double(tick) / 1e6);
+    std::printf("%-34s median %.2f ms (the frames' own work in one turn)\n", "longest delivery turn",
+                medianOf(tickMs));
     runRealPages(seconds, rate);
     runThermoregulationPage(seconds);
-    return sink == -2 ? 1 : 0;
+    std::printf("%s\n", missedGoals().empty() ? "goal met" : ("goal missed: " + missedGoals()).c_str());
+    return 0;
 }

@@ -1,11 +1,26 @@
-// Opens a project of 5,000 devices over 20 gateways in the configurator's main window and
-// times: the first paint of the window (the project read, tree and table built), the
-// switch to each node of the devices tree, and the validation with its red marks after
-// one address edit. Prints the resident memory and, as the floor, reading the same file
-// with the device model alone. Runs on the offscreen platform unless another is chosen;
-// BENCH_PARTS=1 also prints the parts of an edit (validation, repaints, action rules).
+// The configurator on a project of 5,000 devices over 20 gateways.
+//
+// In this process (offscreen unless QT_QPA_PLATFORM says otherwise), round by round with the
+// floor of each figure in the same round:
+// - open: the project read into a new main window, shown with the lights table of the first
+//   gateway and painted (goal 1000 ms); floor: reading the file with the device model alone;
+// - node switch: every node of the devices tree once, table and tree repainted (goal 30 ms);
+// - edit: one address edit in the lights table that makes or mends a duplicate address,
+//   through its validation, the validation list, the action rules and the repaint of the red
+//   marks as the event loop does it (goal 30 ms); floor: the project validator alone.
+// Then the real program, SentrelAdmin, started on the project file beside its floor, a plain
+// Qt program with a main window of a tree and a table (bench_configurator_open_floor), both
+// watched from the X server (needs one: run under xvfb-run):
+// - splash: start to the splash screen drawn (goal 1.5 x the floor's start to its window drawn);
+// - window: the splash's fade ended (its window unmapped) to the main window drawn and
+//   answering (goal 50 ms).
+// BENCH_PARTS=1 also prints the parts of an edit (validation, repaints, action rules);
+// BENCH_KEEP_PROJECT=file keeps a copy of the project for manual runs.
+//
+//   bench_configurator_open [rounds]
 
 #include "../common/LargeProject.h"
+#include "ScreenWatcher.h"
 
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
@@ -17,10 +32,14 @@
 #include "devices/Serialization/XmlSerializer.h"
 #include "devices/Validation/ConfigurationValidator.h"
 #include "utilities/GeneralUtilities.h"
+#include "utilities/PathProvider.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -39,6 +58,19 @@ double elapsedMs(const std::function<void()> &run)
     timer.start();
     run();
     return timer.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+QString ms(double value, int decimals = 1)
+{
+    return value < 0 ? QStringLiteral("n/a") : QString::number(value, 'f', decimals) + QStringLiteral(" ms");
 }
 
 long residentKiB()
@@ -64,51 +96,157 @@ void paint(QWidget *window)
     }
 }
 
+QModelIndex lightsOfFirstGateway(MainWindow &window)
+{
+    return window.configurator()->devicesTree()->findIndex(DevicesTreeModel::NodeLights,
+                                                            window.config()->webServers().first().m_id);
+}
+
+struct StartFigures
+{
+    double splash = -1;  // start to the splash drawn
+    double fadeEnd = -1; // start to the splash's window unmapped
+    double window = -1;  // start to the main window drawn and answering
+};
+
+// Starts a program and waits, on the X server, for its windows.
+class ProgramRun
+{
+public:
+    ProgramRun(ScreenWatcher &watcher, const QString &program, const QStringList &arguments)
+        : m_watcher(watcher)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_watcher.reset();
+        m_started = m_watcher.now();
+        m_process.start(program, arguments);
+    }
+
+    ~ProgramRun()
+    {
+        if (m_window)
+            m_watcher.askToClose(m_window);
+        if (!m_process.waitForFinished(10000)) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+    }
+
+    bool started() { return m_process.waitForStarted(10000); }
+    // Milliseconds from the start to an event time of the watcher.
+    double since(qint64 at) const { return double(at - m_started) / 1e6; }
+
+    // The main window of 950 x 600: mapped, drawn and answering; -1 on failure.
+    double waitForMainWindow(qint64 *drawnAt = nullptr)
+    {
+        qint64 at = 0;
+        m_window = m_watcher.waitForMap(QSize(950, 600), 30000, &at);
+        if (!m_window || !m_watcher.waitUntilDrawn(m_window, 10000, &at))
+            return -1;
+        if (drawnAt)
+            *drawnAt = at;
+        if (!m_watcher.waitForPingAnswer(m_window, 10000, &at))
+            return -1;
+        return since(at);
+    }
+
+    ScreenWatcher &m_watcher;
+    QProcess m_process;
+    qint64 m_started = 0;
+    std::uint32_t m_window = 0;
+};
+
+double floorStart(ScreenWatcher &watcher, const QString &program, double *usable)
+{
+    ProgramRun run(watcher, program, {});
+    if (!run.started())
+        return -1;
+    qint64 drawnAt = 0;
+    *usable = run.waitForMainWindow(&drawnAt);
+    return *usable < 0 ? -1 : run.since(drawnAt);
+}
+
+StartFigures configuratorStart(ScreenWatcher &watcher, const QString &program, const QString &project)
+{
+    StartFigures figures;
+    ProgramRun run(watcher, program, { project });
+    if (!run.started())
+        return figures;
+    qint64 at = 0;
+    const std::uint32_t splash = watcher.waitForMap(QSize(420, 260), 30000, &at);
+    if (!splash || !watcher.waitUntilDrawn(splash, 10000, &at))
+        return figures;
+    figures.splash = run.since(at);
+    if (!watcher.waitForUnmap(splash, 30000, &at))
+        return figures;
+    figures.fadeEnd = run.since(at);
+    figures.window = run.waitForMainWindow();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
     if (qEnvironmentVariableIsEmpty("SENTREL_ROOT"))
-        qputenv("SENTREL_ROOT", QTemporaryDir().path().toLocal8Bit());
+        qputenv("SENTREL_ROOT", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
     MetaTypes::registerAll();
     Kelvora::Utilities::GeneralUtilities::setUpdaterProgramPath(QStringLiteral("/bin/true"));
+    const int rounds = qMax(5, QCoreApplication::arguments().value(1).toInt());
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.sxprj"));
     if (!BenchProject::writeProject(path, out))
         return 1;
+    if (!qEnvironmentVariableIsEmpty("BENCH_KEEP_PROJECT"))
+        QFile::copy(path, qEnvironmentVariable("BENCH_KEEP_PROJECT"));
+    QStringList missed;
 
-    double floor = -1;
-    for (int i = 0; i < 5; ++i) {
-        const double ms = elapsedMs([&] {
+    // Open: floor and project in every round.
+    QList<double> readFloors;
+    QList<double> opens;
+    int largest = 0;
+    long baseKiB = -1;
+    std::unique_ptr<MainWindow> window;
+    for (int round = 0; round < rounds; ++round) {
+        readFloors.append(elapsedMs([&] {
             std::unique_ptr<Configuration> read(Serialization::XmlSerializer::read(path));
             if (!read)
                 qFatal("read failed");
-        });
-        floor = floor < 0 ? ms : std::min(floor, ms);
+        }));
+        if (baseKiB < 0)
+            baseKiB = residentKiB();
+        if (window)
+            window->config()->clearChanges();
+        window.reset();
+        // Each window registers the shared actions anew.
+        ActionManager::removeAllActions();
+        window = std::make_unique<MainWindow>(nullptr);
+        window->resize(950, 600);
+        opens.append(elapsedMs([&] {
+            if (!window->openConfig(path))
+                qFatal("open failed");
+            window->show();
+            window->configurator()->devicesTree()->selectionModel()->setCurrentIndex(
+                    lightsOfFirstGateway(*window), QItemSelectionModel::SelectCurrent);
+            paint(window.get());
+        }));
+        largest = window->configurator()->devicesTable()->devicesCount();
     }
-    const long baseKiB = residentKiB();
-
-    MainWindow window(nullptr);
-    window.resize(950, 600);
-    AdminConfigurator *editor = window.configurator();
+    AdminConfigurator *editor = window->configurator();
     DevicesTree *tree = editor->devicesTree();
-
-    // First paint: read, tree, and the largest table of the first gateway shown.
-    const double firstPaint = elapsedMs([&] {
-        if (!window.openConfig(path))
-            qFatal("open failed");
-        window.show();
-        tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights,
-                                                                window.config()->webServers().first().m_id),
-                                                QItemSelectionModel::SelectCurrent);
-        paint(&window);
-    });
-    const int largest = editor->devicesTable()->devicesCount();
 
     // Every node of the tree once, depth first.
     QList<QModelIndex> nodes;
@@ -135,48 +273,126 @@ int main(int argc, char **argv)
             slowestNode = node.data().toString() + QLatin1Char('/') + node.parent().data().toString();
         }
     }
-    std::sort(switches.begin(), switches.end());
     double total = 0;
-    for (double ms : std::as_const(switches))
-        total += ms;
+    for (double value : std::as_const(switches))
+        total += value;
 
-    // One address edit in the lights table: validation, the list and the red marks.
-    tree->selectionModel()->setCurrentIndex(
-            tree->findIndex(DevicesTreeModel::NodeLights, window.config()->webServers().first().m_id),
-            QItemSelectionModel::SelectCurrent);
+    // Address edits in the lights table, each followed by the event loop's repaint: the odd
+    // ones give row 1 the address of row 0, the even ones give it back its own.
+    tree->selectionModel()->setCurrentIndex(lightsOfFirstGateway(*window), QItemSelectionModel::SelectCurrent);
+    paint(window.get());
     QAbstractItemModel *lights = editor->devicesTable()->model();
-    const QVariant duplicate = QVariant::fromValue(
-            qobject_cast<DeviceTableView *>(editor->devicesTable())->devices().at(0)->m_address);
-    const double edit = elapsedMs([&] {
-        if (!lights->setData(lights->index(1, 2), duplicate))
-            qFatal("edit failed");
-        editor->devicesTable()->viewport()->repaint();
-        tree->viewport()->repaint();
-    });
+    const QList<BaseDeviceProperties *> shown = editor->devicesTable()->devices();
+    const QVariant duplicate = QVariant::fromValue(shown.at(0)->m_address);
+    const QVariant own = QVariant::fromValue(shown.at(1)->m_address);
+    QList<double> validatorFloors;
+    QList<double> edits;
+    bool marksRight = true;
+    for (int round = 0; round < 2 * rounds; ++round) {
+        validatorFloors.append(elapsedMs([&] {
+            QList<Validation::ValidationItem> items;
+            Validation::ConfigurationValidator::validate(window->config(), items);
+        }));
+        const bool makeDuplicate = round % 2 == 0;
+        edits.append(elapsedMs([&] {
+            if (!lights->setData(lights->index(1, 2), makeDuplicate ? duplicate : own))
+                qFatal("edit failed");
+            QCoreApplication::processEvents();
+        }));
+        marksRight = marksRight && Configuration::hasDeviceErrors(shown.at(1)->m_id) == makeDuplicate;
+    }
     if (qEnvironmentVariableIsSet("BENCH_PARTS")) {
         out << "validate alone: " << elapsedMs([&] { editor->validate(); }) << Qt::endl;
         out << "table repaint: " << elapsedMs([&] { editor->devicesTable()->viewport()->repaint(); }) << Qt::endl;
         out << "tree repaint: " << elapsedMs([&] { tree->viewport()->repaint(); }) << Qt::endl;
         out << "actions: " << elapsedMs([&] { ActionManager::updateActionStates(editor); }) << Qt::endl;
-        QList<Validation::ValidationItem> items;
-        out << "validator: " << elapsedMs([&] { Validation::ConfigurationValidator::validate(window.config(), items); }) << Qt::endl;
     }
-    const bool marked = Configuration::hasDeviceErrors(
-            editor->devicesTable()->devices().at(1)->m_id);
+    const long windowKiB = residentKiB();
+    window->config()->clearChanges();
+    window.reset();
 
-    out << "floor (device model read): " << QString::number(floor, 'f', 1) << " ms" << Qt::endl;
-    out << "first paint: " << QString::number(firstPaint, 'f', 1) << " ms (goal <= 1000), "
-        << QString::number(firstPaint / floor, 'f', 2) << " x floor, largest table " << largest
-        << " rows" << Qt::endl;
-    out << "node switch over " << switches.size() << " nodes: mean "
-        << QString::number(total / switches.size(), 'f', 2) << " ms, median "
-        << QString::number(switches.at(switches.size() / 2), 'f', 2) << " ms, max "
-        << QString::number(switches.last(), 'f', 2) << " ms (goal <= 30; slowest: " << slowestNode
-        << ")" << Qt::endl;
-    out << "edit, validation and red marks: " << QString::number(edit, 'f', 2) << " ms (goal <= 30)"
-        << (marked ? "" : " - the edited device was not marked!") << Qt::endl;
-    out << "resident memory: " << residentKiB() / 1024 << " MiB (" << baseKiB / 1024
-        << " MiB before the window)" << Qt::endl;
-    window.config()->clearChanges();
+    out << "rounds: " << rounds << " (medians; each figure's floor runs in the same round)" << Qt::endl;
+    const double open = median(opens);
+    out << "open in the main window, lights table painted: " << ms(open) << " (goal <= 1000 ms), floor (device model read) "
+        << ms(median(readFloors)) << ", " << QString::number(open / median(readFloors), 'f', 2)
+        << " x floor, largest table " << largest << " rows" << Qt::endl;
+    if (open > 1000)
+        missed << QStringLiteral("open %1").arg(ms(open));
+    const double switchMedian = median(switches);
+    out << "node switch over " << switches.size() << " nodes: median " << ms(switchMedian, 2)
+        << " (goal <= 30 ms), mean " << ms(total / switches.size(), 2) << ", max "
+        << ms(switches.isEmpty() ? -1 : slowest, 2) << " (slowest: " << slowestNode << ")" << Qt::endl;
+    if (switchMedian > 30)
+        missed << QStringLiteral("node switch median %1").arg(ms(switchMedian, 2));
+    const double edit = median(edits);
+    out << "edit -> validation, list, actions and red marks painted: median " << ms(edit, 2) << ", max "
+        << ms(*std::max_element(edits.cbegin(), edits.cend()), 2) << " over " << edits.size()
+        << " edits (goal <= 30 ms), floor (validator alone) " << ms(median(validatorFloors), 2)
+        << (marksRight ? "" : " - the edited device's marks were wrong!") << Qt::endl;
+    if (edit > 30 || !marksRight)
+        missed << QStringLiteral("edit %1%2").arg(ms(edit, 2), marksRight ? QString() : QStringLiteral(", wrong marks"));
+    out << "resident memory: " << windowKiB / 1024 << " MiB (" << baseKiB / 1024 << " MiB before the window)"
+        << Qt::endl;
+
+    // The real program beside its floor, watched from the X server.
+    ScreenWatcher watcher;
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString admin = bin + QStringLiteral("/SentrelAdmin");
+    const QString floorProgram = bin + QStringLiteral("/bench_configurator_open_floor");
+    if (!watcher.isConnected() || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        out << "start: not measured, it needs an X server (run under xvfb-run)" << Qt::endl;
+        missed << QStringLiteral("start not measured without an X server");
+    } else if (!QFile::exists(admin) || !QFile::exists(floorProgram)) {
+        out << "start: not measured, SentrelAdmin or bench_configurator_open_floor missing in " << bin << Qt::endl;
+        missed << QStringLiteral("start not measured");
+    } else {
+        // The started programs share this home; they never start the updater.
+        const QString ini = Kelvora::Utilities::PathProvider::iniFilePath(QStringLiteral("SentrelAdmin"));
+        QDir().mkpath(QFileInfo(ini).absolutePath());
+        QFile settings(ini);
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nshow_updates_on_startup=false\n");
+        settings.close();
+        QList<double> floorDrawn, floorUsable, splash, fadeEnd, afterFade, windowUsable;
+        int failed = 0;
+        for (int round = 0; round < rounds; ++round) {
+            double usable = -1;
+            const double drawn = floorStart(watcher, floorProgram, &usable);
+            const StartFigures figures = configuratorStart(watcher, admin, path);
+            if (drawn < 0 || figures.window < 0) {
+                ++failed;
+                continue;
+            }
+            floorDrawn << drawn;
+            floorUsable << usable;
+            splash << figures.splash;
+            fadeEnd << figures.fadeEnd;
+            afterFade << figures.window - figures.fadeEnd;
+            windowUsable << figures.window;
+        }
+        if (floorDrawn.isEmpty()) {
+            out << "start: no run saw the windows (" << failed << " failed)" << Qt::endl;
+            missed << QStringLiteral("start not measured");
+        } else {
+            const double floor = median(floorDrawn);
+            const double splashMedian = median(splash);
+            const double after = median(afterFade);
+            out << "start of SentrelAdmin on the project, " << floorDrawn.size() << " runs"
+                << (failed ? QStringLiteral(" (%1 failed)").arg(failed) : QString()) << ":" << Qt::endl;
+            out << "  start -> splash drawn: " << ms(splashMedian) << " (goal <= 1.5 x floor = " << ms(1.5 * floor)
+                << "), " << QString::number(splashMedian / floor, 'f', 2) << " x floor" << Qt::endl;
+            out << "  floor (plain Qt main window with a tree and a table): start -> drawn " << ms(floor)
+                << ", drawn and answering " << ms(median(floorUsable)) << Qt::endl;
+            out << "  fade end -> main window drawn and answering: " << ms(after) << " (goal <= 50 ms)" << Qt::endl;
+            out << "  start -> fade end " << ms(median(fadeEnd)) << " (the fade lasts 1500 ms), start -> main window "
+                << ms(median(windowUsable)) << Qt::endl;
+            if (splashMedian > 1.5 * floor)
+                missed << QStringLiteral("splash %1 against %2").arg(ms(splashMedian), ms(1.5 * floor));
+            if (after > 50)
+                missed << QStringLiteral("main window %1 after the fade").arg(ms(after));
+        }
+    }
+    out << (missed.isEmpty() ? QStringLiteral("goal met") : QStringLiteral("goal missed: ") + missed.join(QStringLiteral("; ")))
+        << Qt::endl;
     return 0;
 }

@@ -3,10 +3,10 @@
 // every day of January 2014 (31 days of 25 frames): 1,159 frames per meter, 57,950 in all.
 //
 // Prints:
-// - fill: the answers, as the driver hands them to the page once gathered, filed in the
-//   caches, and the current meter's chart shown from its cache, in ms for all 50 meters
-//   (goal 50 ms); the same from the frames through the gateways' drivers (decoding and
-//   gathering included), and a floor that only parses the frames;
+// - fill: the frames handed to the gateways' drivers, decoded, gathered into answers, filed
+//   in the caches, and the current meter's chart shown from its cache, in ms for all 50
+//   meters (goal 50 ms), beside a floor that only parses the frames (run in each round) and
+//   the page's own share (the answers, once gathered, straight to the page);
 // - carousel move: the chart of the window that becomes current, shown from the cache,
 //   laid out and painted (median and max of 50 moves, goal 8 ms);
 // - cache memory: heap bytes the 50 meters' caches hold after the fill (goal 2 MB).
@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Kelvora;
@@ -150,16 +151,9 @@ int main(int argc, char **argv)
         frameCount += size_t(history.back().size());
     }
 
-    // Floor: parse the frames only.
     QElapsedTimer clock;
-    clock.start();
     qint64 parsed = 0;
-    for (const QList<Message> &frames : history) {
-        for (const Message &frame : frames)
-            parsed += Message(frame.text()).isValid() ? 1 : 0;
-    }
-    const qint64 floorNs = clock.nsecsElapsed();
-
+    std::vector<double> floors;
     std::vector<double> fills;
     std::vector<double> pageShares;
     std::vector<double> moves;
@@ -200,6 +194,15 @@ int main(int argc, char **argv)
             if (chart->width() <= 0.0)
                 chart->setChartSize(QSizeF(600, 300));
         }
+
+        // Floor: parse the frames only, in the same round as the fill.
+        clock.restart();
+        parsed = 0;
+        for (const QList<Message> &frames : history) {
+            for (const Message &frame : frames)
+                parsed += Message(frame.text()).isValid() ? 1 : 0;
+        }
+        floors.push_back(ms(clock.nsecsElapsed()));
 
         // Fill through the drivers, then the current meter's chart.
         clock.restart();
@@ -255,19 +258,40 @@ int main(int argc, char **argv)
     }
 
     std::sort(fills.begin(), fills.end());
+    std::sort(floors.begin(), floors.end());
     std::sort(pageShares.begin(), pageShares.end());
     std::sort(moves.begin(), moves.end());
-    std::printf("energy page: %d meters, %zu frames (%lld valid), %d rounds\n", METERS, frameCount,
-                static_cast<long long>(parsed), rounds);
-    std::printf("fill caches + show chart, answers as the driver hands them over: median %.2f ms, best %.2f ms "
-                "(goal <= 50 ms)\n",
-                pageShares[pageShares.size() / 2], pageShares.front());
-    std::printf("  the same from the frames, through the drivers' decoding and gathering: median %.1f ms, best %.1f ms\n",
-                fills[fills.size() / 2], fills.front());
-    std::printf("  floor (parse the frames only): %.1f ms\n", ms(floorNs));
+    const double fill = fills[fills.size() / 2];
+    const double floor = floors[floors.size() / 2];
+    const double pageShare = pageShares[pageShares.size() / 2];
+    const double move = moves[moves.size() / 2];
+    const double cacheMb = double(cacheBytes) / (1024.0 * 1024.0);
+    std::printf("energy page: %d meters, %zu frames (%lld valid), %d rounds (medians; the floor runs in each round)\n",
+                METERS, frameCount, static_cast<long long>(parsed), rounds);
+    std::printf("fill from the gateways' frames through the drivers (decoding, gathering, caches) + chart shown: "
+                "median %.1f ms, best %.1f ms (goal <= 50 ms), %.2f x floor\n",
+                fill, fills.front(), fill / floor);
+    std::printf("  floor (parse the frames only): median %.1f ms\n", floor);
+    std::printf("  the page's share, answers as the drivers hand them over: median %.2f ms, best %.2f ms\n", pageShare,
+                pageShares.front());
     std::printf("carousel move, chart shown and painted: median %.2f ms, max %.2f ms over %d moves (goal <= 8 ms)\n",
-                moves[moves.size() / 2], moves.back(), moveCount);
-    std::printf("cache memory after the fill: %.2f MB for %d meters (goal <= 2 MB)\n", double(cacheBytes) / (1024.0 * 1024.0),
-                METERS);
+                move, moves.back(), moveCount);
+    std::printf("cache memory after the fill: %.2f MB for %d meters (goal <= 2 MB)\n", cacheMb, METERS);
+    std::string missed;
+    const auto miss = [&missed](const std::string &what) { missed += (missed.empty() ? "" : "; ") + what; };
+    char text[128];
+    if (fill > 50) {
+        std::snprintf(text, sizeof(text), "fill through the drivers %.1f ms", fill);
+        miss(text);
+    }
+    if (move > 8) {
+        std::snprintf(text, sizeof(text), "carousel move %.2f ms", move);
+        miss(text);
+    }
+    if (cacheMb > 2) {
+        std::snprintf(text, sizeof(text), "cache memory %.2f MB", cacheMb);
+        miss(text);
+    }
+    std::printf("%s\n", missed.empty() ? "goal met" : ("goal missed: " + missed).c_str());
     return 0;
 }

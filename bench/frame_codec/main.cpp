@@ -1,6 +1,6 @@
 // Prints the cost per frame of parsing monitor frames, of decoding them into family
-// messages and of writing frames from fields, next to the floor: a bare scan of the
-// same text that only finds the frame ends and the field separators.
+// messages and of writing frames from fields, each beside its goal, next to the floor: a
+// bare scan of the same text that only finds the frame ends and the field separators.
 
 #include "driver/Message.h"
 #include "driver/UserMessages/AutomationMessage.h"
@@ -15,7 +15,11 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Kelvora::QuorinDriver;
 
@@ -83,6 +87,12 @@ const char *const s_frames[] = {
 };
 
 volatile qint64 s_sink = 0;
+
+// Goals per frame, as multiples of the floor so that a loaded machine slows both alike:
+// parsing builds the fields' texts, decoding a family message on top, writing a whole text.
+const double PARSE_GOAL_FLOORS = 8;
+const double DECODE_GOAL_FLOORS = 12;
+const double WRITE_GOAL_FLOORS = 20;
 
 // The floor: find the end mark and the field separators of every frame, allocating nothing.
 qint64 scan(const QStringList &frames)
@@ -166,21 +176,35 @@ qint64 write(const QList<Message> &parsed)
     return total;
 }
 
-template<typename Function> double nsPerFrame(Function function, int frameCount, int rounds)
+// The figures of one kind of work: ns per frame of every batch.
+struct Series
 {
-    // One warm-up round, then the best of fifteen timed batches.
-    s_sink += function();
-    double best = 1e300;
-    for (int batch = 0; batch < 15; ++batch) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            s_sink += function();
-        const double ns = double(timer.nsecsElapsed()) / (double(rounds) * frameCount);
-        if (ns < best)
-            best = ns;
+    const char *name;
+    std::function<qint64()> run;
+    std::vector<double> ns;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// One warm-up round of each, then batches in which the floor and each kind of work run in
+// turn, so that a change of the machine's load reaches them all alike.
+void measure(std::vector<Series> &series, int frameCount, int rounds, int batches)
+{
+    for (Series &one : series)
+        s_sink += one.run();
+    for (int batch = 0; batch < batches; ++batch) {
+        for (Series &one : series) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < rounds; ++i)
+                s_sink += one.run();
+            one.ns.push_back(double(timer.nsecsElapsed()) / (double(rounds) * frameCount));
+        }
     }
-    return best;
 }
 
 } // namespace
@@ -194,19 +218,41 @@ int main()
     for (const QString &frame : frames)
         parsed.append(Message(frame));
     const int count = int(frames.size());
-    const int rounds = 20000;
+    const int rounds = 2000; // per batch
 
-    const double floor = nsPerFrame([&] { return scan(frames); }, count, rounds);
-    const double parsing = nsPerFrame([&] { return parse(frames); }, count, rounds);
-    const double decoding = nsPerFrame([&] { return decode(frames); }, count, rounds);
-    const double writing = nsPerFrame([&] { return write(parsed); }, count, rounds);
+    std::vector<Series> series{
+            { "floor", [&] { return scan(frames); }, {} },
+            { "parse", [&] { return parse(frames); }, {} },
+            { "decode", [&] { return decode(frames); }, {} },
+            { "write", [&] { return write(parsed); }, {} },
+    };
+    const int batches = 15;
+    measure(series, count, rounds, batches);
+    const double floor = median(series[0].ns);
+    const double parsing = median(series[1].ns);
+    const double decoding = median(series[2].ns);
+    const double writing = median(series[3].ns);
 
-    std::printf("frames in corpus:             %d\n", count);
+    std::printf("frames in corpus: %d, %d batches (medians; the floor runs in every batch)\n", count, batches);
     std::printf("floor (scan for ## and *):    %8.1f ns/frame\n", floor);
-    std::printf("parse (Message from text):    %8.1f ns/frame  (%.1fx floor)\n", parsing,
-                parsing / floor);
-    std::printf("parse + family message:       %8.1f ns/frame  (%.1fx floor)\n", decoding,
-                decoding / floor);
-    std::printf("write from fields:            %8.1f ns/frame\n", writing);
+    std::printf("parse (Message from text):    %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", parsing,
+                parsing / floor, PARSE_GOAL_FLOORS);
+    std::printf("parse + family message:       %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", decoding,
+                decoding / floor, DECODE_GOAL_FLOORS);
+    std::printf("write from fields:            %8.1f ns/frame  (%.1fx floor; goal <= %.0fx floor)\n", writing,
+                writing / floor, WRITE_GOAL_FLOORS);
+    std::string missed;
+    const auto check = [&missed, floor](const char *name, double value, double goal) {
+        if (value <= goal * floor)
+            return;
+        char text[96];
+        std::snprintf(text, sizeof(text), "%s%s %.1f ns/frame, %.1fx floor", missed.empty() ? "" : "; ", name,
+                      value, value / floor);
+        missed += text;
+    };
+    check("parse", parsing, PARSE_GOAL_FLOORS);
+    check("parse + family message", decoding, DECODE_GOAL_FLOORS);
+    check("write", writing, WRITE_GOAL_FLOORS);
+    std::printf("%s\n", missed.empty() ? "goal met" : ("goal missed: " + missed).c_str());
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "configurator/tables/AmplifierEditDelegate.h"
 #include "configurator/tables/AmplifiersTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/BaseTableModel.h"
 #include "configurator/tables/EnergyDelegate.h"
 #include "configurator/tables/EnergyTableModel.h"
 #include "configurator/tables/GatewayEditDelegate.h"
@@ -26,6 +27,7 @@
 #include "configurator/tables/SoundSystemModel.h"
 #include "configurator/tables/ThermoregulationEditDelegate.h"
 #include "configurator/tables/ThermoregulationTableModel.h"
+#include "configurator/tables/ValidationListDelegate.h"
 #include "configurator/tables/ValidationListModel.h"
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -94,6 +96,7 @@ AdminConfigurator::AdminConfigurator(QWidget *parent)
     m_validationList->setObjectName(QStringLiteral("validationList"));
     m_validationModel = new TableModels::ValidationListModel(this);
     m_validationList->setModel(m_validationModel);
+    m_validationList->setItemDelegate(new EditDelegates::ValidationListDelegate(m_validationList));
     outerSplitter->addWidget(horizontalSplitter);
     outerSplitter->addWidget(m_validationList);
 
@@ -413,23 +416,91 @@ void AdminConfigurator::soundSystemTableSelectionChanged(QItemSelection current,
 
 void AdminConfigurator::validate()
 {
+    validate(AllDevices);
+}
+
+void AdminConfigurator::validate(int changedDevice)
+{
     QList<Devices::Validation::ValidationItem> items;
     if (m_configuration)
         Devices::Validation::ConfigurationValidator::validate(m_configuration, items);
     m_validationModel->setValidationItems(items);
+    QHash<int, QList<int>> before;
+    if (changedDevice != AllDevices) {
+        for (int id : Configuration::devicesWithErrors())
+            before.insert(id, Configuration::deviceErrors(id));
+    }
     Configuration::clearDevicesErrors();
     for (const Devices::Validation::ValidationItem &item : std::as_const(items))
         Configuration::addDevicesWithError(item.deviceIds(), item.errorType());
-    m_devicesTree->viewport()->update();
-    m_devicesTable->viewport()->update();
-    update();
+    if (changedDevice == AllDevices) {
+        m_devicesTree->viewport()->update();
+        m_devicesTable->viewport()->update();
+        update();
+        return;
+    }
+    // One device changed: repaint its row and the rows and gateway nodes whose marks changed.
+    QSet<int> changedMarks;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (Configuration::deviceErrors(it.key()) != it.value())
+            changedMarks.insert(it.key());
+    }
+    for (int id : Configuration::devicesWithErrors()) {
+        if (!before.contains(id))
+            changedMarks.insert(id);
+    }
+    repaintMarks(changedDevice, changedMarks, before);
+}
+
+void AdminConfigurator::repaintMarks(int changedDevice, const QSet<int> &changedMarks,
+                                     const QHash<int, QList<int>> &marksBefore)
+{
+    // The gateway nodes of the tree show the gateway's address errors.
+    const auto gatewayMarked = [](const QList<int> &codes) {
+        return codes.contains(0) || codes.contains(1) || codes.contains(2);
+    };
+    if (m_configuration && m_devicesTree->model()) {
+        for (int id : changedMarks) {
+            if (gatewayMarked(marksBefore.value(id)) == gatewayMarked(Configuration::deviceErrors(id)))
+                continue;
+            const QModelIndex node = m_devicesTree->findIndex(DevicesTreeModel::NodePlant, id);
+            if (node.isValid())
+                m_devicesTree->viewport()->update(m_devicesTree->visualRect(node));
+        }
+    }
+    QWidget *viewport = m_devicesTable->viewport();
+    const auto *table = qobject_cast<const TableModels::BaseTableModel *>(m_devicesTable->model());
+    if (!table) {
+        // The settings trees of a gateway and of the project are small: all of it.
+        viewport->update();
+        return;
+    }
+    const int rows = table->rowCount();
+    // The current row too: an editor may have changed its record besides the model.
+    const int current = m_devicesTable->currentIndex().row();
+    int first = m_devicesTable->rowAt(0);
+    int last = m_devicesTable->rowAt(viewport->height() - 1);
+    if (first < 0)
+        first = 0;
+    if (last < 0)
+        last = rows - 1;
+    for (int row = first; row <= last && row < rows; ++row) {
+        const Devices::BaseDeviceProperties *record = table->device(row);
+        if (row != current
+            && (!record || (record->m_id != changedDevice && !changedMarks.contains(record->m_id))))
+            continue;
+        viewport->update(QRect(0, m_devicesTable->rowViewportPosition(row), viewport->width(),
+                               m_devicesTable->rowHeight(row)));
+    }
 }
 
 void AdminConfigurator::registerChange(Devices::ChangeArgs args, Devices::BaseObservable *source)
 {
-    Q_UNUSED(args);
     Q_UNUSED(source);
-    validate();
+    // A change of one device's properties repaints only what it changed; any other change
+    // (devices added, removed or moved, the project's settings) repaints everything.
+    const bool oneDevice = args.type() == Devices::ChangeArgs::ChangeProperty && args.deviceId() >= 0;
+    validate(oneDevice ? args.deviceId() : AllDevices);
     Q_EMIT contextChanged();
 }
 

@@ -3,7 +3,10 @@
 #include "configurator/shell/DevicesTreeModel.h"
 #include "devices/BaseObserver.h"
 
+#include <QHash>
 #include <QItemSelection>
+#include <QList>
+#include <QSet>
 #include <QWidget>
 
 class QAbstractItemDelegate;
@@ -86,6 +89,11 @@ private Q_SLOTS:
     void soundSystemTableSelectionChanged(QItemSelection current, QItemSelection previous);
 
 private:
+    // validate() with the device whose properties changed, or AllDevices.
+    static const int AllDevices = -2;
+    void validate(int changedDevice);
+    void repaintMarks(int changedDevice, const QSet<int> &changedMarks,
+                      const QHash<int, QList<int>> &marksBefore);
     void clearModel(QAbstractItemView *view);
     void createActions();
     void createToolbar();

@@ -12,10 +12,46 @@
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 using namespace Kelvora;
+
+namespace {
+
+// Shows a new top-level widget on screen now: waits (a little at most) until the window
+// system exposes it and draws it. Input and the single-instance socket wait for the event
+// loop.
+void showAtOnce(QWidget *widget)
+{
+    const QEventLoop::ProcessEventsFlags flags =
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(flags);
+    while (widget->windowHandle() && !widget->windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(flags);
+    }
+    widget->repaint();
+    QCoreApplication::processEvents(flags);
+}
+
+void prepareHidden(QWidget *window)
+{
+    window->ensurePolished();
+    window->winId();
+    QPixmap offScreen(window->size() * window->devicePixelRatioF());
+    offScreen.setDevicePixelRatio(window->devicePixelRatioF());
+    window->render(&offScreen);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -52,6 +88,9 @@ int main(int argc, char **argv)
     auto *splash = new Gadgets::SplashScreen(nullptr);
     splash->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     splash->show();
+    // The splash is on screen before the window is built and the project read, not only
+    // when the event loop starts.
+    showAtOnce(splash);
 
     auto *window = new Configurator::MainWindow(nullptr);
     QObject::connect(application, SIGNAL(fileNameArgument(QString)), window,
@@ -67,10 +106,16 @@ int main(int argc, char **argv)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     window->setGeometry(screen.width() / 2 - 475, screen.height() / 2 - 300, 950, 600);
 
+    // Lay the hidden window out and draw it once off screen while the splash shows, so
+    // that showing it when the splash has faded costs only its first drawing.
+    prepareHidden(window);
+
     splash->fade(1500);
     auto *controller = new Configurator::ApplicationUpdateController(nullptr);
     QObject::connect(splash, SIGNAL(closed()), window, SLOT(show()));
-    QObject::connect(window, SIGNAL(shown()), controller, SLOT(startApplicationUpdate()));
+    // Queued: the update check starts right after the window's first show is drawn.
+    QObject::connect(window, SIGNAL(shown()), controller, SLOT(startApplicationUpdate()),
+                     Qt::QueuedConnection);
 
     const int exitCode = application->exec();
     Log::Logger::close();

@@ -1,5 +1,7 @@
 #include "driver/UserMessages/LoadManagementCollector.h"
 
+#include "driver/UserMessages/LoadManagementPartialMessage.h"
+
 namespace Kelvora {
 namespace QuorinDriver {
 namespace UserMessages {
@@ -69,6 +71,39 @@ void LoadManagementCollector::remove(const LoadManagementMessage::Key &key)
     m_entries.erase(it);
 }
 
+bool LoadManagementCollector::isPlainSeries(QuorinEnums::DimensionType dimension)
+{
+    return dimension == QuorinEnums::DimensionLoadDayPerHour || dimension == QuorinEnums::DimensionLoadMonthPerHour
+            || dimension == QuorinEnums::DimensionLoadMonthPerDay
+            || dimension == QuorinEnums::DimensionLoadMonthPerDayPrev;
+}
+
+int LoadManagementCollector::framesOf(const Entry &entry) const
+{
+    return entry.compact ? entry.frames : entry.message->partialMessagesCount();
+}
+
+// Gives a compact answer back its frames: parts like the first, each with one of the later
+// values, and empty ones for the frames that had none. The answer comes out the same.
+void LoadManagementCollector::expand(Entry &entry)
+{
+    if (!entry.compact)
+        return;
+    entry.compact = false;
+    LoadManagementMessage *answer = entry.message;
+    if (!answer || answer->m_partialMessages.isEmpty())
+        return;
+    const LoadManagementPartialMessage first = *answer->m_partialMessages.first();
+    for (int frame = 1; frame < entry.frames; ++frame) {
+        auto *part = new LoadManagementPartialMessage(first);
+        part->m_values.clear();
+        if (frame <= entry.laterValues.size())
+            part->m_values.append(entry.laterValues.at(frame - 1));
+        answer->m_partialMessages.append(part);
+    }
+    entry.laterValues.clear();
+}
+
 LoadManagementMessage LoadManagementCollector::receiveMessage(const Message &message,
                                                               bool isMonitor)
 {
@@ -128,18 +163,45 @@ LoadManagementMessage LoadManagementCollector::gather(const Message &message, bo
     }
     Entry &entry = it.value();
     entry.lastArrival = time;
-    if (!entry.message)
+    if (!entry.message) {
         entry.message = new LoadManagementMessage();
+        entry.compact = !copyIncomplete && isPlainSeries(dimension);
+        entry.frames = 0;
+        entry.laterValues.clear();
+        if (entry.compact)
+            entry.laterValues.reserve(max - 1);
+        else
+            entry.message->m_partialMessages.reserve(max);
+    }
+    if (copyIncomplete)
+        expand(entry);
 
     LoadManagementMessage *answer = entry.message;
-    answer->addPartialMessage(message);
+    if (entry.compact && entry.frames > 0) {
+        // As the frame's own part would read it: the last value, when the frame has the
+        // values its dimension needs.
+        const int needed = dimension == QuorinEnums::DimensionLoadDayPerHour ? 4 : 3;
+        const bool answerFrame = message.messageType() == QuorinEnums::MessageDimensionRequest
+                || message.messageType() == QuorinEnums::MessageDimensionValue;
+        if (message.who() == QuorinEnums::SystemLoadManagement && answerFrame
+            && message.parameterTexts().size() >= needed)
+            entry.laterValues.append(message.parameter(needed - 1).value());
+    } else {
+        answer->addPartialMessage(message);
+    }
+    ++entry.frames;
     answer->setMaxPartialMessagesCount(max);
     answer->markPartialMessageArrived();
-    progress = Progress{ true, answer->partialMessagesCount(), max };
-    if (answer->partialMessagesCount() < max)
+    const int frames = framesOf(entry);
+    progress = Progress{ true, frames, max };
+    if (frames < max)
         return copyIncomplete ? *answer : LoadManagementMessage();
 
     answer->translatePartialMessages(dimension);
+    if (entry.compact)
+        answer->m_values.append(entry.laterValues);
+    entry.compact = false;
+    entry.laterValues.clear();
     // The values are in the answer now; collect() hands it over without its frames.
     if (!copyIncomplete)
         answer->clearPartialMessages();
@@ -157,8 +219,7 @@ bool LoadManagementCollector::hasPendingMessage(const QString &where,
     const auto it = m_entries.constFind(LoadManagementMessage::Key(where, dimension));
     if (it == m_entries.constEnd() || !it.value().message || isExpired(it.value(), now()))
         return false;
-    return it.value().message->partialMessagesCount() <
-            it.value().message->maxPartialMessagesCount();
+    return framesOf(it.value()) < it.value().message->maxPartialMessagesCount();
 }
 
 void LoadManagementCollector::clearPendingMessage(const QString &where,

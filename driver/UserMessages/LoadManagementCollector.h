@@ -65,7 +65,16 @@ private:
         LoadManagementMessage *message = nullptr; // null once the answer was delivered
         bool isMonitor = false;
         qint64 lastArrival = 0;
+        // collect() keeps only the first frame of an answer whose values are those of all
+        // its frames in arrival order, and the values of the frames after it.
+        bool compact = false;
+        int frames = 0;
+        QList<int> laterValues;
     };
+
+    static bool isPlainSeries(QuorinEnums::DimensionType dimension);
+    static void expand(Entry &entry);
+    int framesOf(const Entry &entry) const;
 
     LoadManagementMessage gather(const Message &message, bool isMonitor, Progress &progress,
                                  bool copyIncomplete);

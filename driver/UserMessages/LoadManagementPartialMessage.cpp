@@ -50,10 +50,9 @@ void LoadManagementPartialMessage::parseMessage(const Message &message)
         message.messageType() != QuorinEnums::MessageDimensionValue)
         return;
 
-    const QList<Utilities::Value<int>> values = message.parameters();
-    const int n = values.size();
+    const int n = int(message.parameterTexts().size());
     // p(1) is the first value, as the frame lists them.
-    auto p = [&values](int i) { return values.at(i - 1).value(); };
+    auto p = [&message](int i) { return message.parameter(i - 1).value(); };
     auto needs = [this, n](int count) {
         if (n < count)
             m_isValid = false;

@@ -422,6 +422,13 @@ private slots:
         QVERIFY(m.isValidParameterIndex(5));
         QVERIFY(!m.isValidParameterIndex(6));
         QVERIFY(!m.isValidParameterIndex(-1));
+        // One value at a time reads the same, and nothing outside the list.
+        for (int i = 0; i < values.size(); ++i) {
+            QCOMPARE(m.parameter(i).isSet(), values[i].isSet());
+            QCOMPARE(m.parameter(i).value(), values[i].value());
+        }
+        QVERIFY(!m.parameter(6).isSet());
+        QVERIFY(!m.parameter(-1).isSet());
     }
 
     void minWidths()

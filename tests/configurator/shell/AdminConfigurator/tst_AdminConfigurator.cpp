@@ -6,6 +6,7 @@
 #include "configurator/shell/DevicesTree.h"
 #include "configurator/tables/ActuatorsTableModel.h"
 #include "configurator/tables/AutomationTableModel.h"
+#include "configurator/tables/BaseTableModel.h"
 #include "configurator/tables/SensorsTableModel.h"
 #include "configurator/tables/ValidationListModel.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -19,7 +20,9 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -46,6 +49,20 @@ public:
     }
 };
 
+// Collects the regions that a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent *>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+    QRegion m_painted;
+};
+
 } // namespace
 
 class tst_AdminConfigurator : public QObject
@@ -66,6 +83,7 @@ private Q_SLOTS:
     void columnWidthsSurviveARestart();
     void validationMarksAppearAndClear();
     void editValidatesAndTellsTheContext();
+    void editRepaintsTheMarksItChanges();
     void addDevice_data();
     void addDevice();
     void addRefusedWhenFamilyIsFull();
@@ -90,6 +108,8 @@ private:
     void select(DevicesTreeModel::NodeType type, int server);
     void selectRows(const QList<int> &rows);
     QStringList tableDescriptions() const;
+    bool rowPaintedRed(int row) const;
+    PaintRecorder *m_recorder = nullptr;
     QAction *action(const QString &key) const { return ActionManager::getActionByKey(key); }
 
     std::unique_ptr<AdminConfigurator> m_editor;
@@ -287,6 +307,50 @@ void tst_AdminConfigurator::validationMarksAppearAndClear()
     QVERIFY(!Configuration::hasDeviceErrors(first->m_id));
     QVERIFY(!Configuration::hasDeviceErrors(second->m_id));
     QCOMPARE(m_editor->validationModel()->rowCount(), before);
+}
+
+// A row that is marked red, painted since the recorder was cleared.
+bool tst_AdminConfigurator::rowPaintedRed(int row) const
+{
+    const QModelIndex index = m_editor->devicesTable()->model()->index(row, 0);
+    const BaseDeviceProperties *record = m_editor->devicesTable()->devices().at(row);
+    return m_recorder->m_painted.contains(m_editor->devicesTable()->visualRect(index).center())
+            && Configuration::hasDeviceErrors(record->m_id);
+}
+
+// An address edit that makes two devices share an address repaints both rows marked, the
+// one not edited included; mending it repaints both again without the mark.
+void tst_AdminConfigurator::editRepaintsTheMarksItChanges()
+{
+    select(DevicesTreeModel::NodeLights, m_north);
+    DeviceTableView *table = m_editor->devicesTable();
+    QAbstractItemModel *model = table->model();
+    const int addressColumn = static_cast<TableModels::BaseTableModel *>(model)->columnIndex(TableModels::ColumnAddress);
+    const BaseDeviceProperties *first = table->devices().at(0);
+    const BaseDeviceProperties *second = table->devices().at(1);
+    const DeviceAddress own = second->m_address;
+    // The current row is a third one.
+    table->selectionModel()->setCurrentIndex(model->index(2, 0), QItemSelectionModel::NoUpdate);
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder(table->viewport());
+    m_recorder = &recorder;
+    const auto painted = [&](int row) {
+        return recorder.m_painted.contains(table->visualRect(model->index(row, 0)).center());
+    };
+
+    QVERIFY(model->setData(model->index(1, addressColumn), QVariant::fromValue(first->m_address)));
+    QTRY_VERIFY(rowPaintedRed(0));
+    QTRY_VERIFY(rowPaintedRed(1));
+    QVERIFY(!Configuration::hasDeviceErrors(table->devices().at(2)->m_id));
+
+    recorder.m_painted = QRegion();
+    QVERIFY(model->setData(model->index(1, addressColumn), QVariant::fromValue(own)));
+    QTRY_VERIFY(painted(0));
+    QTRY_VERIFY(painted(1));
+    QVERIFY(!Configuration::hasDeviceErrors(first->m_id));
+    QVERIFY(!Configuration::hasDeviceErrors(second->m_id));
+    m_recorder = nullptr;
 }
 
 void tst_AdminConfigurator::editValidatesAndTellsTheContext()

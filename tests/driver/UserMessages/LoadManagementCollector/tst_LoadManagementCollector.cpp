@@ -77,6 +77,74 @@ private slots:
         QCOMPARE(progress.maximum, 1);
     }
 
+    // collect() keeps only what the answer needs of its frames: the complete answer, the
+    // progress and the pending state are receiveMessage()'s, also with a frame that lacks
+    // its value, a first frame that does, or a switch to receiveMessage() halfway.
+    void collectGivesTheSameAnswer_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("shortText");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("shortFrame");
+        QTest::addColumn<int>("switchAt");
+        QTest::addColumn<int>("dimension");
+        const QString day = QStringLiteral("*#18*51*511*3*14*%1*%2##");
+        const QString month = QStringLiteral("*#18*51*512*3*%1*%2##");
+        const QString perDay = QStringLiteral("*#18*51*513*3*%1*%2##");
+        const QString previous = QStringLiteral("*#18*51*514*2*%1*%2##");
+        QTest::newRow("day per hour") << day << QString() << 25 << -1 << -1 << int(QuorinEnums::DimensionLoadDayPerHour);
+        QTest::newRow("day per hour, a frame short")
+                << day << QStringLiteral("*#18*51*511*3*14*8##") << 25 << 7 << -1
+                << int(QuorinEnums::DimensionLoadDayPerHour);
+        QTest::newRow("month per hour") << month << QString() << 25 << -1 << -1 << int(QuorinEnums::DimensionLoadMonthPerHour);
+        QTest::newRow("month per day, switching halfway")
+                << perDay << QStringLiteral("*#18*51*513*3*4##") << 31 << 3 << 15
+                << int(QuorinEnums::DimensionLoadMonthPerDay);
+        QTest::newRow("previous month per day, first frame short")
+                << previous << QStringLiteral("*#18*51*514*2##") << 31 << 0 << -1
+                << int(QuorinEnums::DimensionLoadMonthPerDayPrev);
+    }
+
+    void collectGivesTheSameAnswer()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, shortText);
+        QFETCH(int, frames);
+        QFETCH(int, shortFrame);
+        QFETCH(int, switchAt);
+        QFETCH(int, dimension);
+        LoadManagementCollector collector;
+        LoadManagementCollector reference;
+        LoadManagementCollector::Progress progress;
+        LoadManagementMessage m;
+        LoadManagementMessage expected;
+        for (int i = 0; i < frames; ++i) {
+            const Message frame(i == shortFrame ? shortText : pattern.arg(i + 1).arg(100 + i));
+            expected = reference.receiveMessage(frame, true);
+            if (switchAt >= 0 && i >= switchAt) {
+                m = collector.receiveMessage(frame, true);
+                QCOMPARE(m.partialMessagesCount(), expected.partialMessagesCount());
+            } else {
+                m = collector.collect(frame, true, progress);
+                QCOMPARE(progress.received, i + 1);
+                QCOMPARE(progress.maximum, frames);
+            }
+            const bool pending = i + 1 < frames;
+            QCOMPARE(collector.hasPendingMessage("51", QuorinEnums::DimensionType(dimension)), pending);
+            QCOMPARE(m.m_isValid, expected.m_isValid);
+        }
+        QCOMPARE(m.m_isValid, shortFrame != 0);
+        QCOMPARE(m.m_values, expected.m_values);
+        QCOMPARE(m.m_values.size(), shortFrame > 0 ? frames - 1 : shortFrame == 0 ? frames - 1 : frames);
+        QCOMPARE(int(m.m_messageType), int(expected.m_messageType));
+        QCOMPARE(m.m_year, expected.m_year);
+        QCOMPARE(m.m_month, expected.m_month);
+        QCOMPARE(m.m_day, expected.m_day);
+        QCOMPARE(m.m_hour, expected.m_hour);
+        QCOMPARE(m.where(), expected.where());
+        QCOMPARE(collector.pendingCount(), 0);
+    }
+
     void interleavedMeters()
     {
         LoadManagementCollector collector;
