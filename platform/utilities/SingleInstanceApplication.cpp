@@ -150,7 +150,7 @@ SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
 
     // Whatever socket exists now was left by an instance that has gone.
     QLocalServer::removeServer(m_serverName);
-    m_server = new QLocalServer();
+    m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this,
             &SingleInstanceApplication::onNewConnection);
@@ -203,8 +203,17 @@ void SingleInstanceApplication::onNewConnection()
             }
             socket->putChar(ACKNOWLEDGE);
             socket->flush();
-            m_requestWorkingDirectory = workingDirectory;
-            Q_EMIT appStartRequested(arguments);
+            // Handed over from the event loop, once this slot has returned: a receiver that
+            // asks a question runs a nested event loop, in which the later start ends, the
+            // socket disconnects and is deleted. Emitted from here, the socket's own code
+            // would then go on with a deleted object when the slot returns.
+            QMetaObject::invokeMethod(
+                    this,
+                    [this, arguments, workingDirectory]() {
+                        m_requestWorkingDirectory = workingDirectory;
+                        Q_EMIT appStartRequested(arguments);
+                    },
+                    Qt::QueuedConnection);
         });
     }
 }
