@@ -469,9 +469,11 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType nodeType)
     const bool wasSwitching = m_switchingTable;
     m_switchingTable = true;
     if (widths.isEmpty()) {
+        // An even share of the table, but never narrower than the header's text.
         const int width = m_devicesTable->width() / columns;
+        QHeaderView *header = m_devicesTable->horizontalHeader();
         for (int c = 0; c < columns; ++c)
-            m_devicesTable->setColumnWidth(c, width);
+            m_devicesTable->setColumnWidth(c, qMax(width, header->sectionSizeHint(c)));
     } else if (widths.size() == columns) {
         for (int c = 0; c < columns; ++c)
             m_devicesTable->setColumnWidth(c, widths.at(columns - 1 - c));

@@ -64,8 +64,8 @@ int main(int argc, char **argv)
     else if (!window->hasOpenedConfig() && !application->fileName().isEmpty())
         window->openConfig(application->fileName());
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->setGeometry(screen.width() / 2 - 475, screen.height() / 2 - 300, 950, 600);
+    window->setGeometry(Configurator::MainWindow::initialGeometry(
+            QGuiApplication::primaryScreen()->availableGeometry()));
 
     splash->fade(1500);
     auto *controller = new Configurator::ApplicationUpdateController(nullptr);

@@ -90,6 +90,14 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
+        <source>Add, remove and set loads</source>
+        <translation>إضافة الأحمال وإزالتها وضبطها</translation>
+    </message>
+    <message>
+        <source>Add, remove and set amplifiers</source>
+        <translation>إضافة المضخّمات وإزالتها وضبطها</translation>
+    </message>
+    <message>
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
@@ -473,6 +481,14 @@
 </context>
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
+    <message>
+        <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
+        <translation>تفعيل: اجعل هذا المشروع التكوين النشط الذي يحمّله Sentrel عند بدء تشغيله (%1)</translation>
+    </message>
+    <message>
+        <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
+        <translation>يُفعَّل المشروع كما هو معروض، مع تغييراته غير المحفوظة؛ لا يحفظ التفعيل ملف المشروع.</translation>
+    </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
@@ -1722,6 +1738,13 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
         <translation>مصدر الصوت</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::GatewayEditDelegate</name>
+    <message>
+        <source>Each number of an IP address is at most 255.</source>
+        <translation>لا يتجاوز أيّ رقم في عنوان IP القيمة 255.</translation>
     </message>
 </context>
 </TS>

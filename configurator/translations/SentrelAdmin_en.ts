@@ -90,6 +90,14 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
+        <source>Add, remove and set loads</source>
+        <translation>Add, remove and set loads</translation>
+    </message>
+    <message>
+        <source>Add, remove and set amplifiers</source>
+        <translation>Add, remove and set amplifiers</translation>
+    </message>
+    <message>
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
@@ -473,6 +481,14 @@
 </context>
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
+    <message>
+        <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
+        <translation>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</translation>
+    </message>
+    <message>
+        <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
+        <translation>The project is activated as shown, with its unsaved changes; activation does not save the project file.</translation>
+    </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
@@ -1730,6 +1746,13 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
         <translation>Sound source</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::GatewayEditDelegate</name>
+    <message>
+        <source>Each number of an IP address is at most 255.</source>
+        <translation>Each number of an IP address is at most 255.</translation>
     </message>
 </context>
 </TS>

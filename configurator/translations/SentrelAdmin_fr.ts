@@ -90,6 +90,14 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
+        <source>Add, remove and set loads</source>
+        <translation>Ajouter, supprimer et configurer les charges</translation>
+    </message>
+    <message>
+        <source>Add, remove and set amplifiers</source>
+        <translation>Ajouter, supprimer et configurer les amplificateurs</translation>
+    </message>
+    <message>
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
@@ -473,6 +481,14 @@
 </context>
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
+    <message>
+        <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
+        <translation>Activer&#xa0;: faire de ce projet la configuration active, que Sentrel charge à son démarrage (%1)</translation>
+    </message>
+    <message>
+        <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
+        <translation>Le projet est activé tel qu&apos;il est affiché, avec ses modifications non enregistrées&#xa0;; l&apos;activation n&apos;enregistre pas le fichier du projet.</translation>
+    </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
@@ -1722,6 +1738,13 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
         <translation>Source sonore</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::GatewayEditDelegate</name>
+    <message>
+        <source>Each number of an IP address is at most 255.</source>
+        <translation>Chaque nombre d&apos;une adresse IP vaut au plus 255.</translation>
     </message>
 </context>
 </TS>

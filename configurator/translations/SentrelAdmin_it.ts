@@ -90,6 +90,14 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
+        <source>Add, remove and set loads</source>
+        <translation>Aggiungi, rimuovi e imposta i carichi</translation>
+    </message>
+    <message>
+        <source>Add, remove and set amplifiers</source>
+        <translation>Aggiungi, rimuovi e imposta gli amplificatori</translation>
+    </message>
+    <message>
         <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
         <location line="+98"/>
         <source>Gadget</source>
@@ -473,6 +481,14 @@
 </context>
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
+    <message>
+        <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
+        <translation>Attiva: rendi questo progetto la configurazione attiva, che Sentrel carica all&apos;avvio (%1)</translation>
+    </message>
+    <message>
+        <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
+        <translation>Il progetto viene attivato così come è mostrato, con le modifiche non salvate; l&apos;attivazione non salva il file del progetto.</translation>
+    </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="+60"/>
         <source>LanguageName</source>
@@ -1722,6 +1738,13 @@
         <location filename="../tables/SoundSystemEditor.cpp" line="-72"/>
         <source>Sound source</source>
         <translation>Sorgente sonora</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::GatewayEditDelegate</name>
+    <message>
+        <source>Each number of an IP address is at most 255.</source>
+        <translation>Ogni numero di un indirizzo IP è al massimo 255.</translation>
     </message>
 </context>
 </TS>
