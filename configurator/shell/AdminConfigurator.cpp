@@ -470,7 +470,7 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType nodeType)
     m_switchingTable = true;
     if (widths.isEmpty()) {
         // An even share of the table, but never narrower than the header's text.
-        const int width = m_devicesTable->width() / columns;
+        const int width = m_devicesTable->viewport()->width() / columns;
         QHeaderView *header = m_devicesTable->horizontalHeader();
         for (int c = 0; c < columns; ++c)
             m_devicesTable->setColumnWidth(c, qMax(width, header->sectionSizeHint(c)));

@@ -38,7 +38,7 @@ QString busAddress(const DeviceAddress &a)
     const bool hasInterface = a.m_interface != DeviceAddress::EMPTY_INT_VALUE;
     if (a.m_level != DeviceAddress::EMPTY_INT_VALUE && a.m_level != DeviceAddress::LEVEL_LOCAL_BUS &&
         (a.m_level != DeviceAddress::LEVEL_PRIVATE_RISER || hasInterface))
-        text += QStringLiteral(", ") % tr("Level") % QLatin1Char('=') % ConfigUtilities::levelToString(a.m_level);
+        text += QStringLiteral(", ") % field(QStringLiteral("L"), a.m_level);
     if (a.m_level == DeviceAddress::LEVEL_LOCAL_BUS || hasInterface)
         text += QStringLiteral(", ") % field(QStringLiteral("I"), a.m_interface);
     return text;

@@ -212,7 +212,8 @@ void tst_AdminConfigurator::helpFollowsTheTree_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("gateway") << 4 << true << "Plant\nRemove plant";
     QTest::newRow("lights") << 7 << true << "Lighting\nAdd, remove and set actuators";
-    QTest::newRow("sound system") << 12 << true << QString();
+    QTest::newRow("sound system") << 12 << true << "Sound system\nAdd, remove and set amplifiers";
+    QTest::newRow("load management") << 14 << true << "Load management\nAdd, remove and set loads";
 }
 
 void tst_AdminConfigurator::helpFollowsTheTree()
@@ -245,7 +246,9 @@ void tst_AdminConfigurator::columnWidthsFallbacks()
 {
     select(DevicesTreeModel::NodeSensors, m_north);
     DeviceTableView *table = m_editor->devicesTable();
-    const int equal = table->width() / 3;
+    // An equal share of what the table shows, so that no scroll bar is needed.
+    const int equal = table->viewport()->width() / 3;
+    QVERIFY(equal >= table->horizontalHeader()->sectionSizeHint(0));
     QCOMPARE(table->columnWidth(0), equal);
     QCOMPARE(table->columnWidth(1), equal);
     // Widths of another column count leave the columns alone.

@@ -593,6 +593,9 @@ void tst_MainWindow::windowTitleNamesTheProjectAndItsChanges()
     QVERIFY(!m_window->isWindowModified());
     ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("New project[*] - ") + application);
+    // The activate action says where the project goes.
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->toolTip().contains(
+            QDir::toNativeSeparators(Kelvora::Utilities::PathProvider::configPrjFullName())));
 }
 
 void tst_MainWindow::initialGeometry_data()

@@ -21,11 +21,11 @@ private Q_SLOTS:
                 << DeviceAddress(1, 1, DeviceAddress::LEVEL_PRIVATE_RISER, E, 0) << "A=1, PL=1";
         QTest::newRow("private riser, interface 1")
                 << DeviceAddress(1, 1, DeviceAddress::LEVEL_PRIVATE_RISER, 1, 0)
-                << "A=1, PL=1, Level=Private riser, I=1";
+                << "A=1, PL=1, L=3, I=1";
         QTest::newRow("local bus")
                 << DeviceAddress(1, 1, DeviceAddress::LEVEL_LOCAL_BUS, 2, 0) << "A=1, PL=1, I=2";
-        QTest::newRow("another level") << DeviceAddress(2, 5, 5, E, 0) << "A=2, PL=5, Level=5";
-        QTest::newRow("another level and interface") << DeviceAddress(2, 5, 5, 3, 0) << "A=2, PL=5, Level=5, I=3";
+        QTest::newRow("another level") << DeviceAddress(2, 5, 5, E, 0) << "A=2, PL=5, L=5";
+        QTest::newRow("another level and interface") << DeviceAddress(2, 5, 5, 3, 0) << "A=2, PL=5, L=5, I=3";
     }
 
     void addressTextShowsEveryDifferingField()
