@@ -246,11 +246,17 @@ void tst_AdminConfigurator::columnWidthsFallbacks()
 {
     select(DevicesTreeModel::NodeSensors, m_north);
     DeviceTableView *table = m_editor->devicesTable();
-    // An equal share of what the table shows, so that no scroll bar is needed.
-    const int equal = table->viewport()->width() / 3;
-    QVERIFY(equal >= table->horizontalHeader()->sectionSizeHint(0));
-    QCOMPARE(table->columnWidth(0), equal);
-    QCOMPARE(table->columnWidth(1), equal);
+    // Each header whole, the rest of what the table shows shared out: no scroll bar.
+    QHeaderView *header = table->horizontalHeader();
+    int sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY(table->columnWidth(c) >= header->sectionSizeHint(c));
+        sum += table->columnWidth(c);
+    }
+    QVERIFY(sum <= table->viewport()->width());
+    QVERIFY(sum > table->viewport()->width() - 3);
+    QCOMPARE(table->columnWidth(0) - header->sectionSizeHint(0),
+             table->columnWidth(1) - header->sectionSizeHint(1));
     // Widths of another column count leave the columns alone.
     table->setColumnWidth(0, 55);
     InitSettings::configuratorColumnWidths().remove(DevicesTreeModel::NodeSensors);
