@@ -449,10 +449,18 @@ void MainWindow::handleStartRequests()
     // under that command. The request waits until the box or dialog has closed.
     if (m_handlingStartRequest)
         return;
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    QWidget *open = QApplication::activeModalWidget();
+    if (!open)
+        open = QApplication::activePopupWidget();
+    if (open) {
+        if (!m_startRequestsWaiting)
+            Logger(Logger::SeverityInfo) << "Start request waits until this closes:"
+                                         << open->metaObject()->className() << open->windowTitle();
+        m_startRequestsWaiting = true;
         QTimer::singleShot(100, this, [this]() { handleStartRequests(); });
         return;
     }
+    m_startRequestsWaiting = false;
     m_handlingStartRequest = true;
     while (!m_pendingStartRequests.isEmpty())
         handleStartRequest(m_pendingStartRequests.takeFirst());

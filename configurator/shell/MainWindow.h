@@ -130,6 +130,7 @@ private:
     void updateWindowTitle();
     QList<StartRequest> m_pendingStartRequests;
     bool m_handlingStartRequest = false;
+    bool m_startRequestsWaiting = false;
 
     AdminConfigurator *m_configurator;
     QMenu *m_fileMenu;

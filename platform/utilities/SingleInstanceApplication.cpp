@@ -130,7 +130,12 @@ QString SingleInstanceApplication::serverNameForKey(const QString &key)
     if (full.toLocal8Bit().size() <= MAX_SOCKET_PATH)
         return full;
     // Too long for a socket path: a plain name, which Qt places in the temporary folder.
-    return base;
+    // It is made from the whole path, so that instances of other runtime folders (other
+    // homes, other users) never meet there: the key alone would let one take over the
+    // socket of another, which would then get its later starts.
+    const QByteArray hash =
+            QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return QStringLiteral("sentrel-") + QString::fromLatin1(hash);
 }
 
 QString SingleInstanceApplication::lockFileNameForKey(const QString &key)

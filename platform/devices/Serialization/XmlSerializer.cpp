@@ -913,6 +913,9 @@ Configuration *XmlSerializer::read(const QString &path, QString *error)
         return nullptr;
     } else if (info.isDir()) {
         fault = tr("Could not open \"%1\": it is a folder, not a project file.").arg(path);
+    } else if (!info.isFile()) {
+        // A pipe or a device would block the reading or never end.
+        fault = tr("Could not open \"%1\": it is not a regular file.").arg(path);
     } else if (info.size() > MAX_FILE_SIZE) {
         fault = tooLargeText(path, info.size());
     } else if (!file.open(QIODevice::ReadOnly)) {

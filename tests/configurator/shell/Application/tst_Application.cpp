@@ -243,7 +243,8 @@ void tst_Application::secondStartHandsOver()
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 0);
     QVERIFY(!second.logs(QStringLiteral("Main Window was initialized")));
-    QTRY_VERIFY_WITH_TIMEOUT(first.logs(QStringLiteral("Open config successful")), TIMEOUT);
+    QTRY_VERIFY2_WITH_TIMEOUT(first.logs(QStringLiteral("Open config successful")),
+                              qPrintable(first.log().right(3000)), TIMEOUT);
     QCOMPARE(first.process().state(), QProcess::Running);
     QVERIFY(recorded().isEmpty());
 }
@@ -309,6 +310,9 @@ void tst_Application::secondStartWhileABoxIsOpen()
         // The later start ends while the box is open; its connection goes with it.
         QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, TIMEOUT);
         ended = later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+        if (!ended)
+            qWarning("later start: status %d, code %d, %s", int(later.exitStatus()), later.exitCode(),
+                     later.readAllStandardError().constData());
         QTest::qWait(300);
         waited = own || (window->pendingStartRequests() == 1 && window->config() == open);
     };
@@ -345,7 +349,13 @@ void tst_Application::secondStartWhileABoxIsOpen()
     // This process answers it: its event loop must run meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(again.state() == QProcess::NotRunning, TIMEOUT);
     QCOMPARE(again.exitCode(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window->currentFile(), other, TIMEOUT);
+    QTRY_VERIFY2_WITH_TIMEOUT(window->currentFile() == other,
+                              qPrintable(QStringLiteral("file %1, %2 waiting, modal %3, log: %4")
+                                                 .arg(window->currentFile())
+                                                 .arg(window->pendingStartRequests())
+                                                 .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none")
+                                                 .arg(QString::fromLocal8Bit(again.readAllStandardError()))),
+                              TIMEOUT);
 }
 
 void tst_Application::cleanup()

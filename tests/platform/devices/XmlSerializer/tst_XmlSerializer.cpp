@@ -303,6 +303,7 @@ private Q_SLOTS:
         QTest::newRow("link loop") << "loop" << QStringLiteral("links form a loop");
         QTest::newRow("dangling link") << "dangling" << QStringLiteral("leads to no file");
         QTest::newRow("folder") << "folder" << QStringLiteral("it is a folder");
+        QTest::newRow("device") << "device" << QStringLiteral("not a regular file");
         QTest::newRow("above the size bound") << "large" << QStringLiteral("at most 64 MB");
         QTest::newRow("unreadable") << "unreadable" << QStringLiteral("Could not open");
     }
@@ -317,6 +318,8 @@ private Q_SLOTS:
             QVERIFY(QFile::link(file, path(QStringLiteral("other.sxprj"))));
         } else if (kind == QLatin1String("dangling")) {
             QVERIFY(QFile::link(path(QStringLiteral("gone.sxprj")), file));
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(file));
         } else if (kind == QLatin1String("large")) {

@@ -287,6 +287,24 @@ private slots:
         stopPrimary(primary);
     }
 
+    // A runtime folder too deep for a socket path puts the socket in the temporary
+    // folder: two homes must still never share it.
+    void socketNamesOfOtherHomesDiffer()
+    {
+        const QByteArray saved = qgetenv("SENTREL_ROOT");
+        const QString deep = QDir::tempPath() + QStringLiteral("/") + QString(80, QLatin1Char('d'));
+        qputenv("SENTREL_ROOT", (deep + QStringLiteral("/one")).toLocal8Bit());
+        const QString first = SingleInstanceApplication::serverNameForKey(m_key);
+        qputenv("SENTREL_ROOT", (deep + QStringLiteral("/two")).toLocal8Bit());
+        const QString second = SingleInstanceApplication::serverNameForKey(m_key);
+        const QString again = SingleInstanceApplication::serverNameForKey(m_key);
+        qputenv("SENTREL_ROOT", saved);
+        QDir(deep).removeRecursively();
+        QVERIFY(!first.contains(QLatin1Char('/')));
+        QVERIFY(first != second);
+        QCOMPARE(again, second);
+    }
+
     void laterStartTellsItsWorkingFolder()
     {
         QProcess *primary = startPrimary();
