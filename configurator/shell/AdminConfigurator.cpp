@@ -540,9 +540,15 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType nodeType)
     const bool wasSwitching = m_switchingTable;
     m_switchingTable = true;
     if (widths.isEmpty()) {
-        const int width = m_devicesTable->width() / columns;
+        // Every header's text whole, and what the table shows beyond that shared evenly;
+        // only when the headers alone are wider than the table does it scroll.
+        QHeaderView *header = m_devicesTable->horizontalHeader();
+        int hints = 0;
         for (int c = 0; c < columns; ++c)
-            m_devicesTable->setColumnWidth(c, width);
+            hints += header->sectionSizeHint(c);
+        const int extra = qMax(0, m_devicesTable->viewport()->width() - hints) / columns;
+        for (int c = 0; c < columns; ++c)
+            m_devicesTable->setColumnWidth(c, header->sectionSizeHint(c) + extra);
     } else if (widths.size() == columns) {
         for (int c = 0; c < columns; ++c)
             m_devicesTable->setColumnWidth(c, widths.at(columns - 1 - c));

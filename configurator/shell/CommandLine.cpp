@@ -14,6 +14,13 @@ bool CommandLine::isLogSwitch(const QString &argument)
             lower == Logger::ERRORS_WARNINGS_ARG.toLower() || lower == Logger::VERBOSE_ARG.toLower();
 }
 
+bool CommandLine::looksLikeSwitch(const QString &argument)
+{
+    if (argument.startsWith(QLatin1Char('-')))
+        return true;
+    return argument.startsWith(QLatin1Char('/')) && argument.indexOf(QLatin1Char('/'), 1) < 0;
+}
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     CommandLine result;
@@ -27,8 +34,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             result.m_logMode = Logger::ModeErrorsWarnings;
         } else if (lower == Logger::VERBOSE_ARG.toLower()) {
             result.m_logMode = Logger::ModeVerbose;
-        } else if (i > 0 && QFileInfo::exists(arguments.at(i))) {
-            result.m_projectPath = QFileInfo(arguments.at(i)).absoluteFilePath();
+        } else if (i > 0 && !arguments.at(i).isEmpty()) {
+            const QFileInfo file(arguments.at(i));
+            if (file.exists() || file.isSymLink() || !looksLikeSwitch(arguments.at(i)))
+                result.m_projectPath = file.absoluteFilePath();
         }
     }
     return result;

@@ -11,8 +11,10 @@ namespace Configurator {
 /*
  * The configurator's command line: log switches and project files in any order. Every
  * argument, the program path included, is compared lower-cased with the four log
- * switches (the last wins); every other argument but the program path that names an
- * existing file or folder becomes the project (its absolute path; the last wins).
+ * switches (the last wins); every other argument but the program path becomes the
+ * project (its absolute path; the last wins), unless it names nothing and looks like a
+ * switch ("/fast", "-x"): a path that names nothing is still the project, so that its
+ * opening says that it cannot be opened instead of dropping it without a word.
  */
 class CommandLine
 {
@@ -21,6 +23,9 @@ public:
 
     // Whether an argument is one of the four log switches.
     static bool isLogSwitch(const QString &argument);
+    // Whether an argument that names no file has the form of a switch: "/" followed by a
+    // word without a further "/", or a leading "-".
+    static bool looksLikeSwitch(const QString &argument);
 
     Log::Logger::Mode logMode() const { return m_logMode; }
     QString projectPath() const { return m_projectPath; }

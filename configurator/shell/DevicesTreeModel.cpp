@@ -124,6 +124,9 @@ HelpMessage DevicesTreeModel::getHelpMessage(const QModelIndex &index) const
     case NodeThermoregulation:
         return HelpMessage(tr("Thermoregulation"), tr("Add, remove and set temperature probes"));
     case NodeEnergy: return HelpMessage(tr("Energy data"), tr("Add, remove and set energy devices"));
+    case NodeSoundSystem:
+        return HelpMessage(tr("Sound system"), tr("Add, remove and set amplifiers"));
+    case NodeLoad: return HelpMessage(tr("Load management"), tr("Add, remove and set loads"));
     default: return s_emptyMessage;
     }
 }

@@ -31,7 +31,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -251,6 +253,9 @@ void MainWindow::retranslateUi()
             action->setStatusTip(text.second.second);
         }
     }
+    if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
+        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
+                                     .arg(QDir::toNativeSeparators(PathProvider::configPrjFullName())));
     m_mainToolBar->setAccessibleName(tr("Main tool bar"));
     if (auto *button = m_mainToolBar->findChild<QToolButton *>(QStringLiteral("languageButton"))) {
         button->setAccessibleName(tr("Language"));
@@ -297,6 +302,36 @@ void MainWindow::updateStatusLabel(const QString &status)
     else if (status == STATUS_DEFAULT_PROJECT)
         name = tr("Default project");
     m_statusLabel->setText(STATUS_LABEL_INDENT + tr("Project: %1").arg(name));
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    // "name[*] - SentrelAdmin": the open project and, by Qt's [*] mark, whether it has
+    // changes that are not saved.
+    QString name;
+    if (hasOpenedConfig()) {
+        if (!m_currentFile.isEmpty())
+            name = QFileInfo(m_currentFile).fileName();
+        else if (m_statusText == STATUS_DEFAULT_PROJECT)
+            name = tr("Default project");
+        else
+            name = tr("New project");
+    }
+    const QString application = QApplication::applicationName().isEmpty()
+            ? QStringLiteral("SentrelAdmin")
+            : QApplication::applicationName();
+    setWindowTitle(name.isEmpty() ? QString(application + QStringLiteral("[*]"))
+                                  : QString(name + QStringLiteral("[*] - ") + application));
+    setWindowModified(hasOpenedConfig() && config()->hasChanges());
+}
+
+QRect MainWindow::initialGeometry(const QRect &available)
+{
+    const int width = qMin(available.width(), qMax(950, available.width() * 7 / 10));
+    const int height = qMin(available.height(), qMax(600, available.height() * 3 / 4));
+    return QRect(available.x() + (available.width() - width) / 2,
+                 available.y() + (available.height() - height) / 2, width, height);
 }
 
 void MainWindow::writeSettings()
@@ -328,6 +363,8 @@ void MainWindow::checkForUpdate()
 void MainWindow::contextChanged()
 {
     ActionManager::updateActionStates(m_configurator);
+    if (m_statusLabel)
+        updateWindowTitle();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -379,8 +416,10 @@ bool MainWindow::askSaveCurrentChanges()
 
 void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
 {
-    if (!askSaveCurrentChanges())
+    if (!askSaveCurrentChanges()) {
+        Logger(Logger::SeverityInfo) << "Action canceled.";
         return;
+    }
     if (!openConfig(fileName)) {
         // No project stays open, and nothing names a file that is no longer open.
         m_configurator->clearConfiguration();
@@ -399,15 +438,55 @@ void MainWindow::onAppStartRequest(QStringList arguments)
         if (!application->requestWorkingDirectory().isEmpty())
             folder = application->requestWorkingDirectory();
     }
+    m_pendingStartRequests.append({arguments, folder});
+    handleStartRequests();
+}
+
+void MainWindow::handleStartRequests()
+{
+    // While a question, a message or a dialog is open, the command that opened it still
+    // works on the open project: replacing the project under it would pull it away from
+    // under that command. The request waits until the box or dialog has closed.
+    if (m_handlingStartRequest)
+        return;
+    QWidget *open = QApplication::activeModalWidget();
+    if (!open)
+        open = QApplication::activePopupWidget();
+    if (open) {
+        if (!m_startRequestsWaiting)
+            Logger(Logger::SeverityInfo) << "Start request waits until this closes:"
+                                         << open->metaObject()->className() << open->windowTitle();
+        m_startRequestsWaiting = true;
+        QTimer::singleShot(100, this, [this]() { handleStartRequests(); });
+        return;
+    }
+    m_startRequestsWaiting = false;
+    m_handlingStartRequest = true;
+    while (!m_pendingStartRequests.isEmpty())
+        handleStartRequest(m_pendingStartRequests.takeFirst());
+    m_handlingStartRequest = false;
+}
+
+void MainWindow::handleStartRequest(const StartRequest &request)
+{
+    const QStringList &arguments = request.arguments;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString argument = arguments.at(i);
-        if (CommandLine::isLogSwitch(argument))
+        if (argument.isEmpty() || CommandLine::isLogSwitch(argument))
             continue;
-        const QFileInfo file(QDir(folder), argument);
-        if (!file.exists())
+        const QFileInfo file(QDir(request.folder), argument);
+        if (!file.exists() && !file.isSymLink() && CommandLine::looksLikeSwitch(argument))
             continue;
-        if (!askSaveCurrentChanges())
+        if (!file.isFile()) {
+            // A missing file, a link that leads nowhere or a folder: said as Open says it,
+            // and the open project stays.
+            openConfig(file.absoluteFilePath());
+            continue;
+        }
+        if (!askSaveCurrentChanges()) {
+            Logger(Logger::SeverityInfo) << "Action canceled.";
             return;
+        }
         openConfig(file.absoluteFilePath());
     }
 }
@@ -646,12 +725,17 @@ void MainWindow::activateConfiguration()
         }
     }
     const bool overwrite = QFileInfo::exists(PathProvider::configPrjFullName());
+    // Activation takes the project as the window shows it, unsaved edits included; the
+    // user is told so in the question, or in the final message when there is none.
+    const bool unsaved = config()->hasChanges();
     if (overwrite) {
         Prompter::Box box;
         box.icon = QMessageBox::Warning;
         box.title = QApplication::applicationName();
         box.text = tr("You are going to overwrite the current active configuration. Do you want to continue?")
                    + QStringLiteral("\n\n") + activeConfigurationReadableNote();
+        if (unsaved)
+            box.text += QStringLiteral("\n\n") + unsavedChangesActivatedNote();
         box.buttons = {{tr("Yes"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole}};
         box.defaultButton = 0;
         box.escapeButton = 1;
@@ -665,7 +749,8 @@ void MainWindow::activateConfiguration()
     const int version = config()->version();
     const bool hadChanges = config()->hasChanges();
     config()->incrementVersion();
-    if (!writeConfig(PathProvider::configTempFullName()) || !copyToDefaultConfig(!overwrite)) {
+    if (!writeConfig(PathProvider::configTempFullName())
+        || !copyToDefaultConfig(!overwrite, unsaved && !overwrite)) {
         restoreIdentity(id, version, hadChanges);
         contextChanged();
         return;
@@ -676,12 +761,19 @@ void MainWindow::activateConfiguration()
     Logger(Logger::SeverityInfo) << "Activate config successful";
 }
 
-bool MainWindow::copyToDefaultConfig(bool withReadableNote)
+QString MainWindow::unsavedChangesActivatedNote()
+{
+    return tr("The project is activated as shown, with its unsaved changes; activation does not save the project file.");
+}
+
+bool MainWindow::copyToDefaultConfig(bool withReadableNote, bool withUnsavedNote)
 {
     if (activateConfig()) {
         QString text = tr("Configuration activated successfully!");
         if (withReadableNote)
             text += QStringLiteral("\n\n") + activeConfigurationReadableNote();
+        if (withUnsavedNote)
+            text += QStringLiteral("\n\n") + unsavedChangesActivatedNote();
         Prompter::inform(this, QApplication::applicationName(), text, QMessageBox::Information);
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStringList>
 #include <QUuid>
 
 class QActionGroup;
@@ -67,6 +68,13 @@ public:
 
     void updateTranslators(const QString &locale);
     void updateStatusLabel(const QString &status);
+
+    // Where the window first appears on a screen of the given available area: centred,
+    // at least 950 by 600 and, on larger screens, about three quarters of it.
+    static QRect initialGeometry(const QRect &available);
+
+    // Start requests of later starts that wait until no question or dialog is open.
+    int pendingStartRequests() const { return m_pendingStartRequests.size(); }
     void writeSettings();
     void retranslateUi();
 
@@ -107,9 +115,22 @@ private:
     bool askSaveCurrentChanges();
     void restoreIdentity(const QUuid &id, int version, bool hadChanges);
     // Activation's copy and its final message.
-    bool copyToDefaultConfig(bool withReadableNote);
+    bool copyToDefaultConfig(bool withReadableNote, bool withUnsavedNote);
+    QString unsavedChangesActivatedNote();
     bool activateConfig();
     QString activeConfigurationReadableNote();
+    // A second start: its arguments and the folder its relative paths mean.
+    struct StartRequest
+    {
+        QStringList arguments;
+        QString folder;
+    };
+    void handleStartRequests();
+    void handleStartRequest(const StartRequest &request);
+    void updateWindowTitle();
+    QList<StartRequest> m_pendingStartRequests;
+    bool m_handlingStartRequest = false;
+    bool m_startRequestsWaiting = false;
 
     AdminConfigurator *m_configurator;
     QMenu *m_fileMenu;

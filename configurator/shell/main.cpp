@@ -103,8 +103,8 @@ int main(int argc, char **argv)
     else if (!window->hasOpenedConfig() && !application->fileName().isEmpty())
         window->openConfig(application->fileName());
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->setGeometry(screen.width() / 2 - 475, screen.height() / 2 - 300, 950, 600);
+    window->setGeometry(Configurator::MainWindow::initialGeometry(
+            QGuiApplication::primaryScreen()->availableGeometry()));
 
     // Lay the hidden window out and draw it once off screen while the splash shows, so
     // that showing it when the splash has faded costs only its first drawing.

@@ -28,7 +28,7 @@ AddressEditor::AddressEditor(QWidget *parent) : BaseEditorDialog(false, parent),
     contentLayout()->addWidget(m_treeView);
     m_treeView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                                 QAbstractItemView::EditKeyPressed);
-    m_treeView->setStyleSheet(QStringLiteral("QTreeView::item:selected {  color: black; } QTreeView::item { min-height: 20; background: white; border-width: 0  0  1  1; border-style: solid; border-color: rgba(230,228,231); left: 6; } QTreeView::item:has-children { margin: 0 0 0 0; font: bold; background: qlineargradient(x1: 0.5, y1: 0, x2: 0.5, y2: 1, stop: 0 white, stop: 1 rgba( 235, 225, 198 )); } QTreeView::item:first { margin: 0 0 0 0; background: qlineargradient(x1: 0, y1: 0.5, x2: 1, y2: 0.5, stop: 0 rgba( 251,249,252 ), stop: 1 rgba( 225, 220, 224 )); }"));
+    m_treeView->setStyleSheet(QStringLiteral("QTreeView::item:selected {  color: black; } QTreeView::item { min-height: 20; background: white; border-width: 0  0  1  1; border-style: solid; border-color: rgb(230,228,231); left: 6; } QTreeView::item:has-children { margin: 0 0 0 0; font: bold; background: qlineargradient(x1: 0.5, y1: 0, x2: 0.5, y2: 1, stop: 0 white, stop: 1 rgb( 235, 225, 198 )); } QTreeView::item:first { margin: 0 0 0 0; background: qlineargradient(x1: 0, y1: 0.5, x2: 1, y2: 0.5, stop: 0 rgb( 251,249,252 ), stop: 1 rgb( 225, 220, 224 )); }"));
 }
 
 QSize AddressEditor::sizeHint() const

@@ -91,7 +91,7 @@ BaseEditorDialog::BaseEditorDialog(bool showAddRemove, QWidget *parent)
     connect(cancelButton, &QPushButton::clicked, this, &BaseEditorDialog::cancel);
     m_mainLayout->addLayout(buttonLayout, row, 0);
 
-    setStyleSheet(QStringLiteral(" #separator { background: rgba( 221,101, 47 ); max-height: 3; }  QDialog { background: qlineargradient(x1: 0.5, y1: 0, x2: 0.5, y2: 1, stop: 0 rgba( ")
+    setStyleSheet(QStringLiteral(" #separator { background: rgb( 221,101, 47 ); max-height: 3; }  QDialog { background: qlineargradient(x1: 0.5, y1: 0, x2: 0.5, y2: 1, stop: 0 rgba( ")
                   + InitSettings::lightGradientColor() + QStringLiteral("), stop: 0.82 rgba( ")
                   + InitSettings::lightGradientColor() + QStringLiteral(" ), stop: 1 rgba( ")
                   + InitSettings::darkGradientColor()

@@ -128,8 +128,7 @@ QVariant BaseTableModel::data(const QModelIndex &index, int role) const
         if (column == columnIndex(ColumnType))
             return Devices::StringConsts::getDeviceTypeString(record->m_deviceType);
         if (column == columnIndex(ColumnPul))
-            return record->m_address.m_pul != 0 ? ConfigUtilities::getTrueString()
-                                                : ConfigUtilities::getFalseString();
+            return ConfigUtilities::getYesNoString(record->m_address.m_pul != 0);
         if (column == columnIndex(ColumnGroups))
             return ConfigUtilities::getGroupsString(record->m_address.m_groups);
         return QVariant();

@@ -20,6 +20,23 @@ namespace Kelvora {
 namespace Configurator {
 namespace EditDelegates {
 
+namespace {
+
+// The field says at once that a number above 255 is no IP address.
+void markImpossibleIp(QLineEdit *lineEdit)
+{
+    const bool impossible = Utilities::IpAddressValidator::hasImpossibleNumber(lineEdit->text(), QLatin1Char('_'));
+    if (lineEdit->property("impossibleIp").toBool() == impossible)
+        return;
+    lineEdit->setProperty("impossibleIp", impossible);
+    lineEdit->setStyleSheet(impossible ? QStringLiteral("QLineEdit { color: rgb(200, 0, 0); border: 2px solid rgb(255, 0, 0); }")
+                                       : QString());
+    lineEdit->setToolTip(impossible ? GatewayEditDelegate::tr("Each number of an IP address is at most 255.")
+                                    : QString());
+}
+
+} // namespace
+
 using TableModels::GatewayTreeModel;
 using Devices::Validation::ValidationItem;
 
@@ -128,6 +145,8 @@ void GatewayEditDelegate::setEditorData(QWidget *editor, const QModelIndex &inde
         lineEdit->setEchoMode(QLineEdit::Password);
     }
     QStyledItemDelegate::setEditorData(editor, index);
+    if (lineEdit && type == FieldIpAddress)
+        markImpossibleIp(lineEdit);
     if (lineEdit)
         lineEdit->setModified(false);
 }
@@ -146,7 +165,8 @@ void GatewayEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
     auto *lineEdit = qobject_cast<QLineEdit *>(editor);
     if (lineEdit && (type == FieldIpAddress || type == FieldUnivocalCode || type == FieldPassword)) {
         // What the mask could not show stays as stored unless the user typed over it, and
-        // an incomplete entry (a password of fewer than five digits) is not written.
+        // an incomplete entry (a password of fewer than five digits) or an impossible IP
+        // address (marked in the field while it is typed) is not written.
         if (!lineEdit->isModified() || !lineEdit->hasAcceptableInput())
             return;
         model->setData(index, lineEdit->text(), Qt::EditRole);
@@ -160,6 +180,7 @@ void GatewayEditDelegate::onIpAddressEdited()
     auto *lineEdit = qobject_cast<QLineEdit *>(sender());
     if (!lineEdit)
         return;
+    markImpossibleIp(lineEdit);
     const QString text = lineEdit->text();
     QString copy = text;
     if (!Utilities::GeneralUtilities::isIPAddressValid(copy, QChar(0), true) || copy == text)

@@ -11,9 +11,9 @@ YesNoEditor::YesNoEditor(bool value, QWidget *parent) : QComboBox(parent)
 {
     setAccessibleName(tr("Yes or no"));
     addItem(IconCache::icon(Devices::ConfigUtilities::getBoolIconPath(0)),
-            Devices::ConfigUtilities::getFalseString(), 0);
+            Devices::ConfigUtilities::getYesNoString(false), 0);
     addItem(IconCache::icon(Devices::ConfigUtilities::getBoolIconPath(1)),
-            Devices::ConfigUtilities::getTrueString(), 1);
+            Devices::ConfigUtilities::getYesNoString(true), 1);
     setCurrentIndex(value ? 1 : 0);
 }
 

@@ -4,32 +4,32 @@
 <context>
     <name>Kelvora::Configurator::AdminConfigurator</name>
     <message>
-        <location filename="../shell/AdminConfigurator.cpp" line="+143"/>
-        <location line="+364"/>
+        <location filename="../shell/AdminConfigurator.cpp" line="+146"/>
+        <location line="+438"/>
         <source>Devices table</source>
         <translation>جدول الأجهزة</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+364"/>
+        <location line="-437"/>
+        <location line="+438"/>
         <source>Sound system</source>
         <translation>نظام الصوت</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+364"/>
+        <location line="-437"/>
+        <location line="+438"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+364"/>
+        <location line="-437"/>
+        <location line="+438"/>
         <source>Validation results</source>
         <translation>نتائج التحقق</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+364"/>
+        <location line="-437"/>
+        <location line="+438"/>
         <source>Device commands</source>
         <translation>أوامر الأجهزة</translation>
     </message>
@@ -90,7 +90,17 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+18"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <source>Add, remove and set loads</source>
+        <translation>إضافة الأحمال وإزالتها وضبطها</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Add, remove and set amplifiers</source>
+        <translation>إضافة المضخّمات وإزالتها وضبطها</translation>
+    </message>
+    <message>
+        <location line="-110"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>الأداة</translation>
@@ -139,22 +149,24 @@
     </message>
     <message>
         <location line="-85"/>
+        <location line="+88"/>
         <source>Sound system</source>
         <translation>نظام الصوت</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-87"/>
         <location line="+85"/>
         <source>Energy data</source>
         <translation>بيانات الطاقة</translation>
     </message>
     <message>
         <location line="-84"/>
+        <location line="+87"/>
         <source>Load management</source>
         <translation>إدارة الأحمال</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="-11"/>
         <source>Add plant</source>
         <translation>إضافة منشأة</translation>
     </message>
@@ -220,9 +232,17 @@
 <context>
     <name>Kelvora::Configurator::EditDelegates::EconomicEvalDelegate</name>
     <message>
-        <location filename="../tables/EconomicEvalDelegate.cpp" line="+45"/>
+        <location filename="../tables/EconomicEvalDelegate.cpp" line="+46"/>
         <source>Tariff</source>
         <translation>التعرفة</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Configurator::EditDelegates::GatewayEditDelegate</name>
+    <message>
+        <location filename="../tables/GatewayEditDelegate.cpp" line="+34"/>
+        <source>Each number of an IP address is at most 255.</source>
+        <translation>لا يتجاوز أيّ رقم في عنوان IP القيمة 255.</translation>
     </message>
 </context>
 <context>
@@ -233,7 +253,7 @@
         <translation>نوع نظام الصوت</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>A sound system of type &quot;%1&quot; takes at most %2 sound sources; this gateway has %3. Switching removes the last %4 of them from the project. Switch the sound system?</source>
         <translation>يقبل نظام الصوت من النوع &quot;%1&quot; %2 من مصادر الصوت كحد أقصى؛ وتحتوي هذه البوابة على %3. سيؤدي التبديل إلى إزالة آخر %4 منها من المشروع. هل تريد تبديل نظام الصوت؟</translation>
     </message>
@@ -474,7 +494,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+60"/>
+        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
+        <translation>تفعيل: اجعل هذا المشروع التكوين النشط الذي يحمّله Sentrel عند بدء تشغيله (%1)</translation>
+    </message>
+    <message>
+        <location line="+509"/>
+        <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
+        <translation>يُفعَّل المشروع كما هو معروض، مع تغييراته غير المحفوظة؛ لا يحفظ التفعيل ملف المشروع.</translation>
+    </message>
+    <message>
+        <location line="-704"/>
         <source>LanguageName</source>
         <translation>العربية</translation>
     </message>
@@ -495,13 +525,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+23"/>
+        <location line="+26"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-24"/>
         <source>&amp;New</source>
         <translation>&amp;جديد</translation>
     </message>
@@ -606,7 +636,7 @@
         <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Main tool bar</source>
         <translation>شريط الأدوات الرئيسي</translation>
     </message>
@@ -617,21 +647,23 @@
     </message>
     <message>
         <location line="+37"/>
+        <location line="+18"/>
         <source>New project</source>
         <translation>مشروع جديد</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
+        <location line="+14"/>
         <source>Default project</source>
         <translation>المشروع الافتراضي</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
         <source>Project: %1</source>
         <translation>المشروع: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+83"/>
         <source>Current configuration has been changed. Do you want to save it?</source>
         <translation>تم تغيير التكوين الحالي. هل تريد حفظه؟</translation>
     </message>
@@ -651,14 +683,14 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+119"/>
         <location line="+53"/>
-        <location line="+207"/>
+        <location line="+220"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-272"/>
         <source>Could not open the specified file!</source>
         <translation>تعذّر فتح الملف المحدد!</translation>
     </message>
@@ -698,12 +730,12 @@
         <translation>لا يُسمح بعملية التفعيل عند وجود أخطاء</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
         <translation>أنت على وشك استبدال التكوين النشط الحالي. هل تريد المتابعة؟</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
@@ -713,17 +745,17 @@
         <translation>لا</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Configuration activated successfully!</source>
         <translation>تم تفعيل التكوين بنجاح!</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
         <translation>تعذّر استبدال التكوين السابق! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-220"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>تعذّرت الكتابة في الملف المحدد! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
@@ -900,36 +932,36 @@
     <name>Kelvora::Configurator::TableModels::BaseTableModel</name>
     <message>
         <location filename="../tables/BaseTableModel.cpp" line="+79"/>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-135"/>
         <location line="+7"/>
-        <location line="+128"/>
+        <location line="+127"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-133"/>
         <source>Address</source>
         <translation>العنوان</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+134"/>
         <source>PUL</source>
         <translation>PUL</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+136"/>
+        <location line="-133"/>
+        <location line="+135"/>
         <source>Groups</source>
         <translation>المجموعات</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-134"/>
         <source>Fancoil</source>
         <translation>وحدة ملف المروحة</translation>
     </message>
@@ -954,7 +986,7 @@
         <translation>وجود وحدة مركزية</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+124"/>
         <source>NBS Address</source>
         <translation>عنوان NBS</translation>
     </message>
@@ -1323,13 +1355,13 @@
 <context>
     <name>Kelvora::Configurator::TableModels::TempSensorExtAddressModel</name>
     <message>
-        <location filename="../tables/TempSensorExtAddressModel.cpp" line="+34"/>
+        <location filename="../tables/TempSensorExtAddressModel.cpp" line="+31"/>
         <source>NBS Address</source>
         <translation>عنوان NBS</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -1342,19 +1374,19 @@
 <context>
     <name>Kelvora::Configurator::TableModels::TempSensorNAddressModel</name>
     <message>
-        <location filename="../tables/TempSensorNAddressModel.cpp" line="+30"/>
+        <location filename="../tables/TempSensorNAddressModel.cpp" line="+27"/>
         <source>NBS Address</source>
         <translation>عنوان NBS</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+28"/>
+        <location line="+2"/>
+        <location line="+23"/>
         <source>ZA</source>
         <translation>ZA</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+24"/>
+        <location line="-21"/>
+        <location line="+22"/>
         <source>ZB</source>
         <translation>ZB</translation>
     </message>
@@ -1372,7 +1404,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::ThermoregFanModel</name>
     <message>
-        <location filename="../tables/ThermoregFanModel.cpp" line="+36"/>
+        <location filename="../tables/ThermoregFanModel.cpp" line="+34"/>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
@@ -1400,7 +1432,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::ThermoregModeModel</name>
     <message>
-        <location filename="../tables/ThermoregModeModel.cpp" line="+37"/>
+        <location filename="../tables/ThermoregModeModel.cpp" line="+35"/>
         <source>Off</source>
         <translation>إيقاف</translation>
     </message>
@@ -1433,7 +1465,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::ThermoregNotControlledAddrModel</name>
     <message>
-        <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+20"/>
+        <location filename="../tables/ThermoregNotControlledAddrModel.cpp" line="+17"/>
         <source>Slave</source>
         <translation>التابع</translation>
     </message>
@@ -1448,14 +1480,14 @@
         <translation>عنوان NBS</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+34"/>
+        <location line="+2"/>
+        <location line="+26"/>
         <source>ZA</source>
         <translation>ZA</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+30"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>ZB</source>
         <translation>ZB</translation>
     </message>
@@ -1478,7 +1510,7 @@
 <context>
     <name>Kelvora::Configurator::TableModels::ThermoregSwingModel</name>
     <message>
-        <location filename="../tables/ThermoregSwingModel.cpp" line="+25"/>
+        <location filename="../tables/ThermoregSwingModel.cpp" line="+24"/>
         <source>Presence</source>
         <translation>الوجود</translation>
     </message>

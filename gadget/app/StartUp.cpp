@@ -6,6 +6,7 @@
 #include "devices/GuiProperties.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
+#include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -66,8 +67,11 @@ bool setTempConfigFile(const QString &path)
     if (path.isEmpty())
         return false;
     QString copy = path;
-    if (!Kelvora::Devices::Configuration::isFileValid(copy, nullptr))
+    QString error;
+    if (!Kelvora::Devices::Configuration::isFileValid(copy, &error)) {
+        Kelvora::Log::Logger(2) << "Command line: the project" << path << "was refused:" << error;
         return false;
+    }
     Settings::guiProperties()->setTempConfigFileName(copy);
     return true;
 }

@@ -174,7 +174,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/StartUp.cpp" line="+89"/>
+        <location filename="../app/StartUp.cpp" line="+93"/>
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configuration par défaut a été modifiée. Voulez-vous la charger à la place de la configuration actuelle&#xa0;?</translation>
     </message>

@@ -31,9 +31,16 @@ QString busAddress(const DeviceAddress &a)
         return Texts::tr("Area %1").arg(a.m_pointId);
     if (a.isGroup())
         return Texts::tr("Group %1").arg(a.m_pointId);
+    // Every field that can tell two addresses apart: the level unless it is the usual
+    // private riser without an interface (the local bus shows as its interface), and the
+    // interface wherever one is set.
     QString text = field(QStringLiteral("A"), a.m_areaId) % QStringLiteral(", ") %
             field(QStringLiteral("PL"), a.m_pointId);
-    if (a.m_level == DeviceAddress::LEVEL_LOCAL_BUS)
+    const bool hasInterface = a.m_interface != DeviceAddress::EMPTY_INT_VALUE;
+    if (a.m_level != DeviceAddress::EMPTY_INT_VALUE && a.m_level != DeviceAddress::LEVEL_LOCAL_BUS &&
+        (a.m_level != DeviceAddress::LEVEL_PRIVATE_RISER || hasInterface))
+        text += QStringLiteral(", ") % field(QStringLiteral("L"), a.m_level);
+    if (a.m_level == DeviceAddress::LEVEL_LOCAL_BUS || hasInterface)
         text += QStringLiteral(", ") % field(QStringLiteral("I"), a.m_interface);
     return text;
 }

@@ -74,6 +74,8 @@ Logger::~Logger()
     if (!m_enabled)
         return;
     const QString timestamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    if (m_leftOut > 0)
+        m_text += QStringLiteral(" [... %1 more characters left out]").arg(m_leftOut);
     const QString line = formatLine(timestamp, m_severity, m_text);
     const QByteArray bytes = line.toUtf8() + '\n';
 
@@ -95,9 +97,16 @@ void Logger::append(const QString &text)
 {
     if (!m_enabled)
         return;
-    if (!m_text.isEmpty())
+    const qsizetype separator = m_text.isEmpty() ? 0 : 1;
+    const qsizetype room = MAX_LINE_LENGTH - m_text.size() - separator;
+    if (room < text.size()) {
+        m_leftOut += text.size() - qMax<qsizetype>(room, 0);
+        if (room <= 0)
+            return;
+    }
+    if (separator)
         m_text += QLatin1Char(' ');
-    m_text += text;
+    m_text += room < text.size() ? text.left(room) : text;
 }
 
 Logger &Logger::operator<<(const QString &text)

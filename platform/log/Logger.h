@@ -21,6 +21,10 @@ namespace Log {
  *
  * Lines go to standard error and to "<state folder>/<application>/<application>.log".
  * Writing is thread-safe. A record whose severity is filtered out costs almost nothing.
+ *
+ * One line holds at most MAX_LINE_LENGTH characters of streamed text: a longer record
+ * (a name read from a file can be megabytes long) is cut there and ends with a note of
+ * how many characters were left out.
  */
 class Logger
 {
@@ -43,6 +47,8 @@ public:
     static const QString ERRORS_ARG;
     static const QString ERRORS_WARNINGS_ARG;
     static const QString VERBOSE_ARG;
+
+    static constexpr qsizetype MAX_LINE_LENGTH = 4096;
 
     // Receives every line that passes the level: severity, the streamed text and the
     // whole formatted line. Meant for tests.
@@ -94,6 +100,7 @@ private:
     void append(const QString &text);
 
     QString m_text;
+    qsizetype m_leftOut = 0;
     int m_severity;
     bool m_enabled;
 };

@@ -12,6 +12,22 @@ IpAddressValidator::IpAddressValidator(QChar blank, bool normalize, QObject *par
 {
 }
 
+bool IpAddressValidator::hasImpossibleNumber(const QString &input, QChar blank)
+{
+    QString cleaned;
+    for (QChar c : input) {
+        if (c == QLatin1Char(' ') || (!blank.isNull() && c == blank))
+            continue;
+        cleaned += c;
+    }
+    for (const QString &field : cleaned.split(QLatin1Char('.'))) {
+        bool ok = false;
+        if (field.toInt(&ok) > 255 && ok)
+            return true;
+    }
+    return false;
+}
+
 QValidator::State IpAddressValidator::validate(QString &input, int &position) const
 {
     QString copy = input;
@@ -39,9 +55,9 @@ QValidator::State IpAddressValidator::validate(QString &input, int &position) co
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return Invalid;
         }
-        if (!field.isEmpty() && field.toInt() > 255)
-            return Invalid;
     }
+    // A number above 255 is kept as typed (rewriting "300" to "30" would hide the
+    // mistake): the address stays unacceptable, and the field shows it.
     return Intermediate;
 }
 

@@ -130,7 +130,12 @@ QString SingleInstanceApplication::serverNameForKey(const QString &key)
     if (full.toLocal8Bit().size() <= MAX_SOCKET_PATH)
         return full;
     // Too long for a socket path: a plain name, which Qt places in the temporary folder.
-    return base;
+    // It is made from the whole path, so that instances of other runtime folders (other
+    // homes, other users) never meet there: the key alone would let one take over the
+    // socket of another, which would then get its later starts.
+    const QByteArray hash =
+            QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return QStringLiteral("sentrel-") + QString::fromLatin1(hash);
 }
 
 QString SingleInstanceApplication::lockFileNameForKey(const QString &key)
@@ -150,7 +155,7 @@ SingleInstanceApplication::Lock SingleInstanceApplication::becomePrimary()
 
     // Whatever socket exists now was left by an instance that has gone.
     QLocalServer::removeServer(m_serverName);
-    m_server = new QLocalServer();
+    m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this,
             &SingleInstanceApplication::onNewConnection);
@@ -203,8 +208,17 @@ void SingleInstanceApplication::onNewConnection()
             }
             socket->putChar(ACKNOWLEDGE);
             socket->flush();
-            m_requestWorkingDirectory = workingDirectory;
-            Q_EMIT appStartRequested(arguments);
+            // Handed over from the event loop, once this slot has returned: a receiver that
+            // asks a question runs a nested event loop, in which the later start ends, the
+            // socket disconnects and is deleted. Emitted from here, the socket's own code
+            // would then go on with a deleted object when the slot returns.
+            QMetaObject::invokeMethod(
+                    this,
+                    [this, arguments, workingDirectory]() {
+                        m_requestWorkingDirectory = workingDirectory;
+                        Q_EMIT appStartRequested(arguments);
+                    },
+                    Qt::QueuedConnection);
         });
     }
 }

@@ -15,7 +15,9 @@ namespace Utilities {
  * both in PathProvider::runtimePath(). A later start finds the lock held, sends its
  * whole argument list (program path first) to the running instance and reports
  * isRunning(); its main() then returns 0. The running instance emits
- * appStartRequested() with that list from its event loop.
+ * appStartRequested() with that list from its event loop, never from inside the
+ * socket's own slots: a receiver may run a nested event loop (a question, a dialog)
+ * during which the later start ends and its connection is deleted.
  *
  * A lock left by a crashed instance is taken over (its process no longer exists), and
  * the socket that it left behind is removed before listening again. When the lock file

@@ -821,30 +821,155 @@ void writeRecord(QXmlStreamWriter &xml, const Configuration *configuration,
 
 } // namespace
 
+namespace {
+
+void logRefusal(const QString &fault)
+{
+    Log::Logger(1) << QStringLiteral("Kelvora::Devices::Configuration* "
+                                     "Kelvora::Devices::Serialization::XmlSerializer::read(): ") +
+                            fault;
+}
+
+QString tooLargeText(const QString &name, qint64 size)
+{
+    return Texts::tr("%1: the file is %2 MB, larger than a project file can be (at most %3 MB).")
+            .arg(name)
+            .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+            .arg(XmlSerializer::MAX_FILE_SIZE / (1024 * 1024));
+}
+
+// The offset of the first byte that is no part of a well-formed UTF-8 character, or -1.
+qsizetype firstInvalidUtf8(const QByteArray &data)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype size = data.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            if (lead == 0xe0)
+                low = 0xa0; // no overlong forms
+            else if (lead == 0xed)
+                high = 0x9f; // no surrogates
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            if (lead == 0xf0)
+                low = 0x90;
+            else if (lead == 0xf4)
+                high = 0x8f; // nothing above U+10FFFF
+        } else {
+            return i;
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= size)
+                return i;
+            const unsigned char next = bytes[i + k];
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf))
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// A project is UTF-8 unless its XML declaration or a byte-order mark says otherwise.
+bool declaresUtf8(const QByteArray &data)
+{
+    if (data.startsWith("\xfe\xff") || data.startsWith("\xff\xfe"))
+        return false;
+    if (!data.startsWith("<?xml"))
+        return true;
+    const qsizetype end = data.indexOf("?>");
+    const QByteArray declaration = data.left(end < 0 ? 200 : end).toLower();
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return true;
+    const QByteArray rest = declaration.mid(at);
+    return rest.contains("utf-8") || rest.contains("utf8");
+}
+
+} // namespace
+
 Configuration *XmlSerializer::read(const QString &path, QString *error)
 {
+    const QFileInfo info(path);
+    QString fault;
+    QByteArray data;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (info.isSymLink() && !info.exists()) {
+        fault = Texts::tr("Could not open \"%1\": it is a link that leads to no file (its target is "
+                   "missing, or the links form a loop).")
+                        .arg(path);
+    } else if (!info.exists()) {
+        // No file at all: the callers tell the user in their own words, without a log line.
         if (error)
-            *error = file.exists() ? Texts::tr("Could not open \"%1\": %2").arg(path, file.errorString())
-                                   : Texts::tr("The file \"%1\" does not exist.").arg(path);
+            *error = Texts::tr("The file \"%1\" does not exist.").arg(path);
+        return nullptr;
+    } else if (info.isDir()) {
+        fault = Texts::tr("Could not open \"%1\": it is a folder, not a project file.").arg(path);
+    } else if (!info.isFile()) {
+        // A pipe or a device would block the reading or never end.
+        fault = Texts::tr("Could not open \"%1\": it is not a regular file.").arg(path);
+    } else if (info.size() > MAX_FILE_SIZE) {
+        fault = tooLargeText(path, info.size());
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        fault = Texts::tr("Could not open \"%1\": %2").arg(path, file.errorString());
+    } else {
+        // Read no more than a project can hold, also from a file whose size is unknown.
+        data = file.read(MAX_FILE_SIZE + 1);
+        if (file.error() != QFileDevice::NoError)
+            fault = Texts::tr("Could not read \"%1\": %2").arg(path, file.errorString());
+        else if (data.size() > MAX_FILE_SIZE)
+            fault = tooLargeText(path, qMax<qint64>(data.size(), info.size()));
+    }
+    if (!fault.isEmpty()) {
+        logRefusal(fault);
+        if (error)
+            *error = fault;
         return nullptr;
     }
-    const QByteArray data = file.readAll();
-    return readFromData(data, error, QFileInfo(path).fileName());
+    return readFromData(data, error, info.fileName());
 }
 
 Configuration *XmlSerializer::readFromData(const QByteArray &data, QString *error,
                                            const QString &sourceName)
 {
-    ProjectReader reader(data, sourceName.isEmpty() ? Texts::tr("project") : sourceName);
+    const QString name = sourceName.isEmpty() ? Texts::tr("project") : sourceName;
     QString fault;
-    Configuration *configuration = reader.read(&fault);
+    Configuration *configuration = nullptr;
+    qsizetype invalid = -1;
+    if (data.size() > MAX_FILE_SIZE) {
+        fault = tooLargeText(name, data.size());
+    } else if (declaresUtf8(data) && (invalid = firstInvalidUtf8(data)) >= 0) {
+        // The XML reader would decode the whole text first and report line 1.
+        const qsizetype lineStart = data.lastIndexOf('\n', invalid) + 1;
+        qsizetype column = 1;
+        for (qsizetype i = lineStart; i < invalid; ++i) {
+            if ((static_cast<unsigned char>(data.at(i)) & 0xc0) != 0x80)
+                ++column;
+        }
+        fault = Texts::tr("%1: line %2, column %3: the text is not valid UTF-8 (byte 0x%4), which a "
+                   "project file must be")
+                        .arg(name)
+                        .arg(data.left(invalid).count('\n') + 1)
+                        .arg(column)
+                        .arg(static_cast<unsigned char>(data.at(invalid)), 2, 16, QLatin1Char('0'));
+    } else {
+        ProjectReader reader(data, name);
+        configuration = reader.read(&fault);
+    }
     if (!configuration) {
-        Log::Logger(1) << QStringLiteral(
-                                  "Kelvora::Devices::Configuration* "
-                                  "Kelvora::Devices::Serialization::XmlSerializer::read(): ") +
-                        fault;
+        logRefusal(fault);
         if (error)
             *error = fault;
     }

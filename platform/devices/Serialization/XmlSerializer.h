@@ -16,13 +16,17 @@ namespace Serialization {
  *
  * Reading is all or nothing: a file that is not XML, carries another format version,
  * misses a required field, repeats an id or holds a value out of range is refused with
- * a text naming the element and the line. The file keeps the gateways' passwords, so
+ * a text naming the element and the line, and so is text that is not UTF-8 or a file
+ * above MAX_FILE_SIZE (before anything of it is read). The file keeps the gateways' passwords, so
  * it is written readable by its owner only; writing is atomic.
  */
 class XmlSerializer
 {
 public:
     static constexpr int FORMAT_VERSION = 1;
+    // Larger files are refused before they are read: a real home's project is well under
+    // 1 MB, 100,000 devices are about 12 MB.
+    static constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
     static const QString ROOT_ELEMENT;
 
     // A new project owned by the caller, or null with error (when given) set.

@@ -5,23 +5,23 @@
     <name>Kelvora::Devices::ConfigUtilities</name>
     <message>
         <location filename="../ConfigUtilities.cpp" line="+29"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>General</source>
         <translation>عام</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+52"/>
+        <location line="-57"/>
+        <location line="+59"/>
         <source>Area %1</source>
         <translation>المنطقة %1</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Group %1</source>
         <translation>المجموعة %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Groups</source>
         <translation>المجموعات</translation>
     </message>
@@ -399,22 +399,52 @@
         <translation>%1: السطر %2: تعذّرت قراءة الملف</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
+        <source>%1: the file is %2 MB, larger than a project file can be (at most %3 MB).</source>
+        <translation>%1: حجم الملف %2 ميغابايت، وهو أكبر مما يمكن أن يكون عليه ملف المشروع (%3 ميغابايت على الأكثر).</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Could not open &quot;%1&quot;: it is a link that leads to no file (its target is missing, or the links form a loop).</source>
+        <translation>تعذّر فتح &quot;%1&quot;: إنه رابط لا يؤدي إلى أي ملف (هدفه مفقود، أو أن الروابط تشكّل حلقة).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not open &quot;%1&quot;: it is a folder, not a project file.</source>
+        <translation>تعذّر فتح &quot;%1&quot;: إنه مجلد وليس ملف مشروع.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>تعذّر فتح &quot;%1&quot;: إنه ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>تعذّر فتح &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>الملف &quot;%1&quot; غير موجود.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>تعذّرت قراءة &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>project</source>
         <translation>المشروع</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+14"/>
+        <source>%1: line %2, column %3: the text is not valid UTF-8 (byte 0x%4), which a project file must be</source>
+        <translation>%1: السطر %2، العمود %3: النص ليس UTF-8 صالحًا (البايت 0x%4)، وهو ما يجب أن يكون عليه ملف المشروع</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>No project to write.</source>
         <translation>لا يوجد مشروع للكتابة.</translation>
     </message>

@@ -5,23 +5,23 @@
     <name>Kelvora::Devices::ConfigUtilities</name>
     <message>
         <location filename="../ConfigUtilities.cpp" line="+29"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>General</source>
         <translation>Generell</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+52"/>
+        <location line="-57"/>
+        <location line="+59"/>
         <source>Area %1</source>
         <translation>Bereich %1</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Group %1</source>
         <translation>Gruppe %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Groups</source>
         <translation>Gruppen</translation>
     </message>
@@ -399,22 +399,52 @@
         <translation>%1: Zeile %2: die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
+        <source>%1: the file is %2 MB, larger than a project file can be (at most %3 MB).</source>
+        <translation>%1: Die Datei ist %2 MB groß, größer als eine Projektdatei sein darf (höchstens %3 MB).</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Could not open &quot;%1&quot;: it is a link that leads to no file (its target is missing, or the links form a loop).</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Es ist eine Verknüpfung, die zu keiner Datei führt (ihr Ziel fehlt oder die Verknüpfungen bilden eine Schleife).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not open &quot;%1&quot;: it is a folder, not a project file.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Es ist ein Ordner, keine Projektdatei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+14"/>
+        <source>%1: line %2, column %3: the text is not valid UTF-8 (byte 0x%4), which a project file must be</source>
+        <translation>%1: Zeile %2, Spalte %3: Der Text ist kein gültiges UTF-8 (Byte 0x%4), was eine Projektdatei sein muss</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>No project to write.</source>
         <translation>Kein Projekt zum Schreiben.</translation>
     </message>

@@ -5,23 +5,23 @@
     <name>Kelvora::Devices::ConfigUtilities</name>
     <message>
         <location filename="../ConfigUtilities.cpp" line="+29"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+52"/>
+        <location line="-57"/>
+        <location line="+59"/>
         <source>Area %1</source>
         <translation>Zone %1</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Group %1</source>
         <translation>Groupe %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Groups</source>
         <translation>Groupes</translation>
     </message>
@@ -399,22 +399,52 @@
         <translation>%1 : ligne %2 : le fichier n&apos;a pas pu être lu</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
+        <source>%1: the file is %2 MB, larger than a project file can be (at most %3 MB).</source>
+        <translation>%1 : le fichier fait %2 Mo, plus qu&apos;un fichier de projet ne peut faire (au plus %3 Mo).</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Could not open &quot;%1&quot;: it is a link that leads to no file (its target is missing, or the links form a loop).</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : c&apos;est un lien qui ne mène à aucun fichier (sa cible manque, ou les liens forment une boucle).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not open &quot;%1&quot;: it is a folder, not a project file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : c&apos;est un dossier, pas un fichier de projet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>Le fichier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>project</source>
         <translation>projet</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+14"/>
+        <source>%1: line %2, column %3: the text is not valid UTF-8 (byte 0x%4), which a project file must be</source>
+        <translation>%1 : ligne %2, colonne %3 : le texte n&apos;est pas de l&apos;UTF-8 valide (octet 0x%4), ce que doit être un fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>No project to write.</source>
         <translation>Aucun projet à écrire.</translation>
     </message>

@@ -5,23 +5,23 @@
     <name>Kelvora::Devices::ConfigUtilities</name>
     <message>
         <location filename="../ConfigUtilities.cpp" line="+29"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+52"/>
+        <location line="-57"/>
+        <location line="+59"/>
         <source>Area %1</source>
         <translation>Ambiente %1</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-57"/>
         <source>Group %1</source>
         <translation>Gruppo %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Groups</source>
         <translation>Gruppi</translation>
     </message>
@@ -399,22 +399,52 @@
         <translation>%1: riga %2: impossibile leggere il file</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
+        <source>%1: the file is %2 MB, larger than a project file can be (at most %3 MB).</source>
+        <translation>%1: il file è di %2 MB, più grande di quanto possa essere un file di progetto (al massimo %3 MB).</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Could not open &quot;%1&quot;: it is a link that leads to no file (its target is missing, or the links form a loop).</source>
+        <translation>Impossibile aprire &quot;%1&quot;: è un collegamento che non porta ad alcun file (la destinazione manca o i collegamenti formano un ciclo).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not open &quot;%1&quot;: it is a folder, not a project file.</source>
+        <translation>Impossibile aprire &quot;%1&quot;: è una cartella, non un file di progetto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossibile aprire &quot;%1&quot;: non è un file normale.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>Impossibile aprire &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>The file &quot;%1&quot; does not exist.</source>
         <translation>Il file &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>project</source>
         <translation>progetto</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+14"/>
+        <source>%1: line %2, column %3: the text is not valid UTF-8 (byte 0x%4), which a project file must be</source>
+        <translation>%1: riga %2, colonna %3: il testo non è UTF-8 valido (byte 0x%4), come deve essere un file di progetto</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>No project to write.</source>
         <translation>Nessun progetto da scrivere.</translation>
     </message>

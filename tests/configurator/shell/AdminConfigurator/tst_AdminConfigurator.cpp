@@ -232,7 +232,8 @@ void tst_AdminConfigurator::helpFollowsTheTree_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("gateway") << 4 << true << "Plant\nRemove plant";
     QTest::newRow("lights") << 7 << true << "Lighting\nAdd, remove and set actuators";
-    QTest::newRow("sound system") << 12 << true << QString();
+    QTest::newRow("sound system") << 12 << true << "Sound system\nAdd, remove and set amplifiers";
+    QTest::newRow("load management") << 14 << true << "Load management\nAdd, remove and set loads";
 }
 
 void tst_AdminConfigurator::helpFollowsTheTree()
@@ -265,9 +266,17 @@ void tst_AdminConfigurator::columnWidthsFallbacks()
 {
     select(DevicesTreeModel::NodeSensors, m_north);
     DeviceTableView *table = m_editor->devicesTable();
-    const int equal = table->width() / 3;
-    QCOMPARE(table->columnWidth(0), equal);
-    QCOMPARE(table->columnWidth(1), equal);
+    // Each header whole, the rest of what the table shows shared out: no scroll bar.
+    QHeaderView *header = table->horizontalHeader();
+    int sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY(table->columnWidth(c) >= header->sectionSizeHint(c));
+        sum += table->columnWidth(c);
+    }
+    QVERIFY(sum <= table->viewport()->width());
+    QVERIFY(sum > table->viewport()->width() - 3);
+    QCOMPARE(table->columnWidth(0) - header->sectionSizeHint(0),
+             table->columnWidth(1) - header->sectionSizeHint(1));
     // Widths of another column count leave the columns alone.
     table->setColumnWidth(0, 55);
     InitSettings::configuratorColumnWidths().remove(DevicesTreeModel::NodeSensors);

@@ -1,20 +1,29 @@
 // The program as a whole: start-up with its project argument and the hand-over of a
 // second start to the running instance, between real processes.
 
+#include "ConfiguratorTestSupport.h"
+
 #include "configurator/common/Prompter.h"
+#include "configurator/shell/ActionManager.h"
 #include "configurator/shell/Application.h"
 #include "configurator/shell/CommandLine.h"
+#include "configurator/shell/MainWindow.h"
+#include "devices/MetaTypes.h"
+#include "utilities/GeneralUtilities.h"
 #include "utilities/Globals.h"
+#include "utilities/InitSettings.h"
 #include "utilities/PathProvider.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using Kelvora::Configurator::CommandLine;
@@ -62,6 +71,28 @@ private:
     QString m_log;
 };
 
+// Shows each box for real, as a modal message box with its nested event loop, runs the
+// box's hook (if any) meanwhile, then answers from the script.
+class ModalPrompter : public TestSupport::FakePrompter
+{
+public:
+    std::function<void()> whileShowing;
+
+    int ask(const Box &box) override
+    {
+        QMessageBox shown(box.icon, box.title, box.text, QMessageBox::Ok, box.parent);
+        shown.setWindowModality(Qt::ApplicationModal);
+        shown.show();
+        if (whileShowing) {
+            const std::function<void()> hook = std::move(whileShowing);
+            whileShowing = nullptr;
+            hook();
+        }
+        shown.hide();
+        return TestSupport::FakePrompter::ask(box);
+    }
+};
+
 } // namespace
 
 class tst_Application : public QObject
@@ -71,6 +102,7 @@ class tst_Application : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void commandLine_data();
     void commandLine();
     void fileOpenEvent();
@@ -78,18 +110,23 @@ private Q_SLOTS:
     void startWithProjectArgument();
     void secondStartHandsOver_data();
     void secondStartHandsOver();
+    void secondStartWhileABoxIsOpen_data();
+    void secondStartWhileABoxIsOpen();
 
 private:
     QString recorded() const;
 
     QTemporaryDir m_folder;
     QString m_record;
+    std::unique_ptr<Kelvora::Configurator::MainWindow> m_window;
 };
 
 void tst_Application::initTestCase()
 {
     QVERIFY(QFile::exists(demoProject()));
     QVERIFY(QFile::copy(demoProject(), m_folder.filePath(QStringLiteral("house.sxprj"))));
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("loop2.sxprj")), m_folder.filePath(QStringLiteral("loop.sxprj"))));
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("loop.sxprj")), m_folder.filePath(QStringLiteral("loop2.sxprj"))));
     QFile broken(m_folder.filePath(QStringLiteral("broken.sxprj")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("<sentrelProject formatVersion=\"1\"><light");
@@ -126,7 +163,10 @@ void tst_Application::commandLine_data()
                                                     << 0 << "broken.sxprj";
     QTest::newRow("last switch wins") << QStringList{"SentrelAdmin", "/verbose", "house.sxprj", "/warnings"}
                                       << 2 << "house.sxprj";
-    QTest::newRow("unknown ignored") << QStringList{"SentrelAdmin", "/fast", "missing.sxprj"} << 1 << QString();
+    QTest::newRow("unknown switch ignored") << QStringList{"SentrelAdmin", "/fast"} << 1 << QString();
+    // Named but missing: still the project, so that opening it says why it cannot be.
+    QTest::newRow("missing file kept") << QStringList{"SentrelAdmin", "/fast", "missing.sxprj"} << 1
+                                       << "missing.sxprj";
 }
 
 void tst_Application::commandLine()
@@ -161,7 +201,8 @@ void tst_Application::startWithProjectArgument_data()
     QTest::addColumn<bool>("errorBox");
     QTest::newRow("valid") << "house.sxprj" << true << false;
     QTest::newRow("broken") << "broken.sxprj" << false << true;
-    QTest::newRow("missing") << "missing.sxprj" << false << false;
+    QTest::newRow("missing") << "missing.sxprj" << false << true;
+    QTest::newRow("link loop") << "loop.sxprj" << false << true;
 }
 
 void tst_Application::startWithProjectArgument()
@@ -202,9 +243,125 @@ void tst_Application::secondStartHandsOver()
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 0);
     QVERIFY(!second.logs(QStringLiteral("Main Window was initialized")));
-    QTRY_VERIFY_WITH_TIMEOUT(first.logs(QStringLiteral("Open config successful")), TIMEOUT);
+    QTRY_VERIFY2_WITH_TIMEOUT(first.logs(QStringLiteral("Open config successful")),
+                              qPrintable(first.log().right(3000)), TIMEOUT);
     QCOMPARE(first.process().state(), QProcess::Running);
     QVERIFY(recorded().isEmpty());
+}
+
+// A real later start, through the single-instance socket, while the window in this
+// process shows a box: the hand-over's connection ends and is deleted inside the box's
+// event loop, and the request waits until the box has closed.
+void tst_Application::secondStartWhileABoxIsOpen_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the request's own save question") << "own question" << "house.sxprj"
+                                                     << "Current configuration has been changed";
+    QTest::newRow("the request's own open error") << "own error" << "broken.sxprj" << "broken.sxprj";
+    QTest::newRow("the save question of New") << "new" << "house.sxprj" << "Current configuration has been changed";
+    QTest::newRow("the overwrite question of Activate") << "activate" << "house.sxprj"
+                                                        << "overwrite the current active configuration";
+}
+
+void tst_Application::secondStartWhileABoxIsOpen()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, argument);
+    QFETCH(QString, box);
+    Kelvora::Devices::MetaTypes::registerAll();
+    Kelvora::Utilities::InitSettings::resetToDefaults();
+    Kelvora::Utilities::GeneralUtilities::setUpdaterProgramPath(QStringLiteral("/bin/true"));
+    auto *application = qobject_cast<Kelvora::Configurator::Application *>(qApp);
+    QVERIFY(application && !application->isRunning());
+    ModalPrompter prompter;
+    m_window = std::make_unique<Kelvora::Configurator::MainWindow>(nullptr);
+    Kelvora::Configurator::MainWindow *window = m_window.get();
+    // As the program connects them.
+    QObject::connect(application, SIGNAL(appStartRequested(QStringList)), window,
+                     SLOT(onAppStartRequest(QStringList)));
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir().mkpath(QFileInfo(activeFile).absolutePath());
+    QFile::remove(activeFile);
+    QVERIFY(QFile::copy(demoProject(), activeFile));
+    const QString other = m_folder.filePath(QStringLiteral("other.sxprj"));
+    QFile::remove(other);
+    QVERIFY(QFile::copy(demoProject(), other));
+    QVERIFY(window->openConfig(other));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Kelvora::Devices::Configuration *open = window->config();
+    if (situation == QLatin1String("own question") || situation == QLatin1String("new"))
+        open->setVersion(open->version() + 1);
+
+    QProcess later;
+    later.setWorkingDirectory(m_folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    later.setProcessEnvironment(environment);
+    bool ended = false;
+    bool waited = false;
+    const bool own = situation.startsWith(QLatin1String("own"));
+    prompter.whileShowing = [&]() {
+        if (!own)
+            later.start(QCoreApplication::applicationFilePath(), {argument});
+        // The later start ends while the box is open; its connection goes with it.
+        QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, TIMEOUT);
+        ended = later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+        if (!ended)
+            qWarning("later start: status %d, code %d, %s", int(later.exitStatus()), later.exitCode(),
+                     later.readAllStandardError().constData());
+        QTest::qWait(300);
+        waited = own || (window->pendingStartRequests() == 1 && window->config() == open);
+    };
+    prompter.answer(situation == QLatin1String("activate") ? QStringLiteral("No")
+                    : situation == QLatin1String("own error") ? QStringLiteral("OK")
+                    : situation == QLatin1String("own question") ? QStringLiteral("Don't save")
+                                                                 : QStringLiteral("Cancel"));
+    prompter.answer(QStringLiteral("Don't save"));
+    if (own) {
+        later.start(QCoreApplication::applicationFilePath(), {argument});
+        QTRY_VERIFY_WITH_TIMEOUT(!prompter.texts().isEmpty(), TIMEOUT);
+    } else if (situation == QLatin1String("new")) {
+        Kelvora::Configurator::ActionManager::getActionByKey(
+                Kelvora::Configurator::ActionManager::CONFIG_NEW_ACTION)->trigger();
+    } else {
+        Kelvora::Configurator::ActionManager::getActionByKey(
+                Kelvora::Configurator::ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    }
+    QVERIFY2(prompter.texts().first().contains(box), qPrintable(prompter.texts().first()));
+    QVERIFY2(ended, "the later start did not hand over and end");
+    QVERIFY2(waited, "the request was handled while the box was open");
+    if (argument == QLatin1String("broken.sxprj")) {
+        // The previous project stays.
+        QTRY_COMPARE(window->pendingStartRequests(), 0);
+        QCOMPARE(window->currentFile(), other);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentFile(), m_folder.filePath(QStringLiteral("house.sxprj")), TIMEOUT);
+    }
+    // Still alive and still taking requests.
+    QProcess again;
+    again.setWorkingDirectory(m_folder.path());
+    again.setProcessEnvironment(environment);
+    again.start(QCoreApplication::applicationFilePath(), {QStringLiteral("other.sxprj")});
+    // This process answers it: its event loop must run meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(again.state() == QProcess::NotRunning, TIMEOUT);
+    QCOMPARE(again.exitCode(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(window->currentFile() == other,
+                              qPrintable(QStringLiteral("file %1, %2 waiting, modal %3, log: %4")
+                                                 .arg(window->currentFile())
+                                                 .arg(window->pendingStartRequests())
+                                                 .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none")
+                                                 .arg(QString::fromLocal8Bit(again.readAllStandardError()))),
+                              TIMEOUT);
+}
+
+void tst_Application::cleanup()
+{
+    m_window.reset();
+    Kelvora::Configurator::ActionManager::removeAllActions();
 }
 
 int main(int argc, char **argv)
@@ -213,6 +370,9 @@ int main(int argc, char **argv)
     Kelvora::Configurator::Application application(
             argc, argv, Kelvora::Utilities::Globals::appKey(QStringLiteral("tst_Application"),
                                                             QStringLiteral("Kelvora")));
+    // Started again by a test case, it is a later start: it hands over and ends.
+    if (application.isRunning())
+        return application.argumentsDelivered() ? 0 : 3;
     tst_Application test;
     return QTest::qExec(&test, argc, argv);
 }

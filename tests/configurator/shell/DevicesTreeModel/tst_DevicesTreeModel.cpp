@@ -169,8 +169,9 @@ void tst_DevicesTreeModel::helpPerNode_data()
     QTest::newRow("plants") << QList<int>{0, 1} << "<b>Plant list</b><br>Add plant";
     QTest::newRow("gateway") << QList<int>{0, 1, 0} << "<b>Plant</b><br>Remove plant";
     QTest::newRow("lights") << QList<int>{0, 1, 0, 0} << "<b>Lighting</b><br>Add, remove and set actuators";
-    QTest::newRow("sound system") << QList<int>{0, 1, 0, 5} << QString();
-    QTest::newRow("load") << QList<int>{0, 1, 0, 7} << QString();
+    QTest::newRow("sound system") << QList<int>{0, 1, 0, 5}
+                                  << "<b>Sound system</b><br>Add, remove and set amplifiers";
+    QTest::newRow("load") << QList<int>{0, 1, 0, 7} << "<b>Load management</b><br>Add, remove and set loads";
 }
 
 void tst_DevicesTreeModel::helpPerNode()

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QHeaderView>
 #include <QShowEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <memory>
+
+#include <functional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -98,6 +101,28 @@ QStringList entries(const QList<QAction *> &actions)
     return result;
 }
 
+// Answers like FakePrompter, but shows each box for real first, as a modal message box
+// whose nested event loop runs until the hook of the box (if any) has returned.
+class ModalPrompter : public TestSupport::FakePrompter
+{
+public:
+    std::function<void()> whileShowing;
+
+    int ask(const Box &box) override
+    {
+        QMessageBox shown(box.icon, box.title, box.text, QMessageBox::Ok, box.parent);
+        shown.setWindowModality(Qt::ApplicationModal);
+        shown.show();
+        if (whileShowing) {
+            const std::function<void()> hook = std::move(whileShowing);
+            whileShowing = nullptr;
+            hook();
+        }
+        shown.hide();
+        return TestSupport::FakePrompter::ask(box);
+    }
+};
+
 } // namespace
 
 class tst_MainWindow : public QObject
@@ -124,6 +149,15 @@ private Q_SLOTS:
     void fileOpenRequestCancelledKeepsTheProject();
     void secondStart_data();
     void secondStart();
+    void secondStartWaitsWhileABoxIsOpen_data();
+    void secondStartWaitsWhileABoxIsOpen();
+    void windowTitleNamesTheProjectAndItsChanges();
+    void initialGeometry_data();
+    void initialGeometry();
+    void headersAreNotCut();
+    void cancelledOpenRequestIsLogged();
+    void activationTellsThatUnsavedEditsAreActivated_data();
+    void activationTellsThatUnsavedEditsAreActivated();
     void aboutIsCentred();
     void saveQuestion_data();
     void saveQuestion();
@@ -315,16 +349,16 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
     QTest::addColumn<QString>("fileMenu");     // this program's catalog
     QTest::addColumn<QString>("languageName"); // the language menu's entry of English
     QTest::addColumn<QString>("typeName");     // the devices library: a device type
-    QTest::addColumn<QString>("falseText");    // the devices library: a table value
+    QTest::addColumn<QString>("noText");       // the devices library: a yes/no cell
     QTest::addColumn<QString>("validation");   // the devices library: a validator message
     QTest::addColumn<QStringList>("addresses"); // the devices library: "General", "Group 5"
     QTest::addColumn<int>("direction");
-    QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Falsch"
+    QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Nein"
                             << "hat keine Beschreibung."
                             << QStringList {"Generell", "Gruppe 5"} << int(Qt::LeftToRight);
     QTest::newRow("Arabic") << "ar" << QString::fromUtf8("&ملف") << "English"
                             << QString::fromUtf8("مخفّت 100 درجة")
-                            << QString::fromUtf8("خطأ") << QString::fromUtf8("وصف.")
+                            << QString::fromUtf8("لا") << QString::fromUtf8("وصف.")
                             << QStringList {QString::fromUtf8("عام"),
                                             QString::fromUtf8("المجموعة 5")}
                             << int(Qt::RightToLeft);
@@ -338,7 +372,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QFETCH(QString, fileMenu);
     QFETCH(QString, languageName);
     QFETCH(QString, typeName);
-    QFETCH(QString, falseText);
+    QFETCH(QString, noText);
     QFETCH(QString, validation);
     QFETCH(QStringList, addresses);
     QFETCH(int, direction);
@@ -371,20 +405,20 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QAbstractItemModel *table = m_window->configurator()->devicesTable()->model();
     QVERIFY(table && table->rowCount() > 0);
     int typeColumn = -1;
-    int falseColumn = -1;
+    int noColumn = -1;
     int row = -1;
     for (int r = 0; r < table->rowCount() && row < 0; ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
             const QString text = table->index(r, c).data().toString();
             if (text == QLatin1String("Dimmer 100 steps"))
                 typeColumn = c;
-            if (text == QLatin1String("False"))
-                falseColumn = c;
+            if (text == QLatin1String("No"))
+                noColumn = c;
         }
-        if (typeColumn >= 0 && falseColumn >= 0)
+        if (typeColumn >= 0 && noColumn >= 0)
             row = r;
     }
-    QVERIFY2(row >= 0, "no dimmer with a False cell among the lights of the demo project");
+    QVERIFY2(row >= 0, "no dimmer with a No cell among the lights of the demo project");
     QList<QModelIndex> addressCells;
     for (const QString &english : {QStringLiteral("General"), QStringLiteral("Group 5")}) {
         QModelIndexList inColumns;
@@ -419,7 +453,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QCOMPARE(m_window->menuBar()->actions().at(0)->text(), fileMenu);
     table = m_window->configurator()->devicesTable()->model();
     QCOMPARE(table->index(row, typeColumn).data().toString(), typeName);
-    QCOMPARE(table->index(row, falseColumn).data().toString(), falseText);
+    QCOMPARE(table->index(row, noColumn).data().toString(), noText);
     for (int i = 0; i < addressCells.size(); ++i)
         QCOMPARE(table->index(addressCells.at(i).row(), addressCells.at(i).column()).data().toString(),
                  addresses.at(i));
@@ -514,22 +548,34 @@ void tst_MainWindow::secondStart_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("relative to the later start") << "house.sxprj" << true;
-    QTest::newRow("absolute") << "ABSOLUTE" << true;
-    QTest::newRow("log switch") << "/verbose" << false;
-    QTest::newRow("names nothing") << "nothing.sxprj" << false;
+    QTest::addColumn<QString>("error"); // part of the error box's text, empty for none
+    QTest::newRow("relative to the later start") << "house.sxprj" << true << QString();
+    QTest::newRow("absolute") << "ABSOLUTE" << true << QString();
+    QTest::newRow("log switch") << "/verbose" << false << QString();
+    QTest::newRow("unknown switch") << "/fast" << false << QString();
+    QTest::newRow("names nothing") << "nothing.sxprj" << false << "does not exist";
+    QTest::newRow("link loop") << "LOOP" << false << "links form a loop";
 }
 
 void tst_MainWindow::secondStart()
 {
     QFETCH(QString, argument);
     QFETCH(bool, opened);
+    QFETCH(QString, error);
     TestSupport::FakePrompter prompter;
     const QString copy = m_folder.filePath(QStringLiteral("house.sxprj"));
     QFile::remove(copy);
     QVERIFY(QFile::copy(demoProject(), copy));
     if (argument == QLatin1String("ABSOLUTE"))
         argument = copy;
+    if (argument == QLatin1String("LOOP")) {
+        argument = m_folder.filePath(QStringLiteral("loop.sxprj"));
+        const QString other = m_folder.filePath(QStringLiteral("loop2.sxprj"));
+        QFile::remove(argument);
+        QFile::remove(other);
+        QVERIFY(QFile::link(other, argument));
+        QVERIFY(QFile::link(argument, other));
+    }
     // The running instance's own folder is not the later start's.
     const QString before = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
@@ -541,7 +587,248 @@ void tst_MainWindow::secondStart()
     QCOMPARE(m_window->config() != nullptr, opened);
     if (opened)
         QCOMPARE(m_window->currentFile(), copy);
-    QVERIFY(prompter.seen().isEmpty());
+    if (error.isEmpty()) {
+        QVERIFY(prompter.seen().isEmpty());
+    } else {
+        // Said as Open says it: the error box titled "Error".
+        QCOMPARE(prompter.seen().size(), 1);
+        QCOMPARE(prompter.seen().first().title, QStringLiteral("Error"));
+        QVERIFY2(prompter.texts().first().contains(error), qPrintable(prompter.texts().first()));
+    }
+}
+
+// A later start arrives while the running instance shows a question or a message: the
+// command that asked still works on the open project, so the request waits until the box
+// has closed, then opens its file (asking to save first when there is still a change).
+void tst_MainWindow::secondStartWaitsWhileABoxIsOpen_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("save question of New") << "new" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("save question of Open") << "open" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("save question of Load configuration") << "load" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("save question of the close") << "close" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("save question of a file-open request") << "request" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("save question of an earlier start") << "start" << "Cancel" << "Current configuration has been changed";
+    QTest::newRow("open error") << "broken" << "OK" << "broken.sxprj";
+    QTest::newRow("overwrite question of Activate") << "activate" << "No" << "overwrite the current active configuration";
+    QTest::newRow("activation refused") << "refused" << "OK" << "not allowed when there are errors";
+    QTest::newRow("remove question") << "remove" << "No" << "Are you sure you want to delete";
+}
+
+void tst_MainWindow::secondStartWaitsWhileABoxIsOpen()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, box);
+    ModalPrompter prompter;
+    const QString house = m_folder.filePath(QStringLiteral("house.sxprj"));
+    const QString other = m_folder.filePath(QStringLiteral("other.sxprj"));
+    const QString broken = m_folder.filePath(QStringLiteral("broken.sxprj"));
+    QFile::remove(house);
+    QFile::remove(other);
+    QVERIFY(QFile::copy(demoProject(), house));
+    QVERIFY(QFile::copy(demoProject(), other));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    brokenFile.write("<sentrelProject formatVersion=\"1\"><light");
+    brokenFile.close();
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QVERIFY(copyFile(demoProject(), activeFile));
+
+    if (command == QLatin1String("refused")) {
+        Kelvora::Devices::Configuration *bad = TestSupport::makeProject();
+        bad->addDevice(Kelvora::Devices::WebServerDeviceProperties(
+                -1, Kelvora::Devices::DeviceNetworkAddress(0, QStringLiteral("192.168.1.30"), 20000, 0, 0, QStringLiteral("12")),
+                true, QStringLiteral("Bad password")));
+        m_window->configurator()->setConfiguration(bad);
+    } else {
+        QVERIFY(m_window->openConfig(other));
+    }
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    Kelvora::Devices::Configuration *open = m_window->config();
+    const bool changed = command != QLatin1String("activate") && command != QLatin1String("remove")
+            && command != QLatin1String("broken") && command != QLatin1String("refused");
+    if (changed)
+        open->setVersion(open->version() + 1);
+
+    bool waited = false;
+    prompter.whileShowing = [&]() {
+        // What the single-instance application hands over from its event loop.
+        m_window->onAppStartRequest({QStringLiteral("SentrelAdmin"), house});
+        QTest::qWait(300);
+        waited = m_window->pendingStartRequests() == 1 && m_window->config() == open;
+    };
+    prompter.answer(answer);
+    // The request's own save question, later, when the project still has changes.
+    prompter.answer(QStringLiteral("Don't save"));
+
+    if (command == QLatin1String("new")) {
+        ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+    } else if (command == QLatin1String("open")) {
+        ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    } else if (command == QLatin1String("load")) {
+        ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION)->trigger();
+    } else if (command == QLatin1String("close")) {
+        QVERIFY(!m_window->close());
+    } else if (command == QLatin1String("request")) {
+        m_window->openConfigAskSaveCurrentChanges(other);
+    } else if (command == QLatin1String("start")) {
+        m_window->onAppStartRequest({QStringLiteral("SentrelAdmin"), other});
+    } else if (command == QLatin1String("broken")) {
+        prompter.answerFile(broken);
+        ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    } else if (command == QLatin1String("activate") || command == QLatin1String("refused")) {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "activateConfiguration"));
+    } else if (command == QLatin1String("remove")) {
+        DevicesTree *tree = m_window->configurator()->devicesTree();
+        tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
+                                                QItemSelectionModel::SelectCurrent);
+        TestSupport::actOnRow(m_window->configurator()->devicesTable(), 0,
+                              ActionManager::DEVICES_REMOVE_ACTION);
+    }
+    QVERIFY2(!prompter.texts().isEmpty(), "no box was shown");
+    QVERIFY2(prompter.texts().first().contains(box), qPrintable(prompter.texts().first()));
+    QVERIFY2(waited, "the request was handled while the box was open");
+    // Once the box has closed, the request opens its file.
+    QTRY_COMPARE(m_window->currentFile(), house);
+    QCOMPARE(m_window->pendingStartRequests(), 0);
+    QVERIFY(m_window->config() != nullptr);
+    QVERIFY(!m_window->config()->hasChanges());
+}
+
+void tst_MainWindow::windowTitleNamesTheProjectAndItsChanges()
+{
+    TestSupport::FakePrompter prompter;
+    const QString application = QApplication::applicationName();
+    QCOMPARE(m_window->windowTitle(), application + QStringLiteral("[*]"));
+    QVERIFY(m_window->openConfig(demoProject()));
+    const QString name = QFileInfo(demoProject()).fileName();
+    QCOMPARE(m_window->windowTitle(), name + QStringLiteral("[*] - ") + application);
+    QVERIFY(!m_window->isWindowModified());
+    // An edit in a table: the editor tells the window, which marks the title.
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
+                                            QItemSelectionModel::SelectCurrent);
+    QAbstractItemModel *model = m_window->configurator()->devicesTable()->model();
+    QVERIFY(model && model->rowCount() > 0);
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("Renamed light"), Qt::EditRole));
+    QTRY_VERIFY(m_window->isWindowModified());
+    const QString saved = m_folder.filePath(QStringLiteral("titled.sxprj"));
+    prompter.answerFile(saved);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "saveAs"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("titled.sxprj[*] - ") + application);
+    QVERIFY(!m_window->isWindowModified());
+    ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("New project[*] - ") + application);
+    // The activate action says where the project goes.
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->toolTip().contains(
+            QDir::toNativeSeparators(Kelvora::Utilities::PathProvider::configPrjFullName())));
+}
+
+void tst_MainWindow::initialGeometry_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << QRect(288, 130, 1344, 780);
+    QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(165, 100, 950, 600);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1920 + 165, 128, 950, 768);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+}
+
+void tst_MainWindow::initialGeometry()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, geometry);
+    QCOMPARE(MainWindow::initialGeometry(available), geometry);
+}
+
+// At the first width the window opens with, every header of every table reads whole.
+void tst_MainWindow::headersAreNotCut()
+{
+    TestSupport::FakePrompter prompter;
+    QVERIFY(m_window->openConfig(demoProject()));
+    m_window->setGeometry(MainWindow::initialGeometry(QRect(0, 0, 1280, 800)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    const QList<DevicesTreeModel::NodeType> nodes = {
+        DevicesTreeModel::NodeLights, DevicesTreeModel::NodeSensors, DevicesTreeModel::NodeAutomation,
+        DevicesTreeModel::NodeScenarios, DevicesTreeModel::NodeThermoregulation,
+        DevicesTreeModel::NodeSoundSystem, DevicesTreeModel::NodeEnergy, DevicesTreeModel::NodeLoad};
+    for (DevicesTreeModel::NodeType node : nodes) {
+        tree->selectionModel()->setCurrentIndex(tree->findIndex(node, 1), QItemSelectionModel::SelectCurrent);
+        QCoreApplication::processEvents();
+        QTableView *table = m_window->configurator()->devicesTable();
+        QHeaderView *header = table->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable(QStringLiteral("node %1, column \"%2\": %3 < %4")
+                                        .arg(int(node)).arg(text).arg(header->sectionSize(c))
+                                        .arg(header->sectionSizeHint(c))));
+        }
+    }
+}
+
+void tst_MainWindow::cancelledOpenRequestIsLogged()
+{
+    TestSupport::FakePrompter prompter;
+    Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, QStringLiteral("tst_MainWindow"));
+    Kelvora::Log::Logger::setStandardErrorEnabled(false);
+    QStringList log;
+    TestSupport::captureLog(log);
+    QVERIFY(m_window->openConfig(demoProject()));
+    m_window->config()->setVersion(m_window->config()->version() + 1);
+    prompter.answer(QStringLiteral("Cancel"));
+    m_window->openConfigAskSaveCurrentChanges(demoProject());
+    prompter.answer(QStringLiteral("Cancel"));
+    m_window->onAppStartRequest({QStringLiteral("SentrelAdmin"), demoProject()});
+    Kelvora::Log::Logger::setSink(nullptr);
+    Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeErrors, QStringLiteral("tst_MainWindow"));
+    QCOMPARE(log.count(QStringLiteral("Action canceled.")), 2);
+}
+
+void tst_MainWindow::activationTellsThatUnsavedEditsAreActivated_data()
+{
+    QTest::addColumn<bool>("activeExists");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("overwrite, unsaved edits") << true << true;
+    QTest::newRow("overwrite, saved") << true << false;
+    QTest::newRow("first activation, unsaved edits") << false << true;
+    QTest::newRow("first activation, saved") << false << false;
+}
+
+void tst_MainWindow::activationTellsThatUnsavedEditsAreActivated()
+{
+    QFETCH(bool, activeExists);
+    QFETCH(bool, unsaved);
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    if (activeExists)
+        QVERIFY(copyFile(demoProject(), activeFile));
+    QVERIFY(m_window->openConfig(demoProject()));
+    if (unsaved)
+        m_window->config()->setVersion(m_window->config()->version() + 5);
+    const int version = m_window->config()->version();
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    const QString note = QStringLiteral("activated as shown, with its unsaved changes");
+    // The question says it when there is one; otherwise the final message does.
+    QCOMPARE(prompter.texts().size(), activeExists ? 2 : 1);
+    QCOMPARE(prompter.texts().first().contains(note), unsaved);
+    QCOMPARE(prompter.texts().last().contains(note), unsaved && !activeExists);
+    QVERIFY(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")));
+    // What was shown is what is active.
+    QUuid id;
+    int activeVersion = 0;
+    QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, activeVersion));
+    QCOMPARE(activeVersion, version + 1);
 }
 
 // ----- project file commands -----

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void addressDialog_data();
     void addressDialog();
     void sensorAddressDialogUsesSensorTree();
+    void addressDialogFieldNamesAreReadable();
     void groupsDialog_data();
     void groupsDialog();
     void descriptionLimit_data();
@@ -187,6 +188,35 @@ void tst_ActuatorEditDelegate::addressDialog()
     } else {
         QCOMPARE(light->m_address, before);
     }
+}
+
+// The column of field names (A, PL, Level...) is painted light behind its dark text: the
+// rows can be told apart.
+void tst_ActuatorEditDelegate::addressDialogFieldNamesAreReadable()
+{
+    auto *dialog = qobject_cast<Editors::AddressEditor *>(openEditor(0, 2));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QTreeView *tree = dialog->treeView();
+    const QImage image = tree->viewport()->grab().toImage();
+    const QModelIndex group = tree->model()->index(0, 0);
+    QVERIFY(tree->model()->rowCount(group) >= 2);
+    for (int row = 0; row < tree->model()->rowCount(group); ++row) {
+        const QRect cell = tree->visualRect(tree->model()->index(row, 0, group));
+        QVERIFY(!cell.isEmpty());
+        int dark = 0;
+        int pixels = 0;
+        for (int x = cell.left() + 1; x < cell.right(); x += 2) {
+            for (int y = cell.top() + 1; y < cell.bottom(); y += 2) {
+                ++pixels;
+                if (image.pixelColor(x, y).lightness() < 100)
+                    ++dark;
+            }
+        }
+        // Text covers a small part of the cell; a black block covers all of it.
+        QVERIFY2(dark * 3 < pixels, qPrintable(QStringLiteral("row %1: %2 of %3 pixels dark").arg(row).arg(dark).arg(pixels)));
+    }
+    dialog->reject();
 }
 
 void tst_ActuatorEditDelegate::sensorAddressDialogUsesSensorTree()

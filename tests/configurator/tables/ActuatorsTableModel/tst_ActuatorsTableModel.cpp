@@ -101,7 +101,7 @@ void tst_ActuatorsTableModel::cells()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("Light 2"));
     QCOMPARE(model.data(model.index(1, 0), Qt::EditRole).toString(), QStringLiteral("Light 2"));
-    QCOMPARE(model.data(model.index(0, 3)).toString(), ConfigUtilities::getFalseString());
+    QCOMPARE(model.data(model.index(0, 3)).toString(), ConfigUtilities::getYesNoString(false));
     QCOMPARE(model.data(model.index(0, 2)).toString(),
              ConfigUtilities::addressString(m_lights.at(0)->m_address, m_lights.at(0)->m_deviceType));
     QVERIFY(model.data(model.index(0, 1), Qt::DecorationRole).canConvert<QIcon>());
@@ -210,7 +210,7 @@ void tst_ActuatorsTableModel::editsReachTheProject()
     QVERIFY(model.setData(model.index(2, 4), QVariant::fromValue(QList<int>{5, 9})));
     QCOMPARE(m_lights.at(2)->m_address.m_groups, (QList<int>{5, 9}));
     QVERIFY(model.setData(model.index(2, 3), 1));
-    QCOMPARE(model.data(model.index(2, 3)).toString(), ConfigUtilities::getTrueString());
+    QCOMPARE(model.data(model.index(2, 3)).toString(), ConfigUtilities::getYesNoString(true));
 }
 
 void tst_ActuatorsTableModel::removeDeviceAnnouncesRows()

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void passwordEditor_data();
     void passwordEditor();
     void ipAddressEditorNormalises();
+    void impossibleIpAddressIsKeptAndReported();
     void comboLeftWithoutChoiceWritesNothing();
     void redMarks_data();
     void redMarks();
@@ -283,6 +284,41 @@ void tst_GatewayTreeModel::ipAddressEditorNormalises()
     QCOMPARE(editor->findChildren<QValidator *>().size(), 1);
     m_view->itemDelegate()->setModelData(editor, m_model, valueIndex(2));
     QCOMPARE(m_gateway->networkAddress().ip(), QStringLiteral("10.1.2.3"));
+}
+
+// "300.1.1.1" stays as typed instead of becoming "30.1.1.1": the field marks it and says
+// why, Enter does not take it, and nothing is written.
+void tst_GatewayTreeModel::impossibleIpAddressIsKeptAndReported()
+{
+    const QString before = m_gateway->networkAddress().ip();
+    auto *editor = qobject_cast<QLineEdit *>(openEditor(2));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    editor->setCursorPosition(0);
+    QVERIFY(editor->styleSheet().isEmpty());
+    QTest::keyClicks(editor, QStringLiteral("300.1.1.1"));
+    QCOMPARE(editor->text(), QStringLiteral("300.1.1.1"));
+    QVERIFY(!editor->hasAcceptableInput());
+    QVERIFY(editor->styleSheet().contains(QStringLiteral("255, 0, 0")));
+    QCOMPARE(editor->toolTip(), QStringLiteral("Each number of an IP address is at most 255."));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_view->indexWidget(valueIndex(2)), editor);
+    QCOMPARE(editor->text(), QStringLiteral("300.1.1.1"));
+    m_view->itemDelegate()->setModelData(editor, m_model, valueIndex(2));
+    QCOMPARE(m_gateway->networkAddress().ip(), before);
+
+    // Corrected, the mark goes and the address is taken.
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, QStringLiteral("10.1.1.1"));
+    QVERIFY(editor->styleSheet().isEmpty());
+    QVERIFY(editor->toolTip().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!m_view->indexWidget(valueIndex(2)));
+    QCOMPARE(m_gateway->networkAddress().ip(), QStringLiteral("10.1.1.1"));
 }
 
 void tst_GatewayTreeModel::comboLeftWithoutChoiceWritesNothing()

@@ -320,6 +320,97 @@ private Q_SLOTS:
         QVERIFY(message.contains(QStringLiteral("does not exist")));
     }
 
+    // Refusals that happen before the XML is read: each names the file and what is
+    // wrong, and leaves a log line.
+    void unreadableFilesAreRefusedWithTheirReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("link loop") << "loop" << QStringLiteral("links form a loop");
+        QTest::newRow("dangling link") << "dangling" << QStringLiteral("leads to no file");
+        QTest::newRow("folder") << "folder" << QStringLiteral("it is a folder");
+        QTest::newRow("device") << "device" << QStringLiteral("not a regular file");
+        QTest::newRow("above the size bound") << "large" << QStringLiteral("at most 64 MB");
+        QTest::newRow("unreadable") << "unreadable" << QStringLiteral("Could not open");
+    }
+
+    void unreadableFilesAreRefusedWithTheirReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        const QString file = path(QStringLiteral("given.sxprj"));
+        if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(path(QStringLiteral("other.sxprj")), file));
+            QVERIFY(QFile::link(file, path(QStringLiteral("other.sxprj"))));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(path(QStringLiteral("gone.sxprj")), file));
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (kind == QLatin1String("large")) {
+            // A sparse file: its size is refused before a byte of it is read.
+            QFile large(file);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(XmlSerializer::MAX_FILE_SIZE + 1));
+        } else {
+            TestFiles::writeFile(file, project(QByteArray()));
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            QFile probe(file);
+            if (probe.open(QIODevice::ReadOnly))
+                QSKIP("this user reads every file");
+        }
+        QStringList lines;
+        Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, QString());
+        Kelvora::Log::Logger::setStandardErrorEnabled(false);
+        Kelvora::Log::Logger::setSink(
+                [&lines](int, const QString &text, const QString &) { lines.append(text); });
+        QString message;
+        const std::unique_ptr<Configuration> configuration(XmlSerializer::read(file, &message));
+        Kelvora::Log::Logger::setSink(nullptr);
+        QVERIFY(!configuration);
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY2(message.contains(file), qPrintable(message));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(message), qPrintable(lines.first()));
+    }
+
+    void fileAtTheSizeBoundIsRead()
+    {
+        QByteArray data = project(QByteArray());
+        data.insert(data.indexOf("<sentrelProject"), "<!--" + QByteArray(XmlSerializer::MAX_FILE_SIZE - data.size() - 8, 'x') + "-->\n");
+        QCOMPARE(data.size(), XmlSerializer::MAX_FILE_SIZE);
+        TestFiles::writeFile(path("bound.sxprj"), data);
+        QString message;
+        QVERIFY2(std::unique_ptr<Configuration>(XmlSerializer::read(path("bound.sxprj"), &message)),
+                 qPrintable(message));
+    }
+
+    // Text that is not UTF-8 is reported where it stands, not as line 1.
+    void invalidUtf8IsReportedOnItsLine_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("stray continuation byte") << QByteArray("Caf\x80") << "line 4, column 43";
+        QTest::newRow("Latin-1 letter") << QByteArray("K\xfc" "che") << "line 4, column 41";
+        QTest::newRow("cut sequence") << QByteArray("ab\xe2\x82") << "line 4, column 42";
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "line 4, column 40";
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << "line 4, column 40";
+    }
+
+    void invalidUtf8IsReportedOnItsLine()
+    {
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, where);
+        const QByteArray data = project("<light id=\"5\" gateway=\"1\" description=\"" + bad +
+                                        "\" type=\"2001\" area=\"1\" point=\"1\" level=\"3\" "
+                                        "interface=\"1\"/>\n");
+        QString message;
+        QVERIFY(!std::unique_ptr<Configuration>(XmlSerializer::readFromData(data, &message, "p.sxprj")));
+        QVERIFY2(message.startsWith(QStringLiteral("p.sxprj: ") + where), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("not valid UTF-8")), qPrintable(message));
+    }
+
     void projectFileIsOwnerOnly()
     {
         const std::unique_ptr<Configuration> configuration = ProjectFixture::fullProject();

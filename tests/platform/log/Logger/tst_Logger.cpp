@@ -56,6 +56,44 @@ private slots:
         QCOMPARE(Logger::formatLine(QStringLiteral("T"), 1, QStringLiteral("x")), QStringLiteral("T W x"));
     }
 
+    // A name read from a file may be megabytes long: one line copies a bounded part.
+    void longLinesAreCut_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("leftOut");
+        const int max = int(Logger::MAX_LINE_LENGTH);
+        QTest::newRow("at the bound") << QStringList{QString(max, QLatin1Char('a'))} << 0;
+        QTest::newRow("one huge piece") << QStringList{QString(max + 100, QLatin1Char('a'))} << 100;
+        QTest::newRow("a huge piece after a short one")
+                << QStringList{QStringLiteral("Gateway"), QString(5 * max, QLatin1Char('g'))}
+                << 5 * max - (max - 8);
+        QTest::newRow("pieces after the bound")
+                << QStringList{QString(max, QLatin1Char('a')), QStringLiteral("bc"), QStringLiteral("d")}
+                << 3;
+    }
+
+    void longLinesAreCut()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(int, leftOut);
+        Logger::initialize(Logger::ModeVerbose, QString());
+        {
+            Logger line(2);
+            for (const QString &piece : pieces)
+                line << piece;
+        }
+        QCOMPARE(m_lines.size(), size_t(1));
+        const QString &text = m_lines[0].text;
+        const QString note = QStringLiteral(" [... %1 more characters left out]").arg(leftOut);
+        if (leftOut == 0) {
+            QCOMPARE(text, pieces.join(QLatin1Char(' ')));
+        } else {
+            QVERIFY2(text.endsWith(note), qPrintable(text.right(80)));
+            QCOMPARE(text.size() - note.size(), Logger::MAX_LINE_LENGTH);
+            QVERIFY(pieces.join(QLatin1Char(' ')).startsWith(text.left(text.size() - note.size())));
+        }
+    }
+
     void levels_data()
     {
         QTest::addColumn<int>("mode");

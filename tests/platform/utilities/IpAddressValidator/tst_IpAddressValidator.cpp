@@ -66,7 +66,9 @@ private slots:
         QTest::newRow("empty mask") << "___.___.___.___" << int(QValidator::Intermediate);
         QTest::newRow("typing") << "192.16_.___.___" << int(QValidator::Intermediate);
         QTest::newRow("nothing") << "" << int(QValidator::Intermediate);
-        QTest::newRow("too big") << "300.___.___.___" << int(QValidator::Invalid);
+        // Kept as typed, never acceptable: the field shows the mistake.
+        QTest::newRow("too big") << "300.___.___.___" << int(QValidator::Intermediate);
+        QTest::newRow("too big, complete") << "300.1__.1__.1__" << int(QValidator::Intermediate);
         QTest::newRow("letter") << "1a_.___.___.___" << int(QValidator::Invalid);
         QTest::newRow("too many fields") << "1.1.1.1.1" << int(QValidator::Invalid);
     }
@@ -80,6 +82,19 @@ private slots:
         QString text = input;
         QCOMPARE(int(validator.validate(text, position)), state);
         QCOMPARE(text, input);
+    }
+
+    void typedNumberAbove255IsKept()
+    {
+        QLineEdit edit;
+        edit.setValidator(new IpAddressValidator(QLatin1Char('_'), false, &edit));
+        edit.setInputMask(QStringLiteral("000.000.000.000;_"));
+        edit.setCursorPosition(0);
+        QTest::keyClicks(&edit, QStringLiteral("300"));
+        QVERIFY2(edit.text().startsWith(QStringLiteral("300.")), qPrintable(edit.text()));
+        QVERIFY(!edit.hasAcceptableInput());
+        QVERIFY(IpAddressValidator::hasImpossibleNumber(edit.text(), QLatin1Char('_')));
+        QVERIFY(!IpAddressValidator::hasImpossibleNumber(QStringLiteral("255.1__.0__.1__"), QLatin1Char('_')));
     }
 
     void worksWithTheMaskedLineEdit()

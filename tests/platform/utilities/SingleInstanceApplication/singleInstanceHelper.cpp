@@ -4,12 +4,24 @@
 // the later start's working folder; a hand-over whose last
 // argument is "--quit" ends it. A later start exits with 0 when its arguments were
 // taken, 3 otherwise.
+//
+// With $HELPER_NESTED set, the first instance answers every hand-over as a question box
+// would: it runs a nested event loop until the later start's connection has gone, and
+// adds a third field to the line: "safe" when that connection was deleted only after
+// its own slot had returned, "deleted inside its slot" when it was deleted while its slot
+// was still running (the caller would then go on with a deleted socket), "kept" when it
+// was never deleted.
 #include "utilities/SingleInstanceApplication.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using Kelvora::Utilities::SingleInstanceApplication;
 
@@ -21,12 +33,56 @@ int main(int argc, char **argv)
     if (app.isRunning())
         return app.argumentsDelivered() ? 0 : 3;
 
+    const bool nested = qEnvironmentVariableIsSet("HELPER_NESTED");
+    auto *server = app.findChild<QLocalServer *>();
+    auto deletedInsideSlot = std::make_shared<bool>(false);
+    if (nested) {
+        if (!server)
+            return 4;
+        // Connected after the application's own slots, so these run once those returned.
+        QObject::connect(server, &QLocalServer::newConnection, &app, [&app, server, deletedInsideSlot]() {
+            for (QLocalSocket *socket : server->findChildren<QLocalSocket *>()) {
+                if (socket->property("watched").toBool())
+                    continue;
+                socket->setProperty("watched", true);
+                auto slotReturned = std::make_shared<bool>(false);
+                QObject::connect(socket, &QLocalSocket::readyRead, &app,
+                                 [slotReturned]() { *slotReturned = true; });
+                QObject::connect(socket, &QObject::destroyed, &app,
+                                 [slotReturned, deletedInsideSlot]() {
+                                     if (!*slotReturned)
+                                         *deletedInsideSlot = true;
+                                 });
+            }
+        });
+    }
+
     QObject::connect(&app, &SingleInstanceApplication::appStartRequested, &app,
-                     [&app, out](const QStringList &arguments) {
+                     [&app, out, nested, server, deletedInsideSlot](const QStringList &arguments) {
+                         QByteArray verdict;
+                         if (nested) {
+                             QEventLoop loop;
+                             QTimer poll;
+                             QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, server]() {
+                                 if (server->findChildren<QLocalSocket *>().isEmpty())
+                                     loop.quit();
+                             });
+                             poll.start(20);
+                             QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+                             loop.exec();
+                             if (*deletedInsideSlot)
+                                 verdict = "deleted inside its slot";
+                             else if (!server->findChildren<QLocalSocket *>().isEmpty())
+                                 verdict = "kept";
+                             else
+                                 verdict = "safe";
+                             *deletedInsideSlot = false;
+                         }
                          QFile file(out);
                          if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
                              file.write(arguments.join(QChar(0x1f)).toUtf8() + '\x1e'
-                                        + app.requestWorkingDirectory().toUtf8() + '\n');
+                                        + app.requestWorkingDirectory().toUtf8()
+                                        + (nested ? '\x1e' + verdict : QByteArray()) + '\n');
                              file.close();
                          }
                          if (!arguments.isEmpty() && arguments.last() == QLatin1String("--quit"))

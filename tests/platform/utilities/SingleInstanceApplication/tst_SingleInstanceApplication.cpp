@@ -21,6 +21,7 @@ class tst_SingleInstanceApplication : public QObject
 private:
     QString m_key;
     QString m_outFile;
+    bool m_nested = false;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
     QProcess *start(const QStringList &arguments, const QString &workingDirectory = QString())
@@ -31,6 +32,8 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HELPER_KEY"), m_key);
         env.insert(QStringLiteral("HELPER_OUT"), m_outFile);
+        if (m_nested)
+            env.insert(QStringLiteral("HELPER_NESTED"), QStringLiteral("1"));
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(QStringLiteral(SINGLE_INSTANCE_HELPER), arguments);
@@ -108,6 +111,7 @@ private slots:
         m_key = QStringLiteral("t.") + QUuid::createUuid().toString(QUuid::Id128).left(8);
         m_outFile = QDir::tempPath() + QLatin1Char('/') + m_key + QStringLiteral(".out");
         QFile::remove(m_outFile);
+        m_nested = false;
     }
 
     void cleanup()
@@ -253,6 +257,52 @@ private slots:
             QCOMPARE(arguments, QStringList{QStringLiteral("untouched")});
             QCOMPARE(folder, QStringLiteral("untouched"));
         }
+    }
+
+    // A running instance that answers a start request with a question runs a nested event
+    // loop; the later start ends meanwhile and its connection is deleted there. That must
+    // happen only after the connection's own slot has returned, or the slot goes on with a
+    // deleted socket (a crash once the memory is reused).
+    void connectionOutlivesItsSlotDuringNestedLoop_data()
+    {
+        QTest::addColumn<int>("starts");
+        QTest::newRow("one later start") << 1;
+        QTest::newRow("three later starts") << 3;
+    }
+
+    void connectionOutlivesItsSlotDuringNestedLoop()
+    {
+        QFETCH(int, starts);
+        m_nested = true;
+        QProcess *primary = startPrimary();
+        QVERIFY(primary);
+        for (int i = 0; i < starts; ++i)
+            QCOMPARE(runSecond({QStringLiteral("asking.sxprj")}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(records().size(), starts, 30000);
+        for (const QList<QByteArray> &record : records()) {
+            QCOMPARE(record.size(), 3);
+            QCOMPARE(record.at(2), QByteArray("safe"));
+        }
+        QCOMPARE(primary->state(), QProcess::Running);
+        stopPrimary(primary);
+    }
+
+    // A runtime folder too deep for a socket path puts the socket in the temporary
+    // folder: two homes must still never share it.
+    void socketNamesOfOtherHomesDiffer()
+    {
+        const QByteArray saved = qgetenv("SENTREL_ROOT");
+        const QString deep = QDir::tempPath() + QStringLiteral("/") + QString(80, QLatin1Char('d'));
+        qputenv("SENTREL_ROOT", (deep + QStringLiteral("/one")).toLocal8Bit());
+        const QString first = SingleInstanceApplication::serverNameForKey(m_key);
+        qputenv("SENTREL_ROOT", (deep + QStringLiteral("/two")).toLocal8Bit());
+        const QString second = SingleInstanceApplication::serverNameForKey(m_key);
+        const QString again = SingleInstanceApplication::serverNameForKey(m_key);
+        qputenv("SENTREL_ROOT", saved);
+        QDir(deep).removeRecursively();
+        QVERIFY(!first.contains(QLatin1Char('/')));
+        QVERIFY(first != second);
+        QCOMPARE(again, second);
     }
 
     void laterStartTellsItsWorkingFolder()
