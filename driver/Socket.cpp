@@ -11,6 +11,9 @@ namespace Kelvora {
 namespace QuorinDriver {
 
 const int Socket::MAX_FRAME_LENGTH = 4096;
+const int Socket::MAX_BYTES_PER_PASS = 4096;
+const int Socket::MAX_FRAMES_PER_PASS = 64;
+const int Socket::MAX_BUFFERED_BYTES = 64 * 1024;
 
 namespace {
 
@@ -27,10 +30,12 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_isConnected(false),
       m_isBusy(false),
       m_generation(0),
-      m_isDiscarding(false)
+      m_isDiscarding(false),
+      m_isReadPassScheduled(false)
 {
     // Gateways sit on the local network: never go through a proxy.
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    m_socket->setReadBufferSize(MAX_BUFFERED_BYTES);
     connect(m_socket, &QTcpSocket::connected, this, &Socket::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &Socket::onDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &Socket::onReadyRead);
@@ -116,50 +121,102 @@ void Socket::onDisconnected()
     Q_EMIT disconnected();
 }
 
-void Socket::cutFrames(QStringList *frames)
+Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString *buffer,
+                                        bool *isDiscarding, QStringList *frames)
 {
-    int end;
-    if (m_isDiscarding) {
-        end = m_receiveBuffer.indexOf(FRAME_END);
+    CutStatistics statistics;
+    for (qint64 i = 0; i < count; ++i) {
+        // A NUL byte is no frame content; drop it and keep what follows.
+        if (bytes[i] != '\0')
+            buffer->append(QLatin1Char(bytes[i]));
+    }
+    qsizetype end;
+    if (*isDiscarding) {
+        end = buffer->indexOf(FRAME_END);
         if (end < 0) {
-            m_receiveBuffer.clear();
-            return;
+            // Keep a last "#": it may begin the "##" that ends the dropped text.
+            const bool keepLast = buffer->endsWith(QLatin1Char('#'));
+            statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
+            buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+            return statistics;
         }
-        m_receiveBuffer.remove(0, end + FRAME_END.size());
-        m_isDiscarding = false;
+        statistics.unendedCharacters += end + FRAME_END.size();
+        buffer->remove(0, end + FRAME_END.size());
+        *isDiscarding = false;
     }
-    while ((end = m_receiveBuffer.indexOf(FRAME_END)) >= 0) {
-        const int length = end + FRAME_END.size();
-        if (length > MAX_FRAME_LENGTH) {
-            Log::Logger(1) << "void Socket::onReadyRead()"
-                           << ": frame longer than" << MAX_FRAME_LENGTH << "characters dropped";
-        } else {
-            frames->append(m_receiveBuffer.left(length));
-        }
-        m_receiveBuffer.remove(0, length);
+    qsizetype from = 0;
+    while ((end = buffer->indexOf(FRAME_END, from)) >= 0) {
+        const qsizetype length = end + FRAME_END.size() - from;
+        if (length > MAX_FRAME_LENGTH)
+            ++statistics.overlongFrames;
+        else
+            frames->append(buffer->mid(from, length));
+        from += length;
     }
-    if (m_receiveBuffer.size() > MAX_FRAME_LENGTH) {
-        Log::Logger(1) << "void Socket::onReadyRead()" << ": dropped" << m_receiveBuffer.size()
-                       << "characters without a frame end";
-        m_receiveBuffer.clear();
-        m_isDiscarding = true;
+    buffer->remove(0, from);
+    if (buffer->size() > MAX_FRAME_LENGTH) {
+        const bool keepLast = buffer->endsWith(QLatin1Char('#'));
+        statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
+        buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+        *isDiscarding = true;
     }
+    return statistics;
+}
+
+QString Socket::peerText() const
+{
+    return m_host + QLatin1Char(':') + QString::number(m_port);
 }
 
 void Socket::onReadyRead()
 {
+    // A pass already due takes the new bytes too.
+    if (!m_isReadPassScheduled)
+        readPass();
+}
+
+void Socket::scheduleReadPass()
+{
+    if (m_isReadPassScheduled)
+        return;
+    m_isReadPassScheduled = true;
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                m_isReadPassScheduled = false;
+                if (m_generation == generation)
+                    readPass();
+            },
+            Qt::QueuedConnection);
+}
+
+void Socket::readPass()
+{
     QStringList frames;
+    CutStatistics dropped;
+    qint64 handled = 0;
     char buffer[128];
-    while (m_socket->bytesAvailable() > 0) {
+    while (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS
+           && m_socket->bytesAvailable() > 0) {
         const qint64 count = m_socket->read(buffer, 127);
         if (count <= 0)
             break;
-        // A NUL byte is no frame content; drop it and keep what follows.
-        for (qint64 i = 0; i < count; ++i) {
-            if (buffer[i] != '\0')
-                m_receiveBuffer.append(QLatin1Char(buffer[i]));
-        }
-        cutFrames(&frames);
+        handled += count;
+        const CutStatistics cut =
+                cutFrames(buffer, count, &m_receiveBuffer, &m_isDiscarding, &frames);
+        dropped.overlongFrames += cut.overlongFrames;
+        dropped.unendedCharacters += cut.unendedCharacters;
+    }
+    if (dropped.overlongFrames > 0) {
+        Log::Logger(1) << "void Socket::onReadyRead()" << ":" << dropped.overlongFrames
+                       << "frames longer than" << MAX_FRAME_LENGTH << "characters from"
+                       << peerText() << "dropped";
+    }
+    if (dropped.unendedCharacters > 0) {
+        Log::Logger(1) << "void Socket::onReadyRead()" << ": dropped"
+                       << qint64(dropped.unendedCharacters)
+                       << "characters without a frame end from" << peerText();
     }
 
     // Whoever hears a frame may send, close, reopen or even delete this transport.
@@ -171,6 +228,11 @@ void Socket::onReadyRead()
         if (!self || m_generation != generation)
             return;
     }
+    // The rest waits for the next pass, after whatever else the loop has to do.
+    if (m_socket->bytesAvailable() > 0)
+        scheduleReadPass();
+    else if (m_receiveBuffer.isEmpty())
+        m_receiveBuffer.squeeze();
 }
 
 void Socket::onError(QAbstractSocket::SocketError error)
