@@ -2,10 +2,19 @@
 
 #include "log/Logger.h"
 
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QTcpSocket>
+
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Kelvora {
 namespace QuorinDriver {
@@ -19,6 +28,38 @@ namespace {
 
 const QString FRAME_END = QStringLiteral("##");
 
+QAbstractSocket::SocketError socketErrorOf(int error)
+{
+    switch (error) {
+    case ECONNREFUSED:
+        return QAbstractSocket::ConnectionRefusedError;
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EPIPE:
+        return QAbstractSocket::RemoteHostClosedError;
+    case ETIMEDOUT:
+        return QAbstractSocket::SocketTimeoutError;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+        return QAbstractSocket::NetworkError;
+    case EADDRINUSE:
+        return QAbstractSocket::AddressInUseError;
+    case EADDRNOTAVAIL:
+        return QAbstractSocket::SocketAddressNotAvailableError;
+    case EACCES:
+    case EPERM:
+        return QAbstractSocket::SocketAccessError;
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+        return QAbstractSocket::SocketResourceError;
+    default:
+        return QAbstractSocket::UnknownSocketError;
+    }
+}
+
 } // namespace
 
 Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType connectionType,
@@ -31,7 +72,9 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_isBusy(false),
       m_generation(0),
       m_isDiscarding(false),
-      m_isReadPassScheduled(false)
+      m_isReadPassScheduled(false),
+      m_connectingDescriptor(-1),
+      m_connectNotifier(nullptr)
 {
     // Gateways sit on the local network: never go through a proxy.
     m_socket->setProxy(QNetworkProxy::NoProxy);
@@ -45,12 +88,15 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
 Socket::~Socket()
 {
     // Deleting a connected socket emits its disconnection; nobody must hear it now.
+    cancelConnectAttempt();
     disconnect(m_socket, nullptr, this, nullptr);
     delete m_socket;
 }
 
 QAbstractSocket::SocketState Socket::state() const
 {
+    if (m_connectingDescriptor >= 0)
+        return QAbstractSocket::ConnectingState;
     return m_socket->state();
 }
 
@@ -67,16 +113,110 @@ bool Socket::isConnected() const
 void Socket::openConnection()
 {
     ++m_generation;
+    cancelConnectAttempt();
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_receiveBuffer.clear();
     m_isDiscarding = false;
-    m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
+    const QHostAddress address(m_host);
+    if (address.isNull() || !startConnectAttempt(address))
+        m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
+}
+
+bool Socket::startConnectAttempt(const QHostAddress &address)
+{
+    sockaddr_storage storage;
+    std::memset(&storage, 0, sizeof(storage));
+    socklen_t length = 0;
+    int family = AF_INET;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto *in = reinterpret_cast<sockaddr_in *>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(m_port);
+        in->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    } else if (address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty()) {
+        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(m_port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &bytes, sizeof(bytes));
+        length = sizeof(sockaddr_in6);
+        family = AF_INET6;
+    } else {
+        return false;
+    }
+    const int descriptor = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    if (::connect(descriptor, reinterpret_cast<sockaddr *>(&storage), length) < 0
+        && errno != EINPROGRESS) {
+        // Failed at once: told from the event loop, as a connection attempt of the
+        // socket would be.
+        const int error = errno;
+        ::close(descriptor);
+        const quint64 generation = m_generation;
+        QMetaObject::invokeMethod(
+                this,
+                [this, generation, error] {
+                    if (m_generation == generation)
+                        Q_EMIT connectionError(Error::fromSocketError(socketErrorOf(error)));
+                },
+                Qt::QueuedConnection);
+        return true;
+    }
+    // The attempt ends, one way or the other, when the descriptor becomes writable.
+    m_connectingDescriptor = descriptor;
+    m_connectNotifier = new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Write, this);
+    connect(m_connectNotifier, &QSocketNotifier::activated, this, &Socket::onConnectAttemptDone);
+    return true;
+}
+
+void Socket::cancelConnectAttempt()
+{
+    if (m_connectNotifier) {
+        m_connectNotifier->setEnabled(false);
+        m_connectNotifier->deleteLater();
+        m_connectNotifier = nullptr;
+    }
+    if (m_connectingDescriptor >= 0) {
+        ::close(m_connectingDescriptor);
+        m_connectingDescriptor = -1;
+    }
+}
+
+void Socket::onConnectAttemptDone()
+{
+    const int descriptor = m_connectingDescriptor;
+    if (descriptor < 0)
+        return;
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &length) < 0)
+        error = errno;
+    // The descriptor now belongs to the socket, or is closed.
+    m_connectNotifier->setEnabled(false);
+    m_connectNotifier->deleteLater();
+    m_connectNotifier = nullptr;
+    m_connectingDescriptor = -1;
+    if (error == 0
+        && m_socket->setSocketDescriptor(qintptr(descriptor), QAbstractSocket::ConnectedState,
+                                         QIODevice::ReadWrite)) {
+        onConnected();
+        return;
+    }
+    // A reset that came before the attempt was seen ends it here: no new attempt is
+    // made behind the caller's back.
+    const QAbstractSocket::SocketError socketError =
+            error != 0 ? socketErrorOf(error) : m_socket->error();
+    ::close(descriptor);
+    Q_EMIT connectionError(Error::fromSocketError(socketError));
 }
 
 void Socket::closeConnection()
 {
     ++m_generation;
+    cancelConnectAttempt();
     m_socket->close();
     m_socket->abort();
 }
@@ -107,6 +247,8 @@ void Socket::logMessage(const QString &text, bool received, Message::Priority pr
 
 void Socket::onConnected()
 {
+    if (m_isConnected)
+        return;
     m_isConnected = true;
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     Q_EMIT connected();

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 QT_BEGIN_NAMESPACE
+class QHostAddress;
+class QSocketNotifier;
 class QTcpSocket;
 QT_END_NAMESPACE
 
@@ -74,6 +76,9 @@ private Q_SLOTS:
     void onError(QAbstractSocket::SocketError error);
 
 private:
+    bool startConnectAttempt(const QHostAddress &address);
+    void onConnectAttemptDone();
+    void cancelConnectAttempt();
     void readPass();
     void scheduleReadPass();
     QString peerText() const;
@@ -92,6 +97,11 @@ private:
     bool m_isDiscarding;
     // Set while a pass over bytes left unread is due.
     bool m_isReadPassScheduled;
+    // A connection attempt to a numeric address made here rather than by QTcpSocket,
+    // which would start a new attempt of its own whenever the peer resets the connection
+    // before it has noticed it: -1 when none runs.
+    int m_connectingDescriptor;
+    QSocketNotifier *m_connectNotifier;
 };
 
 } // namespace QuorinDriver

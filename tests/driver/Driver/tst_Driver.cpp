@@ -414,6 +414,7 @@ private Q_SLOTS:
     void hostileHandshakeBacksOff_data()
     {
         QTest::addColumn<int>("fault");
+        QTest::newRow("reset on accept") << int(FakeGateway::HandshakeResetOnAccept);
         QTest::newRow("reset after opening") << int(FakeGateway::HandshakeResetAfterOpening);
         QTest::newRow("closed after opening") << int(FakeGateway::HandshakeCloseAfterOpening);
     }
