@@ -85,7 +85,7 @@ void checkHandshake(const QStringList &frames, bool isMonitor, bool hasPassword)
     protocol->sendMessage(Message(QStringLiteral("*1*1*21##")));
     int acknowledgements = 0;
     for (const QString &frame : frames) {
-        if (frame == Message::MSG_ACK)
+        if (Message(frame).messageType() == QuorinEnums::MessageAck)
             ++acknowledgements;
         QMetaObject::invokeMethod(protocol, "onMessageReceived", Qt::DirectConnection,
                                   Q_ARG(QString, frame));
