@@ -549,8 +549,10 @@ void Protocol::onMessageReceived(QString text)
             }
             QPointer<Protocol> self(this);
             abortCommunication(accessError());
-            if (self && m_status == QuorinEnums::StatusTimeoutAfterError)
+            if (self && m_status == QuorinEnums::StatusTimeoutAfterError) {
                 m_retryTimer.start(scaledInterval(RETRY_AFTER_ACCESS_ERROR_TIMEOUT));
+                giveUpIfClosing(accessError());
+            }
         }
         return;
 

@@ -625,6 +625,30 @@ private Q_SLOTS:
         driver.closeMonitorConnection();
     }
 
+    // A close does not wait for a command that a refused password keeps from going: it
+    // is given up, and reported, at the next refusal.
+    void closeGivesUpBehindWrongPassword()
+    {
+        FakeGateway gateway;
+        gateway.setPassword(QStringLiteral("12345"));
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                QStringLiteral("54321"));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver.registerListener(&listener);
+        driver.sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_VERIFY(!matching(journal, QStringLiteral("communicationError 4")).isEmpty());
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver.setIsClosing(true);
+        QCOMPARE(ready, 0);
+        QTRY_COMPARE(ready, 1);
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
+                 QStringList{ "a:undelivered *1*1*21## 4 cmd" });
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+    }
+
     // A driver destroyed with a live monitor connection calls no listener back.
     void destructionCallsNoListener()
     {
