@@ -62,6 +62,8 @@ void Driver::connectProtocol(Protocol *protocol, bool isMonitor)
         connect(protocol, &Protocol::authenticated, this, &Driver::onActionAuthenticated);
         connect(protocol, &Protocol::disconnected, this, &Driver::onActionDisconnected);
         connect(protocol, &Protocol::readyToClose, this, &Driver::onProtocolReadyToClose);
+        connect(protocol, &Protocol::messageNotDelivered, this,
+                &Driver::onActionMessageNotDelivered);
     }
 }
 
@@ -243,6 +245,8 @@ void Driver::onMonitorCommunicationError(const Error &error)
     QPointer<Driver> self(this);
     notifyListenersOfError(error, true, false);
     if (self)
+        m_actionProtocol->abandonMessages(error);
+    if (self)
         m_actionProtocol->closeConnection();
 }
 
@@ -287,6 +291,8 @@ void Driver::onMonitorConnectionError(const Error &error)
     QPointer<Driver> self(this);
     notifyListenersOfError(error, true, true);
     if (self)
+        m_actionProtocol->abandonMessages(error);
+    if (self)
         m_actionProtocol->closeConnection();
 }
 
@@ -318,6 +324,11 @@ void Driver::setIsClosing(bool isClosing)
 bool Driver::isClosing() const
 {
     return m_isClosing;
+}
+
+void Driver::onActionMessageNotDelivered(const Message &, const Error &reason)
+{
+    notifyListenersOfError(reason, false, false);
 }
 
 void Driver::onProtocolReadyToClose()

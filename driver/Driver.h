@@ -23,6 +23,11 @@ class Protocol;
  *
  * Listeners are called in registration order. A listener may register or unregister
  * listeners, send frames or mark the driver as closing from inside a callback.
+ *
+ * Every frame that leaves a connection without the gateway's acknowledgement (its wait
+ * ran out, its connection was lost or closed) on the command connection reaches the listeners once, as a
+ * communicationError() whose Error carries the reason and the frame's text
+ * (Error::undeliveredFrame()).
  */
 class Driver : public QObject
 {
@@ -80,6 +85,7 @@ private Q_SLOTS:
     void onActionConnectionError(const Error &error);
     void onInactivityTimerTick();
     void onProtocolReadyToClose();
+    void onActionMessageNotDelivered(const Message &message, const Error &reason);
 
 private:
     enum ConnectionEvent { EventConnected, EventAuthenticated, EventDisconnected };

@@ -40,10 +40,18 @@ public:
 
     Error() = default;
     Error(ErrorType type) : m_errorType(type) { } // NOLINT: implicit by design
+    // An error that cost a frame its delivery: the frame's text goes with the reason.
+    Error(ErrorType type, const QString &undeliveredFrame)
+        : m_errorType(type), m_undeliveredFrame(undeliveredFrame)
+    {
+    }
 
     ErrorType errorType() const { return m_errorType; }
     QString errorMessage() const;
     QString errorDescription() const;
+    // The text of the frame that was given up without an acknowledgement because of this
+    // error; empty for an error of the connection as such.
+    const QString &undeliveredFrame() const { return m_undeliveredFrame; }
 
     bool operator==(const Error &other) const { return m_errorType == other.m_errorType; }
     bool operator!=(const Error &other) const { return !(*this == other); }
@@ -52,6 +60,7 @@ public:
 
 private:
     ErrorType m_errorType = ErrorNone;
+    QString m_undeliveredFrame;
 };
 
 } // namespace QuorinDriver

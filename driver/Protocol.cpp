@@ -91,7 +91,10 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
       m_status(QuorinEnums::StatusClosed),
       m_isClosing(false),
       m_isClosingTransport(false),
-      m_transportSignalDepth(0)
+      m_transportSignalDepth(0),
+      m_isAwaitingAcknowledgement(false),
+      m_hasLoggedRefusal(false),
+      m_port(0)
 {
     m_waitForResponseTimer.setInterval(WAIT_FOR_RESPONSE_TIMEOUT);
     m_waitForResponseTimer.setSingleShot(false);
@@ -100,6 +103,8 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Protocol::onReconnectTimer);
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &Protocol::openAndExecuteNextMessage);
+    m_handshakeTimer.setSingleShot(true);
+    connect(&m_handshakeTimer, &QTimer::timeout, this, &Protocol::onHandshakeTimeout);
 }
 
 Protocol::~Protocol()
@@ -107,6 +112,7 @@ Protocol::~Protocol()
     m_waitForResponseTimer.stop();
     m_reconnectTimer.stop();
     m_retryTimer.stop();
+    m_handshakeTimer.stop();
     releaseTransport();
     delete m_queue;
 }
@@ -163,6 +169,9 @@ void Protocol::setTcpConnection(const QString &host, quint16 port,
                                 const QString &password)
 {
     m_password = password;
+    m_hasLoggedRefusal = false;
+    m_host = host;
+    m_port = port;
     releaseTransport();
     m_connectionType = connectionType;
     m_communicator = CommunicatorFactory::CreateTcpSocket(host, port, connectionType);
@@ -203,11 +212,113 @@ void Protocol::closeConnection()
     m_waitForResponseTimer.stop();
     m_reconnectTimer.stop();
     m_retryTimer.stop();
+    m_handshakeTimer.stop();
     clearAutoReconnectParameters();
+    QPointer<Protocol> self(this);
     if (m_communicator)
         closeTransportQuietly();
+    if (!self)
+        return;
     m_status = QuorinEnums::StatusClosed;
+    // Whatever was still to go is given up, and said so, once the connection is closed.
+    QList<Message> lost;
+    if (m_isAwaitingAcknowledgement) {
+        m_isAwaitingAcknowledgement = false;
+        lost.append(m_currentMessage);
+    }
+    lost += takeWaitingMessages();
+    giveUp(lost, Error(Error::ErrorRemoteHostClosed));
+}
+
+void Protocol::abandonMessages(const Error &reason)
+{
+    QList<Message> lost;
+    if (m_isAwaitingAcknowledgement) {
+        m_isAwaitingAcknowledgement = false;
+        lost.append(m_currentMessage);
+    }
+    lost += takeWaitingMessages();
+    giveUp(lost, reason);
+}
+
+QList<Message> Protocol::takeWaitingMessages()
+{
+    QList<Message> messages;
+    for (Message next = m_queue->pop(); !next.isNull(); next = m_queue->pop())
+        messages.append(next);
     m_queue->clear();
+    return messages;
+}
+
+QString Protocol::peerText() const
+{
+    return m_host + QLatin1Char(':') + QString::number(m_port);
+}
+
+bool Protocol::giveUpCurrentMessage(const Error &reason)
+{
+    if (!m_isAwaitingAcknowledgement)
+        return true;
+    m_isAwaitingAcknowledgement = false;
+    return giveUp(QList<Message>{ m_currentMessage }, reason);
+}
+
+// Reports every frame given up; false when a listener destroyed this connection.
+bool Protocol::giveUp(const QList<Message> &messages, const Error &reason)
+{
+    QPointer<Protocol> self(this);
+    for (const Message &message : messages) {
+        Log::Logger(1) << "Gateway" << peerText() << ": frame" << message.text()
+                       << "not delivered:" << reason.errorMessage();
+        Q_EMIT messageNotDelivered(message, Error(reason.errorType(), message.text()));
+        if (!self)
+            return false;
+    }
+    return true;
+}
+
+bool Protocol::isInHandshake() const
+{
+    return m_status == QuorinEnums::StatusWaitingForOpen
+            || m_status == QuorinEnums::StatusWaitingForAuthorization
+            || m_status == QuorinEnums::StatusWaitingForConfirmAuthorization;
+}
+
+void Protocol::startTransport()
+{
+    // Every attempt must end authenticated within the time a frame may wait for its
+    // acknowledgement; a peer that accepts and never finishes the handshake is left.
+    m_handshakeTimer.start(scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT));
+    m_communicator->openConnection();
+}
+
+// After an attempt that ended before authentication: the next one comes after the
+// current delay (growing from one attempt to the next), or, without automatic
+// reconnection, after the fixed retry delay while frames wait.
+void Protocol::scheduleRetryAfterFailedAttempt()
+{
+    const int next = m_autoReconnect.value().nextReconnectAfter();
+    if (next >= 1)
+        m_reconnectTimer.start(scaledInterval(next));
+    else if (!m_queue->isEmpty(Message::Priority(2)))
+        m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
+}
+
+// While the program closes, frames that could not even get a connection are given up,
+// so that the close does not wait for a gateway that does not answer.
+bool Protocol::giveUpIfClosing(const Error &reason)
+{
+    if (!m_isClosing || m_queue->isEmpty(Message::Priority(2)))
+        return true;
+    // The retry was only for these frames; an automatic reconnection stays.
+    if (m_autoReconnect.value().nextReconnectAfter() < 1)
+        m_reconnectTimer.stop();
+    QPointer<Protocol> self(this);
+    if (!giveUp(takeWaitingMessages(), reason))
+        return false;
+    if (isReadyToClose())
+        Q_EMIT readyToClose();
+    return self;
 }
 
 void Protocol::sendMessage(const Message &message)
@@ -261,6 +372,12 @@ void Protocol::openConnectionUsingExistingConfig()
     // overwrite it.
     closeTransportQuietly();
     m_status = QuorinEnums::StatusWaitingForOpen;
+    // A frame written on an earlier connection is not awaited any more.
+    if (m_isAwaitingAcknowledgement) {
+        QPointer<Protocol> self(this);
+        if (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self)
+            return;
+    }
     if (!m_autoReconnect.isSet()) {
         setAutoReconnectParameters(
                 AutoReconnect(defaultReconnectsAutomatically(m_connectionType)
@@ -275,7 +392,7 @@ void Protocol::openConnectionUsingExistingConfig()
                                                      current.reconnectsOnResponseTimeout()));
         }
     }
-    m_communicator->openConnection();
+    startTransport();
 }
 
 void Protocol::openAndExecuteNextMessage()
@@ -301,13 +418,17 @@ void Protocol::executeNextMessage()
     if (next.isNull())
         return;
     m_currentMessage = next;
-    if (m_connectionType != QuorinEnums::ConnectionTypeMonitor) {
+    const bool awaitsAcknowledgement = m_connectionType != QuorinEnums::ConnectionTypeMonitor;
+    if (awaitsAcknowledgement) {
         m_status = QuorinEnums::StatusWaitingForServerAck;
         m_waitForResponseTimer.start(scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT));
     }
-    if (!m_communicator->sendMessage(next)) {
+    if (m_communicator->sendMessage(next)) {
+        m_isAwaitingAcknowledgement = awaitsAcknowledgement;
+    } else {
         // The write failed: the frame goes back to the head of its list. The
         // disconnection that follows, or the acknowledgement wait, recovers it.
+        m_isAwaitingAcknowledgement = false;
         m_queue->pushFront(next);
     }
 }
@@ -325,7 +446,7 @@ void Protocol::reconnect()
     m_waitForResponseTimer.stop();
     closeTransportQuietly();
     m_status = QuorinEnums::StatusWaitingForOpen;
-    m_communicator->openConnection();
+    startTransport();
 }
 
 void Protocol::abortCommunication(const Error &error)
@@ -333,6 +454,7 @@ void Protocol::abortCommunication(const Error &error)
     if (m_communicator) {
         m_reconnectTimer.stop();
         m_waitForResponseTimer.stop();
+        m_handshakeTimer.stop();
         clearAutoReconnectParameters();
         QPointer<Protocol> self(this);
         m_communicator->closeConnection();
@@ -350,6 +472,8 @@ void Protocol::sendDirectly(const QString &text)
 
 void Protocol::authenticate()
 {
+    m_handshakeTimer.stop();
+    m_hasLoggedRefusal = false;
     const QuorinEnums::ConnectionStatus status = m_status;
     QPointer<Protocol> self(this);
     Q_EMIT authenticated();
@@ -416,10 +540,19 @@ void Protocol::onMessageReceived(QString text)
             authenticate();
         } else {
             m_status = QuorinEnums::StatusTimeoutAfterError;
+            if (!m_hasLoggedRefusal) {
+                // Once per burst: the retries of a wrong password are refused alike.
+                m_hasLoggedRefusal = true;
+                Log::Logger(1) << "Gateway" << peerText() << "refused the password of the"
+                               << QuorinEnums::getConnectionTypeText(m_connectionType)
+                               << "connection";
+            }
             QPointer<Protocol> self(this);
             abortCommunication(accessError());
-            if (self && m_status == QuorinEnums::StatusTimeoutAfterError)
+            if (self && m_status == QuorinEnums::StatusTimeoutAfterError) {
                 m_retryTimer.start(scaledInterval(RETRY_AFTER_ACCESS_ERROR_TIMEOUT));
+                giveUpIfClosing(accessError());
+            }
         }
         return;
 
@@ -430,6 +563,7 @@ void Protocol::onMessageReceived(QString text)
             return;
         if (type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack) {
             m_waitForResponseTimer.stop();
+            m_isAwaitingAcknowledgement = false;
             executeNextMessageIdle();
             if (self && isReadyToClose())
                 Q_EMIT readyToClose();
@@ -451,20 +585,30 @@ void Protocol::onDisconnected()
     if (!m_isClosingTransport && m_status != QuorinEnums::StatusTimeoutAfterError) {
         const QuorinEnums::ConnectionStatus previous = m_status;
         m_status = QuorinEnums::StatusClosed;
+        m_handshakeTimer.stop();
         // The frame in flight is given up; nothing waits for it any more.
         m_waitForResponseTimer.stop();
+        const bool wasAuthenticated = previous == QuorinEnums::StatusIdle
+                || previous == QuorinEnums::StatusWaitingForServerAck;
         const AutoReconnect current = m_autoReconnect.value();
-        if (current.nextReconnectAfter() > 0) {
+        if (!wasAuthenticated) {
+            // Lost before authentication: an attempt that failed, not a session that
+            // ended. The delays keep growing as after a refused connection.
+            scheduleRetryAfterFailedAttempt();
+        } else if (current.nextReconnectAfter() > 0) {
             setAutoReconnectParameters(AutoReconnect(AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT,
                                                      current.reconnectsOnResponseTimeout()));
             m_reconnectTimer.start(0);
-        } else if ((previous == QuorinEnums::StatusIdle
-                    || previous == QuorinEnums::StatusWaitingForServerAck)
-                   && !m_queue->isEmpty(Message::Priority(2))) {
+        } else if (!m_queue->isEmpty(Message::Priority(2))) {
             // An established connection without automatic reconnection was lost while
             // frames wait: retry as after a failed attempt.
             m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
         }
+        QPointer<Protocol> self(this);
+        if (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self)
+            return;
+        if (!wasAuthenticated && !giveUpIfClosing(Error(Error::ErrorRemoteHostClosed)))
+            return;
     }
     Q_EMIT disconnected();
 }
@@ -480,13 +624,30 @@ void Protocol::onConnectionError(const Error &error)
     TransportSignalScope scope(this);
     if (m_status != QuorinEnums::StatusTimeoutAfterError) {
         m_status = QuorinEnums::StatusClosed;
-        const int next = m_autoReconnect.value().nextReconnectAfter();
-        if (next >= 1)
-            m_reconnectTimer.start(scaledInterval(next));
-        else if (!m_queue->isEmpty(Message::Priority(2)))
-            m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
+        m_handshakeTimer.stop();
+        scheduleRetryAfterFailedAttempt();
+        if (!giveUpIfClosing(error))
+            return;
     }
     Q_EMIT connectionError(error);
+}
+
+void Protocol::onHandshakeTimeout()
+{
+    if (!m_communicator || !isInHandshake())
+        return;
+    Log::Logger(1) << "Gateway" << peerText() << ": no handshake on the"
+                   << QuorinEnums::getConnectionTypeText(m_connectionType) << "connection within"
+                   << WAIT_FOR_RESPONSE_TIMEOUT << "ms: connection closed";
+    QPointer<Protocol> self(this);
+    closeTransportQuietly();
+    if (!self)
+        return;
+    m_status = QuorinEnums::StatusClosed;
+    scheduleRetryAfterFailedAttempt();
+    if (!giveUpIfClosing(Error(Error::ErrorTimeout)))
+        return;
+    Q_EMIT connectionError(Error(Error::ErrorTimeout));
 }
 
 void Protocol::onReconnectTimer()
@@ -510,6 +671,9 @@ void Protocol::onWaitForResponseTick()
 {
     Log::Logger(0) << "Wait for responce TIMEOUT";
     m_waitForResponseTimer.stop();
+    QPointer<Protocol> self(this);
+    if (!giveUpCurrentMessage(Error(Error::ErrorTimeout)) || !self)
+        return;
     if (!m_autoReconnect.value().reconnectsOnResponseTimeout())
         executeNextMessageIdle();
     else if (!m_queue->isEmpty(Message::Priority(2)))

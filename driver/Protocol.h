@@ -64,6 +64,10 @@ public:
     void setIsClosing(bool isClosing);
     bool isReadyToClose() const;
 
+    // Gives up the frame awaiting its acknowledgement and every waiting frame, each
+    // reported by messageNotDelivered() with the reason. The connection stays as it is.
+    void abandonMessages(const Error &reason);
+
     const QuorinEnums::ConnectionStatus &status() const;
     QuorinEnums::ConnectionType connectionType() const;
 
@@ -85,6 +89,10 @@ Q_SIGNALS:
     void authenticated();
     void disconnected();
     void readyToClose();
+    // A frame left the connection without the gateway's acknowledgement: it was in
+    // flight when the wait ended or the connection was lost, or it was still waiting
+    // when the connection was closed. It is never sent again.
+    void messageNotDelivered(const Message &message, const Error &reason);
 
 private Q_SLOTS:
     void onMessageReceived(QString text);
@@ -95,6 +103,7 @@ private Q_SLOTS:
     void onReconnectTimer();
     void onWaitForResponseTick();
     void openAndExecuteNextMessage();
+    void onHandshakeTimeout();
 
 private:
     friend class TransportSignalScope;
@@ -110,6 +119,14 @@ private:
     void sendDirectly(const QString &text);
     void closeTransportQuietly();
     void releaseTransport();
+    void startTransport();
+    bool isInHandshake() const;
+    void scheduleRetryAfterFailedAttempt();
+    bool giveUpIfClosing(const Error &reason);
+    bool giveUpCurrentMessage(const Error &reason);
+    bool giveUp(const QList<Message> &messages, const Error &reason);
+    QList<Message> takeWaitingMessages();
+    QString peerText() const;
 
     QuorinEnums::ConnectionType m_connectionType;
     PhysicalLayer *m_communicator;
@@ -129,6 +146,14 @@ private:
     bool m_isClosingTransport;
     // Depth of transport signals being handled; a transport is never deleted inside one.
     int m_transportSignalDepth;
+    // Runs from the start of every connection attempt until it is authenticated.
+    QTimer m_handshakeTimer;
+    // Set while m_currentMessage has been written and neither acknowledged nor given up.
+    bool m_isAwaitingAcknowledgement;
+    // Set once a refused password is logged; cleared by the next authentication.
+    bool m_hasLoggedRefusal;
+    QString m_host;
+    quint16 m_port;
 };
 
 } // namespace QuorinDriver

@@ -2,19 +2,63 @@
 
 #include "log/Logger.h"
 
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QTcpSocket>
+
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Kelvora {
 namespace QuorinDriver {
 
 const int Socket::MAX_FRAME_LENGTH = 4096;
+const int Socket::MAX_BYTES_PER_PASS = 4096;
+const int Socket::MAX_FRAMES_PER_PASS = 64;
+const int Socket::MAX_BUFFERED_BYTES = 64 * 1024;
 
 namespace {
 
 const QString FRAME_END = QStringLiteral("##");
+
+QAbstractSocket::SocketError socketErrorOf(int error)
+{
+    switch (error) {
+    case ECONNREFUSED:
+        return QAbstractSocket::ConnectionRefusedError;
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EPIPE:
+        return QAbstractSocket::RemoteHostClosedError;
+    case ETIMEDOUT:
+        return QAbstractSocket::SocketTimeoutError;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+        return QAbstractSocket::NetworkError;
+    case EADDRINUSE:
+        return QAbstractSocket::AddressInUseError;
+    case EADDRNOTAVAIL:
+        return QAbstractSocket::SocketAddressNotAvailableError;
+    case EACCES:
+    case EPERM:
+        return QAbstractSocket::SocketAccessError;
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+        return QAbstractSocket::SocketResourceError;
+    default:
+        return QAbstractSocket::UnknownSocketError;
+    }
+}
 
 } // namespace
 
@@ -27,10 +71,14 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_isConnected(false),
       m_isBusy(false),
       m_generation(0),
-      m_isDiscarding(false)
+      m_isDiscarding(false),
+      m_isReadPassScheduled(false),
+      m_connectingDescriptor(-1),
+      m_connectNotifier(nullptr)
 {
     // Gateways sit on the local network: never go through a proxy.
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    m_socket->setReadBufferSize(MAX_BUFFERED_BYTES);
     connect(m_socket, &QTcpSocket::connected, this, &Socket::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &Socket::onDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &Socket::onReadyRead);
@@ -40,12 +88,15 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
 Socket::~Socket()
 {
     // Deleting a connected socket emits its disconnection; nobody must hear it now.
+    cancelConnectAttempt();
     disconnect(m_socket, nullptr, this, nullptr);
     delete m_socket;
 }
 
 QAbstractSocket::SocketState Socket::state() const
 {
+    if (m_connectingDescriptor >= 0)
+        return QAbstractSocket::ConnectingState;
     return m_socket->state();
 }
 
@@ -62,16 +113,110 @@ bool Socket::isConnected() const
 void Socket::openConnection()
 {
     ++m_generation;
+    cancelConnectAttempt();
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_receiveBuffer.clear();
     m_isDiscarding = false;
-    m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
+    const QHostAddress address(m_host);
+    if (address.isNull() || !startConnectAttempt(address))
+        m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
+}
+
+bool Socket::startConnectAttempt(const QHostAddress &address)
+{
+    sockaddr_storage storage;
+    std::memset(&storage, 0, sizeof(storage));
+    socklen_t length = 0;
+    int family = AF_INET;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto *in = reinterpret_cast<sockaddr_in *>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(m_port);
+        in->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    } else if (address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty()) {
+        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(m_port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&in6->sin6_addr, &bytes, sizeof(bytes));
+        length = sizeof(sockaddr_in6);
+        family = AF_INET6;
+    } else {
+        return false;
+    }
+    const int descriptor = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    if (::connect(descriptor, reinterpret_cast<sockaddr *>(&storage), length) < 0
+        && errno != EINPROGRESS) {
+        // Failed at once: told from the event loop, as a connection attempt of the
+        // socket would be.
+        const int error = errno;
+        ::close(descriptor);
+        const quint64 generation = m_generation;
+        QMetaObject::invokeMethod(
+                this,
+                [this, generation, error] {
+                    if (m_generation == generation)
+                        Q_EMIT connectionError(Error::fromSocketError(socketErrorOf(error)));
+                },
+                Qt::QueuedConnection);
+        return true;
+    }
+    // The attempt ends, one way or the other, when the descriptor becomes writable.
+    m_connectingDescriptor = descriptor;
+    m_connectNotifier = new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Write, this);
+    connect(m_connectNotifier, &QSocketNotifier::activated, this, &Socket::onConnectAttemptDone);
+    return true;
+}
+
+void Socket::cancelConnectAttempt()
+{
+    if (m_connectNotifier) {
+        m_connectNotifier->setEnabled(false);
+        m_connectNotifier->deleteLater();
+        m_connectNotifier = nullptr;
+    }
+    if (m_connectingDescriptor >= 0) {
+        ::close(m_connectingDescriptor);
+        m_connectingDescriptor = -1;
+    }
+}
+
+void Socket::onConnectAttemptDone()
+{
+    const int descriptor = m_connectingDescriptor;
+    if (descriptor < 0)
+        return;
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &length) < 0)
+        error = errno;
+    // The descriptor now belongs to the socket, or is closed.
+    m_connectNotifier->setEnabled(false);
+    m_connectNotifier->deleteLater();
+    m_connectNotifier = nullptr;
+    m_connectingDescriptor = -1;
+    if (error == 0
+        && m_socket->setSocketDescriptor(qintptr(descriptor), QAbstractSocket::ConnectedState,
+                                         QIODevice::ReadWrite)) {
+        onConnected();
+        return;
+    }
+    // A reset that came before the attempt was seen ends it here: no new attempt is
+    // made behind the caller's back.
+    const QAbstractSocket::SocketError socketError =
+            error != 0 ? socketErrorOf(error) : m_socket->error();
+    ::close(descriptor);
+    Q_EMIT connectionError(Error::fromSocketError(socketError));
 }
 
 void Socket::closeConnection()
 {
     ++m_generation;
+    cancelConnectAttempt();
     m_socket->close();
     m_socket->abort();
 }
@@ -102,6 +247,8 @@ void Socket::logMessage(const QString &text, bool received, Message::Priority pr
 
 void Socket::onConnected()
 {
+    if (m_isConnected)
+        return;
     m_isConnected = true;
     m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     Q_EMIT connected();
@@ -116,50 +263,102 @@ void Socket::onDisconnected()
     Q_EMIT disconnected();
 }
 
-void Socket::cutFrames(QStringList *frames)
+Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString *buffer,
+                                        bool *isDiscarding, QStringList *frames)
 {
-    int end;
-    if (m_isDiscarding) {
-        end = m_receiveBuffer.indexOf(FRAME_END);
+    CutStatistics statistics;
+    for (qint64 i = 0; i < count; ++i) {
+        // A NUL byte is no frame content; drop it and keep what follows.
+        if (bytes[i] != '\0')
+            buffer->append(QLatin1Char(bytes[i]));
+    }
+    qsizetype end;
+    if (*isDiscarding) {
+        end = buffer->indexOf(FRAME_END);
         if (end < 0) {
-            m_receiveBuffer.clear();
-            return;
+            // Keep a last "#": it may begin the "##" that ends the dropped text.
+            const bool keepLast = buffer->endsWith(QLatin1Char('#'));
+            statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
+            buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+            return statistics;
         }
-        m_receiveBuffer.remove(0, end + FRAME_END.size());
-        m_isDiscarding = false;
+        statistics.unendedCharacters += end + FRAME_END.size();
+        buffer->remove(0, end + FRAME_END.size());
+        *isDiscarding = false;
     }
-    while ((end = m_receiveBuffer.indexOf(FRAME_END)) >= 0) {
-        const int length = end + FRAME_END.size();
-        if (length > MAX_FRAME_LENGTH) {
-            Log::Logger(1) << "void Socket::onReadyRead()"
-                           << ": frame longer than" << MAX_FRAME_LENGTH << "characters dropped";
-        } else {
-            frames->append(m_receiveBuffer.left(length));
-        }
-        m_receiveBuffer.remove(0, length);
+    qsizetype from = 0;
+    while ((end = buffer->indexOf(FRAME_END, from)) >= 0) {
+        const qsizetype length = end + FRAME_END.size() - from;
+        if (length > MAX_FRAME_LENGTH)
+            ++statistics.overlongFrames;
+        else
+            frames->append(buffer->mid(from, length));
+        from += length;
     }
-    if (m_receiveBuffer.size() > MAX_FRAME_LENGTH) {
-        Log::Logger(1) << "void Socket::onReadyRead()" << ": dropped" << m_receiveBuffer.size()
-                       << "characters without a frame end";
-        m_receiveBuffer.clear();
-        m_isDiscarding = true;
+    buffer->remove(0, from);
+    if (buffer->size() > MAX_FRAME_LENGTH) {
+        const bool keepLast = buffer->endsWith(QLatin1Char('#'));
+        statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
+        buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+        *isDiscarding = true;
     }
+    return statistics;
+}
+
+QString Socket::peerText() const
+{
+    return m_host + QLatin1Char(':') + QString::number(m_port);
 }
 
 void Socket::onReadyRead()
 {
+    // A pass already due takes the new bytes too.
+    if (!m_isReadPassScheduled)
+        readPass();
+}
+
+void Socket::scheduleReadPass()
+{
+    if (m_isReadPassScheduled)
+        return;
+    m_isReadPassScheduled = true;
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                m_isReadPassScheduled = false;
+                if (m_generation == generation)
+                    readPass();
+            },
+            Qt::QueuedConnection);
+}
+
+void Socket::readPass()
+{
     QStringList frames;
+    CutStatistics dropped;
+    qint64 handled = 0;
     char buffer[128];
-    while (m_socket->bytesAvailable() > 0) {
+    while (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS
+           && m_socket->bytesAvailable() > 0) {
         const qint64 count = m_socket->read(buffer, 127);
         if (count <= 0)
             break;
-        // A NUL byte is no frame content; drop it and keep what follows.
-        for (qint64 i = 0; i < count; ++i) {
-            if (buffer[i] != '\0')
-                m_receiveBuffer.append(QLatin1Char(buffer[i]));
-        }
-        cutFrames(&frames);
+        handled += count;
+        const CutStatistics cut =
+                cutFrames(buffer, count, &m_receiveBuffer, &m_isDiscarding, &frames);
+        dropped.overlongFrames += cut.overlongFrames;
+        dropped.unendedCharacters += cut.unendedCharacters;
+    }
+    if (dropped.overlongFrames > 0) {
+        Log::Logger(1) << "void Socket::onReadyRead()" << ":" << dropped.overlongFrames
+                       << "frames longer than" << MAX_FRAME_LENGTH << "characters from"
+                       << peerText() << "dropped";
+    }
+    if (dropped.unendedCharacters > 0) {
+        Log::Logger(1) << "void Socket::onReadyRead()" << ": dropped"
+                       << qint64(dropped.unendedCharacters)
+                       << "characters without a frame end from" << peerText();
     }
 
     // Whoever hears a frame may send, close, reopen or even delete this transport.
@@ -171,6 +370,11 @@ void Socket::onReadyRead()
         if (!self || m_generation != generation)
             return;
     }
+    // The rest waits for the next pass, after whatever else the loop has to do.
+    if (m_socket->bytesAvailable() > 0)
+        scheduleReadPass();
+    else if (m_receiveBuffer.isEmpty())
+        m_receiveBuffer.squeeze();
 }
 
 void Socket::onError(QAbstractSocket::SocketError error)

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 QT_BEGIN_NAMESPACE
+class QHostAddress;
+class QSocketNotifier;
 class QTcpSocket;
 QT_END_NAMESPACE
 
@@ -18,6 +20,11 @@ namespace QuorinDriver {
  * Received bytes are cut into frames at "##"; text that is not yet a whole frame waits
  * in the receive buffer, which is bounded so that a peer that never ends its frame
  * cannot exhaust memory. Sending never touches frames already received.
+ *
+ * A peer that streams faster than its frames can be handled never holds the thread:
+ * one pass of the event loop handles at most MAX_BYTES_PER_PASS bytes or
+ * MAX_FRAMES_PER_PASS frames and leaves the rest to the next pass, and at most
+ * MAX_BUFFERED_BYTES unread bytes wait in the socket (the peer is held back by TCP).
  */
 class Socket : public PhysicalLayer
 {
@@ -26,6 +33,28 @@ class Socket : public PhysicalLayer
 public:
     // Longest frame accepted, and so the most text that may wait for its "##".
     static const int MAX_FRAME_LENGTH;
+    // Bounds of one pass of the event loop over received bytes.
+    static const int MAX_BYTES_PER_PASS;
+    static const int MAX_FRAMES_PER_PASS;
+    // Most received bytes that wait unread in the socket.
+    static const int MAX_BUFFERED_BYTES;
+
+    // What cutFrames() left out.
+    struct CutStatistics
+    {
+        int overlongFrames = 0;            // frames longer than MAX_FRAME_LENGTH
+        qsizetype unendedCharacters = 0;   // text dropped that had no frame end in reach
+    };
+
+    /*
+     * The stream splitter: appends received bytes to buffer (a NUL byte is dropped) and
+     * moves every whole frame off its front into frames. Text that cannot become a frame
+     * of at most MAX_FRAME_LENGTH characters is dropped; *isDiscarding then tells that
+     * the stream is inside such a text up to its next "##". Any split of a stream into
+     * calls gives the same frames.
+     */
+    static CutStatistics cutFrames(const char *bytes, qint64 count, QString *buffer,
+                                   bool *isDiscarding, QStringList *frames);
 
     Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType connectionType,
            QObject *parent);
@@ -47,7 +76,12 @@ private Q_SLOTS:
     void onError(QAbstractSocket::SocketError error);
 
 private:
-    void cutFrames(QStringList *frames);
+    bool startConnectAttempt(const QHostAddress &address);
+    void onConnectAttemptDone();
+    void cancelConnectAttempt();
+    void readPass();
+    void scheduleReadPass();
+    QString peerText() const;
 
     QTcpSocket *m_socket;
     QString m_host;
@@ -61,6 +95,13 @@ private:
     // Set after an overlong text was dropped: everything up to the next "##" belongs to
     // it and is dropped too.
     bool m_isDiscarding;
+    // Set while a pass over bytes left unread is due.
+    bool m_isReadPassScheduled;
+    // A connection attempt to a numeric address made here rather than by QTcpSocket,
+    // which would start a new attempt of its own whenever the peer resets the connection
+    // before it has noticed it: -1 when none runs.
+    int m_connectingDescriptor;
+    QSocketNotifier *m_connectNotifier;
 };
 
 } // namespace QuorinDriver

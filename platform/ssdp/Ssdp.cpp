@@ -16,6 +16,7 @@ const QByteArray Ssdp::UNIVOCAL_CODE_HEADER("X-KELVORA-UC");
 const int Ssdp::MAXIMUM_WAIT_SECONDS = 2;
 const QList<int> Ssdp::SEND_SCHEDULE = {0, 1000, 3000};
 const int Ssdp::MAXIMUM_ANSWER_SIZE = 8192;
+const int Ssdp::MAXIMUM_REMEMBERED_ANSWERS = 4096;
 
 namespace {
 
@@ -76,7 +77,8 @@ void Ssdp::setTransport(DatagramTransport *transport)
 void Ssdp::discover()
 {
     m_sendTimer.stop();
-    m_answered.clear();
+    m_answered = QSet<QString>();
+    m_hasWarnedOfAnswerFlood = false;
     m_sendsDone = 0;
     m_timeoutTimer.start(qMax(0, m_timeout));
     if (!m_transport)
@@ -89,6 +91,7 @@ void Ssdp::stop()
 {
     m_sendTimer.stop();
     m_timeoutTimer.stop();
+    m_answered = QSet<QString>();
     if (m_transport)
         m_transport->close();
 }
@@ -96,6 +99,7 @@ void Ssdp::stop()
 void Ssdp::finish()
 {
     m_sendTimer.stop();
+    m_answered = QSet<QString>();
     if (m_transport)
         m_transport->close();
 }
@@ -142,7 +146,13 @@ void Ssdp::onDatagramReceived(const QByteArray &datagram, const QHostAddress &se
             + QLatin1Char('@') + address.toString();
     if (m_answered.contains(key))
         return;
-    m_answered.insert(key);
+    if (m_answered.size() < MAXIMUM_REMEMBERED_ANSWERS) {
+        m_answered.insert(key);
+    } else if (!m_hasWarnedOfAnswerFlood) {
+        m_hasWarnedOfAnswerFlood = true;
+        Log::Logger(1) << "SSDP: more than" << MAXIMUM_REMEMBERED_ANSWERS
+                       << "distinct answers in one discovery; the next ones are not remembered";
+    }
     Q_EMIT discovered(functionCode, univocalCode, address);
 }
 

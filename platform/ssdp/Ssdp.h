@@ -22,7 +22,8 @@ namespace SSDP {
  * A discovery ends either by stop(), silently, or when its time-out (the constructor's
  * argument, in milliseconds) has passed, with timeoutExpired(). discover() while one runs
  * starts it again from the beginning. Answers are accepted only from the networks of this
- * machine's interfaces; anything else is dropped with a warning line.
+ * machine's interfaces; anything else is dropped with a warning line. A flood of distinct
+ * answers cannot fill memory: at most MAXIMUM_REMEMBERED_ANSWERS are remembered.
  */
 class Ssdp : public QObject
 {
@@ -40,6 +41,9 @@ public:
     static const QList<int> SEND_SCHEDULE;
     // Longer datagrams are not read as answers.
     static const int MAXIMUM_ANSWER_SIZE;
+    // Most distinct answers remembered within one discovery (to report each once);
+    // answers past it are still reported, but may be reported again.
+    static const int MAXIMUM_REMEMBERED_ANSWERS;
 
     // timeout: how long one discovery runs, in milliseconds.
     explicit Ssdp(int timeout, QObject *parent = nullptr);
@@ -47,6 +51,8 @@ public:
 
     int timeout() const { return m_timeout; }
     bool isRunning() const;
+    // Distinct answers remembered by the running discovery.
+    int rememberedAnswerCount() const { return int(m_answered.size()); }
 
     // Replaces the transport (the client owns it); the running discovery is stopped.
     void setTransport(DatagramTransport *transport);
@@ -84,6 +90,7 @@ private:
     QTimer m_timeoutTimer;
     int m_sendsDone = 0;
     QSet<QString> m_answered;
+    bool m_hasWarnedOfAnswerFlood = false;
     QList<DatagramTransport::Subnet> m_subnets;
 };
 

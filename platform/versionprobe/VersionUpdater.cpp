@@ -21,6 +21,8 @@ namespace VersionProbe {
 
 const int VersionUpdater::DEFAULT_TRANSFER_TIMEOUT = 30000;
 const int VersionUpdater::MAX_REDIRECTS = 5;
+const int VersionUpdater::DEFAULT_CHECK_DEADLINE = 60 * 1000;
+const int VersionUpdater::DEFAULT_KIT_DEADLINE = 30 * 60 * 1000;
 
 namespace {
 
@@ -69,7 +71,7 @@ VersionUpdaterPrivate::~VersionUpdaterPrivate()
     m_file.reset(); // removes an unfinished download
 }
 
-QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url)
+QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -80,7 +82,18 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url)
             QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("KelvoraVersionProbe/1"));
-    return m_network->get(request);
+    QNetworkReply *reply = m_network->get(request);
+    // However steadily its bytes come, a transfer ends by its deadline; the abort ends it
+    // as an error through its own finished().
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply]() {
+        Log::Logger(2) << "Kelvora::VersionProbe::VersionUpdater" << ":"
+                       << reply->url().toDisplayString() << ": transfer deadline passed";
+        reply->abort();
+    });
+    deadline->start(m_transferDeadline > 0 ? m_transferDeadline : defaultDeadline);
+    return reply;
 }
 
 bool VersionUpdaterPrivate::isLocal(const QUrl &url)
@@ -101,8 +114,22 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
     QNetworkReply *old = reply;
     reply = nullptr;
     QObject::disconnect(old, nullptr, nullptr, nullptr);
-    old->abort();
-    old->deleteLater();
+    // An abort from inside the reply's own read handler does not reach its connection:
+    // the transfer would go on streaming into a reply nobody reads. So the abort runs
+    // once the handler has returned; until then nothing more is read, and what was
+    // buffered goes with the reply.
+    old->setReadBufferSize(1);
+    QMetaObject::invokeMethod(
+            old,
+            [old]() {
+                QNetworkAccessManager *manager = old->manager();
+                old->abort();
+                old->deleteLater();
+                // The connection that carried it must not stay open for a next request.
+                if (manager)
+                    manager->clearConnectionCache();
+            },
+            Qt::QueuedConnection);
 }
 
 // ---- check ----------------------------------------------------------------------------
@@ -257,7 +284,7 @@ void VersionUpdaterPrivate::startKitTransfer()
     m_received = 0;
     m_lastProgress = 0;
     m_downloadPhase = VersionUpdaterPrivate::DownloadKit;
-    m_downloadReply = get(m_kitUrl);
+    m_downloadReply = get(m_kitUrl, VersionUpdater::DEFAULT_KIT_DEADLINE);
     QNetworkReply *reply = m_downloadReply;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, q, [this]() { onKitMetaData(); });
     QObject::connect(reply, &QNetworkReply::readyRead, q, [this]() { onKitReadyRead(); });
@@ -453,7 +480,7 @@ void VersionUpdater::checkForNewVersion(const QString &checkXmlUrl, const QStrin
     d->m_softwareName = softwareName;
     d->m_checkData.clear();
     Log::Logger(0) << CHECK_SIGNATURE << ": asking" << url.toDisplayString();
-    d->m_checkReply = d->get(url);
+    d->m_checkReply = d->get(url, DEFAULT_CHECK_DEADLINE);
     connect(d->m_checkReply, &QNetworkReply::downloadProgress, this,
             [this](qint64 bytes, qint64 total) { Q_EMIT checkProgress(bytes, total); });
     connect(d->m_checkReply, &QNetworkReply::readyRead, this, [this]() { d->onCheckReadyRead(); });
@@ -493,7 +520,8 @@ void VersionUpdater::downloadNewVersion(const QString &url, const QString &desti
     Log::Logger(0) << DOWNLOAD_SIGNATURE << ": downloading" << kitUrl.toDisplayString() << "into"
                    << d->m_destination;
     // The size and SHA-256 of the kit come from the check file beside it.
-    d->m_downloadReply = d->get(kitUrl.resolved(QUrl(QStringLiteral("check.xml"))));
+    d->m_downloadReply = d->get(kitUrl.resolved(QUrl(QStringLiteral("check.xml"))),
+                                DEFAULT_CHECK_DEADLINE);
     connect(d->m_downloadReply, &QNetworkReply::readyRead, this,
             [this]() { d->onDescribingReadyRead(); });
     connect(d->m_downloadReply, &QNetworkReply::finished, this,
@@ -528,6 +556,11 @@ void VersionUpdater::setTransferTimeout(int milliseconds)
 int VersionUpdater::transferTimeout() const
 {
     return d->m_transferTimeout;
+}
+
+void VersionUpdater::setTransferDeadline(int milliseconds)
+{
+    d->m_transferDeadline = qMax(0, milliseconds);
 }
 
 void VersionUpdater::setNetworkAvailabilityProbe(NetworkAvailabilityProbe probe)

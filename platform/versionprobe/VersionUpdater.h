@@ -38,6 +38,10 @@ class VersionUpdater : public QObject
 public:
     static const int DEFAULT_TRANSFER_TIMEOUT; // ms without any byte before a transfer fails
     static const int MAX_REDIRECTS;
+    // Longest a whole transfer may take, however steadily its bytes come (ms): a check
+    // file, and a kit.
+    static const int DEFAULT_CHECK_DEADLINE;
+    static const int DEFAULT_KIT_DEADLINE;
 
     using NetworkAvailabilityProbe = std::function<bool()>;
 
@@ -53,6 +57,8 @@ public:
 
     void setTransferTimeout(int milliseconds);
     int transferTimeout() const;
+    // One deadline for every transfer from now on; 0 restores the defaults.
+    void setTransferDeadline(int milliseconds);
 
     // Whether this machine has a network beside loopback; asked before contacting a
     // remote host. An empty probe restores the default (any non-loopback interface up).

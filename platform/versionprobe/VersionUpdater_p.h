@@ -33,6 +33,7 @@ public:
     VersionUpdater *q;
     QNetworkAccessManager *m_network;
     int m_transferTimeout;
+    int m_transferDeadline = 0; // 0: the defaults
 
     // check
     bool m_checkActive = false;
@@ -58,7 +59,7 @@ public:
     qint64 m_received = 0;
     qint64 m_lastProgress = 0;
 
-    QNetworkReply *get(const QUrl &url);
+    QNetworkReply *get(const QUrl &url, int defaultDeadline);
     static bool isLocal(const QUrl &url);
     static void dropReply(QNetworkReply *&reply);
 

@@ -35,15 +35,23 @@ public:
         note("authenticated", isMonitor);
     }
     void disconnected(const Driver *, bool isMonitor) override { note("disconnected", isMonitor); }
-    void messageReceived(const Driver *, const Message &message, const Message &,
+    void messageReceived(const Driver *, const Message &message, const Message &source,
                          bool isMonitor) override
     {
+        if (notesDeliveries && !isMonitor && message.messageType() == QuorinEnums::MessageAck)
+            note("delivered " + source.text(), isMonitor);
         note("message " + message.text(), isMonitor);
         if (onMessage)
             onMessage(message);
     }
     void communicationError(const Driver *driver, bool isMonitor, const Error &error) override
     {
+        if (!error.undeliveredFrame().isEmpty()) {
+            note("undelivered " + error.undeliveredFrame() + " "
+                         + QString::number(error.errorType()),
+                 isMonitor);
+            return;
+        }
         note("communicationError " + QString::number(error.errorType()) + " action "
                      + QString::number(driver->actionConnectionStatus()),
              isMonitor);
@@ -54,6 +62,8 @@ public:
     }
 
     std::function<void(const Message &)> onMessage;
+    // Notes an acknowledgement on the command connection as "delivered <request>".
+    bool notesDeliveries = false;
 
 private:
     void note(const QString &event, bool isMonitor)
@@ -396,6 +406,247 @@ private Q_SLOTS:
         QTRY_VERIFY(driver.isNull());
         QTRY_COMPARE(gateway.openCount(), 0);
         QCOMPARE(journal, QStringList{ "x:message *1*1*21## mon" });
+    }
+
+    // A gateway that breaks every handshake gets few connections: the delays between
+    // attempts grow as for a refused connection, and the queued command is reported as
+    // not delivered once.
+    void hostileHandshakeBacksOff_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("reset on accept") << int(FakeGateway::HandshakeResetOnAccept);
+        QTest::newRow("reset after opening") << int(FakeGateway::HandshakeResetAfterOpening);
+        QTest::newRow("closed after opening") << int(FakeGateway::HandshakeCloseAfterOpening);
+    }
+
+    void hostileHandshakeBacksOff()
+    {
+        QFETCH(int, fault);
+        const int window = 30000 / TIME_DIVISOR;
+        FakeGateway gateway;
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver->registerListener(&listener);
+        QElapsedTimer clock;
+        clock.start();
+        driver->openMonitorConnection(true, false);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_VERIFY(gateway.connectionCount() >= 1);
+        QTest::qWait(int(window - clock.elapsed()));
+        // Gateway clock: connections accepted within 30 s of the first one.
+        const QList<qint64> times = gateway.connectionTimes();
+        int inWindow = 0;
+        for (const qint64 at : times) {
+            if (at - times.first() < window)
+                ++inWindow;
+        }
+        // Monitor at 0, 1, 3, 7 and 15 s, the command connection once: 6 at most.
+        QVERIFY2(inWindow <= 6, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
+        QVERIFY2(inWindow >= 3, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
+        // Given up once, with the error that ended the monitor connection.
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")).size(), 1);
+        QVERIFY(matching(journal, QStringLiteral("undelivered")).first().startsWith(
+                QLatin1String("a:undelivered *1*1*21## ")));
+        QVERIFY(matching(journal, QStringLiteral("authenticated")).isEmpty());
+        qInfo("%d connections in 30 s (scaled)", inWindow);
+        driver.reset();
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+    }
+
+    // A gateway that accepts and never finishes the handshake is reported after the
+    // command time-out, and a close does not wait for it.
+    void silentHandshakeTimesOut_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("silent") << int(FakeGateway::HandshakeSilent);
+        QTest::newRow("oversize nonce") << int(FakeGateway::HandshakeOversizeNonce);
+    }
+
+    void silentHandshakeTimesOut()
+    {
+        QFETCH(int, fault);
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        FakeGateway gateway;
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver->registerListener(&listener);
+        QElapsedTimer clock;
+        clock.start();
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_VERIFY_WITH_TIMEOUT(!matching(journal, QStringLiteral("connectionError")).isEmpty(),
+                                 20 * timeout);
+        const qint64 reportedAfter = clock.elapsed();
+        QVERIFY2(reportedAfter >= timeout * 9 / 10,
+                 qPrintable(QStringLiteral("reported after %1 ms").arg(reportedAfter)));
+        QCOMPARE(matching(journal, QStringLiteral("connectionError")).first(),
+                 QStringLiteral("a:connectionError 6 cmd"));
+        // The command waits for the next attempt; closing gives it up when that fails.
+        QVERIFY(matching(journal, QStringLiteral("undelivered")).isEmpty());
+        int ready = 0;
+        connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver->setIsClosing(true);
+        QCOMPARE(ready, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ready, 1, 20 * timeout);
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
+                 QStringList{ "a:undelivered *1*1*21## 6 cmd" });
+        qInfo("silent handshake reported after %lld ms (time-out %d ms)", reportedAfter, timeout);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+    }
+
+    // Every command leaves the queue once: acknowledged, or reported as not delivered;
+    // none reaches the gateway twice.
+    void everyCommandReportedOnce_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("dropAfter");
+        QTest::addColumn<QStringList>("reports");
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##", "*1*0*24##" };
+        QTest::newRow("dropped with commands queued")
+                << int(FakeGateway::ReplyAck) << 1
+                << QStringList{ "delivered *1*1*21##", "undelivered *1*0*22## 2",
+                                "delivered *1*1*23##", "undelivered *1*0*24## 2" };
+        QTest::newRow("never acknowledged")
+                << int(FakeGateway::ReplyIgnore) << 0
+                << QStringList{ "undelivered *1*1*21## 6", "undelivered *1*0*22## 6",
+                                "undelivered *1*1*23## 6", "undelivered *1*0*24## 6" };
+    }
+
+    void everyCommandReportedOnce()
+    {
+        QFETCH(int, reply);
+        QFETCH(int, dropAfter);
+        QFETCH(QStringList, reports);
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##", "*1*0*24##" };
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::Reply(reply));
+        gateway.setDropAfterCommands(dropAfter);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver->registerListener(&listener);
+        QStringList warnings;
+        struct SinkReset
+        {
+            Logger::Mode mode;
+            ~SinkReset()
+            {
+                Logger::setSink({});
+                Logger::initialize(mode, QString());
+            }
+        } reset{ Logger::mode() };
+        Logger::initialize(Logger::ModeErrorsWarnings, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([&warnings](int severity, const QString &text, const QString &) {
+            if (severity == 1 && text.contains(QLatin1String("not delivered")))
+                warnings.append(text);
+        });
+        for (const QString &command : commands)
+            driver->sendMessage(Message(command));
+        auto reported = [&journal] {
+            QStringList result;
+            for (const QString &line : journal) {
+                if (line.contains(QLatin1String("delivered ")))
+                    result.append(line.mid(2, line.size() - 6));
+            }
+            return result;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reported().size(), commands.size(), 20000);
+        QTest::qWait(Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT) + 50);
+        QCOMPARE(reported(), reports);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), commands);
+        QCOMPARE(warnings.size(), reports.filter(QStringLiteral("undelivered")).size());
+        for (const QString &warning : qAsConst(warnings))
+            QVERIFY2(warning.contains(QStringLiteral("127.0.0.1:%1").arg(gateway.port())),
+                     qPrintable(warning));
+    }
+
+    // A monitor failure drops the commands of the command connection: each is reported
+    // with the monitor's error.
+    void monitorFailureReportsQueuedCommands()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver->registerListener(&listener);
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        gateway.drop(FakeGateway::MONITOR);
+        QTRY_COMPARE(matching(journal, QStringLiteral("undelivered")).size(), 2);
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
+                 (QStringList{ "a:undelivered *1*1*21## 2 cmd", "a:undelivered *1*0*22## 2 cmd" }));
+        QTest::qWait(50);
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")).size(), 2);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
+    }
+
+    // A wrong password is logged once as a warning, not at every refused retry.
+    void wrongPasswordWarnsOnce()
+    {
+        FakeGateway gateway;
+        gateway.setPassword(QStringLiteral("12345"));
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                QStringLiteral("54321"));
+        QStringList warnings;
+        struct SinkReset
+        {
+            Logger::Mode mode;
+            ~SinkReset()
+            {
+                Logger::setSink({});
+                Logger::initialize(mode, QString());
+            }
+        } reset{ Logger::mode() };
+        Logger::initialize(Logger::ModeErrorsWarnings, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([&warnings](int severity, const QString &text, const QString &) {
+            if (severity == 1 && text.contains(QLatin1String("password")))
+                warnings.append(text);
+        });
+        driver.openMonitorConnection(true, false);
+        // Three refusals: the first and two retries.
+        QTRY_VERIFY_WITH_TIMEOUT(gateway.connectionCount() >= 3, 10000);
+        QTRY_VERIFY(gateway.allReceived().filter(QStringLiteral("*#")).size() >= 3);
+        QTest::qWait(20);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("127.0.0.1:%1").arg(gateway.port())),
+                 qPrintable(warnings.first()));
+        QVERIFY(!warnings.first().contains(QLatin1String("54321")));
+        driver.closeMonitorConnection();
+    }
+
+    // A close does not wait for a command that a refused password keeps from going: it
+    // is given up, and reported, at the next refusal.
+    void closeGivesUpBehindWrongPassword()
+    {
+        FakeGateway gateway;
+        gateway.setPassword(QStringLiteral("12345"));
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                QStringLiteral("54321"));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver.registerListener(&listener);
+        driver.sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_VERIFY(!matching(journal, QStringLiteral("communicationError 4")).isEmpty());
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver.setIsClosing(true);
+        QCOMPARE(ready, 0);
+        QTRY_COMPARE(ready, 1);
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
+                 QStringList{ "a:undelivered *1*1*21## 4 cmd" });
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.

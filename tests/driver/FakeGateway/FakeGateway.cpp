@@ -7,6 +7,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 const QString FakeGateway::COMMAND = QStringLiteral("*99*0##");
 const QString FakeGateway::MONITOR = QStringLiteral("*99*1##");
 
@@ -78,6 +80,14 @@ void FakeGateway::onNewConnection()
         m_connections.append(connection);
         m_connectionTimes.append(m_clock.elapsed());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        if (m_handshakeFault == HandshakeResetOnAccept) {
+            socket->disconnect(this);
+            m_connections.last().socket = nullptr;
+            resetConnection(socket);
+            continue;
+        }
+        if (m_handshakeFault == HandshakeSilent)
+            continue;
         switch (m_greeting) {
         case GreetingAck:
             socket->write(ACK);
@@ -128,6 +138,24 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             return;
         }
         connection.type = frame;
+        switch (m_handshakeFault) {
+        case HandshakeResetAfterOpening:
+            socket->disconnect(this);
+            connection.socket = nullptr;
+            resetConnection(socket);
+            return;
+        case HandshakeCloseAfterOpening:
+            socket->disconnect(this);
+            connection.socket = nullptr;
+            socket->disconnectFromHost();
+            socket->deleteLater();
+            return;
+        case HandshakeOversizeNonce:
+            socket->write("*#" + QByteArray(10 * 1024, '7') + "##");
+            return;
+        default:
+            break;
+        }
         if (m_password.isEmpty()) {
             connection.authenticated = true;
             socket->write(ACK);
@@ -149,6 +177,15 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         } else {
             socket->write(NACK);
         }
+        return;
+    }
+    if (connection.type == COMMAND && m_dropAfterCommands > 0
+        && connection.frames.size() >= m_dropAfterCommands) {
+        // Taken, never answered: the connection goes with the frame.
+        connection.frames.append(frame);
+        socket->disconnect(this);
+        connection.socket = nullptr;
+        resetConnection(socket);
         return;
     }
     connection.frames.append(frame);
@@ -238,6 +275,61 @@ void FakeGateway::drop(const QString &type)
             connection.socket->deleteLater();
             connection.socket = nullptr;
         }
+    }
+}
+
+void FakeGateway::resetConnection(QTcpSocket *socket)
+{
+    // Linger with a zero time-out: the close sends a reset instead of an orderly end.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor >= 0) {
+        struct linger option;
+        option.l_onoff = 1;
+        option.l_linger = 0;
+        ::setsockopt(int(descriptor), SOL_SOCKET, SO_LINGER, &option, sizeof(option));
+    }
+    socket->abort();
+    socket->deleteLater();
+}
+
+void FakeGateway::startJunk(const QString &type, const QByteArray &pattern, int frameEvery)
+{
+    m_junkSocket = nullptr;
+    for (int i = m_connections.size() - 1; i >= 0 && !m_junkSocket; --i) {
+        Connection &connection = m_connections[i];
+        if (connection.socket && connection.type == type
+            && connection.socket->state() == QAbstractSocket::ConnectedState)
+            m_junkSocket = connection.socket;
+    }
+    if (!m_junkSocket)
+        return;
+    m_junk = pattern;
+    m_junkFrameEvery = frameEvery;
+    m_junkWrites = 0;
+    connect(m_junkSocket.data(), &QTcpSocket::bytesWritten, this, &FakeGateway::writeJunk,
+            Qt::UniqueConnection);
+    writeJunk();
+}
+
+void FakeGateway::stopJunk()
+{
+    if (m_junkSocket)
+        disconnect(m_junkSocket.data(), &QTcpSocket::bytesWritten, this, &FakeGateway::writeJunk);
+    m_junkSocket = nullptr;
+}
+
+void FakeGateway::writeJunk()
+{
+    // Keeps a little more than one write in the socket's own buffer: the kernel takes
+    // what the peer reads, and the peer sets the pace.
+    if (!m_junkSocket || m_junkSocket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (m_junkSocket->bytesToWrite() < 2 * m_junk.size()) {
+        ++m_junkWrites;
+        if (m_junkFrameEvery > 0 && m_junkWrites % m_junkFrameEvery == 0)
+            m_junkSocket->write("*1*1*21##");
+        m_junkWritten += m_junkSocket->write(m_junk);
     }
 }
 

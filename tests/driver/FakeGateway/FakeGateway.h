@@ -30,6 +30,15 @@ class FakeGateway : public QObject
 public:
     enum Greeting { GreetingAck, GreetingNack, GreetingSilent };
     enum Reply { ReplyAck, ReplyNack, ReplyIgnore, ReplyDrop, ReplyHold };
+    // How a hostile gateway breaks the handshake of every new connection.
+    enum HandshakeFault {
+        HandshakeNormal,
+        HandshakeResetOnAccept,     // resets the connection as soon as it is accepted
+        HandshakeResetAfterOpening, // greets, reads the opening frame, then resets
+        HandshakeCloseAfterOpening, // greets, reads the opening frame, then closes
+        HandshakeSilent,            // accepts and never says anything
+        HandshakeOversizeNonce      // greets, then sends a 10 kB challenge
+    };
 
     struct Connection
     {
@@ -55,6 +64,17 @@ public:
     void setPassword(const QString &password) { m_password = password; }
     void setChallenge(const QString &challenge) { m_challenge = challenge; }
     void setCommandReply(Reply reply) { m_reply = reply; }
+    void setHandshakeFault(HandshakeFault fault) { m_handshakeFault = fault; }
+    // After this many command frames on a connection, the connection is dropped as the
+    // next one arrives, without any answer to it (0: never).
+    void setDropAfterCommands(int count) { m_dropAfterCommands = count; }
+
+    // Streams junk on the latest connection of the type as fast as the socket takes it
+    // (bytes per write, endless until stopJunk()). With frameEvery > 0 a valid monitor
+    // frame is mixed in every frameEvery writes.
+    void startJunk(const QString &type, const QByteArray &pattern, int frameEvery = 0);
+    void stopJunk();
+    qint64 junkBytesWritten() const { return m_junkWritten; }
     // Frames written before the reply to a command frame of exactly this text.
     void setAnswers(const QString &command, const QStringList &answers);
 
@@ -93,6 +113,8 @@ private:
     void reply(Connection &connection, const QString &frame, Reply reply);
     Connection *find(QTcpSocket *socket);
     void listen();
+    void writeJunk();
+    static void resetConnection(QTcpSocket *socket);
 
     QTcpServer m_server;
     quint16 m_port = 0;
@@ -107,4 +129,11 @@ private:
     QElapsedTimer m_clock;
     bool m_refusing = false;
     std::unique_ptr<ClosedPort> m_closedPort;
+    HandshakeFault m_handshakeFault = HandshakeNormal;
+    int m_dropAfterCommands = 0;
+    QPointer<QTcpSocket> m_junkSocket;
+    QByteArray m_junk;
+    int m_junkFrameEvery = 0;
+    int m_junkWrites = 0;
+    qint64 m_junkWritten = 0;
 };

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Kelvora::QuorinDriver;
@@ -176,6 +178,107 @@ private Q_SLOTS:
         QVERIFY(peer);
         peer->write("1##*1*0*22##");
         QTRY_COMPARE(recorder.frames, (QStringList{ "*9##", "1##", "*1*0*22##" }));
+    }
+
+    // A peer that streams faster than its frames are handled never holds the loop for
+    // long: the frames are handled a bounded batch at a time, and none is lost.
+    void floodKeepsLoopResponsive_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("count");
+        QTest::newRow("frames") << QByteArray("*1*1*21##") << 200000;
+        QTest::newRow("frame ends only") << QByteArray("##") << 1000000;
+    }
+
+    void floodKeepsLoopResponsive()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, count);
+        Logger::setSink({});
+        Logger::initialize(Logger::ModeErrors, QString());
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
+        int received = 0;
+        connect(&socket, &PhysicalLayer::messageReceived, this, [&received] { ++received; });
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            longest = qMax(longest, now - last);
+            last = now;
+        });
+        peer->write(frame.repeated(count));
+        // Let the whole stream reach this side before the loop turns again.
+        while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(1000)) { }
+        clock.start();
+        ticker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(received, count, 120000);
+        longest = qMax(longest, clock.elapsed() - last);
+        qInfo("longest pause of the loop: %lld ms", longest);
+        QVERIFY2(longest < 200, qPrintable(QStringLiteral("the loop stood still %1 ms").arg(longest)));
+    }
+
+    // Text dropped for want of a frame end is reported with the gateway it came from.
+    void dropWarningNamesGateway()
+    {
+        QStringList warnings;
+        Logger::initialize(Logger::ModeErrorsWarnings, QString());
+        Logger::setSink([&warnings](int severity, const QString &text, const QString &) {
+            if (severity == 1)
+                warnings.append(text);
+        });
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        peer->write(QByteArray(5000, 'x'));
+        QTRY_VERIFY(!warnings.filter(QStringLiteral("without a frame end")).isEmpty());
+        const QString warning = warnings.filter(QStringLiteral("without a frame end")).first();
+        QVERIFY2(warning.contains(QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort())),
+                 qPrintable(warning));
+        peer->write("x##*1*1*21##");
+        QTRY_COMPARE(recorder.frames, QStringList{ "*1*1*21##" });
+    }
+
+    // The splitter gives the same frames however the stream is cut into reads.
+    void splitterIgnoresReadBoundaries_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::newRow("frames") << QByteArray("*1*1*21##*#*1##*#13**#16*1*2*3##");
+        QTest::newRow("end split over two reads of an overlong text")
+                << QByteArray(5000, 'y') + "##*1*0*22##";
+        QTest::newRow("overlong frame then frames")
+                << QByteArray(4200, '5') + "##*1*1*21##" + QByteArray(5000, '#') + "*1##";
+        QTest::newRow("NUL bytes") << QByteArray("*1*\0" "1*21##\0##", 12);
+    }
+
+    void splitterIgnoresReadBoundaries()
+    {
+        QFETCH(QByteArray, stream);
+        QString wholeBuffer;
+        bool wholeDiscarding = false;
+        QStringList whole;
+        Socket::cutFrames(stream.constData(), stream.size(), &wholeBuffer, &wholeDiscarding,
+                          &whole);
+        for (const int step : { 1, 2, 3, 127, 4095, 4096, 4097 }) {
+            QString buffer;
+            bool discarding = false;
+            QStringList frames;
+            for (qsizetype at = 0; at < stream.size(); at += step) {
+                const qsizetype length = qMin<qsizetype>(step, stream.size() - at);
+                Socket::cutFrames(stream.constData() + at, length, &buffer, &discarding, &frames);
+            }
+            QCOMPARE(frames, whole);
+            QCOMPARE(buffer, wholeBuffer);
+        }
+        for (const QString &frame : qAsConst(whole))
+            QVERIFY(frame.endsWith(QLatin1String("##")) && frame.size() <= Socket::MAX_FRAME_LENGTH);
     }
 
     void refusedConnectionIsConnectionError()

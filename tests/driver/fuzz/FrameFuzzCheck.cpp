@@ -2,6 +2,7 @@
 
 #include "driver/Address.h"
 #include "driver/Message.h"
+#include "driver/Socket.h"
 #include "driver/UserMessages/AbstractUserMessage.h"
 #include "driver/UserMessages/AutomationMessage.h"
 #include "driver/UserMessages/CenMessage.h"
@@ -19,6 +20,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <QStringList>
 
 using namespace Kelvora::QuorinDriver;
 
@@ -92,22 +95,10 @@ void checkFamilies(const Message &message)
     checkFamily<UserMessages::SoundMessage>(message);
     checkFamily<UserMessages::LoadManagementPartialMessage>(message);
 
-    // A bounded collector: every frame of a series counted, answers copied.
-    static UserMessages::LoadManagementCollector collector;
-    const UserMessages::LoadManagementMessage answer = collector.receiveMessage(message, false);
-    UserMessages::LoadManagementMessage copy;
-    copy = answer;
-    if (copy.partialMessagesCount() != answer.partialMessagesCount())
-        fail("energy copy", message.text());
-    if (collector.pendingCount() > UserMessages::LoadManagementCollector::MAX_PENDING)
-        fail("energy bound", message.text());
 }
 
-} // namespace
-
-void checkFrameInput(const QByteArray &input)
+void checkOneFrame(const QString &text)
 {
-    const QString text = QString::fromLatin1(input);
     const Message message(text);
     const QString written = message.commandText();
     message.parameters();
@@ -141,4 +132,60 @@ void checkFrameInput(const QByteArray &input)
     if (Message(widened.text()).messageType() != message.messageType())
         fail("widths", text);
     checkFamilies(again);
+}
+
+// The frames of a stream as the transport cuts them, the unended rest as a last one.
+QStringList streamFrames(const QByteArray &input)
+{
+    QStringList frames;
+    QString buffer;
+    bool discarding = false;
+    Socket::cutFrames(input.constData(), input.size(), &buffer, &discarding, &frames);
+    if (!buffer.isEmpty())
+        frames.append(buffer);
+    return frames;
+}
+
+} // namespace
+
+void checkFrameInput(const QByteArray &input)
+{
+    // One input is a whole sequence of frames, gathered by fresh collectors both ways the
+    // driver has: collect() (as the open driver does) and receiveMessage().
+    UserMessages::LoadManagementCollector collecting;
+    UserMessages::LoadManagementCollector receiving;
+    qint64 now = 0;
+    collecting.setClock([&now] { return now; });
+    receiving.setClock([&now] { return now; });
+    const QStringList frames = streamFrames(input);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QString &text = frames.at(i);
+        checkOneFrame(text);
+        const Message message(text);
+        if (message.who() != QuorinEnums::SystemLoadManagement)
+            continue;
+        // A frame beginning with a digit after its "*#" comes over the monitor, and time
+        // moves on by the frame's length: gaps and both connections are part of a series.
+        const bool isMonitor = text.size() > 3 && text.at(3).isDigit() && (text.size() & 1);
+        now += text.size() * 97;
+        UserMessages::LoadManagementCollector::Progress progress;
+        const UserMessages::LoadManagementMessage collected =
+                collecting.collect(message, isMonitor, progress);
+        const UserMessages::LoadManagementMessage received =
+                receiving.receiveMessage(message, isMonitor);
+        UserMessages::LoadManagementMessage copy;
+        copy = received;
+        if (copy.partialMessagesCount() != received.partialMessagesCount())
+            fail("energy copy", text);
+        if (progress.maximum > 0 && (progress.received < 0 || progress.received > progress.maximum))
+            fail("energy progress", text);
+        if (collected.isValid() != received.isValid())
+            fail("collect and receive agree", text);
+        if (progress.counted != received.partialMessageArrived())
+            fail("counted alike", text);
+        if (collecting.pendingCount() != receiving.pendingCount())
+            fail("pending alike", text);
+        if (collecting.pendingCount() > UserMessages::LoadManagementCollector::MAX_PENDING)
+            fail("energy bound", text);
+    }
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
         qint64 sendOnly = -1; // body bytes to send before closing (or stalling)
         bool stall = false; // keep the connection open without sending more
         QByteArray location; // with a 3xx status
+        bool endless = false; // after the head, bytes without end, as fast as they are taken
+        int dripInterval = 0; // > 0: after the head, one byte every this many ms, without end
     };
 
     explicit LoopbackHttpServer(const QString &root)
@@ -63,6 +66,16 @@ public:
         m_behaviours.insert(path, behaviour);
     }
     QStringList requests() const { return m_requests; }
+    // Body bytes written so far by endless and dripping answers, and how many such
+    // answers still have their connection.
+    qint64 streamedBytes() const { return *m_streamed; }
+    int openStreams() const
+    {
+        int count = 0;
+        for (const QPointer<QTcpSocket> &socket : m_streams)
+            count += socket && socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        return count;
+    }
 
 private:
     void answer(QTcpSocket *socket, const QByteArray &request)
@@ -86,6 +99,29 @@ private:
             body = file.readAll();
             head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
         }
+        if (behaviour.endless || behaviour.dripInterval > 0) {
+            socket->write(head + "Connection: close\r\n\r\n");
+            m_streams.append(socket);
+            auto streamed = m_streamed;
+            if (behaviour.endless) {
+                const QByteArray chunk(64 * 1024, 'x');
+                auto more = [socket, chunk, streamed]() {
+                    while (socket->state() == QAbstractSocket::ConnectedState
+                           && socket->bytesToWrite() < 2 * chunk.size())
+                        *streamed += socket->write(chunk);
+                };
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+                more();
+            } else {
+                auto *timer = new QTimer(socket);
+                QObject::connect(timer, &QTimer::timeout, socket, [socket, streamed]() {
+                    if (socket->state() == QAbstractSocket::ConnectedState)
+                        *streamed += socket->write("x");
+                });
+                timer->start(behaviour.dripInterval);
+            }
+            return;
+        }
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
         socket->write(head);
         socket->write(behaviour.sendOnly >= 0 ? body.left(behaviour.sendOnly) : body);
@@ -97,6 +133,8 @@ private:
     QString m_root;
     QHash<QString, Behaviour> m_behaviours;
     QStringList m_requests;
+    QList<QPointer<QTcpSocket>> m_streams;
+    std::shared_ptr<qint64> m_streamed = std::make_shared<qint64>(0);
 };
 
 // A kit as the check file describes it.

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void duplicatesOncePerDiscovery();
+    void rememberedAnswersBounded_data();
+    void rememberedAnswersBounded();
     void ignoredWhileNotRunning();
     void timeoutAndStop();
     void loopbackResponder();
@@ -100,6 +102,12 @@ void tst_Ssdp::parseAnswer_data()
             << false << 0 << 0;
     QTest::newRow("empty") << QByteArray() << false << 0 << 0;
     QTest::newRow("oversized") << QByteArray(answerText("1", "2") + QByteArray(9000, 'x')) << false << 0 << 0;
+    QTest::newRow("largest answer read")
+            << QByteArray(answerText("1", "2") + QByteArray(Ssdp::MAXIMUM_ANSWER_SIZE - answerText("1", "2").size(), 'x'))
+            << true << 1 << 2;
+    QTest::newRow("one byte past the largest")
+            << QByteArray(answerText("1", "2") + QByteArray(Ssdp::MAXIMUM_ANSWER_SIZE + 1 - answerText("1", "2").size(), 'x'))
+            << false << 0 << 0;
     QTest::newRow("codes after the blank line")
             << QByteArray("HTTP/1.1 200 OK\r\nST: " + Ssdp::SEARCH_TARGET + "\r\n\r\nX-KELVORA-FC: 1\r\nX-KELVORA-UC: 2\r\n")
             << false << 0 << 0;
@@ -176,6 +184,41 @@ void tst_Ssdp::duplicatesOncePerDiscovery()
     transport->answer(answerText("12", "345"), QStringLiteral("192.168.1.20"));
     QCOMPARE(spy.size(), 4);
     QCOMPARE(transport->sent.size(), 2);
+}
+
+// A flood of distinct answers is remembered only up to the bound: each is still reported,
+// the repeat of a remembered one is not, and the set goes with the discovery.
+void tst_Ssdp::rememberedAnswersBounded_data()
+{
+    QTest::addColumn<int>("distinct");
+    QTest::addColumn<int>("remembered");
+    const int bound = Ssdp::MAXIMUM_REMEMBERED_ANSWERS;
+    QCOMPARE(bound, 4096);
+    QTest::newRow("a home") << 3 << 3;
+    QTest::newRow("at the bound") << bound << bound;
+    QTest::newRow("past the bound") << bound + 1 << bound;
+    QTest::newRow("flood") << 20 * bound << bound;
+}
+
+void tst_Ssdp::rememberedAnswersBounded()
+{
+    QFETCH(int, distinct);
+    QFETCH(int, remembered);
+    Ssdp ssdp(60000);
+    auto *transport = new FakeTransport;
+    ssdp.setTransport(transport);
+    int reported = 0;
+    connect(&ssdp, &Ssdp::discovered, this, [&reported] { ++reported; });
+    ssdp.discover();
+    for (int i = 0; i < distinct; ++i)
+        transport->answer(answerText("12", QByteArray::number(i)), QStringLiteral("192.168.1.20"));
+    QCOMPARE(ssdp.rememberedAnswerCount(), remembered);
+    QCOMPARE(reported, distinct);
+    // The first answer is remembered: its repeat is not reported again.
+    transport->answer(answerText("12", "0"), QStringLiteral("192.168.1.20"));
+    QCOMPARE(reported, distinct);
+    ssdp.stop();
+    QCOMPARE(ssdp.rememberedAnswerCount(), 0);
 }
 
 void tst_Ssdp::ignoredWhileNotRunning()

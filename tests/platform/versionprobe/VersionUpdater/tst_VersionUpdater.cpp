@@ -4,6 +4,7 @@
 #include "versionprobe/VersionUpdater.h"
 
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -437,6 +438,71 @@ private slots:
         QCOMPARE(outcome.results, (QList<int> {UpdaterResultDownloadError}));
         QVERIFY(outcome.fullFileName.isEmpty());
         QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    // A transfer the updater gives up on stops at once: the server's connection is
+    // closed and no more bytes are taken. A drip that never ends meets the deadline.
+    void abandonedTransferStops_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("endless check file") << "endless-check" << false << true
+                                            << int(UpdaterResultNoKits);
+        QTest::newRow("endless kit") << "endless-kit" << true << true
+                                     << int(UpdaterResultDownloadError);
+        QTest::newRow("dripping check file") << "drip-check" << false << false
+                                             << int(UpdaterResultServerUnreachable);
+        QTest::newRow("dripping kit") << "drip-kit" << true << false
+                                      << int(UpdaterResultDownloadError);
+    }
+
+    void abandonedTransferStops()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, download);
+        QFETCH(bool, endless);
+        QFETCH(int, expected);
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        LoopbackHttpServer::Behaviour hostile;
+        hostile.endless = endless;
+        hostile.dripInterval = endless ? 0 : 20;
+        const QString path = QLatin1Char('/') + folder + QLatin1Char('/')
+                + (download ? k.fileName : QStringLiteral("check.xml"));
+        m_server->setBehaviour(path, hostile);
+        const qint64 streamedBefore = m_server->streamedBytes();
+        VersionUpdater updater;
+        updater.setTransferTimeout(5000);
+        updater.setTransferDeadline(600);
+        QElapsedTimer clock;
+        clock.start();
+        const QString base = m_server->baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/');
+        int result = -1;
+        if (download) {
+            const DownloadOutcome outcome = runDownload(updater, base + k.fileName,
+                                                        downloads() + QLatin1Char('/') + k.fileName);
+            QCOMPARE(outcome.results.size(), 1);
+            result = outcome.results.first();
+            QCOMPARE(folderEntries(downloads()), QStringList());
+        } else {
+            const CheckOutcome outcome = runCheck(updater, base + QLatin1String("check.xml"),
+                                                  QStringLiteral("2.0.93"), 0, folder);
+            QCOMPARE(outcome.count, 1);
+            result = outcome.result;
+        }
+        QCOMPARE(result, expected);
+        qInfo("ended after %lld ms", clock.elapsed());
+        // The server notices that nobody reads any more.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreams(), 0, 5000);
+        const qint64 streamed = m_server->streamedBytes() - streamedBefore;
+        QTest::qWait(200);
+        QCOMPARE(m_server->streamedBytes() - streamedBefore, streamed);
+        // What went out is bounded by the limit and the buffers on the way, not by time.
+        QVERIFY2(streamed < 64 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes streamed").arg(streamed)));
+        qInfo("%lld bytes streamed", streamed);
     }
 
     void existingFileIsNeverOverwritten()
