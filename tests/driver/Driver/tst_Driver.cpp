@@ -19,6 +19,29 @@ using Kelvora::Log::Logger;
 
 namespace {
 
+// Sends the logger's lines at the given level to a sink for one test; the logger is put
+// back on every return, failed checks included.
+class LogSink
+{
+public:
+    LogSink(Logger::Mode mode, std::function<void(int, const QString &)> sink) : m_previous(Logger::mode())
+    {
+        Logger::initialize(mode, QString());
+        Logger::setStandardErrorEnabled(false);
+        Logger::setSink([sink = std::move(sink)](int severity, const QString &text, const QString &) {
+            sink(severity, text);
+        });
+    }
+    ~LogSink()
+    {
+        Logger::setSink({});
+        Logger::initialize(m_previous, QString());
+    }
+
+private:
+    Logger::Mode m_previous;
+};
+
 const int TIME_DIVISOR = 100;
 
 // Writes every callback into a shared journal as "<name>:<event>".
@@ -304,19 +327,7 @@ private Q_SLOTS:
         RecordingListener listener(QStringLiteral("a"), &journal);
         listener.onMessage = [&heard, &clock](const Message &) { heard.append(clock.elapsed()); };
         driver->registerListener(&listener);
-        // The sink goes on every return, failed checks included.
-        struct SinkReset
-        {
-            Logger::Mode mode;
-            ~SinkReset()
-            {
-                Logger::setSink({});
-                Logger::initialize(mode, QString());
-            }
-        } reset{ Logger::mode() };
-        Logger::initialize(Logger::ModeVerbose, QString());
-        Logger::setStandardErrorEnabled(false);
-        Logger::setSink([&sent, &clock](int, const QString &text, const QString &) {
+        const LogSink sink(Logger::ModeVerbose, [&sent, &clock](int, const QString &text) {
             if (text.contains(QLatin1String("-MON")) && text.contains(QLatin1String("Sent"))
                 && text.endsWith(QLatin1String("*#*1##")))
                 sent.append(clock.elapsed());
@@ -530,18 +541,7 @@ private Q_SLOTS:
         listener.notesDeliveries = true;
         driver->registerListener(&listener);
         QStringList warnings;
-        struct SinkReset
-        {
-            Logger::Mode mode;
-            ~SinkReset()
-            {
-                Logger::setSink({});
-                Logger::initialize(mode, QString());
-            }
-        } reset{ Logger::mode() };
-        Logger::initialize(Logger::ModeErrorsWarnings, QString());
-        Logger::setStandardErrorEnabled(false);
-        Logger::setSink([&warnings](int severity, const QString &text, const QString &) {
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
             if (severity == 1 && text.contains(QLatin1String("not delivered")))
                 warnings.append(text);
         });
@@ -598,18 +598,7 @@ private Q_SLOTS:
         driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
                                 QStringLiteral("54321"));
         QStringList warnings;
-        struct SinkReset
-        {
-            Logger::Mode mode;
-            ~SinkReset()
-            {
-                Logger::setSink({});
-                Logger::initialize(mode, QString());
-            }
-        } reset{ Logger::mode() };
-        Logger::initialize(Logger::ModeErrorsWarnings, QString());
-        Logger::setStandardErrorEnabled(false);
-        Logger::setSink([&warnings](int severity, const QString &text, const QString &) {
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
             if (severity == 1 && text.contains(QLatin1String("password")))
                 warnings.append(text);
         });
