@@ -41,8 +41,10 @@
 #include <QSettings>
 #include <QDir>
 #include <QList>
+#include <QMessageBox>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace TestSupport {
@@ -101,6 +103,28 @@ private:
     QList<Seen> m_seen;
     QStringList m_answers;
     QStringList m_files;
+};
+
+// Answers like FakePrompter, but shows each box for real first, as a modal message box
+// whose nested event loop runs until the hook of the box (if any) has returned.
+class ModalPrompter : public FakePrompter
+{
+public:
+    std::function<void()> whileShowing;
+
+    int ask(const Box &box) override
+    {
+        QMessageBox shown(box.icon, box.title, box.text, QMessageBox::Ok, box.parent);
+        shown.setWindowModality(Qt::ApplicationModal);
+        shown.show();
+        if (whileShowing) {
+            const std::function<void()> hook = std::move(whileShowing);
+            whileShowing = nullptr;
+            hook();
+        }
+        shown.hide();
+        return FakePrompter::ask(box);
+    }
 };
 
 inline QAbstractItemModelTester *attachTester(QAbstractItemModel *model)

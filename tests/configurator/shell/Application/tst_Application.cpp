@@ -71,27 +71,6 @@ private:
     QString m_log;
 };
 
-// Shows each box for real, as a modal message box with its nested event loop, runs the
-// box's hook (if any) meanwhile, then answers from the script.
-class ModalPrompter : public TestSupport::FakePrompter
-{
-public:
-    std::function<void()> whileShowing;
-
-    int ask(const Box &box) override
-    {
-        QMessageBox shown(box.icon, box.title, box.text, QMessageBox::Ok, box.parent);
-        shown.setWindowModality(Qt::ApplicationModal);
-        shown.show();
-        if (whileShowing) {
-            const std::function<void()> hook = std::move(whileShowing);
-            whileShowing = nullptr;
-            hook();
-        }
-        shown.hide();
-        return TestSupport::FakePrompter::ask(box);
-    }
-};
 
 } // namespace
 
@@ -275,7 +254,7 @@ void tst_Application::secondStartWhileABoxIsOpen()
     Kelvora::Utilities::GeneralUtilities::setUpdaterProgramPath(QStringLiteral("/bin/true"));
     auto *application = qobject_cast<Kelvora::Configurator::Application *>(qApp);
     QVERIFY(application && !application->isRunning());
-    ModalPrompter prompter;
+    TestSupport::ModalPrompter prompter;
     m_window = std::make_unique<Kelvora::Configurator::MainWindow>(nullptr);
     Kelvora::Configurator::MainWindow *window = m_window.get();
     // As the program connects them.

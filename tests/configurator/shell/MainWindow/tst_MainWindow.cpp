@@ -101,27 +101,6 @@ QStringList entries(const QList<QAction *> &actions)
     return result;
 }
 
-// Answers like FakePrompter, but shows each box for real first, as a modal message box
-// whose nested event loop runs until the hook of the box (if any) has returned.
-class ModalPrompter : public TestSupport::FakePrompter
-{
-public:
-    std::function<void()> whileShowing;
-
-    int ask(const Box &box) override
-    {
-        QMessageBox shown(box.icon, box.title, box.text, QMessageBox::Ok, box.parent);
-        shown.setWindowModality(Qt::ApplicationModal);
-        shown.show();
-        if (whileShowing) {
-            const std::function<void()> hook = std::move(whileShowing);
-            whileShowing = nullptr;
-            hook();
-        }
-        shown.hide();
-        return TestSupport::FakePrompter::ask(box);
-    }
-};
 
 } // namespace
 
@@ -622,7 +601,7 @@ void tst_MainWindow::secondStartWaitsWhileABoxIsOpen()
     QFETCH(QString, command);
     QFETCH(QString, answer);
     QFETCH(QString, box);
-    ModalPrompter prompter;
+    TestSupport::ModalPrompter prompter;
     const QString house = m_folder.filePath(QStringLiteral("house.sxprj"));
     const QString other = m_folder.filePath(QStringLiteral("other.sxprj"));
     const QString broken = m_folder.filePath(QStringLiteral("broken.sxprj"));
