@@ -19,6 +19,9 @@ namespace Gadgets {
 namespace {
 // Space between two buttons, as a share of a button's width.
 const qreal BUTTON_GAP_SHARE = 0.12;
+// Distance from the selected icon's middle to the nearest button's middle, in button
+// edges: half the icon (as large as a button) plus half a button plus a gap.
+const qreal ICON_CLEARANCE_SHARE = 1.2;
 // Inset of a button's icon in its plate.
 const qreal ICON_INSET_SHARE = 0.16;
 // Size of a button when the theme has no plate.
@@ -91,21 +94,43 @@ void CommandControl::layoutButtons()
     const qreal radius = std::hypot(fromAnchor.x(), fromAnchor.y());
     const qreal ringRadius = radius + (radius > 0.5 ? m_radialOffset : 0.0);
     const qreal baseAngle = std::atan2(fromAnchor.y(), fromAnchor.x());
-    for (int i = 0; i < n; ++i) {
-        // Slots on whole pitches from the centre with the flag set, on half pitches without.
-        qreal along = 0.0;
-        if (m_arrangementFlag)
-            along = (n % 2 == 1) ? i - (n - 1) / 2 : i - n / 2;
-        else
-            along = (n % 2 == 0) ? i - n / 2 + 0.5 : i - (n - 1) / 2 - 0.5;
-        QPointF c;
-        if (ringRadius > 0.5) {
-            const qreal a = baseAngle + along * pitch / ringRadius;
-            c = m_anchor + QPointF(std::cos(a), std::sin(a)) * ringRadius;
-        } else {
-            c = m_center + QPointF(along * pitch, 0);
+    if (ringRadius > 0.5 && m_radialOffset <= 0.0) {
+        // On the ring of the wheel's icons: the buttons go on both sides of the selected
+        // icon, which stays visible, one button edge plus a gap apart (as chords, so that
+        // neighbours never overlap); with the flag set an odd count has its extra button
+        // after the icon, with the flag clear before it.
+        const qreal iconClearance = edge.width() * ICON_CLEARANCE_SHARE;
+        const auto angleFor = [&](qreal chord) {
+            return 2.0 * std::asin(std::min(1.0, chord / (2.0 * ringRadius)));
+        };
+        const qreal first = angleFor(iconClearance);
+        const qreal step = angleFor(pitch);
+        const int before = m_arrangementFlag ? n / 2 : (n + 1) / 2;
+        for (int i = 0; i < n; ++i) {
+            const int k = i < before ? i - before : i - before + 1; // ..., -2, -1, 1, 2, ...
+            const qreal a = baseAngle + (k < 0 ? -1 : 1) * (first + (std::abs(k) - 1) * step);
+            const QPointF c = m_anchor + QPointF(std::cos(a), std::sin(a)) * ringRadius;
+            m_buttonRects.append(QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge));
         }
-        m_buttonRects.append(QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge));
+    } else {
+        for (int i = 0; i < n; ++i) {
+            // Slots on whole pitches from the centre with the flag set, on half pitches
+            // without (a second row outside the first, or a row on a favorite).
+            qreal along = 0.0;
+            if (m_arrangementFlag)
+                along = (n % 2 == 1) ? i - (n - 1) / 2 : i - n / 2;
+            else
+                along = (n % 2 == 0) ? i - n / 2 + 0.5 : i - (n - 1) / 2 - 0.5;
+            QPointF c;
+            if (ringRadius > 0.5) {
+                const qreal half = std::asin(std::min(1.0, pitch / (2.0 * ringRadius)));
+                const qreal a = baseAngle + along * 2.0 * half;
+                c = m_anchor + QPointF(std::cos(a), std::sin(a)) * ringRadius;
+            } else {
+                c = m_center + QPointF(along * pitch, 0);
+            }
+            m_buttonRects.append(QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge));
+        }
     }
     // The control covers its buttons.
     QRectF box;

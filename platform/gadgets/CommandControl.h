@@ -19,12 +19,15 @@ class SvgButton;
  * carries a button id text.
  *
  * Layout: the buttons lie on the arc around the control's anchor (the position given to
- * the constructor) that passes through the centre given with the buttons, one button
- * pitch apart along the arc and grouped around that centre; with the arrangement flag
- * set the buttons sit on whole pitches from the centre (an odd count has its middle
- * button on it), with the flag clear on half pitches (an even count straddles it).
- * When the centre is the anchor itself the buttons form a horizontal row. The control's
- * coordinates are those of the item it is shown in.
+ * the constructor) that passes through the centre given with the buttons (the selected
+ * icon's middle), one button pitch apart (as chords: neighbours never overlap). On that
+ * arc they leave the centre free, so that the icon stays visible: half of them before it,
+ * half after it (an odd count has its extra button after the icon with the arrangement
+ * flag set, before it with the flag clear). A control with a radial offset (a second row
+ * outside the first) is grouped around the centre's direction instead: with the flag set
+ * on whole pitches from it (an odd count has its middle button on it), with the flag
+ * clear on half pitches. When the centre is the anchor itself the buttons form a
+ * horizontal row. The control's coordinates are those of the item it is shown in.
  *
  * Input: a click emits elementPress, elementRelease and elementClick (in that order) for
  * the button; the keyboard selection (selectPrevious/NextButton) marks one button, and

@@ -97,8 +97,22 @@ public:
     void setSelectedSegment(int segment);
     int selectedSegment() const { return m_selectedSegment; }
 
+    // The places of the labels in the ring: each theme place widened along its line as far
+    // as the circle of that radius round center and the obstacles (the icons) allow, and
+    // never into another label's theme place; a place crossing the circle is moved
+    // sideways, or narrowed, to lie inside it.
+    static QList<QRectF> fitPlaces(const QList<QRectF> &places, const QPointF &center,
+                                   qreal radius, const QList<QRectF> &obstacles);
+
     // A text as a label takes it: control characters removed, then trimmed.
     static QString cleanLabelText(const QString &text);
+
+    // The box a label takes (its place; for the selected label with a longer text, a wider
+    // plate inside the disc), and its refresh mark's place.
+    QRectF labelBox(int segment) const;
+    QRectF refreshRect(int segment) const;
+    // The whole label text (or "Refresh <name>" on a refresh mark) at a point.
+    QString toolTipAt(const QPointF &point) const override;
 
     void updateCache() override;
     void retranslateTexts() override;
@@ -141,9 +155,14 @@ private:
     void setValueFromPoint(int segment, const QPointF &point);
     void stepSlider(int segment, int direction);
     void onScrollTick();
+    QString shownText(int segment) const;
+    QFont labelFont(int segment) const;
+    QRectF textLineRect(int segment) const;
     void updateScrolling();
 
     QList<Slot> m_slots;
+    // The wheel's icon places (a selected label's plate keeps clear of them).
+    QList<QRectF> m_iconPlaces;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
