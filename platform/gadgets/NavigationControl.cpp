@@ -555,10 +555,18 @@ void NavigationControl::setCommandControl2(CommandControl *control)
     m_commandControl2 = control;
     if (!control)
         return;
-    // The second row lies outside the first one.
+    // The second row lies outside the first one, clear of its buttons and of the selected
+    // icon.
     qreal pitch = 0.0;
-    if (m_commandControl1 && m_commandControl1->buttonCount() > 0)
+    QList<QRectF> firstRow;
+    if (m_commandControl1 && m_commandControl1->buttonCount() > 0) {
         pitch = m_commandControl1->buttonAt(0)->bounds().width();
+        for (int i = 0; i < m_commandControl1->buttonCount(); ++i)
+            firstRow.append(m_commandControl1->buttonAt(i)->bounds().translated(m_commandControl1->position()));
+    }
+    if (m_commandSegment >= 0 && m_commandSegment < m_segments.size())
+        firstRow.append(m_segments.at(m_commandSegment).iconRect);
+    control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);
     placeCommandControl(control);
 }

@@ -37,6 +37,8 @@ const qreal FONT_SHARE = 0.62;
 // shrinks to no less than this share of it to stay inside the rim.
 const qreal MAX_LABEL_WIDEN = 2.2;
 const qreal MIN_LABEL_SHARE = 0.5;
+// Margin of an icon's drawing inside its place, in drawing units.
+const qreal ICON_MARGIN = 4.0;
 // Labels stay inside this share of the disc's radius (clear of the rim).
 const qreal RIM_INSET_SHARE = 0.955;
 // Longest label text (characters) that editing takes.
@@ -104,12 +106,13 @@ QList<QRectF> NavigationLabels::fitPlaces(const QList<QRectF> &places, const QPo
             return true;
         };
         // The widest place on the label's line that stays inside the ring, nearest to
-        // the theme's place; moved sideways (towards the wheel's middle) only as needed.
+        // the theme's place; moved sideways only where that gives more room.
         QRectF best;
         const qreal maxWidth = base.width() * MAX_LABEL_WIDEN;
-        const qreal towardsMiddle = center.x() < base.center().x() ? -1.0 : 1.0;
-        for (qreal shift = 0.0; shift <= base.width(); shift += 1.0) {
-            const qreal cx = base.center().x() + towardsMiddle * shift;
+        for (qreal step = 0.0; step <= 2.0 * base.width(); step += 1.0) {
+            // 0, 1, -1, 2, -2, ...: the nearest places first.
+            const qreal shift = (int(step) % 2 == 1 ? 1.0 : -1.0) * std::ceil(step / 2.0);
+            const qreal cx = base.center().x() + shift;
             for (qreal w = maxWidth; w >= base.width() * MIN_LABEL_SHARE; w -= 1.0) {
                 const QRectF r(cx - w / 2, base.top(), w, base.height());
                 if (fits(r)) {
@@ -141,8 +144,9 @@ void NavigationLabels::rebuildPlaces()
     QList<QRectF> icons;
     for (int i = 0; i < places.size(); ++i) {
         const QRectF icon = boundsOnElement(NavigationControl::ICON_PLACEHOLDER.arg(i + 1));
+        // The icons' drawings keep a margin inside their places.
         if (!icon.isEmpty())
-            icons.append(icon.adjusted(-1, -1, 1, 1));
+            icons.append(icon.adjusted(ICON_MARGIN, ICON_MARGIN, -ICON_MARGIN, -ICON_MARGIN));
     }
     m_iconPlaces = icons;
     const QList<QRectF> fitted = disc.isEmpty()

@@ -99,8 +99,8 @@ public:
 
     // The places of the labels in the ring: each theme place widened along its line as far
     // as the circle of that radius round center and the obstacles (the icons) allow, and
-    // never into another label's theme place; a place crossing the circle is moved
-    // sideways, or narrowed, to lie inside it.
+    // never into another label's theme place; a place that does not fit is moved sideways
+    // (the nearest place first), or narrowed, to lie inside it.
     static QList<QRectF> fitPlaces(const QList<QRectF> &places, const QPointF &center,
                                    qreal radius, const QList<QRectF> &obstacles);
 

@@ -692,16 +692,18 @@ void tst_PseudoDriver::requestOperationsAreAnswered()
 
 void tst_PseudoDriver::repliesDecode()
 {
-    // The gateway page reads the model, today's date and a time of day.
-    s_random.script = { 6, 13, 45, 30, 12 };
+    // The gateway page reads the model, and the date, time and zone of this computer's
+    // clock (at 09:30 on 5 March 2026 here).
+    s_random.script = { 6 };
     m_driver->requestServerStatus(Message::ServerSettingsModel);
     m_driver->requestServerStatus(Message::ServerSettingsDateTime);
     m_driver->requestServerStatus(Message::ServerSettingsDescription);
     QCOMPARE(m_listener.interfaceDevice.size(), 3);
     QCOMPARE(m_listener.interfaceDevice.at(0).m_deviceTypeText, QStringLiteral("KX210N"));
     QCOMPARE(m_listener.interfaceDevice.at(1).m_date, QDate(2026, 3, 5));
-    QCOMPARE(m_listener.interfaceDevice.at(1).m_time, QTime(13, 45, 30));
-    QCOMPARE(m_listener.interfaceDevice.at(1).m_timeZone, 12);
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_time, QTime(9, 30, 0));
+    const int hours = MARCH_5_0930.offsetFromUtc() / 3600;
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_timeZone, hours < -11 || hours > 12 ? 0 : hours);
     QCOMPARE(m_listener.interfaceDevice.at(2).m_date, QDate(2026, 3, 5));
 
     // The sound page learns the area's source and the amplifier's state.
