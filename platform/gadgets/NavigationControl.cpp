@@ -555,8 +555,8 @@ void NavigationControl::setCommandControl2(CommandControl *control)
     m_commandControl2 = control;
     if (!control)
         return;
-    // The second row lies outside the first one, clear of its buttons and of the selected
-    // icon.
+    // The second row lies outside the first one, clear of its buttons, of the selected
+    // icon and of its label.
     qreal pitch = 0.0;
     QList<QRectF> firstRow;
     if (m_commandControl1 && m_commandControl1->buttonCount() > 0) {
@@ -564,8 +564,12 @@ void NavigationControl::setCommandControl2(CommandControl *control)
         for (int i = 0; i < m_commandControl1->buttonCount(); ++i)
             firstRow.append(m_commandControl1->buttonAt(i)->bounds().translated(m_commandControl1->position()));
     }
-    if (m_commandSegment >= 0 && m_commandSegment < m_segments.size())
+    if (m_commandSegment >= 0 && m_commandSegment < m_segments.size()) {
         firstRow.append(m_segments.at(m_commandSegment).iconRect);
+        // The selected label shows the value being set: it stays readable too.
+        if (m_labels->hasLabel(m_commandSegment))
+            firstRow.append(m_labels->labelBox(m_commandSegment));
+    }
     control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);
     placeCommandControl(control);

@@ -30,7 +30,10 @@ bool SceneToolTips::eventFilter(QObject *watched, QEvent *event)
     if (text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), text, m_view);
+        // On the view's window, not the view: the view's transparent style sheet would
+        // make the tooltip's plate transparent. It goes when the pointer leaves the spot.
+        QToolTip::showText(help->globalPos(), text, m_view->window(),
+                           QRect(m_view->mapTo(m_view->window(), help->pos()) - QPoint(6, 6), QSize(12, 12)));
     return true;
 }
 
