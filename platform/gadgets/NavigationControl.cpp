@@ -508,6 +508,8 @@ void NavigationControl::placeCommandControl(CommandControl *control)
     control->setElementsSuffix(elementsSuffix());
     control->setVisible(true);
     addChildControl(control);
+    disconnect(control, &CommandControl::buttonsChanged, this, nullptr);
+    connect(control, &CommandControl::buttonsChanged, this, &NavigationControl::updateLabelObstacles);
     disconnect(control, &QObject::destroyed, this, nullptr);
     connect(control, &QObject::destroyed, this, [this](QObject *gone) {
         if (gone == m_commandControl2)
@@ -517,8 +519,24 @@ void NavigationControl::placeCommandControl(CommandControl *control)
             m_commandSegment = -1;
             updateIcons();
         }
+        updateLabelObstacles();
     });
+    updateLabelObstacles();
     updateIcons();
+}
+
+void NavigationControl::updateLabelObstacles()
+{
+    // The selected label's plate keeps clear of the open command buttons.
+    QList<QRectF> places;
+    for (const CommandControl *control : { m_commandControl1, m_commandControl2 }) {
+        if (!control || control->parentItem() != this)
+            continue;
+        for (int i = 0; i < control->buttonCount(); ++i)
+            if (const SvgButton *button = control->buttonAt(i))
+                places.append(button->bounds().translated(control->position()));
+    }
+    m_labels->setPlateObstacles(places);
 }
 
 void NavigationControl::detachCommandControl(CommandControl *control)
@@ -527,8 +545,10 @@ void NavigationControl::detachCommandControl(CommandControl *control)
         return;
     removeChildControl(control);
     disconnect(control, &QObject::destroyed, this, nullptr);
+    disconnect(control, &CommandControl::buttonsChanged, this, nullptr);
     control->setVisible(false);
     control->setParentItem(nullptr);
+    updateLabelObstacles();
     updateIcons();
 }
 
@@ -749,12 +769,12 @@ const QColor ICON_UNIT_COLOR(0x9b, 0xe0, 0xff);
 void drawIconText(QPainter *painter, const Models::NavigationIcon &icon, const QRectF &rect)
 {
     const QString unit = icon.textUnit();
-    const QRectF place = rect.adjusted(-rect.width() * 0.1, 0, rect.width() * 0.1, 0);
+    const QRectF place = rect;
     const qreal unitHeight = unit.isEmpty() ? 0.0 : rect.height() * 0.26;
     const QRectF numberRect(place.left(), place.top(), place.width(), place.height() - unitHeight);
     QFont font = QGuiApplication::font();
     font.setBold(true);
-    qreal size = numberRect.height() * 0.62;
+    qreal size = numberRect.height() * 0.58;
     font.setPixelSize(std::max(6, int(size)));
     while (size > 6 && QFontMetricsF(font).horizontalAdvance(icon.text()) > numberRect.width()) {
         size -= 1.0;

@@ -219,6 +219,7 @@ private:
     void startRotation(int fromPage, int toPage, int direction);
     void placeCommandControl(CommandControl *control);
     void detachCommandControl(CommandControl *control);
+    void updateLabelObstacles();
     void setSelectedIndex(int index);
     void updateAccessibility();
     void finishDrag(const QPointF &point);

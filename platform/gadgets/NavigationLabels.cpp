@@ -33,6 +33,8 @@ const qreal TEXT_SHARE = 0.68;
 const qreal BAR_HEIGHT_SHARE = 0.22;
 // Size of a label's font, as a share of its text line's height.
 const qreal FONT_SHARE = 0.62;
+// Size of each of the two smaller lines of a long name, as a share of the text line.
+const qreal TWO_LINE_FONT_SHARE = 0.47;
 // A label may grow up to this many times its theme width where the ring has room, and
 // shrinks to no less than this share of it to stay inside the rim.
 const qreal MAX_LABEL_WIDEN = 2.2;
@@ -149,6 +151,7 @@ void NavigationLabels::rebuildPlaces()
             icons.append(icon.adjusted(ICON_MARGIN, ICON_MARGIN, -ICON_MARGIN, -ICON_MARGIN));
     }
     m_iconPlaces = icons;
+    m_boxKey.clear();
     const QList<QRectF> fitted = disc.isEmpty()
             ? places
             : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
@@ -510,6 +513,9 @@ QString NavigationLabels::shownText(int segment) const
     if (!s || !s->hasLabel)
         return QString();
     const bool hasSlider = s->sliderVisible && s->icon.maxValue() > s->icon.minValue();
+    // The selected label names its device beside the value its slider sets.
+    if (hasSlider && segment == m_selectedSegment && !s->icon.labelText().isEmpty())
+        return s->icon.labelText() + QStringLiteral("  ") + sliderText(segment);
     if (hasSlider && (segment == m_selectedSegment || s->pending))
         return sliderText(segment);
     return s->icon.labelText();
@@ -533,40 +539,116 @@ QRectF NavigationLabels::labelBox(int segment) const
     if (segment != m_selectedSegment || segment == m_editingSegment)
         return p;
     const qreal refreshEdge = m_refreshButtonsVisible ? p.height() * TEXT_SHARE : 0.0;
-    const qreal needed = QFontMetricsF(labelFont(segment)).horizontalAdvance(shownText(segment))
-            + refreshEdge + 6.0;
+    const QString text = shownText(segment);
+    const qreal needed = QFontMetricsF(labelFont(segment)).horizontalAdvance(text) + refreshEdge + 6.0;
     if (needed <= p.width())
         return p;
+    // The search below runs once per selection and text.
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(segment).arg(m_refreshButtonsVisible).arg(needed).arg(text);
+    if (key == m_boxKey)
+        return m_box;
+    m_boxKey = key;
+    m_box = findPlate(segment, needed);
+    return m_box;
+}
+
+void NavigationLabels::setPlateObstacles(const QList<QRectF> &places)
+{
+    if (m_plateObstacles == places)
+        return;
+    m_plateObstacles = places;
+    m_boxKey.clear();
+    update();
+}
+
+QRectF NavigationLabels::findPlate(int segment, qreal needed) const
+{
+    const QRectF p = m_slots.at(segment).place;
     const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
     if (disc.isEmpty())
         return p;
     const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
-    // On the label's line, else the nearest line above or below it clear of the icons.
-    for (int step = 0; step <= int(p.height() * 2); ++step) {
-        for (const int sign : { 1, -1 }) {
-            const qreal top = p.top() + sign * step;
-            const qreal dy = std::max(std::fabs(top - disc.center().y()),
-                                      std::fabs(top + p.height() - disc.center().y()));
-            if (dy >= radius)
-                continue;
-            const qreal half = std::sqrt(radius * radius - dy * dy);
-            const qreal left = disc.center().x() - half;
-            const qreal right = disc.center().x() + half;
-            const qreal width = std::min(needed, right - left);
-            if (width <= p.width() && step == 0)
-                return p;
-            const qreal x = std::clamp(p.center().x() - width / 2, left, right - width);
-            const QRectF plate(x, top, width, p.height());
-            bool free = true;
-            for (const QRectF &icon : m_iconPlaces)
-                free = free && !plate.intersects(icon);
-            if (free)
-                return plate;
-            if (step == 0)
-                break;
+    // On the label's line, moved sideways as little as needed to keep clear of the icons
+    // (and, where it can, of the other labels); else on the nearest line above or below.
+    for (const bool avoidLabels : { true, false }) {
+        QList<QRectF> blocked = m_iconPlaces + m_plateObstacles;
+        if (avoidLabels)
+            for (int other = 0; other < m_slots.size(); ++other)
+                if (other != segment && m_slots.at(other).hasLabel)
+                    blocked.append(m_slots.at(other).place);
+        for (int step = 0; step <= int(p.height() * 2); ++step) {
+            for (const int sign : { 1, -1 }) {
+                if (step == 0 && sign < 0)
+                    continue;
+                const qreal top = p.top() + sign * step;
+                const qreal dy = std::max(std::fabs(top - disc.center().y()),
+                                          std::fabs(top + p.height() - disc.center().y()));
+                if (dy >= radius)
+                    continue;
+                const qreal half = std::sqrt(radius * radius - dy * dy);
+                const qreal left = disc.center().x() - half;
+                const qreal right = disc.center().x() + half;
+                const qreal width = std::min(needed, right - left);
+                if (width <= p.width() && step == 0)
+                    return p;
+                const qreal middle = std::clamp(p.center().x() - width / 2, left, right - width);
+                for (qreal dx = 0; dx <= right - left; dx += 1.0) {
+                    for (const qreal x : { middle + dx, middle - dx }) {
+                        if (x < left || x + width > right)
+                            continue;
+                        const QRectF plate(x, top, width, p.height());
+                        // It stays over or under its own place.
+                        bool free = plate.left() < p.right() && plate.right() > p.left();
+                        for (const QRectF &b : std::as_const(blocked))
+                            free = free && !plate.intersects(b);
+                        if (free)
+                            return plate;
+                    }
+                }
+            }
         }
     }
     return p;
+}
+
+bool NavigationLabels::drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
+                                      const QString &text)
+{
+    const int space = text.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return false;
+    QFont small = font;
+    small.setPixelSize(std::max(6, int(rect.height() * TWO_LINE_FONT_SHARE)));
+    const QFontMetricsF fm(small);
+    // The break whose longer half is shortest (the halves shortened in the middle when
+    // even that one does not fit).
+    int best = -1;
+    qreal bestWidth = 0.0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' '))
+            continue;
+        const qreal width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+        if (best < 0 || width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    // A name with its value breaks between the two.
+    const int beforeValue = text.indexOf(QStringLiteral("  "));
+    if (beforeValue > 0)
+        best = beforeValue + 1;
+    if (best < 0)
+        return false;
+    painter->save();
+    painter->setFont(small);
+    const QRectF top(rect.left(), rect.top(), rect.width(), rect.height() / 2);
+    const QRectF bottom(rect.left(), rect.center().y(), rect.width(), rect.height() / 2);
+    painter->drawText(top, Qt::AlignHCenter | Qt::AlignBottom,
+                      fm.elidedText(text.left(best).trimmed(), Qt::ElideMiddle, rect.width()));
+    painter->drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
+                      fm.elidedText(text.mid(best + 1).trimmed(), Qt::ElideMiddle, rect.width()));
+    painter->restore();
+    return true;
 }
 
 QRectF NavigationLabels::refreshRect(int segment) const
@@ -713,6 +795,8 @@ void NavigationLabels::paint(QPainter *painter)
                 painter->drawText(textRect.translated(-m_scrollOffset, 0).adjusted(0, 0, 2000, 0),
                                   Qt::AlignLeft | Qt::AlignVCenter, text);
                 painter->restore();
+            } else if (fm.horizontalAdvance(text) > textRect.width() && drawInTwoLines(painter, f, textRect, text)) {
+                // A name too long for one line of a narrow place fills two smaller ones.
             } else {
                 painter->drawText(textRect, Qt::AlignCenter,
                                   fm.elidedText(text, Qt::ElideMiddle, textRect.width()));

@@ -110,6 +110,8 @@ public:
     // The box a label takes (its place; for the selected label with a longer text, a wider
     // plate inside the disc), and its refresh mark's place.
     QRectF labelBox(int segment) const;
+    // Places a selected label's plate keeps clear of (the open command buttons).
+    void setPlateObstacles(const QList<QRectF> &places);
     QRectF refreshRect(int segment) const;
     // The whole label text (or "Refresh <name>" on a refresh mark) at a point.
     QString toolTipAt(const QPointF &point) const override;
@@ -158,11 +160,20 @@ private:
     QString shownText(int segment) const;
     QFont labelFont(int segment) const;
     QRectF textLineRect(int segment) const;
+    QRectF findPlate(int segment, qreal needed) const;
+    // Draws the text broken at the space that balances it into two smaller lines filling
+    // rect (each shortened in the middle when still too long); false for a single word.
+    static bool drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
+                               const QString &text);
     void updateScrolling();
 
     QList<Slot> m_slots;
     // The wheel's icon places (a selected label's plate keeps clear of them).
     QList<QRectF> m_iconPlaces;
+    // The selected label's plate, for the selection and text it was found for.
+    QList<QRectF> m_plateObstacles;
+    mutable QString m_boxKey;
+    mutable QRectF m_box;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
