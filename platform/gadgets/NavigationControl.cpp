@@ -11,8 +11,6 @@
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QEasingCurve>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -762,41 +760,6 @@ QRectF NavigationControl::iconRectFor(int segment, qreal rotation) const
 }
 
 namespace {
-const QColor ICON_TEXT_COLOR(0xd8, 0xee, 0xfb);
-const QColor ICON_UNIT_COLOR(0x9b, 0xe0, 0xff);
-
-// A value in the icon's place: the number as large as the place allows, the unit under it.
-void drawIconText(QPainter *painter, const Models::NavigationIcon &icon, const QRectF &rect)
-{
-    const QString unit = icon.textUnit();
-    const QRectF place = rect;
-    const qreal unitHeight = unit.isEmpty() ? 0.0 : rect.height() * 0.26;
-    const QRectF numberRect(place.left(), place.top(), place.width(), place.height() - unitHeight);
-    QFont font = QGuiApplication::font();
-    font.setBold(true);
-    qreal size = numberRect.height() * 0.58;
-    font.setPixelSize(std::max(6, int(size)));
-    while (size > 6 && QFontMetricsF(font).horizontalAdvance(icon.text()) > numberRect.width()) {
-        size -= 1.0;
-        font.setPixelSize(int(size));
-    }
-    painter->save();
-    painter->setFont(font);
-    painter->setPen(ICON_TEXT_COLOR);
-    painter->drawText(numberRect, unit.isEmpty() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom),
-                      QFontMetricsF(font).elidedText(icon.text(), Qt::ElideMiddle, numberRect.width()));
-    if (!unit.isEmpty()) {
-        QFont small = font;
-        small.setBold(false);
-        small.setPixelSize(std::max(6, int(unitHeight * 0.85)));
-        painter->setFont(small);
-        painter->setPen(ICON_UNIT_COLOR);
-        painter->drawText(QRectF(place.left(), numberRect.bottom(), place.width(), unitHeight),
-                          Qt::AlignHCenter | Qt::AlignTop, unit);
-    }
-    painter->restore();
-}
-
 void drawIcon(QPainter *painter, const Models::NavigationIcon &icon, const QRectF &rect,
               qreal opacity, bool selected, RendererContainer *selection,
               RendererContainer *noStatus, RendererContainer *expand)
@@ -829,7 +792,7 @@ void drawIcon(QPainter *painter, const Models::NavigationIcon &icon, const QRect
     }
     painter->setOpacity(o);
     if (icon.drawsText())
-        drawIconText(painter, icon, rect);
+        Utilities::drawIconText(painter, icon, rect);
     else
         icon.renderer().render(painter, rect);
     painter->setOpacity(opacity);
