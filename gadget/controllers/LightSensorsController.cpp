@@ -100,6 +100,8 @@ void LightSensorsController::updateNavigationIcons()
         NavigationIcon icon(IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::LIGHT_SENSOR)),
                             device->name(), device->id());
         icon.setState(NavigationIcon::StateNoStatus);
+        // The lux value is drawn in the icon's place, with its unit.
+        icon.setTextUnit(QStringLiteral("lx"));
         m_icons.append(icon);
     }
 }

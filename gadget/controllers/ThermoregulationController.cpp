@@ -257,9 +257,14 @@ double ThermoregulationController::actualTemperatureToRoundedCelsius(double valu
     return Utilities::MathTools::round(actualTemperatureToCelsius(value), step);
 }
 
+QString ThermoregulationController::temperatureUnitText()
+{
+    return QChar(0x00B0) + QString(isFahrenheit() ? QStringLiteral("F") : QStringLiteral("C"));
+}
+
 QString ThermoregulationController::getValueFormat(const ThermoregulationDevice *device) const
 {
-    const QString suffix = QChar(0x00B0) + QString(isFahrenheit() ? QStringLiteral("F") : QStringLiteral("C"));
+    const QString suffix = temperatureUnitText();
     const int type = device->deviceType();
     if (type == Devices::DeviceTypeAirConditionerAdvanced)
         return QStringLiteral("%1") + suffix;
@@ -292,6 +297,9 @@ void ThermoregulationController::updateUIforDevice(const BaseDevice *base)
             setIconText(id, QString());
         } else {
             setIcon(id, nullptr);
+            // The temperature is drawn in the icon's place, with the user's unit.
+            if (const int index = indexOfIcon(id); index >= 0)
+                m_icons[index].setTextUnit(temperatureUnitText());
             setIconText(id, QString::number(celsiusToActualTemperature(device->m_temperature), 'g', 6));
         }
         updateUIButtonsForDevice(device);

@@ -135,6 +135,8 @@ public:
     static double convertToFarenheit(double celsius);
     static double convertToCelsius(double fahrenheit);
     static bool isFahrenheit();
+    // The user's unit: the degree sign and "C" or "F".
+    static QString temperatureUnitText();
     static double celsiusToActualTemperature(double celsius);
     static double actualTemperatureToCelsius(double value);
     static double actualTemperatureToRoundedCelsius(double value, double step);

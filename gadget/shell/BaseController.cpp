@@ -856,6 +856,10 @@ void BaseController::setIconText(int deviceId, const QString &text)
     const int index = indexOfIcon(deviceId);
     if (index < 0)
         return;
+    // The text may be a value that takes the name's place on the icon: the name stays
+    // the label's and the tooltip's.
+    if (m_icons.at(index).tooltip().isEmpty())
+        m_icons[index].setTooltip(m_icons.at(index).text());
     m_icons[index].setText(text);
     updateUI(m_icons.at(index));
 }

@@ -6,6 +6,7 @@
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
+#include "gadgets/Utilities/SceneToolTips.h"
 #include "log/Logger.h"
 #include "utilities/InitSettings.h"
 #include "utilities/MathTools.h"
@@ -111,6 +112,9 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     m_mainControl = m_wrapper->control();
 
     m_view->installEventFilter(&m_gestureRecognizer);
+    // Names of icons and buttons as tooltips, also while another window is active.
+    new Gadgets::Utilities::SceneToolTips(m_view, m_view->quickWindow()->contentItem());
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPixmapCache::setCacheLimit(102400);
 
     if (SceneSettings::supportsTransparency())

@@ -376,13 +376,19 @@ bool PseudoDriver::respondToServerStatus(const Message &request)
         break;
     }
     case QuorinEnums::DimensionInterfaceDeviceDateTime: {
-        const int hours = r(24);
-        const int minutes = r(60);
-        const int seconds = r(60);
-        // A time zone the gateway can have: 0 to 12 hours ahead.
-        const int timeZone = r(13);
-        values = { hours, minutes, seconds, timeZone, 0, today.day(), today.month(),
-                   today.year() };
+        // The stand-in gateway keeps this computer's clock, so that every time the
+        // gadget shows from it (the gateway window, the energy windows' "last updated")
+        // is the user's local time. Its zone is this computer's offset in whole hours,
+        // as the frame carries it (-1 to -11 as 101 to 111).
+        const QDateTime local = now();
+        const QTime time = local.time();
+        int timeZone = local.offsetFromUtc() / 3600;
+        if (timeZone < -11 || timeZone > 12)
+            timeZone = 0;
+        else if (timeZone < 0)
+            timeZone = 100 - timeZone;
+        values = { time.hour(), time.minute(), time.second(), timeZone, 0, today.day(),
+                   today.month(), today.year() };
         break;
     }
     case QuorinEnums::DimensionInterfaceDeviceType: {

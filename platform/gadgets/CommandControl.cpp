@@ -19,6 +19,9 @@ namespace Gadgets {
 namespace {
 // Space between two buttons, as a share of a button's width.
 const qreal BUTTON_GAP_SHARE = 0.12;
+// The selected icon's place on the icons' ring, in button edges (the wheel's icons are
+// a little larger than the buttons), kept free when no obstacles are given.
+const qreal ICON_EDGE_SHARE = 1.13;
 // Inset of a button's icon in its plate.
 const qreal ICON_INSET_SHARE = 0.16;
 // Size of a button when the theme has no plate.
@@ -50,6 +53,14 @@ void CommandControl::setRadialOffset(qreal offset)
     if (m_radialOffset == offset)
         return;
     m_radialOffset = offset;
+    layoutButtons();
+}
+
+void CommandControl::setObstacles(const QList<QRectF> &obstacles)
+{
+    if (m_obstacles == obstacles)
+        return;
+    m_obstacles = obstacles;
     layoutButtons();
 }
 
@@ -91,21 +102,79 @@ void CommandControl::layoutButtons()
     const qreal radius = std::hypot(fromAnchor.x(), fromAnchor.y());
     const qreal ringRadius = radius + (radius > 0.5 ? m_radialOffset : 0.0);
     const qreal baseAngle = std::atan2(fromAnchor.y(), fromAnchor.x());
-    for (int i = 0; i < n; ++i) {
-        // Slots on whole pitches from the centre with the flag set, on half pitches without.
-        qreal along = 0.0;
-        if (m_arrangementFlag)
-            along = (n % 2 == 1) ? i - (n - 1) / 2 : i - n / 2;
-        else
-            along = (n % 2 == 0) ? i - n / 2 + 0.5 : i - (n - 1) / 2 - 0.5;
-        QPointF c;
-        if (ringRadius > 0.5) {
-            const qreal a = baseAngle + along * pitch / ringRadius;
-            c = m_anchor + QPointF(std::cos(a), std::sin(a)) * ringRadius;
-        } else {
-            c = m_center + QPointF(along * pitch, 0);
+    if (ringRadius > 0.5) {
+        // On a ring of the wheel: every button's square clear of the others', of the
+        // obstacles (the selected icon, the buttons of a first row) and of the centre's
+        // icon on the icons' own ring, by a gap; as near the centre's direction as that
+        // allows, alternately after and before it.
+        const qreal gap = edge.width() * BUTTON_GAP_SHARE;
+        QList<QRectF> blocked;
+        for (const QRectF &r : std::as_const(m_obstacles))
+            blocked.append(r.adjusted(-gap, -gap, gap, gap));
+        if (m_radialOffset <= 0.0) {
+            const qreal icon = edge.width() * ICON_EDGE_SHARE;
+            blocked.append(QRectF(m_center - QPointF(icon / 2, icon / 2), QSizeF(icon, icon))
+                                   .adjusted(-gap, -gap, gap, gap));
         }
-        m_buttonRects.append(QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge));
+        const auto rectAt = [&](qreal angle) {
+            const QPointF c = m_anchor + QPointF(std::cos(angle), std::sin(angle)) * ringRadius;
+            return QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge);
+        };
+        QList<QRectF> placed;
+        const auto isFree = [&](const QRectF &r) {
+            for (const QRectF &b : std::as_const(blocked))
+                if (r.intersects(b))
+                    return false;
+            for (const QRectF &p : std::as_const(placed))
+                if (r.intersects(p.adjusted(-gap, -gap, gap, gap)))
+                    return false;
+            return true;
+        };
+        const qreal scanStep = qDegreesToRadians(0.5);
+        QList<QPair<qreal, QRectF>> placements; // angle from the centre's direction, place
+        qreal after = 0.0;
+        qreal before = 0.0;
+        int start = 0;
+        if (n % 2 == 1 && m_arrangementFlag && isFree(rectAt(baseAngle))) {
+            // An odd count with the flag has its middle button on the centre when free.
+            placements.append({ 0.0, rectAt(baseAngle) });
+            placed.append(placements.last().second);
+            start = 1;
+        } else {
+            // Otherwise the nearest two stand symmetrically about the centre.
+            while (after < M_PI && rectAt(baseAngle + after).intersects(rectAt(baseAngle - after).adjusted(-gap, -gap, gap, gap)))
+                after += scanStep;
+            before = -after;
+        }
+        const bool afterFirst = m_arrangementFlag;
+        for (int i = start; i < n; ++i) {
+            const bool onAfter = ((i - start) % 2 == 0) == afterFirst;
+            qreal &frontier = onAfter ? after : before;
+            const qreal direction = onAfter ? 1.0 : -1.0;
+            qreal a = frontier;
+            while (std::fabs(a) < M_PI && !isFree(rectAt(baseAngle + a)))
+                a += direction * scanStep;
+            placements.append({ a, rectAt(baseAngle + a) });
+            placed.append(placements.last().second);
+            frontier = a;
+        }
+        // Clockwise order: the button index grows with the angle.
+        std::stable_sort(placements.begin(), placements.end(),
+                         [](const QPair<qreal, QRectF> &x, const QPair<qreal, QRectF> &y) { return x.first < y.first; });
+        for (const auto &slot : std::as_const(placements))
+            m_buttonRects.append(slot.second);
+    } else {
+        // A horizontal row about the centre (a favorite's command area): with the flag set
+        // on whole pitches from it, with the flag clear on half pitches.
+        for (int i = 0; i < n; ++i) {
+            qreal along = 0.0;
+            if (m_arrangementFlag)
+                along = (n % 2 == 1) ? i - (n - 1) / 2 : i - n / 2;
+            else
+                along = (n % 2 == 0) ? i - n / 2 + 0.5 : i - (n - 1) / 2 - 0.5;
+            const QPointF c = m_center + QPointF(along * pitch, 0);
+            m_buttonRects.append(QRectF(c - QPointF(edge.width() / 2, edge.height() / 2), edge));
+        }
     }
     // The control covers its buttons.
     QRectF box;

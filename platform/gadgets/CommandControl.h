@@ -19,12 +19,17 @@ class SvgButton;
  * carries a button id text.
  *
  * Layout: the buttons lie on the arc around the control's anchor (the position given to
- * the constructor) that passes through the centre given with the buttons, one button
- * pitch apart along the arc and grouped around that centre; with the arrangement flag
- * set the buttons sit on whole pitches from the centre (an odd count has its middle
- * button on it), with the flag clear on half pitches (an even count straddles it).
- * When the centre is the anchor itself the buttons form a horizontal row. The control's
- * coordinates are those of the item it is shown in.
+ * the constructor) that passes through the centre given with the buttons (the selected
+ * icon's middle), or, with a radial offset (a second row), on the arc that much further
+ * out. No button's square meets another's, the obstacles' (setObstacles: the selected
+ * icon, a first row's buttons) or, on the icons' own ring, the selected icon's place:
+ * the buttons stand as near the centre's direction as that allows, alternately after and
+ * before it (with the arrangement flag set the first one after it, and an odd count has
+ * its middle button on the centre where that is free), in clockwise order. When the
+ * centre is the anchor itself the buttons form a horizontal row about it, with the flag
+ * set on whole pitches (an odd count has its middle button on the centre), with the
+ * flag clear on half pitches (an even count straddles it). The control's coordinates
+ * are those of the item it is shown in.
  *
  * Input: a click emits elementPress, elementRelease and elementClick (in that order) for
  * the button; the keyboard selection (selectPrevious/NextButton) marks one button, and
@@ -60,6 +65,10 @@ public:
     // Distance added to the arc's radius (a second control lies outside the first).
     qreal radialOffset() const { return m_radialOffset; }
     void setRadialOffset(qreal offset);
+    // Places the buttons keep clear of (the selected icon, a first row's buttons), in the
+    // coordinates of the item the control is shown in.
+    QList<QRectF> obstacles() const { return m_obstacles; }
+    void setObstacles(const QList<QRectF> &obstacles);
 
     // When on, setActiveButtons without a flag chooses it from the button count (set for
     // an odd count).
@@ -113,6 +122,7 @@ private:
     QPointF m_anchor;
     QPointF m_center;
     qreal m_radialOffset = 0.0;
+    QList<QRectF> m_obstacles;
     bool m_autoArrangeButtons = false;
     QList<ButtonData> m_buttons;
     QList<SvgButton *> m_buttonElements;

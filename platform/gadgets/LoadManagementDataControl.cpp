@@ -33,11 +33,13 @@ LoadManagementDataControl::LoadManagementDataControl(RendererContainer *renderer
     : SvgControlObject(renderer, parent)
 {
     addElement(BACKGROUND_ID);
-    addElement(REFRESH_BUTTON_ID);
-    addElement(RESET_COUNTER1_BUTTON_ID);
-    addElement(RESET_COUNTER2_BUTTON_ID);
-    addElement(CYCLE_BUTTON_ID);
+    // Buttons take clicks on their whole plate.
+    addButton(REFRESH_BUTTON_ID, false);
+    addButton(RESET_COUNTER1_BUTTON_ID, false);
+    addButton(RESET_COUNTER2_BUTTON_ID, false);
+    addButton(CYCLE_BUTTON_ID, false);
     connect(this, &SvgControl::elementClick, this, &LoadManagementDataControl::onElementClick);
+    updateToolTips();
     updateButtons();
 }
 
@@ -56,6 +58,27 @@ void LoadManagementDataControl::onElementClick(SvgElement *const element)
         Q_EMIT resetCounter2Clicked();
     else if (id == CYCLE_BUTTON_ID)
         Q_EMIT cycleClicked();
+}
+
+QString LoadManagementDataControl::resetButtonText(int counter)
+{
+    return tr("Reset %1").arg(counter + 1);
+}
+
+void LoadManagementDataControl::updateToolTips()
+{
+    const struct {
+        const QString &id;
+        QString text;
+    } tips[] = {
+        { REFRESH_BUTTON_ID, tr("Refresh the counters") },
+        { RESET_COUNTER1_BUTTON_ID, tr("Reset counter 1") },
+        { RESET_COUNTER2_BUTTON_ID, tr("Reset counter 2") },
+        { CYCLE_BUTTON_ID, tr("Show energy or money") },
+    };
+    for (const auto &tip : tips)
+        if (SvgElement *button = element(tip.id))
+            button->setToolTip(tip.text);
 }
 
 void LoadManagementDataControl::updateButtons()
@@ -163,6 +186,7 @@ QStringList LoadManagementDataControl::fieldTexts() const
 void LoadManagementDataControl::retranslateTexts()
 {
     SvgControlObject::retranslateTexts();
+    updateToolTips();
     update();
 }
 
@@ -178,19 +202,11 @@ void LoadManagementDataControl::paint(QPainter *painter)
     painter->save();
     const QSizeF drawing = defaultSize();
     // SvgControlObject::paint has scaled the painter to the drawing already.
-    QRectF title = boundsOnElement(TITLE_CONTROL_ID);
+    // The title is the window frame's (titleTextChanged): the panel shows only its rows.
     QRectF fields = boundsOnElement(FIELDS_ID);
-    if (title.isEmpty())
-        title = QRectF(10, 8, drawing.width() - 20, 30);
     if (fields.isEmpty())
-        fields = QRectF(10, 44, drawing.width() - 20, drawing.height() - 90);
+        fields = QRectF(10, 12, drawing.width() - 20, drawing.height() - 60);
     QFont font = painter->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    painter->setFont(font);
-    painter->setPen(TITLE_COLOR);
-    painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, title.width()));
     const QStringList texts = fieldTexts();
     const int rows = int(texts.size() / 2);
     const qreal rowHeight = fields.height() / qMax(1, rows);
@@ -209,6 +225,25 @@ void LoadManagementDataControl::paint(QPainter *painter)
         painter->setPen(VALUE_COLOR);
         painter->drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(texts.at(2 * row + 1), Qt::ElideRight, value.width()));
+    }
+    // The reset buttons' texts, shrunk to fit their plates.
+    painter->setPen(TITLE_COLOR);
+    const QString resetIds[COUNTER_COUNT] = { RESET_COUNTER1_BUTTON_ID, RESET_COUNTER2_BUTTON_ID };
+    for (int counter = 0; counter < COUNTER_COUNT; ++counter) {
+        const SvgElement *button = element(resetIds[counter]);
+        if (!button || !button->isVisible())
+            continue;
+        const QRectF plate = boundsOnElement(resetIds[counter]).adjusted(4, 2, -4, -2);
+        const QString text = resetButtonText(counter);
+        QFont small = font;
+        small.setBold(true);
+        int size = qBound(8, int(plate.height() * 0.5), 15);
+        small.setPixelSize(size);
+        while (size > 8 && QFontMetricsF(small).horizontalAdvance(text) > plate.width())
+            small.setPixelSize(--size);
+        painter->setFont(small);
+        painter->drawText(plate, Qt::AlignCenter,
+                          QFontMetricsF(small).elidedText(text, Qt::ElideMiddle, plate.width()));
     }
     painter->restore();
 }

@@ -23,7 +23,8 @@ class RendererContainer;
  * offers no counter buttons.
  *
  * The title goes to a window frame through titleTextChanged(); titleControlId() is the
- * element the frame binds its title to.
+ * element the frame binds its title to. The panel does not draw the title itself (the
+ * frame shows it). Its buttons carry tooltips; the reset buttons show their text.
  */
 class LoadManagementDataControl : public SvgControlObject
 {
@@ -67,6 +68,8 @@ public:
 
     // The rows drawn, "label" and "value" alternating, in order.
     QStringList fieldTexts() const;
+    // The text on the button that resets a counter (slot 0 or 1).
+    static QString resetButtonText(int counter);
     // A value with its unit, two decimals; empty for a value that is not finite.
     static QString valueText(double value, const QString &unit);
 
@@ -93,6 +96,7 @@ private:
 
     void onElementClick(SvgElement *const element);
     void updateButtons();
+    void updateToolTips();
 
     QString m_elementId;
     bool m_supportsInfo = false;

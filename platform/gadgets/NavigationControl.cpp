@@ -295,6 +295,16 @@ int NavigationControl::iconIndexAt(const QPointF &point) const
     return -1;
 }
 
+QString NavigationControl::toolTipAt(const QPointF &point) const
+{
+    if (!isMoving()) {
+        const int index = iconIndexAt(point);
+        if (index >= 0)
+            return m_shownIcons.at(index).labelText();
+    }
+    return SvgControlObject::toolTipAt(point);
+}
+
 Models::NavigationIcon NavigationControl::iconAtPosition(const QPoint &position) const
 {
     const int index = iconIndexAt(mapFromScene(QPointF(position)));
@@ -496,6 +506,8 @@ void NavigationControl::placeCommandControl(CommandControl *control)
     control->setElementsSuffix(elementsSuffix());
     control->setVisible(true);
     addChildControl(control);
+    disconnect(control, &CommandControl::buttonsChanged, this, nullptr);
+    connect(control, &CommandControl::buttonsChanged, this, &NavigationControl::updateLabelObstacles);
     disconnect(control, &QObject::destroyed, this, nullptr);
     connect(control, &QObject::destroyed, this, [this](QObject *gone) {
         if (gone == m_commandControl2)
@@ -505,8 +517,24 @@ void NavigationControl::placeCommandControl(CommandControl *control)
             m_commandSegment = -1;
             updateIcons();
         }
+        updateLabelObstacles();
     });
+    updateLabelObstacles();
     updateIcons();
+}
+
+void NavigationControl::updateLabelObstacles()
+{
+    // The selected label's plate keeps clear of the open command buttons.
+    QList<QRectF> places;
+    for (const CommandControl *control : { m_commandControl1, m_commandControl2 }) {
+        if (!control || control->parentItem() != this)
+            continue;
+        for (int i = 0; i < control->buttonCount(); ++i)
+            if (const SvgButton *button = control->buttonAt(i))
+                places.append(button->bounds().translated(control->position()));
+    }
+    m_labels->setPlateObstacles(places);
 }
 
 void NavigationControl::detachCommandControl(CommandControl *control)
@@ -515,8 +543,10 @@ void NavigationControl::detachCommandControl(CommandControl *control)
         return;
     removeChildControl(control);
     disconnect(control, &QObject::destroyed, this, nullptr);
+    disconnect(control, &CommandControl::buttonsChanged, this, nullptr);
     control->setVisible(false);
     control->setParentItem(nullptr);
+    updateLabelObstacles();
     updateIcons();
 }
 
@@ -543,10 +573,22 @@ void NavigationControl::setCommandControl2(CommandControl *control)
     m_commandControl2 = control;
     if (!control)
         return;
-    // The second row lies outside the first one.
+    // The second row lies outside the first one, clear of its buttons, of the selected
+    // icon and of its label.
     qreal pitch = 0.0;
-    if (m_commandControl1 && m_commandControl1->buttonCount() > 0)
+    QList<QRectF> firstRow;
+    if (m_commandControl1 && m_commandControl1->buttonCount() > 0) {
         pitch = m_commandControl1->buttonAt(0)->bounds().width();
+        for (int i = 0; i < m_commandControl1->buttonCount(); ++i)
+            firstRow.append(m_commandControl1->buttonAt(i)->bounds().translated(m_commandControl1->position()));
+    }
+    if (m_commandSegment >= 0 && m_commandSegment < m_segments.size()) {
+        firstRow.append(m_segments.at(m_commandSegment).iconRect);
+        // The selected label shows the value being set: it stays readable too.
+        if (m_labels->hasLabel(m_commandSegment))
+            firstRow.append(m_labels->labelBox(m_commandSegment));
+    }
+    control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);
     placeCommandControl(control);
 }
@@ -749,7 +791,10 @@ void drawIcon(QPainter *painter, const Models::NavigationIcon &icon, const QRect
         break;
     }
     painter->setOpacity(o);
-    icon.renderer().render(painter, rect);
+    if (icon.drawsText())
+        Utilities::drawIconText(painter, icon, rect);
+    else
+        icon.renderer().render(painter, rect);
     painter->setOpacity(opacity);
     if (icon.state() == Models::NavigationIcon::StateNoStatus && noStatus && noStatus->isValid())
         Utilities::SvgRenderCache::draw(painter, noStatus->renderer(), noStatus->elementId(), rect);

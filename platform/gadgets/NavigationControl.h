@@ -161,6 +161,9 @@ public:
     // The accessible name of the wheel's current state (the selected icon's label).
     QString accessibleText() const;
 
+    // The shown icon's whole label text (the device's name) on its place.
+    QString toolTipAt(const QPointF &point) const override;
+
     void updateCache() override;
     void setCustomScale(double scale) override;
     void retranslateTexts() override;
@@ -216,6 +219,7 @@ private:
     void startRotation(int fromPage, int toPage, int direction);
     void placeCommandControl(CommandControl *control);
     void detachCommandControl(CommandControl *control);
+    void updateLabelObstacles();
     void setSelectedIndex(int index);
     void updateAccessibility();
     void finishDrag(const QPointF &point);

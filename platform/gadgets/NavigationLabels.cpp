@@ -1,6 +1,7 @@
 #include "gadgets/NavigationLabels.h"
 
 #include "gadgets/Models/DropDownItemModel.h"
+#include "gadgets/NavigationControl.h"
 #include "gadgets/RendererContainer.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
@@ -11,6 +12,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +31,18 @@ namespace {
 // Parts of a label place: the text line, the slider bar under it.
 const qreal TEXT_SHARE = 0.68;
 const qreal BAR_HEIGHT_SHARE = 0.22;
+// Size of a label's font, as a share of its text line's height.
+const qreal FONT_SHARE = 0.62;
+// Size of each of the two smaller lines of a long name, as a share of the text line.
+const qreal TWO_LINE_FONT_SHARE = 0.47;
+// A label may grow up to this many times its theme width where the ring has room, and
+// shrinks to no less than this share of it to stay inside the rim.
+const qreal MAX_LABEL_WIDEN = 2.2;
+const qreal MIN_LABEL_SHARE = 0.5;
+// Margin of an icon's drawing inside its place, in drawing units.
+const qreal ICON_MARGIN = 4.0;
+// Labels stay inside this share of the disc's radius (clear of the rim).
+const qreal RIM_INSET_SHARE = 0.955;
 // Longest label text (characters) that editing takes.
 const int MAX_LABEL_LENGTH = 128;
 // Scrolling of a label too long for its place: a step, and the pause at each end.
@@ -38,6 +52,8 @@ const int SCROLL_PAUSE_STEPS = 25;
 const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
 const QColor SELECTED_TEXT_COLOR(0xff, 0xff, 0xff);
 const QColor VALUE_TEXT_COLOR(0x9b, 0xe0, 0xff);
+const QColor PLATE_COLOR(0x10, 0x18, 0x22, 235);
+const QColor PLATE_BORDER_COLOR(0x6c, 0xc0, 0xee);
 
 void drawTheme(QPainter *painter, const QString &id, const QRectF &target)
 {
@@ -68,16 +84,80 @@ NavigationLabels::NavigationLabels(QQuickItem *parent)
 
 NavigationLabels::~NavigationLabels() = default;
 
+QList<QRectF> NavigationLabels::fitPlaces(const QList<QRectF> &places, const QPointF &center,
+                                          qreal radius, const QList<QRectF> &obstacles)
+{
+    QList<QRectF> fitted;
+    for (int i = 0; i < places.size(); ++i) {
+        const QRectF base = places.at(i);
+        if (radius <= 0.0) {
+            fitted.append(base);
+            continue;
+        }
+        QList<QRectF> blocked = obstacles;
+        for (int j = 0; j < places.size(); ++j)
+            if (j != i)
+                blocked.append(places.at(j));
+        const auto fits = [&](const QRectF &r) {
+            for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
+                if (QLineF(center, corner).length() > radius)
+                    return false;
+            for (const QRectF &b : std::as_const(blocked))
+                if (r.intersects(b))
+                    return false;
+            return true;
+        };
+        // The widest place on the label's line that stays inside the ring, nearest to
+        // the theme's place; moved sideways only where that gives more room.
+        QRectF best;
+        const qreal maxWidth = base.width() * MAX_LABEL_WIDEN;
+        for (qreal step = 0.0; step <= 2.0 * base.width(); step += 1.0) {
+            // 0, 1, -1, 2, -2, ...: the nearest places first.
+            const qreal shift = (int(step) % 2 == 1 ? 1.0 : -1.0) * std::ceil(step / 2.0);
+            const qreal cx = base.center().x() + shift;
+            for (qreal w = maxWidth; w >= base.width() * MIN_LABEL_SHARE; w -= 1.0) {
+                const QRectF r(cx - w / 2, base.top(), w, base.height());
+                if (fits(r)) {
+                    // A shift is worth it only when it gives more room.
+                    if (best.isEmpty() || r.width() > best.width() + 0.5)
+                        best = r;
+                    break;
+                }
+            }
+        }
+        fitted.append(best.isEmpty() ? base : best);
+    }
+    return fitted;
+}
+
 void NavigationLabels::rebuildPlaces()
 {
     QList<Slot> old = m_slots;
     m_slots.clear();
+    QList<QRectF> places;
     for (int i = 0;; ++i) {
         const QRectF place = boundsOnElement(SLIDER_PLACEHOLDER.arg(i + 1));
         if (place.isEmpty())
             break;
+        places.append(place);
+    }
+    // The ring between the icons and the rim gives the labels their room.
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    QList<QRectF> icons;
+    for (int i = 0; i < places.size(); ++i) {
+        const QRectF icon = boundsOnElement(NavigationControl::ICON_PLACEHOLDER.arg(i + 1));
+        // The icons' drawings keep a margin inside their places.
+        if (!icon.isEmpty())
+            icons.append(icon.adjusted(ICON_MARGIN, ICON_MARGIN, -ICON_MARGIN, -ICON_MARGIN));
+    }
+    m_iconPlaces = icons;
+    m_boxKey.clear();
+    const QList<QRectF> fitted = disc.isEmpty()
+            ? places
+            : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
+    for (int i = 0; i < fitted.size(); ++i) {
         Slot s = i < old.size() ? old.at(i) : Slot();
-        s.place = place;
+        s.place = fitted.at(i);
         m_slots.append(s);
     }
     update();
@@ -424,6 +504,189 @@ QString NavigationLabels::editedTextAt(int segment) const
     return QString();
 }
 
+// The box of a label: its place, or, for the selected label whose text is longer, a plate
+// as wide as the text needs and the disc allows on that line, so that the whole name shows.
+
+QString NavigationLabels::shownText(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s || !s->hasLabel)
+        return QString();
+    const bool hasSlider = s->sliderVisible && s->icon.maxValue() > s->icon.minValue();
+    // The selected label names its device beside the value its slider sets.
+    if (hasSlider && segment == m_selectedSegment && !s->icon.labelText().isEmpty())
+        return s->icon.labelText() + QStringLiteral("  ") + sliderText(segment);
+    if (hasSlider && (segment == m_selectedSegment || s->pending))
+        return sliderText(segment);
+    return s->icon.labelText();
+}
+
+QFont NavigationLabels::labelFont(int segment) const
+{
+    const Slot *s = slot(segment);
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(std::max(6, int((s ? s->place.height() : 10.0) * TEXT_SHARE * FONT_SHARE)));
+    f.setBold(segment == m_selectedSegment);
+    return f;
+}
+
+QRectF NavigationLabels::labelBox(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s)
+        return QRectF();
+    const QRectF p = s->place;
+    if (segment != m_selectedSegment || segment == m_editingSegment)
+        return p;
+    const qreal refreshEdge = m_refreshButtonsVisible ? p.height() * TEXT_SHARE : 0.0;
+    const QString text = shownText(segment);
+    const qreal needed = QFontMetricsF(labelFont(segment)).horizontalAdvance(text) + refreshEdge + 6.0;
+    if (needed <= p.width())
+        return p;
+    // The search below runs once per selection and text.
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(segment).arg(m_refreshButtonsVisible).arg(needed).arg(text);
+    if (key == m_boxKey)
+        return m_box;
+    m_boxKey = key;
+    m_box = findPlate(segment, needed);
+    return m_box;
+}
+
+void NavigationLabels::setPlateObstacles(const QList<QRectF> &places)
+{
+    if (m_plateObstacles == places)
+        return;
+    m_plateObstacles = places;
+    m_boxKey.clear();
+    update();
+}
+
+QRectF NavigationLabels::findPlate(int segment, qreal needed) const
+{
+    const QRectF p = m_slots.at(segment).place;
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    if (disc.isEmpty())
+        return p;
+    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    // On the label's line, moved sideways as little as needed to keep clear of the icons
+    // (and, where it can, of the other labels); else on the nearest line above or below.
+    for (const bool avoidLabels : { true, false }) {
+        QList<QRectF> blocked = m_iconPlaces + m_plateObstacles;
+        if (avoidLabels)
+            for (int other = 0; other < m_slots.size(); ++other)
+                if (other != segment && m_slots.at(other).hasLabel)
+                    blocked.append(m_slots.at(other).place);
+        for (int step = 0; step <= int(p.height() * 2); ++step) {
+            for (const int sign : { 1, -1 }) {
+                if (step == 0 && sign < 0)
+                    continue;
+                const qreal top = p.top() + sign * step;
+                const qreal dy = std::max(std::fabs(top - disc.center().y()),
+                                          std::fabs(top + p.height() - disc.center().y()));
+                if (dy >= radius)
+                    continue;
+                const qreal half = std::sqrt(radius * radius - dy * dy);
+                const qreal left = disc.center().x() - half;
+                const qreal right = disc.center().x() + half;
+                const qreal width = std::min(needed, right - left);
+                if (width <= p.width() && step == 0)
+                    return p;
+                const qreal middle = std::clamp(p.center().x() - width / 2, left, right - width);
+                for (qreal dx = 0; dx <= right - left; dx += 1.0) {
+                    for (const qreal x : { middle + dx, middle - dx }) {
+                        if (x < left || x + width > right)
+                            continue;
+                        const QRectF plate(x, top, width, p.height());
+                        // It stays over or under its own place.
+                        bool free = plate.left() < p.right() && plate.right() > p.left();
+                        for (const QRectF &b : std::as_const(blocked))
+                            free = free && !plate.intersects(b);
+                        if (free)
+                            return plate;
+                    }
+                }
+            }
+        }
+    }
+    return p;
+}
+
+bool NavigationLabels::drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
+                                      const QString &text)
+{
+    const int space = text.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return false;
+    QFont small = font;
+    small.setPixelSize(std::max(6, int(rect.height() * TWO_LINE_FONT_SHARE)));
+    const QFontMetricsF fm(small);
+    // The break whose longer half is shortest (the halves shortened in the middle when
+    // even that one does not fit).
+    int best = -1;
+    qreal bestWidth = 0.0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' '))
+            continue;
+        const qreal width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+        if (best < 0 || width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    // A name with its value breaks between the two.
+    const int beforeValue = text.indexOf(QStringLiteral("  "));
+    if (beforeValue > 0)
+        best = beforeValue + 1;
+    if (best < 0)
+        return false;
+    painter->save();
+    painter->setFont(small);
+    const QRectF top(rect.left(), rect.top(), rect.width(), rect.height() / 2);
+    const QRectF bottom(rect.left(), rect.center().y(), rect.width(), rect.height() / 2);
+    painter->drawText(top, Qt::AlignHCenter | Qt::AlignBottom,
+                      fm.elidedText(text.left(best).trimmed(), Qt::ElideMiddle, rect.width()));
+    painter->drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
+                      fm.elidedText(text.mid(best + 1).trimmed(), Qt::ElideMiddle, rect.width()));
+    painter->restore();
+    return true;
+}
+
+QRectF NavigationLabels::refreshRect(int segment) const
+{
+    const QRectF box = labelBox(segment);
+    const qreal edge = box.height() * TEXT_SHARE;
+    return QRectF(box.right() - edge, box.top(), edge, edge);
+}
+
+QRectF NavigationLabels::textLineRect(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s)
+        return QRectF();
+    const QRectF box = labelBox(segment);
+    const bool hasSlider = s->sliderVisible && s->icon.maxValue() > s->icon.minValue();
+    const qreal refreshEdge = m_refreshButtonsVisible ? box.height() * TEXT_SHARE : 0.0;
+    QRectF textRect(box.left(), box.top(), box.width() - refreshEdge, box.height() * TEXT_SHARE);
+    if (!hasSlider && !s->icon.supportsExtendedInfo())
+        textRect.moveTop(box.top() + (box.height() - textRect.height()) / 2);
+    return textRect;
+}
+
+QString NavigationLabels::toolTipAt(const QPointF &point) const
+{
+    if (!isVisible() || opacity() <= 0.0)
+        return QString();
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Slot &s = m_slots.at(i);
+        if (!s.hasLabel || !(labelBox(i).contains(point) || s.place.contains(point)))
+            continue;
+        if (m_refreshButtonsVisible && refreshRect(i).contains(point))
+            return tr("Refresh %1").arg(s.icon.labelText());
+        return s.icon.labelText();
+    }
+    return SvgControlObject::toolTipAt(point);
+}
+
 // Scrolling of a long selected label
 
 void NavigationLabels::updateScrolling()
@@ -431,11 +694,9 @@ void NavigationLabels::updateScrolling()
     m_scrollOffset = 0;
     const Slot *s = slot(m_selectedSegment);
     bool needed = false;
-    if (s && s->hasLabel && !isEditing() && isVisible()) {
-        QFont f = QGuiApplication::font();
-        f.setPixelSize(std::max(6, int(s->place.height() * TEXT_SHARE * 0.8)));
-        needed = QFontMetricsF(f).horizontalAdvance(s->icon.labelText()) > s->place.width();
-    }
+    if (s && s->hasLabel && !isEditing() && isVisible())
+        needed = QFontMetricsF(labelFont(m_selectedSegment)).horizontalAdvance(shownText(m_selectedSegment))
+                > textLineRect(m_selectedSegment).width();
     m_scrollPause = SCROLL_PAUSE_STEPS;
     if (needed)
         m_scrollTimer->start();
@@ -455,9 +716,8 @@ void NavigationLabels::onScrollTick()
         --m_scrollPause;
         return;
     }
-    QFont f = QGuiApplication::font();
-    f.setPixelSize(std::max(6, int(s->place.height() * TEXT_SHARE * 0.8)));
-    const qreal overflow = QFontMetricsF(f).horizontalAdvance(s->icon.labelText()) - s->place.width();
+    const qreal overflow = QFontMetricsF(labelFont(m_selectedSegment)).horizontalAdvance(shownText(m_selectedSegment))
+            - textLineRect(m_selectedSegment).width();
     m_scrollOffset += SCROLL_STEP_PX;
     if (m_scrollOffset >= overflow + 4) {
         // One pass; the text then stays at its start.
@@ -498,14 +758,18 @@ void NavigationLabels::paint(QPainter *painter)
         const QRectF p = s.place;
         const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
         const bool refresh = m_refreshButtonsVisible;
-        const qreal refreshEdge = p.height() * TEXT_SHARE;
-        QRectF textRect(p.left(), p.top(), p.width() - (refresh ? refreshEdge : 0), p.height() * TEXT_SHARE);
-        if (!hasSlider && !s.icon.supportsExtendedInfo())
-            textRect.moveTop(p.top() + (p.height() - textRect.height()) / 2);
+        const QRectF box = labelBox(i);
+        const QRectF textRect = textLineRect(i);
+        if (box != p) {
+            // The selected label's whole text, on a plate over the ring.
+            painter->save();
+            painter->setPen(QPen(PLATE_BORDER_COLOR, 1.0));
+            painter->setBrush(PLATE_COLOR);
+            painter->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 4, 4);
+            painter->restore();
+        }
 
-        QFont f = QGuiApplication::font();
-        f.setPixelSize(std::max(6, int(textRect.height() * 0.8)));
-        f.setBold(i == m_selectedSegment);
+        const QFont f = labelFont(i);
         painter->setFont(f);
 
         if (i == m_editingSegment) {
@@ -521,11 +785,7 @@ void NavigationLabels::paint(QPainter *painter)
             painter->drawLine(QPointF(x, textRect.top() + 2), QPointF(x, textRect.bottom() - 2));
             painter->restore();
         } else {
-            QString text = s.icon.labelText();
-            if (hasSlider && (i == m_selectedSegment || s.pending))
-                text = sliderText(i);
-            else if (s.icon.supportsExtendedInfo() && !hasSlider && !s.icon.dropDownText().isEmpty())
-                text = s.icon.labelText();
+            const QString text = shownText(i);
             painter->setPen(i == m_selectedSegment ? SELECTED_TEXT_COLOR : TEXT_COLOR);
             const QFontMetricsF fm(f);
             if (fm.horizontalAdvance(text) > textRect.width() && i == m_selectedSegment
@@ -535,14 +795,16 @@ void NavigationLabels::paint(QPainter *painter)
                 painter->drawText(textRect.translated(-m_scrollOffset, 0).adjusted(0, 0, 2000, 0),
                                   Qt::AlignLeft | Qt::AlignVCenter, text);
                 painter->restore();
+            } else if (fm.horizontalAdvance(text) > textRect.width() && drawInTwoLines(painter, f, textRect, text)) {
+                // A name too long for one line of a narrow place fills two smaller ones.
             } else {
                 painter->drawText(textRect, Qt::AlignCenter,
-                                  fm.elidedText(text, Qt::ElideRight, textRect.width()));
+                                  fm.elidedText(text, Qt::ElideMiddle, textRect.width()));
             }
         }
         if (refresh)
             drawTheme(painter, m_pressedRefresh == i ? LABEL_REFRESH_ID + QStringLiteral("_pressed") : LABEL_REFRESH_ID,
-                      QRectF(p.right() - refreshEdge, p.top(), refreshEdge, refreshEdge));
+                      refreshRect(i));
 
         const qreal barHeight = p.height() * BAR_HEIGHT_SHARE;
         const QRectF bar(p.left(), p.bottom() - barHeight, p.width(), barHeight);
@@ -573,7 +835,7 @@ void NavigationLabels::paint(QPainter *painter)
 int NavigationLabels::segmentAt(const QPointF &point) const
 {
     for (int i = 0; i < m_slots.size(); ++i)
-        if (m_slots.at(i).hasLabel && m_slots.at(i).place.contains(point))
+        if (m_slots.at(i).hasLabel && (m_slots.at(i).place.contains(point) || labelBox(i).contains(point)))
             return i;
     return -1;
 }
@@ -588,9 +850,7 @@ void NavigationLabels::handleMousePress(QGraphicsSceneMouseEvent *event, EventCo
     if (segment < 0)
         return;
     const Slot &s = m_slots.at(segment);
-    const qreal refreshEdge = s.place.height() * TEXT_SHARE;
-    if (m_refreshButtonsVisible
-        && QRectF(s.place.right() - refreshEdge, s.place.top(), refreshEdge, refreshEdge).contains(point)) {
+    if (m_refreshButtonsVisible && refreshRect(segment).contains(point)) {
         m_pressedRefresh = segment;
         update();
         event->setAccepted(true);

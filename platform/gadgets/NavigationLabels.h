@@ -97,8 +97,24 @@ public:
     void setSelectedSegment(int segment);
     int selectedSegment() const { return m_selectedSegment; }
 
+    // The places of the labels in the ring: each theme place widened along its line as far
+    // as the circle of that radius round center and the obstacles (the icons) allow, and
+    // never into another label's theme place; a place that does not fit is moved sideways
+    // (the nearest place first), or narrowed, to lie inside it.
+    static QList<QRectF> fitPlaces(const QList<QRectF> &places, const QPointF &center,
+                                   qreal radius, const QList<QRectF> &obstacles);
+
     // A text as a label takes it: control characters removed, then trimmed.
     static QString cleanLabelText(const QString &text);
+
+    // The box a label takes (its place; for the selected label with a longer text, a wider
+    // plate inside the disc), and its refresh mark's place.
+    QRectF labelBox(int segment) const;
+    // Places a selected label's plate keeps clear of (the open command buttons).
+    void setPlateObstacles(const QList<QRectF> &places);
+    QRectF refreshRect(int segment) const;
+    // The whole label text (or "Refresh <name>" on a refresh mark) at a point.
+    QString toolTipAt(const QPointF &point) const override;
 
     void updateCache() override;
     void retranslateTexts() override;
@@ -141,9 +157,23 @@ private:
     void setValueFromPoint(int segment, const QPointF &point);
     void stepSlider(int segment, int direction);
     void onScrollTick();
+    QString shownText(int segment) const;
+    QFont labelFont(int segment) const;
+    QRectF textLineRect(int segment) const;
+    QRectF findPlate(int segment, qreal needed) const;
+    // Draws the text broken at the space that balances it into two smaller lines filling
+    // rect (each shortened in the middle when still too long); false for a single word.
+    static bool drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
+                               const QString &text);
     void updateScrolling();
 
     QList<Slot> m_slots;
+    // The wheel's icon places (a selected label's plate keeps clear of them).
+    QList<QRectF> m_iconPlaces;
+    // The selected label's plate, for the selection and text it was found for.
+    QList<QRectF> m_plateObstacles;
+    mutable QString m_boxKey;
+    mutable QRectF m_box;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;

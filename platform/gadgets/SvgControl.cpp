@@ -270,6 +270,37 @@ void SvgControl::paint(QPainter *painter)
     }
 }
 
+// Tooltips
+
+QString SvgControl::toolTipAt(const QPointF &point) const
+{
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
+        const SvgElement *e = it->get();
+        if (e->isVisible() && !e->toolTip().isEmpty() && e->contains(point))
+            return e->toolTip();
+    }
+    return QString();
+}
+
+QString SvgControl::toolTipInScene(QQuickItem *root, const QPointF &scenePos)
+{
+    if (!root || !root->isVisible() || root->opacity() <= 0.0)
+        return QString();
+    // Children painted last lie on top: ask them first.
+    QList<QQuickItem *> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const QString text = toolTipInScene(*it, scenePos);
+        if (!text.isEmpty())
+            return text;
+    }
+    const auto *control = qobject_cast<const SvgControl *>(root);
+    if (!control)
+        return QString();
+    return control->toolTipAt(control->mapFromScene(scenePos));
+}
+
 // Input: children first, then this control's own elements.
 
 void SvgControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)

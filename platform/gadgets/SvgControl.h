@@ -77,6 +77,13 @@ public:
     // Re-reads the drawing from the theme and the elements' bounds.
     void reloadDrawing();
 
+    // The tooltip at a point of this control: the topmost visible element there that has
+    // one; empty when none. Controls with drawn parts of their own (icons, labels) add theirs.
+    virtual QString toolTipAt(const QPointF &point) const;
+    // The tooltip at a point of a Qt Quick scene: the topmost visible control under it
+    // that has one, searched from root (the scene's content item) down.
+    static QString toolTipInScene(QQuickItem *root, const QPointF &scenePos);
+
     virtual void handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer);
     virtual void handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer);
     virtual void handleMouseClick(QGraphicsSceneMouseEvent *event);

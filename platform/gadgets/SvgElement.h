@@ -35,6 +35,10 @@ public:
     bool isPressed() const { return m_pressed; }
     void setPressed(bool pressed);
 
+    // The text shown while the pointer rests on the element; empty: none.
+    QString toolTip() const { return m_toolTip; }
+    void setToolTip(const QString &text) { m_toolTip = text; }
+
     // Elements that take presses (buttons); plain elements are only drawn.
     virtual bool isInteractive() const { return false; }
     // Whether the point (control coordinates) lies on the element.
@@ -44,6 +48,7 @@ private:
     QString m_id;
     SvgControl *m_control;
     QRectF m_bounds;
+    QString m_toolTip;
     bool m_visible = true;
     bool m_enabled = true;
     bool m_pressed = false;

@@ -48,7 +48,7 @@ QString NavigationIcon::formatValue(double value, int precision, const QString &
 bool NavigationIcon::operator==(const NavigationIcon &other) const
 {
     return m_id == other.m_id && m_renderer == other.m_renderer && m_text == other.m_text
-            && m_tooltip == other.m_tooltip && m_state == other.m_state
+            && m_tooltip == other.m_tooltip && m_textUnit == other.m_textUnit && m_state == other.m_state
             && m_supportsValue == other.m_supportsValue && m_value == other.m_value
             && m_valueStep == other.m_valueStep && m_valuePrecision == other.m_valuePrecision
             && m_valueFormat == other.m_valueFormat && m_minValue == other.m_minValue

@@ -19,7 +19,7 @@ class DropDownItemModel;
  * value through signals.
  *
  * The label of the icon's segment shows the tooltip (the device's name) when it is set,
- * else the text.
+ * else the text. An icon without picture shows its text (a value) in the icon's place.
  */
 class NavigationIcon
 {
@@ -46,6 +46,11 @@ public:
     void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
     // The text of the icon's label: the tooltip when set, else the text.
     QString labelText() const;
+    // The unit of a value text drawn in the icon's place ("lx", "°C"); drawn under it.
+    QString textUnit() const { return m_textUnit; }
+    void setTextUnit(const QString &unit) { m_textUnit = unit; }
+    // Where the icon has no picture, its text is drawn large in the icon's place.
+    bool drawsText() const { return !m_renderer.isValid() && !m_text.isEmpty(); }
 
     // 0 normal, 1 no status yet, 2 off, 3 selected, 4 disabled; other values count as 0.
     int state() const { return m_state; }
@@ -92,6 +97,7 @@ private:
     Utilities::IconRenderer m_renderer;
     QString m_text;
     QString m_tooltip;
+    QString m_textUnit;
     int m_state = StateNormal;
     bool m_supportsValue = false;
     double m_value = 0.0;

@@ -8,6 +8,10 @@ namespace Kelvora {
 namespace Gadgets {
 namespace Utilities {
 
+// A value in an icon's place (an icon without drawing whose text is set): the number as
+// large as the place allows, the icon's text unit under it.
+void drawIconText(QPainter *painter, const Models::NavigationIcon &icon, const QRectF &rect);
+
 /*
  * A painted item that shows one icon: the icon the wheel's user drags, which may leave
  * the wheel's own area. Moving it repaints nothing.

@@ -187,11 +187,17 @@ private Q_SLOTS:
         QFETCH(QString, report);
         QFETCH(QString, text);
         LightPage t;
+        const QString name = t.icon(t.ids.lounge).labelText();
+        QVERIFY(!name.isEmpty());
         t.rig.driver(1)->authenticate();
         if (!answer.isEmpty())
             t.inject(answer);
         t.inject(report);
         const NavigationIcon icon = t.icon(t.ids.lounge);
+        // The value takes the picture's place; the name stays the label's and the tooltip's.
+        QCOMPARE(icon.labelText(), name);
+        QCOMPARE(icon.drawsText(), !text.isEmpty());
+        QCOMPARE(icon.textUnit(), QStringLiteral("lx"));
         if (text.isEmpty()) {
             QCOMPARE(icon.state(), int(NavigationIcon::StateNoStatus));
             QVERIFY(PageTest::drawnWith(icon, ThemeProvider::LIGHT_SENSOR));

@@ -297,10 +297,17 @@ private Q_SLOTS:
         const int id = which == QLatin1String("probe") ? p.ids.probe
                 : which == QLatin1String("external")    ? p.ids.external
                                                         : p.ids.zone;
+        const QString name = iconOf(*p.page, id).labelText();
+        QVERIFY(!name.isEmpty());
         p.gw1()->inject(frame);
         QVERIFY(p.device(id)->m_isStatusKnown);
         QCOMPARE(iconOf(*p.page, id).text(), text);
         QCOMPARE(iconOf(*p.page, id).state(), int(NavigationIcon::StateNormal));
+        // Drawn in the icon's place with the user's unit; the name stays the label's.
+        QVERIFY(iconOf(*p.page, id).drawsText());
+        QCOMPARE(iconOf(*p.page, id).textUnit(),
+                 fahrenheit ? QStringLiteral("\u00b0F") : QStringLiteral("\u00b0C"));
+        QCOMPARE(iconOf(*p.page, id).labelText(), name);
     }
 
     void airConditionerShowsNoTemperature()
@@ -312,6 +319,8 @@ private Q_SLOTS:
         QCOMPARE(int(ac->m_airConditionerMode), 2);
         QCOMPARE(ac->m_setpointTemperature, 23.0);
         QCOMPARE(iconOf(*p.page, p.ids.advanced).text(), QString());
+        // Its label keeps the device's name.
+        QCOMPARE(iconOf(*p.page, p.ids.advanced).labelText(), p.device(p.ids.advanced)->name());
     }
 
     void offAirConditionerDefaults_data()

@@ -655,8 +655,10 @@ void tst_NavigationWindow::commandButtonClickOrder()
                                         QString(), 0),
                          id });
     command.setActiveButtons(buttons, w->getSegmentCenter(1));
-    QVERIFY(command.m_arrangementFlag); // three buttons: the middle one on the centre
-    QCOMPARE(command.getButtonCenter(1), w->getSegmentCenter(1));
+    QVERIFY(command.m_arrangementFlag);
+    // The buttons leave the selected icon free.
+    for (int i = 0; i < command.buttonCount(); ++i)
+        QVERIFY(!command.buttonAt(i)->bounds().translated(command.position()).intersects(w->m_segments.at(1).iconRect));
     w->setCommandControl1(&command, 1);
     QCOMPARE(w->commandControl1(), &command);
     QStringList events;
@@ -671,7 +673,11 @@ void tst_NavigationWindow::commandButtonClickOrder()
     QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, off);
     QCOMPARE(events, (QStringList { QStringLiteral("press OFF"), QStringLiteral("release OFF"),
                                     QStringLiteral("click OFF") }));
-    QCOMPARE(iconClicks.size(), 0); // the button lies over the icon and takes the click
+    QCOMPARE(iconClicks.size(), 0); // the button takes the click
+    // The icon stays visible and takes its own click (which closes the control on a page).
+    const QPoint iconPoint = w->mapToScene(w->getSegmentCenter(1)).toPoint();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, iconPoint);
+    QTRY_COMPARE(iconClicks.size(), 1);
     QSignalSpy closed(w, &Gadgets::NavigationControl::commandControl1Closed);
     QTest::keyClick(m_window->view(), Qt::Key_Escape);
     QCOMPARE(closed.size(), 1);

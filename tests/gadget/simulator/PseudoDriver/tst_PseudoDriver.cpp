@@ -165,6 +165,15 @@ Message withPriority(Message message, Message::Priority priority)
 
 const QDateTime MARCH_5_0930 = at(2026, 3, 5, 9, 30);
 
+// The zone field of a gateway clock at that local time (this computer's offset in hours).
+int zoneField(const QDateTime &local)
+{
+    const int hours = local.offsetFromUtc() / 3600;
+    if (hours < -11 || hours > 12)
+        return 0;
+    return hours < 0 ? 100 - hours : hours;
+}
+
 } // namespace
 
 class tst_PseudoDriver : public QObject
@@ -299,8 +308,10 @@ void tst_PseudoDriver::replies_data()
                             << QStringList { "*#13**#19*1000*23*59*0##" } << false;
     QTest::newRow("date and time")
             << Message::createServerStatusMessage(Message::ServerSettingsDateTime) << t
-            << QList<int> { 13, 45, 30, 1 } << -1
-            << QStringList { "*#13**#22*13*45*30*1*0*5*3*2026##" } << false;
+            << QList<int> {} << -1
+            << QStringList { QStringLiteral("*#13**#22*9*30*0*%1*0*5*3*2026##")
+                                     .arg(zoneField(t)) }
+            << false;
     QTest::newRow("model first") << Message::createServerStatusMessage(Message::ServerSettingsModel)
                                  << t << QList<int> { 0 } << -1
                                  << QStringList { "*#13**#15*2##" } << false;
@@ -681,16 +692,18 @@ void tst_PseudoDriver::requestOperationsAreAnswered()
 
 void tst_PseudoDriver::repliesDecode()
 {
-    // The gateway page reads the model, today's date and a time of day.
-    s_random.script = { 6, 13, 45, 30, 12 };
+    // The gateway page reads the model, and the date, time and zone of this computer's
+    // clock (at 09:30 on 5 March 2026 here).
+    s_random.script = { 6 };
     m_driver->requestServerStatus(Message::ServerSettingsModel);
     m_driver->requestServerStatus(Message::ServerSettingsDateTime);
     m_driver->requestServerStatus(Message::ServerSettingsDescription);
     QCOMPARE(m_listener.interfaceDevice.size(), 3);
     QCOMPARE(m_listener.interfaceDevice.at(0).m_deviceTypeText, QStringLiteral("KX210N"));
     QCOMPARE(m_listener.interfaceDevice.at(1).m_date, QDate(2026, 3, 5));
-    QCOMPARE(m_listener.interfaceDevice.at(1).m_time, QTime(13, 45, 30));
-    QCOMPARE(m_listener.interfaceDevice.at(1).m_timeZone, 12);
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_time, QTime(9, 30, 0));
+    const int hours = MARCH_5_0930.offsetFromUtc() / 3600;
+    QCOMPARE(m_listener.interfaceDevice.at(1).m_timeZone, hours < -11 || hours > 12 ? 0 : hours);
     QCOMPARE(m_listener.interfaceDevice.at(2).m_date, QDate(2026, 3, 5));
 
     // The sound page learns the area's source and the amplifier's state.

@@ -41,13 +41,18 @@ void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<bool>("flag");
-    QTest::addColumn<int>("onCentre"); // index of the button on the centre, -1 none
+    QTest::addColumn<int>("before"); // buttons before the selected icon (counter-clockwise)
+    // Every count the pages use (lights 2, shutters 3, sound and loads 4, thermoregulation
+    // up to 6 on its second level) and one more.
     QTest::newRow("one, automatic") << 1 << true << true << 0;
-    QTest::newRow("two, automatic: they straddle the centre") << 2 << true << false << -1;
+    QTest::newRow("two, automatic") << 2 << true << false << 1;
     QTest::newRow("three, automatic") << 3 << true << true << 1;
-    QTest::newRow("four, automatic") << 4 << true << false << -1;
+    QTest::newRow("four, automatic") << 4 << true << false << 2;
     QTest::newRow("four with the flag") << 4 << false << true << 2;
-    QTest::newRow("three without the flag") << 3 << false << false << -1;
+    QTest::newRow("three without the flag") << 3 << false << false << 2;
+    QTest::newRow("five, automatic") << 5 << true << true << 2;
+    QTest::newRow("six, automatic") << 6 << true << false << 3;
+    QTest::newRow("seven, automatic") << 7 << true << true << 3;
 }
 
 void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre()
@@ -55,9 +60,12 @@ void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre()
     QFETCH(int, count);
     QFETCH(bool, automatic);
     QFETCH(bool, flag);
-    QFETCH(int, onCentre);
+    QFETCH(int, before);
+    // The wheel of the default theme: centre (200, 200), icons 52 wide on the circle of
+    // radius 112; the selected icon is the top one.
     const QPointF anchor(200, 200);
     const QPointF centre(200, 88);
+    const QRectF icon(centre - QPointF(26, 26), QSizeF(52, 52));
     CommandControl control(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL), anchor);
     control.setAutoArrangeButtons(true);
     if (automatic)
@@ -67,27 +75,35 @@ void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre()
     QCOMPARE(control.m_arrangementFlag, flag);
     QCOMPARE(control.buttonCount(), count);
     const qreal edge = control.buttonAt(0)->bounds().width();
+    QList<QRectF> rects;
     for (int i = 0; i < count; ++i) {
         const QPointF c = control.getButtonCenter(i);
-        // Each on the circle through the centre, one pitch from its neighbour.
+        const QRectF rect(c - QPointF(edge / 2, edge / 2), QSizeF(edge, edge));
+        // On the circle through the centre, clockwise, and never over the selected icon.
         QVERIFY(std::abs(QLineF(anchor, c).length() - 112.0) < 0.01);
+        QVERIFY2(!rect.intersects(icon), qPrintable(QStringLiteral("button %1 covers the icon").arg(i)));
+        QCOMPARE(std::atan2(c.x() - anchor.x(), anchor.y() - c.y()) < 0, i < before);
         if (i > 0) {
+            const auto clockwise = [&](const QPointF &p) {
+                return std::atan2(p.x() - anchor.x(), anchor.y() - p.y());
+            };
+            QVERIFY(clockwise(c) > clockwise(control.getButtonCenter(i - 1)));
             const qreal gap = QLineF(control.getButtonCenter(i - 1), c).length();
-            QVERIFY2(gap > edge && gap < edge * 1.2, qPrintable(QString::number(gap)));
-            QVERIFY(c.x() > control.getButtonCenter(i - 1).x()); // clockwise
+            // Neighbours as near as their squares allow (on a diagonal up to sqrt 2 more).
+            if (i != before)
+                QVERIFY2(gap > edge && gap < edge * 1.12 * std::sqrt(2.0) + 2, qPrintable(QString::number(gap)));
         }
-        if (i == onCentre)
-            QVERIFY(QLineF(c, centre).length() < 0.01);
-        else
-            QVERIFY(QLineF(c, centre).length() > edge / 4);
+        // No two buttons overlap.
+        for (const QRectF &other : std::as_const(rects))
+            QVERIFY2(!rect.intersects(other), qPrintable(QStringLiteral("button %1 overlaps").arg(i)));
+        rects.append(rect);
         // The control's item covers the button where it is drawn.
-        QVERIFY(QRectF(control.position(), control.size()).adjusted(-0.5, -0.5, 0.5, 0.5)
-                        .contains(QRectF(c - QPointF(edge / 2, edge / 2), QSizeF(edge, edge))));
+        QVERIFY(QRectF(control.position(), control.size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect));
     }
-    if (onCentre < 0 && count % 2 == 0) {
-        // Straddling: the middle two are equally far from the centre.
-        const qreal left = QLineF(control.getButtonCenter(count / 2 - 1), centre).length();
-        const qreal right = QLineF(control.getButtonCenter(count / 2), centre).length();
+    // The buttons next to the icon are equally far from it.
+    if (before > 0 && before < count) {
+        const qreal left = QLineF(control.getButtonCenter(before - 1), centre).length();
+        const qreal right = QLineF(control.getButtonCenter(before), centre).length();
         QVERIFY(std::abs(left - right) < 0.01);
     }
 }
@@ -160,6 +176,26 @@ void tst_CommandControl::secondControlLiesOutside()
     control.setActiveButtons(buttons(2), QPointF(200, 88));
     control.setRadialOffset(50);
     QVERIFY(std::abs(QLineF(QPointF(200, 200), control.getButtonCenter(0)).length() - 162.0) < 0.01);
+    // Outside a first row of the largest count, no button of either row overlaps another.
+    CommandControl first(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL), QPointF(200, 200));
+    first.setActiveButtons(buttons(3), QPointF(200, 88));
+    const qreal edge = first.buttonAt(0)->bounds().width();
+    QList<QRectF> rects;
+    for (int i = 0; i < first.buttonCount(); ++i)
+        rects.append(QRectF(first.getButtonCenter(i) - QPointF(edge / 2, edge / 2), QSizeF(edge, edge)));
+    // As the wheel opens a second row: its first row's buttons and the selected icon are
+    // obstacles.
+    const QRectF selectedIcon(174, 62, 52, 52);
+    control.setActiveButtons(buttons(6), first.getButtonCenter(2));
+    control.setObstacles(QList<QRectF>(rects) << selectedIcon);
+    control.setRadialOffset(edge + 4);
+    for (int i = 0; i < control.buttonCount(); ++i)
+        rects.append(QRectF(control.getButtonCenter(i) - QPointF(edge / 2, edge / 2), QSizeF(edge, edge)));
+    // The selected icon of the default theme's top segment stays visible too.
+    rects.append(selectedIcon);
+    for (int i = 0; i < rects.size(); ++i)
+        for (int j = i + 1; j < rects.size(); ++j)
+            QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
 }
 
 QTEST_MAIN(tst_CommandControl)

@@ -2,6 +2,7 @@
 #include "gadgets/SvgElement.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -67,11 +68,39 @@ private Q_SLOTS:
         QSignalSpy cycle(panel.get(), &LoadManagementDataControl::cycleClicked);
         SvgElement *element = panel->element(elementId);
         QVERIFY(element);
-        Q_EMIT panel->elementClick(element);
+        // A click on the middle of the button's plate, as the window hands it on.
+        const QPointF middle = panel->boundsOnElement(elementId).center();
+        QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseRelease);
+        click.setScenePos(panel->mapToScene(middle));
+        click.setPos(middle);
+        click.setAccepted(false);
+        panel->handleMouseClick(&click);
+        QCOMPARE(click.isAccepted(), !signal.isEmpty());
         QCOMPARE(refresh.count(), signal == QLatin1String("refresh") ? 1 : 0);
         QCOMPARE(reset1.count(), signal == QLatin1String("reset1") ? 1 : 0);
         QCOMPARE(reset2.count(), signal == QLatin1String("reset2") ? 1 : 0);
         QCOMPARE(cycle.count(), signal == QLatin1String("cycle") ? 1 : 0);
+    }
+
+    // Every button says what it does, where the pointer rests on it.
+    void buttonToolTips_data()
+    {
+        QTest::addColumn<QString>("elementId");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("refresh") << LoadManagementDataControl::REFRESH_BUTTON_ID << "Refresh the counters";
+        QTest::newRow("reset 1") << LoadManagementDataControl::RESET_COUNTER1_BUTTON_ID << "Reset counter 1";
+        QTest::newRow("reset 2") << LoadManagementDataControl::RESET_COUNTER2_BUTTON_ID << "Reset counter 2";
+        QTest::newRow("cycle") << LoadManagementDataControl::CYCLE_BUTTON_ID << "Show energy or money";
+    }
+    void buttonToolTips()
+    {
+        QFETCH(QString, elementId);
+        QFETCH(QString, toolTip);
+        std::unique_ptr<LoadManagementDataControl> panel(make());
+        panel->setSupportsInfo(true);
+        panel->setIsEconomicEvaluationEnabled(true);
+        QCOMPARE(panel->toolTipAt(panel->boundsOnElement(elementId).center()), toolTip);
+        QCOMPARE(LoadManagementDataControl::resetButtonText(1), QStringLiteral("Reset 2"));
     }
 
     void moneyNeedsEvaluation()

@@ -1,7 +1,11 @@
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QLineF>
 #include <QSignalSpy>
+#include <QtMath>
+
+#include <cmath>
 #include <QTest>
 
 using namespace Kelvora::Gadgets;
@@ -18,7 +22,79 @@ private Q_SLOTS:
     void sliderSteps_data();
     void sliderSteps();
     void editingNeedsPermissionAndALabel();
+    void labelsUseTheRingInsideTheRim_data();
+    void labelsUseTheRingInsideTheRim();
+    void selectedLabelShowsTheWholeName();
 };
+
+namespace {
+// The default theme's wheel: disc centre (200, 200), rim at 188, icons 52 wide on the
+// circle of radius 112, eight segments clockwise from the top.
+const QPointF DISC_CENTRE(200, 200);
+const qreal RIM = 188.0;
+QRectF iconPlace(int segment)
+{
+    const qreal a = qDegreesToRadians(45.0 * segment);
+    const QPointF c = DISC_CENTRE + QPointF(std::sin(a), -std::cos(a)) * 112.0;
+    return QRectF(c - QPointF(26, 26), QSizeF(52, 52));
+}
+} // namespace
+
+void tst_NavigationLabels::labelsUseTheRingInsideTheRim_data()
+{
+    QTest::addColumn<int>("segment");
+    for (int segment = 0; segment < 8; ++segment)
+        QTest::addRow("segment %d", segment) << segment;
+}
+
+void tst_NavigationLabels::labelsUseTheRingInsideTheRim()
+{
+    QFETCH(int, segment);
+    NavigationLabels labels;
+    QCOMPARE(labels.count(), 8);
+    NavigationIcon icon;
+    icon.m_id = 1;
+    icon.setText(QStringLiteral("Kitchen worktop"));
+    labels.setLabel(segment, icon);
+    labels.setLabelsRefreshButtonsVisible(true);
+    const QRectF place = labels.labelRect(segment);
+    // Label and refresh mark stay inside the rim, clear of every icon's drawing.
+    for (const QRectF &r : { place, labels.refreshRect(segment) })
+        for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
+            QVERIFY2(QLineF(DISC_CENTRE, corner).length() < RIM - 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (int other = 0; other < 8; ++other)
+        QVERIFY(!place.intersects(iconPlace(other).adjusted(4, 4, -4, -4)));
+    for (int other = 0; other < 8; ++other)
+        if (other != segment)
+            QVERIFY(!place.intersects(labels.labelRect(other)));
+    // The top and bottom labels get the room of the ring, wider than the theme's 58.
+    if (segment == 0 || segment == 4)
+        QVERIFY2(place.width() > 100, qPrintable(QString::number(place.width())));
+    // The whole name is the label's tooltip, also where the label is too short for it.
+    QCOMPARE(labels.toolTipAt(place.center() - QPointF(place.width() / 4, 0)), QStringLiteral("Kitchen worktop"));
+}
+
+void tst_NavigationLabels::selectedLabelShowsTheWholeName()
+{
+    NavigationLabels labels;
+    NavigationIcon icon;
+    icon.m_id = 1;
+    icon.setText(QStringLiteral("Living room floor lamp by the window"));
+    labels.setLabel(2, icon);
+    labels.setLabelsRefreshButtonsVisible(true);
+    const QRectF place = labels.labelRect(2);
+    QCOMPARE(labels.labelBox(2), place);
+    labels.setSelectedSegment(2);
+    const QRectF box = labels.labelBox(2);
+    // A plate wider than the place, inside the rim and clear of the icons.
+    QVERIFY(box.width() > place.width());
+    for (const QPointF &corner : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
+        QVERIFY(QLineF(DISC_CENTRE, corner).length() < RIM - 2);
+    for (int other = 0; other < 8; ++other)
+        QVERIFY(!box.intersects(iconPlace(other).adjusted(4, 4, -4, -4)));
+    QVERIFY(box.contains(labels.refreshRect(2)));
+}
 
 void tst_NavigationLabels::cleanText_data()
 {

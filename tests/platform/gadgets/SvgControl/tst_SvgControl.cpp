@@ -83,6 +83,7 @@ private Q_SLOTS:
     void stateVariants();
     void customScaleSharpensTheTexture();
     void containerDrawsOnlyItsFullScreenButtons();
+    void toolTipsOfTheTopmostControl();
 };
 
 void tst_SvgControl::sizeAndBoundsComeFromTheDrawing()
@@ -289,6 +290,37 @@ void tst_SvgControl::containerDrawsOnlyItsFullScreenButtons()
     // The parts draw in either mode.
     QVERIFY(container.navigationControl()->flags() & QQuickItem::ItemHasContents);
     QVERIFY(container.infoControl()->flags() & QQuickItem::ItemHasContents);
+}
+
+// The scene's tooltip is the topmost control's: the wheel's icon names its device, a
+// button its action, empty places nothing.
+void tst_SvgControl::toolTipsOfTheTopmostControl()
+{
+    QQuickItem root;
+    NavigationControl wheel;
+    wheel.setParentItem(&root);
+    using Kelvora::Gadgets::Models::NavigationIcon;
+    NavigationIcon icon(Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::LIGHTS)),
+                        QStringLiteral("Kitchen worktop"), 7);
+    NavigationIcon value(Utilities::IconRenderer(), QStringLiteral("642"), 8);
+    value.setTooltip(QStringLiteral("Garden daylight"));
+    wheel.setIcons({ icon, value }, false);
+    const QPointF first = wheel.mapToScene(wheel.getSegmentCenter(0));
+    const QPointF second = wheel.mapToScene(wheel.getSegmentCenter(1));
+    QCOMPARE(SvgControl::toolTipInScene(&root, first), QStringLiteral("Kitchen worktop"));
+    QCOMPARE(SvgControl::toolTipInScene(&root, second), QStringLiteral("Garden daylight"));
+    QCOMPARE(SvgControl::toolTipInScene(&root, wheel.mapToScene(wheel.m_center)), QString());
+    // A control above the wheel answers first where it has a tooltip.
+    Probe probe;
+    probe.setParentItem(&root);
+    probe.setZ(3);
+    probe.centre->setToolTip(QStringLiteral("Home"));
+    QCOMPARE(SvgControl::toolTipInScene(&root, probe.mapToScene(probe.centre->bounds().center())),
+             QStringLiteral("Home"));
+    QCOMPARE(SvgControl::toolTipInScene(&root, first), QStringLiteral("Kitchen worktop"));
+    // Hidden controls say nothing.
+    wheel.setVisible(false);
+    QCOMPARE(SvgControl::toolTipInScene(&root, first), QString());
 }
 
 QTEST_MAIN(tst_SvgControl)
