@@ -9,7 +9,7 @@
         <translation>يوجد عنصر مفضل لهذا الجهاز بالفعل</translation>
     </message>
     <message>
-        <location line="+1064"/>
+        <location line="+1068"/>
         <source>Always on top</source>
         <translation>دائمًا في المقدمة</translation>
     </message>

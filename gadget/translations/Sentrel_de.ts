@@ -9,7 +9,7 @@
         <translation>Für dieses Gerät gibt es bereits einen Favoriten</translation>
     </message>
     <message>
-        <location line="+1064"/>
+        <location line="+1068"/>
         <source>Always on top</source>
         <translation>Immer im Vordergrund</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>There is already a favorite item for this device</translation>
     </message>
     <message>
-        <location line="+1064"/>
+        <location line="+1068"/>
         <source>Always on top</source>
         <translation>Always on top</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Un favori existe déjà pour cet appareil</translation>
     </message>
     <message>
-        <location line="+1064"/>
+        <location line="+1068"/>
         <source>Always on top</source>
         <translation>Toujours au premier plan</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Esiste già un preferito per questo dispositivo</translation>
     </message>
     <message>
-        <location line="+1064"/>
+        <location line="+1068"/>
         <source>Always on top</source>
         <translation>Sempre in primo piano</translation>
     </message>

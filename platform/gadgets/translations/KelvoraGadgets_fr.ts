@@ -4,7 +4,7 @@
 <context>
     <name>Kelvora::Gadgets::CommandControl</name>
     <message>
-        <location filename="../CommandControl.cpp" line="+297"/>
+        <location filename="../CommandControl.cpp" line="+366"/>
         <source>Commands</source>
         <translation>Commandes</translation>
     </message>
@@ -138,7 +138,32 @@
 <context>
     <name>Kelvora::Gadgets::LoadManagementDataControl</name>
     <message>
-        <location filename="../LoadManagementDataControl.cpp" line="+151"/>
+        <location filename="../LoadManagementDataControl.cpp" line="+65"/>
+        <source>Reset %1</source>
+        <translation>RAZ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Refresh the counters</source>
+        <translation>Actualiser les compteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset counter 1</source>
+        <translation>Remettre le compteur 1 à zéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset counter 2</source>
+        <translation>Remettre le compteur 2 à zéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show energy or money</source>
+        <translation>Afficher énergie ou coût</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>Instant power</source>
         <translation>Puissance instantanée</translation>
     </message>
@@ -189,7 +214,7 @@
 <context>
     <name>Kelvora::Gadgets::NavigationControl</name>
     <message>
-        <location filename="../NavigationControl.cpp" line="+642"/>
+        <location filename="../NavigationControl.cpp" line="+684"/>
         <source>Navigation wheel</source>
         <translation>Roue de navigation</translation>
     </message>
@@ -225,6 +250,14 @@
         <location line="+12"/>
         <source>page %1 of %2</source>
         <translation>page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvora::Gadgets::NavigationLabels</name>
+    <message>
+        <location filename="../NavigationLabels.cpp" line="+684"/>
+        <source>Refresh %1</source>
+        <translation>Actualiser %1</translation>
     </message>
 </context>
 <context>
