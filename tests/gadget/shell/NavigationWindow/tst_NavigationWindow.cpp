@@ -30,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPropertyAnimation>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -149,6 +151,7 @@ private Q_SLOTS:
     void labelsFadeAndComeBack();
     void generatedSelection();
     void tariffEditorTakesTheKeys();
+    void clickDuringAPageTurnActsOnTheSeenPage();
     void fullScreenShowsOneRefreshButton();
     void carouselWindowsKeptOnTheScreen();
 
@@ -771,6 +774,36 @@ void tst_NavigationWindow::generatedSelection()
     // An icon the wheel does not show clears the selection.
     w->setSelectedIcon(NavigationIcon(), false);
     QVERIFY(!w->hasSelectedIcon());
+}
+
+// The wheel turns to its second page; a click that arrives before the turn is over acts
+// on the icon the user saw on the first page, and the wheel stays there.
+void tst_NavigationWindow::clickDuringAPageTurnActsOnTheSeenPage()
+{
+    showWithIcons(12);
+    Gadgets::NavigationControl *w = wheel();
+    QSignalSpy clicked(w, &Gadgets::NavigationControl::navigationIconClicked);
+    w->goToNextPage();
+    QCOMPARE(w->currentPage(), 1);
+    // Held half way, whatever the load on the machine.
+    QVariantAnimation *turn = nullptr;
+    for (QVariantAnimation *animation : w->findChildren<QVariantAnimation *>())
+        if (!qobject_cast<QPropertyAnimation *>(animation) && animation->state() == QAbstractAnimation::Running)
+            turn = animation;
+    QVERIFY(turn && w->isMoving());
+    turn->pause();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, segmentPoint(3));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 103);
+    QCOMPARE(w->currentPage(), 0);
+    QVERIFY(!w->isMoving());
+    // Once the turn is over, a click acts on the new page.
+    w->goToNextPage();
+    QTRY_VERIFY(!w->isMoving());
+    clicked.clear();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, segmentPoint(3));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 111);
 }
 
 // Digits typed while a carousel data window edits a tariff go into the tariff; the
