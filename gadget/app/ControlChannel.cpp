@@ -2,6 +2,7 @@
 
 #include "gadget/app/NavigationController.h"
 #include "gadget/shell/CarouselController.h"
+#include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadgets/CommandControl.h"
 #include "gadgets/EnergyConsumptionChartDisplay.h"
@@ -10,8 +11,10 @@
 #include "gadgets/EnergyDataViewControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
+#include "gadgets/ThemeProvider.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -133,6 +136,66 @@ void ControlChannel::readCommand()
                     continue;
                 for (const Gadgets::CommandControl::ButtonData &button : control->activeButtons())
                     text += ' ' + button.m_buttonId.toUtf8();
+            }
+            answer(text);
+        } else if (line.startsWith("favorite ")) {
+            // The wheel's own drag off the rim: asked whether allowed, then requested.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const int id = line.mid(9).toInt();
+            bool made = false;
+            for (const Gadgets::Models::NavigationIcon &icon : wheel->m_shownIcons) {
+                if (icon.m_id != id || made)
+                    continue;
+                bool allowed = false;
+                Q_EMIT wheel->requestAllowedShortcut(icon, allowed);
+                if (allowed) {
+                    Q_EMIT wheel->requestShortcut(icon);
+                    made = true;
+                }
+            }
+            answer(made ? "favorite " + QByteArray::number(id) : QByteArray("favorite refused"));
+        } else if (line == "favorites") {
+            QByteArray text("favorites");
+            for (BaseSceneWindow *window : controller->favoriteWindows()) {
+                auto *favorite = qobject_cast<FavoriteWindow *>(window);
+                if (favorite && favorite->isVisible())
+                    text += ' ' + QByteArray::number(favorite->m_deviceId) + ':'
+                            + QByteArray::number(favorite->m_subDeviceId);
+            }
+            answer(text);
+        } else if (line == "marks") {
+            QByteArray text("marks");
+            Gadgets::RendererContainer *mark =
+                    Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::FAVORITE_INDICATOR);
+            for (const Gadgets::Models::NavigationIcon &icon :
+                 m_window->navigationContainer()->navigationControl()->m_shownIcons)
+                if (icon.renderer().hasIndicator(mark))
+                    text += ' ' + QByteArray::number(icon.m_id);
+            answer(text);
+        } else if (line == "compositing") {
+            answer(m_window->supportsTransparency() ? "compositing 1" : "compositing 0");
+        } else if (line == "geometry") {
+            const auto text = [](const QRect &r) -> QByteArray {
+                return QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ','
+                        + QByteArray::number(r.width()) + ',' + QByteArray::number(r.height());
+            };
+            QScreen *screen = QGuiApplication::screenAt(m_window->customRect().center());
+            if (!screen)
+                screen = QGuiApplication::primaryScreen();
+            answer("geometry available=" + text(screen ? screen->availableGeometry() : QRect())
+                   + " wheel=" + text(m_window->customRect()) + " shown=" + text(m_window->shownGadgetRect()));
+        } else if (line == "drawn") {
+            QByteArray text("drawn");
+            QList<BaseSceneWindow *> windows{m_window};
+            windows += controller->favoriteWindows();
+            for (BaseSceneWindow *window : windows) {
+                if (!window->isVisible())
+                    continue;
+                for (const QRect &r : window->gadgetRectangles()) {
+                    const QRect global = r.translated(window->mapToGlobal(QPoint(0, 0)));
+                    text += ' ' + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()) + ','
+                            + QByteArray::number(global.width()) + ',' + QByteArray::number(global.height());
+                }
             }
             answer(text);
         } else if (line.startsWith("energy ")) {

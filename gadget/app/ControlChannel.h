@@ -29,6 +29,19 @@ class NavigationWindow;
  *   "energy request"     presses that window's request button ("energy requested" or
  *                        "energy failed" while its controls are disabled),
  *   "energy chart"       answers "energy chart" and the value of each bar of its chart,
+ *   "favorite <icon id>" drags that shown icon off the wheel, as the user makes a favorite
+ *                        ("favorite <id>" or "favorite refused"),
+ *   "favorites"  answers "favorites" and "<device id>:<sub-device id>" for every favorite
+ *                window that is shown,
+ *   "marks"      answers "marks" and the ids of the shown icons that carry the favorite mark,
+ *   "compositing"  answers "compositing 1" while the windows are translucent over the
+ *                desktop, "compositing 0" while they are cut to the gadget (no compositing
+ *                manager),
+ *   "geometry"   answers "geometry available=<rect> wheel=<rect> shown=<rect>": the
+ *                available geometry of the gadget's screen, the wheel, and the wheel with
+ *                its carousel windows (global "x,y,width,height"),
+ *   "drawn"      answers "drawn" and the global rectangles that the gadget's windows may
+ *                draw on (the main window's and every favorite's shown items),
  *   "quit"       runs the navigation controller's quit.
  */
 class ControlChannel : public QObject

@@ -26,6 +26,7 @@
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
 #include "gadget/simulator/PseudoDriver.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
@@ -40,10 +41,12 @@
 #include "utilities/Globals.h"
 #include "utilities/ItemKey.h"
 #include "utilities/WidgetUtilities.h"
+#include "utilities/X11/CompositingManagerWatcher.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QQuickWidget>
@@ -292,6 +295,11 @@ void NavigationController::initialize()
     settingsLoaded();
     goHome();
     initTrayIcon();
+    auto *watcher = new Utilities::CompositingManagerWatcher(this);
+    m_compositingWatcher = watcher;
+    connect(watcher, &Utilities::CompositingManagerWatcher::changed, this, &NavigationController::onCompositingChanged);
+    if (watcher->runs() != Settings::instance()->supportTransparency())
+        onCompositingChanged(watcher->runs());
     if (m_window) {
         connect(m_window, &BaseSceneWindow::moved, this, &NavigationController::scheduleSaveUserConfiguration);
         connect(m_window, &BaseSceneWindow::resized, this, &NavigationController::scheduleSaveUserConfiguration);
@@ -401,6 +409,7 @@ void NavigationController::retranslateUi()
     setContextMenuTexts();
     retranslateIconsTooltips();
     setTrayContextMenuTexts();
+    updateInfoTexts();
     for (BaseController *controller : std::as_const(m_controllers))
         controller->retranslateUi();
 }
@@ -683,6 +692,8 @@ void NavigationController::handleKeyPress(const QKeyEvent *event)
         onRefreshAll();
     else if (event->key() == Qt::Key_F11)
         onFullScreen();
+    else if (event->key() == Qt::Key_Escape && m_window && m_window->isInFullScreenMode())
+        onFullScreen(); // Escape leaves full screen, as F11 does
     startTimers();
 }
 
@@ -725,6 +736,22 @@ void NavigationController::loadConfiguration(const Devices::Configuration *confi
     loadServers(configuration);
     loadPages(configuration);
     connectToServers();
+    updateInfoTexts();
+}
+
+void NavigationController::updateInfoTexts()
+{
+    Gadgets::InfoControl *info = m_navigationContainer ? m_navigationContainer->infoControl() : nullptr;
+    if (!info)
+        return;
+    // What runs: the project's file name; and how: demo mode or simulated gateways.
+    const QString title = QFileInfo(Settings::currentProjectFilePath()).completeBaseName();
+    QString detail;
+    if (Settings::instance()->isRunningDemoMode())
+        detail = tr("Demo mode");
+    else if (isNoServer())
+        detail = tr("Simulated gateways");
+    info->setTexts(title, detail);
 }
 
 void NavigationController::loadServers(const Devices::Configuration *configuration)
@@ -987,6 +1014,7 @@ void NavigationController::onQuit()
     // During a reload the pages hold no devices: what they hold was saved when it began.
     if (!Settings::isReloadInProgress())
         saveSettings();
+    m_quitSaveDone = true;
     aboutToQuit();
     if (m_closingWaitRunning) {
         // A reload's wait runs: the quit takes it over instead of being dropped.
@@ -995,6 +1023,17 @@ void NavigationController::onQuit()
         return;
     }
     waitForDriversReadyToClose(this, SLOT(onDriversReadyToClose()));
+}
+
+void NavigationController::onCompositingChanged(bool runs)
+{
+    Log::Logger(0) << (runs ? "A compositing manager runs: translucent windows over the desktop"
+                            : "No compositing manager: windows cut to the gadget, with a solid background");
+    Settings::instance()->setSupportTransparency(runs);
+    if (m_window)
+        m_window->setSupportsTransparency(runs);
+    for (BaseSceneWindow *window : favoriteWindows())
+        window->setSupportsTransparency(runs);
 }
 
 void NavigationController::onTrayQuit()
@@ -1301,7 +1340,7 @@ void NavigationController::scheduleSaveUserConfiguration()
 void NavigationController::saveUserConfiguration()
 {
     m_saveTimer.stop();
-    if (Settings::areSavesSuspended())
+    if (Settings::areSavesSuspended() || m_quitSaveDone)
         return;
     Devices::UserDeviceSettings *settings = Settings::userSettings();
     settings->clear();

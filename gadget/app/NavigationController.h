@@ -114,6 +114,11 @@ public:
     QMap<int, QuorinDriver::OpenDriver *> gatewayDrivers() const { return m_gatewayDrivers; }
     bool allServersFound() const { return m_allServersFound; }
     bool isQuitting() const { return m_isQuitting; }
+    // Every favorite window of every page and of the home page.
+    QList<BaseSceneWindow *> favoriteWindows() const;
+    // A compositing manager started or ended: every window takes the matching branch
+    // (translucent over the desktop, or cut to the gadget with a solid background).
+    void onCompositingChanged(bool runs);
     bool isClosingWaitRunning() const { return m_closingWaitRunning; }
     void waitForDriversReadyToClose(const QObject *receiver, const char *slot);
     void reloadDevicesConfiguration();
@@ -213,10 +218,10 @@ private:
     void initTrayIcon();
     void setTrayContextMenuTexts();
     void applyTheme();
+    void updateInfoTexts();
     void endClosingWait();
     void markGatewayMissing(QuorinDriver::OpenDriver *driver);
     bool isDynamicGatewayMissing(const Devices::WebServerDeviceProperties &record) const;
-    QList<BaseSceneWindow *> favoriteWindows() const;
 
     NetworkReadyNotifier *m_networkManager;
     bool m_allServersFound;
@@ -250,6 +255,10 @@ private:
     QSet<QuorinDriver::OpenDriver *> m_closingDrivers;
     QTimer m_closeTimer;
     bool m_isQuitting;
+    // The quit has written what the user made; nothing after it may write the file again
+    // (the windows that the application closes on its way out take their favorites along).
+    bool m_quitSaveDone = false;
+    QObject *m_compositingWatcher = nullptr;
     QMenu *m_trayMenu;
     bool m_isEditingLabel;
     QSet<BaseSceneWindow *> m_closingWindows;

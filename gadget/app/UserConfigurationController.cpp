@@ -128,12 +128,20 @@ void UserConfigurationController::load(const GuiProperties &gui)
     m_dialog->setTransparency(gui.transparency());
     m_dialog->setHideLabelsTimeout(gui.hideLabelsTimeout());
     m_dialog->setGoHomepageTimeout(gui.goHomepageTimeout());
-    m_dialog->setSkin(gui.skin());
+    // No skin chosen yet: the default one is what the gadget shows.
+    m_dialog->setSkin(gui.skin().isEmpty() ? Gadgets::ThemeProvider::DEFAULT_THEME : gui.skin());
     m_dialog->setTemperatureUnit(gui.temperatureUnit());
     m_dialog->setLaunchAtStartup(Application::runAtStartup());
-    const QString project = gui.installConfigFileName().isEmpty() ? PathProvider::configPrjFullName()
-                                                                  : gui.installConfigFileName();
+    // The project line names the project that runs: a temporary one (the demo project,
+    // a project opened with the program) before the installation project.
+    QString project = gui.currentFileName();
+    if (project.isEmpty())
+        project = PathProvider::configPrjFullName();
+    // In demo mode the dialog keeps its path: it is given before demo mode is set.
+    const bool demo = Settings::instance()->isRunningDemoMode();
+    m_dialog->setIsInDemoMode(false);
     m_dialog->setProjectFilePath(project);
+    m_dialog->setIsInDemoMode(demo);
 }
 
 void UserConfigurationController::save(GuiProperties &gui) const
@@ -145,7 +153,11 @@ void UserConfigurationController::save(GuiProperties &gui) const
     gui.setTransparency(m_dialog->transparency());
     gui.setHideLabelsTimeout(m_dialog->hideLabelsTimeout());
     gui.setGoHomepageTimeout(m_dialog->goHomepageTimeout());
-    gui.setSkin(m_dialog->skin());
+    // The default skin shown for "none chosen" is not a change.
+    const QString skin = m_dialog->skin();
+    const bool defaultShown = skin == Gadgets::ThemeProvider::DEFAULT_THEME
+            && Settings::guiProperties()->skin().isEmpty();
+    gui.setSkin(defaultShown ? QString() : skin);
     gui.setTemperatureUnit(m_dialog->temperatureUnit());
     Application::setRunAtStartup(m_dialog->launchAtStartup());
     const GuiProperties *current = Settings::guiProperties();

@@ -20,6 +20,7 @@
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
+#include "utilities/X11/CompositingManagerWatcher.h"
 
 #include <QDir>
 #include <QIcon>
@@ -87,7 +88,8 @@ int main(int argc, char **argv)
     {
         Gadgets::ThemeEngineHandler themeEngineHandler;
         { Gadgets::Models::NavigationIcon unused; }
-        Settings::instance()->setSupportTransparency(true);
+        // Translucent windows only where a compositing manager shows them (off X11, always).
+        Settings::instance()->setSupportTransparency(Utilities::CompositingManagerWatcher::askServer());
 
         bool tempSet = setTempConfigFile(commandLine.projectPath());
         if (!tempSet)

@@ -13,6 +13,7 @@
 #include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/InputMaskUpdater.h"
+#include "utilities/X11/X11WindowUtilities.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -117,8 +118,11 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     QPixmapCache::setCacheLimit(102400);
 
-    if (SceneSettings::supportsTransparency())
-        useWholeDesktopArea(true);
+    // Both ways the window lies over the desktop and the gadget moves inside it; without
+    // a compositing manager the window's bounding shape keeps it to the gadget's own
+    // rectangles, painted solid, so that no other pixel of the desktop changes.
+    m_supportsTransparency = SceneSettings::supportsTransparency();
+    useWholeDesktopArea(true);
 
     connect(this, &BaseSceneWindow::moved, m_wrapper, &Gadgets::Utilities::BaseQMLWrapper::onPositionChanged);
     if (m_mainControl) {
@@ -157,6 +161,10 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     // Every new frame of the scene may change the input shape.
     connect(m_view->quickWindow(), &QQuickWindow::afterRendering, this,
             &BaseSceneWindow::requestInputMaskUpdate, Qt::QueuedConnection);
+    connect(m_view->quickWindow(), &QQuickWindow::afterRendering, this,
+            &BaseSceneWindow::updateBoundingShape, Qt::QueuedConnection);
+    if (!m_supportsTransparency)
+        updateNonTransparentBackground();
 }
 
 BaseSceneWindow::~BaseSceneWindow()
@@ -192,8 +200,9 @@ void BaseSceneWindow::setSupportsTransparency(bool supports)
     if (supports == m_supportsTransparency)
         return;
     m_supportsTransparency = supports;
-    if (!supports)
-        updateNonTransparentBackground();
+    updateNonTransparentBackground();
+    updateBoundingShape();
+    update();
 }
 
 void BaseSceneWindow::setDefaultSize(const QSize &size)
@@ -246,16 +255,19 @@ void BaseSceneWindow::setScale(int percent, bool forced)
     const QSize base = defaultSize();
     const int w = roundHalfUp(base.width() * scale);
     const int h = roundHalfUp(base.height() * scale);
+    Q_UNUSED(w);
+    Q_UNUSED(h);
+    // The view keeps the window's size in both branches: without a compositing manager
+    // the bounding shape, not the view, keeps the window to the gadget.
     m_view->setMinimumSize(size());
     m_view->setMaximumSize(size());
-    if (!m_isInResizeMode && !m_supportsTransparency)
-        m_view->setGeometry(0, 0, w, h);
     const QPointF spot = hotSpot();
     const double oldScale = m_wrapper->scale();
     m_wrapper->setPosition(m_wrapper->position() - (scale - oldScale) * spot);
     m_wrapper->setScale(scale);
     setControlsCustomScale(scale);
     m_scale = scale;
+    updateBoundingShape();
 }
 
 void BaseSceneWindow::setControlsCustomScale(double scale)
@@ -278,6 +290,7 @@ void BaseSceneWindow::updateNonTransparentBackground()
     // that nothing would ever show).
     if (m_supportsTransparency) {
         m_background = QPixmap();
+        update();
         return;
     }
     QPixmap pixmap(size());
@@ -320,17 +333,81 @@ void BaseSceneWindow::setIsInResizeMode(bool on)
 void BaseSceneWindow::setPaintsWindowBackground(bool on)
 {
     m_paintsWindowBackground = on;
+    updateBoundingShape();
     update();
+}
+
+namespace {
+
+// The item and its shown children in scene coordinates (a child may reach past its
+// parent, as the carousel does past the wheel).
+QRectF shownSceneBounds(const QQuickItem *item, int depth)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+        return QRectF();
+    QRectF bounds = item->mapRectToScene(item->boundingRect());
+    if (bounds.isEmpty())
+        bounds = QRectF();
+    if (depth > 0 && !item->clip()) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (const QQuickItem *child : children)
+            bounds |= shownSceneBounds(child, depth - 1);
+    }
+    return bounds;
+}
+
+} // namespace
+
+QList<QRect> BaseSceneWindow::gadgetRectangles() const
+{
+    QList<QRect> rectangles;
+    const QQuickItem *content = m_view->quickWindow()->contentItem();
+    const QRect window = rect();
+    for (const QQuickItem *item : content->childItems()) {
+        const QRectF scene = shownSceneBounds(item, 3);
+        if (scene.isEmpty())
+            continue;
+        const QRect r = scene.toAlignedRect().translated(m_view->pos()).intersected(window);
+        if (!r.isEmpty())
+            rectangles.append(r);
+    }
+    return rectangles;
+}
+
+void BaseSceneWindow::updateBoundingShape()
+{
+    // Transparency shown by the desktop, or an opaque full-screen window: no shape.
+    const QList<QRect> wanted =
+            m_supportsTransparency || m_paintsWindowBackground ? QList<QRect>() : gadgetRectangles();
+    if (wanted == m_boundingShape && m_boundingShapeSet)
+        return;
+    const QList<QRect> before = m_boundingShape;
+    m_boundingShape = wanted;
+    if (!testAttribute(Qt::WA_WState_Created) || !Utilities::X11WindowUtilities::isX11())
+        return;
+    // Nothing of the gadget shown yet: one empty pixel, rather than the whole window.
+    QList<QRect> applied = wanted;
+    if (applied.isEmpty() && !m_supportsTransparency && !m_paintsWindowBackground)
+        applied.append(QRect(0, 0, 1, 1));
+    m_boundingShapeSet = Utilities::X11WindowUtilities::setBoundingShape(winId(), applied);
+    for (const QRect &r : before)
+        update(r);
+    for (const QRect &r : wanted)
+        update(r);
 }
 
 void BaseSceneWindow::paintEvent(QPaintEvent *event)
 {
     if (shouldDrawNonTransparentBackground() || m_paintsWindowBackground) {
         QPainter painter(this);
-        if (m_paintsWindowBackground)
+        if (m_paintsWindowBackground) {
             painter.fillRect(rect(), palette().brush(QPalette::Window));
-        else
-            painter.drawPixmap(0, 0, m_background);
+        } else {
+            // Each of the gadget's rectangles gets the whole solid background.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect &r : std::as_const(m_boundingShape))
+                painter.drawPixmap(r, m_background, m_background.rect());
+        }
     }
     QWidget::paintEvent(event);
     if (m_renderingWindowImage)
@@ -419,12 +496,15 @@ void BaseSceneWindow::setArea(const QRectF &area)
     setGeometry(roundHalfUp(area.x()), roundHalfUp(area.y()), w, h);
     m_view->setGeometry(0, 0, width(), height());
     m_sceneRect = QRectF(0, 0, width(), height());
+    updateNonTransparentBackground();
+    updateBoundingShape();
 }
 
 void BaseSceneWindow::moveTo(const QPoint &global)
 {
     m_wrapper->setPosition(mapGlobalToScene(global));
     Q_EMIT moved(QPointF(customRect().center()));
+    updateBoundingShape();
 }
 
 void BaseSceneWindow::moveTo()

@@ -102,6 +102,11 @@ public:
     QImage createWindowImage();
     // The input shape last applied (native window pixels).
     QList<QRect> lastInputShape() const { return m_lastInputShape; }
+    // Without a compositing manager: the rectangles (window coordinates) that the window
+    // is cut to, one per shown root item; empty while transparency is supported.
+    QList<QRect> boundingShape() const { return m_boundingShape; }
+    // The rectangles of the shown root items (the gadget, its carousel, data windows).
+    QList<QRect> gadgetRectangles() const;
 
     virtual void setTransparency(int transparency);
     virtual void setScale(int percent, bool forced);
@@ -154,6 +159,8 @@ Q_SIGNALS:
 
 protected Q_SLOTS:
     void ensureWindowIsOnScreen();
+    // Cuts the window to the gadget when no compositing manager shows translucency.
+    void updateBoundingShape();
 
 private Q_SLOTS:
     void onProvideInputMaskData(QImage *image, QPoint *offset, WId *windowId);
@@ -210,6 +217,8 @@ private:
     bool m_renderingWindowImage = false;
     bool m_paintsWindowBackground = false;
     QList<QRect> m_lastInputShape;
+    QList<QRect> m_boundingShape;
+    bool m_boundingShapeSet = false;
 };
 
 } // namespace DeviceControl

@@ -196,7 +196,9 @@ void CarouselController::showCarousel(const QList<Gadgets::SvgControlObject *> &
             : 1.0;
     for (Gadgets::SvgControlObject *control : controls)
         if (control)
-            control->setCustomScale(scale);
+            control->setCustomScale(scale);    // The windows around the wheel must all be reachable on the screen.
+    if (m_navigationWindow)
+        m_navigationWindow->keepGadgetOnScreenLater();
 }
 
 void CarouselController::hideCarousel()
@@ -207,6 +209,8 @@ void CarouselController::hideCarousel()
     clearCarousel();
     if (m_navigationWindow && m_navigationWindow->isInFullScreenMode())
         applyAnimations(false);
+    else if (m_navigationWindow)
+        m_navigationWindow->restorePlaceAfterCarousel();
 }
 
 void CarouselController::applyAnimations(bool showing)

@@ -5,6 +5,8 @@
 #include "gadget/shell/NavigationWindowController.h"
 #include "gadget/shell/ScaleRange_p.h"
 #include "gadget/shell/SceneSettings.h"
+#include "gadgets/EnergyDataContainer.h"
+#include "gadgets/EnergyDataTariffControl.h"
 #include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
@@ -23,7 +25,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -55,6 +59,21 @@ QSize wheelDrawingSize(Gadgets::NavigationContainer *container)
     if (!container || !container->navigationControl()->rendererContainer()->isValid())
         return QSize();
     return container->navigationControl()->rendererContainer()->renderer()->defaultSize();
+}
+
+// A shown item with its shown children (a carousel delegate holds its data window), in
+// scene coordinates.
+QRectF shownItemBounds(const QQuickItem *item, int depth)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+        return QRectF();
+    QRectF bounds;
+    if (item->width() > 0 && item->height() > 0)
+        bounds = item->mapRectToScene(item->boundingRect());
+    if (depth > 0)
+        for (const QQuickItem *child : item->childItems())
+            bounds |= shownItemBounds(child, depth - 1);
+    return bounds;
 }
 
 QScreen *screenAtOrPrimary(const QPoint &point)
@@ -114,6 +133,96 @@ NavigationWindow::NavigationWindow(QWidget *parent)
     }
     setWindowTitle(QCoreApplication::applicationName());
     updateTranslators(properties ? properties->language() : QString());
+    // Wherever the gadget goes, it and its carousel windows stay on the screen.
+    connect(this, &BaseSceneWindow::moved, this, &NavigationWindow::keepGadgetOnScreenLater);
+    connect(m_carouselController, &Controllers::CarouselController::carouselMovementEnded, this,
+            &NavigationWindow::keepGadgetOnScreenLater);
+    connect(m_view->quickWindow(), &QQuickWindow::afterRendering, this, &NavigationWindow::onFrameRendered,
+            Qt::QueuedConnection);
+    // The place that the settings gave at start, once the first frame is laid out.
+    keepGadgetOnScreenLater();
+}
+
+QRect NavigationWindow::shownGadgetRect() const
+{
+    QRect shown = customRect();
+    if (!m_carouselController || !m_carouselController->isCarouselVisible())
+        return shown;
+    const QQuickItem *carousel = nullptr;
+    for (const QQuickItem *child : m_wrapper->childItems())
+        if (child->objectName() == QLatin1String("view"))
+            carousel = child;
+    if (!carousel || !carousel->isVisible())
+        return shown;
+    for (const QQuickItem *item : carousel->childItems()) {
+        const QRectF scene = shownItemBounds(item, 2);
+        if (!scene.isEmpty())
+            shown |= mapSceneToGlobal(scene).toAlignedRect();
+    }
+    return shown;
+}
+
+void NavigationWindow::keepGadgetOnScreenLater()
+{
+    if (m_keepingOnScreen)
+        return;
+    m_keepOnScreenPending = true;
+    m_view->quickWindow()->update();
+}
+
+void NavigationWindow::onFrameRendered()
+{
+    if (!m_keepOnScreenPending)
+        return;
+    m_keepOnScreenPending = false;
+    keepGadgetOnScreen();
+}
+
+void NavigationWindow::keepGadgetOnScreen()
+{
+    if (isInFullScreenMode() || m_isInResizeMode || m_keepingOnScreen)
+        return;
+    QScreen *screen = screenAtOrPrimary(mapSceneToGlobal(m_wrapper->mapToScene(hotSpot())));
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect shown = shownGadgetRect();
+    if (area.contains(shown))
+        return;
+    m_keepingOnScreen = true;
+    // Made room for the carousel: its windows gone, the gadget goes back to its place.
+    if (m_carouselController && m_carouselController->isCarouselVisible() && !m_placeBeforeCarouselSaved) {
+        m_placeBeforeCarouselSaved = true;
+        m_positionBeforeCarousel = wrapperPos();
+        m_scalePercentBeforeCarousel = m_scalePercent;
+    }
+    // Too large for the screen: scaled down (about the hot spot) until it fits.
+    for (int step = 0; step < 8 && (shown.width() > area.width() || shown.height() > area.height()); ++step) {
+        const double ratio = std::min(double(area.width()) / shown.width(), double(area.height()) / shown.height());
+        const double wanted = m_scale * ratio * 0.98;
+        const int percent = std::max(0, int(std::floor((wanted - m_minScale) / (m_maxScale - m_minScale) * 100)));
+        if (percent >= m_scalePercent)
+            break;
+        BaseSceneWindow::setScale(percent, true);
+        shown = shownGadgetRect();
+    }
+    int dx = 0;
+    int dy = 0;
+    if (shown.width() <= area.width()) {
+        if (shown.left() < area.left())
+            dx = area.left() - shown.left();
+        else if (shown.right() > area.right())
+            dx = area.right() - shown.right();
+    }
+    if (shown.height() <= area.height()) {
+        if (shown.top() < area.top())
+            dy = area.top() - shown.top();
+        else if (shown.bottom() > area.bottom())
+            dy = area.bottom() - shown.bottom();
+    }
+    if (dx != 0 || dy != 0)
+        moveTo(customPosition() + QPoint(dx, dy));
+    m_keepingOnScreen = false;
 }
 
 NavigationWindow::~NavigationWindow()
@@ -211,8 +320,21 @@ void NavigationWindow::handleResizing(QGraphicsSceneMouseEvent *event)
 
 void NavigationWindow::handleMoving()
 {
-    if (!isInFullScreenMode())
+    if (!isInFullScreenMode()) {
+        // The user's own place now: the carousel does not take the gadget back.
+        m_placeBeforeCarouselSaved = false;
         BaseSceneWindow::handleMoving();
+    }
+}
+
+void NavigationWindow::restorePlaceAfterCarousel()
+{
+    if (!m_placeBeforeCarouselSaved || isInFullScreenMode())
+        return;
+    m_placeBeforeCarouselSaved = false;
+    BaseSceneWindow::setScale(m_scalePercentBeforeCarousel, true);
+    setWrapperPos(m_positionBeforeCarousel);
+    moveTo();
 }
 
 void NavigationWindow::handleRelease(void *consumer)
@@ -241,8 +363,25 @@ void NavigationWindow::handleMouseWheelEvent(QGraphicsSceneWheelEvent *event)
         BaseSceneWindow::handleMouseWheelEvent(event);
 }
 
+Gadgets::EnergyDataTariffControl *NavigationWindow::editingTariffControl() const
+{
+    if (!m_carouselController || !m_carouselController->isCarouselVisible())
+        return nullptr;
+    const auto *container = qobject_cast<Gadgets::EnergyDataContainer *>(m_carouselController->currentControl());
+    Gadgets::EnergyDataTariffControl *tariffs = container ? container->energyDataTariffControl() : nullptr;
+    return tariffs && tariffs->isEditing() ? tariffs : nullptr;
+}
+
 void NavigationWindow::forwardKeyPress(QKeyEvent *event)
 {
+    // A data window of the carousel whose tariff editor is open takes the keys first: the
+    // digits go into the tariff, not to the carousel or the wheel.
+    if (Gadgets::EnergyDataTariffControl *tariffs = editingTariffControl()) {
+        event->setAccepted(false);
+        tariffs->handleKeyPress(event);
+        if (event->isAccepted())
+            return;
+    }
     if (m_carouselController) {
         event->setAccepted(false);
         m_carouselController->handleKeyPress(event);

@@ -12,6 +12,7 @@
 
 namespace Kelvora {
 namespace Gadgets {
+class EnergyDataTariffControl;
 class NavigationContainer;
 }
 
@@ -62,6 +63,17 @@ public:
     void setFullScreenScaleAndOffset();
     void setFullScreenBackground();
     QPoint positionInCurrentScreenCenter(const QRect &rect, bool available) const;
+    // The wheel and the carousel windows it shows, in global coordinates.
+    QRect shownGadgetRect() const;
+    // Brings the wheel and its carousel windows inside the available geometry of the
+    // gadget's screen: moved, and scaled down only where moving is not enough.
+    void keepGadgetOnScreen();
+    // The same once the scene has laid out its next frame.
+    void keepGadgetOnScreenLater();
+    // The carousel closed: the place and size that it made the gadget leave come back.
+    void restorePlaceAfterCarousel();
+    // The tariff editor of the carousel's current data window, while it edits; else null.
+    Gadgets::EnergyDataTariffControl *editingTariffControl() const;
     void updateTranslators(const QString &locale);
     void retranslateUi();
     void switchLayoutDirection(const QString &locale);
@@ -105,6 +117,7 @@ protected:
 
 private:
     QRect screenGeometryOfGadget() const;
+    void onFrameRendered();
 
     QString m_languageName;
     Gadgets::NavigationContainer *m_navigationContainer;
@@ -115,6 +128,11 @@ private:
     double m_opacityBeforeFullScreen = 1.0;
     bool m_carouselBaseScaleSet = false;
     double m_carouselBaseScale = 1.0;
+    bool m_keepOnScreenPending = false;
+    bool m_keepingOnScreen = false;
+    bool m_placeBeforeCarouselSaved = false;
+    QPointF m_positionBeforeCarousel;
+    int m_scalePercentBeforeCarousel = 0;
 };
 
 } // namespace DeviceControl

@@ -50,7 +50,17 @@
 <context>
     <name>Kelvora::DeviceControl::Controllers::NavigationController</name>
     <message>
-        <location filename="../app/NavigationController.cpp" line="+1114"/>
+        <location filename="../app/NavigationController.cpp" line="+751"/>
+        <source>Demo mode</source>
+        <translation>وضع العرض التوضيحي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulated gateways</source>
+        <translation>بوابات محاكاة</translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>
         <translation>إخفاء النافذة الرئيسية</translation>
@@ -139,7 +149,7 @@
 <context>
     <name>Kelvora::DeviceControl::Controllers::UserConfigurationController</name>
     <message>
-        <location filename="../app/UserConfigurationController.cpp" line="+197"/>
+        <location filename="../app/UserConfigurationController.cpp" line="+209"/>
         <source>Choose configuration file</source>
         <translation>اختر ملف التكوين</translation>
     </message>
@@ -157,7 +167,7 @@
 <context>
     <name>Kelvora::DeviceControl::NavigationWindow</name>
     <message>
-        <location filename="../shell/NavigationWindow.cpp" line="+80"/>
+        <location filename="../shell/NavigationWindow.cpp" line="+99"/>
         <source>LanguageName</source>
         <translation>العربية</translation>
     </message>
@@ -165,7 +175,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location line="+398"/>
+        <location line="+518"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>

@@ -2,6 +2,9 @@
 
 #include "gadgets/SvgButton.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 namespace Kelvora {
 namespace Gadgets {
 
@@ -24,6 +27,62 @@ InfoControl::InfoControl(QQuickItem *parent)
 SvgElement *InfoControl::dragElement() const
 {
     return m_dragElement;
+}
+
+void InfoControl::setTexts(const QString &title, const QString &detail)
+{
+    if (title == m_title && detail == m_detail)
+        return;
+    m_title = title;
+    m_detail = detail;
+    update();
+}
+
+void InfoControl::paint(QPainter *painter)
+{
+    painter->save();
+    SvgControlObject::paint(painter);
+    painter->restore();
+    if (m_title.isEmpty() && m_detail.isEmpty())
+        return;
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0
+        && (drawing.width() != width() || drawing.height() != height()))
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    // Right of the status dot, left of the settings button.
+    const QRectF plate = boundsOnElement(DRAG_ID);
+    const QRectF button = boundsOnElement(CONFIG_BUTTON_ID);
+    if (plate.isEmpty())
+        return;
+    const double right = button.isEmpty() ? plate.right() - 8 : button.left() - 4;
+    const QRectF area(plate.left() + 38, plate.top() + 5, right - plate.left() - 38, plate.height() - 10);
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    QFont titleFont = painter->font();
+    titleFont.setPixelSize(qMax(6, int(area.height() * (m_detail.isEmpty() ? 0.46 : 0.40))));
+    titleFont.setBold(true);
+    QFont detailFont = titleFont;
+    detailFont.setBold(false);
+    detailFont.setPixelSize(qMax(6, int(area.height() * 0.34)));
+    const auto drawLine = [painter, &area](const QString &text, QFont font, const QRectF &rect,
+                                           const QColor &colour) {
+        // A smaller font before an elided text.
+        while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(text) > area.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        painter->setFont(font);
+        painter->setPen(colour);
+        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, area.width());
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    };
+    if (m_detail.isEmpty()) {
+        drawLine(m_title, titleFont, area, QColor(0xd8, 0xee, 0xfb));
+    } else {
+        const QRectF top(area.left(), area.top(), area.width(), area.height() * 0.55);
+        const QRectF bottom(area.left(), top.bottom(), area.width(), area.height() - top.height());
+        drawLine(m_title, titleFont, top, QColor(0xd8, 0xee, 0xfb));
+        drawLine(m_detail, detailFont, bottom, QColor(0xa9, 0xcf, 0xe6));
+    }
 }
 
 } // namespace Gadgets

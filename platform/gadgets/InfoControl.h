@@ -9,7 +9,8 @@ class SvgButton;
 
 /*
  * The information plate under the wheel. Dragging it moves the gadget; it offers the
- * settings dialog through configButtonClicked().
+ * settings dialog through configButtonClicked(). It shows two lines of text that the
+ * program gives it: what runs (the project) and how (demo mode, simulated gateways).
  */
 class InfoControl : public SvgControlObject
 {
@@ -24,12 +25,21 @@ public:
 
     SvgElement *dragElement() const;
 
+    // The plate's two lines; an empty detail leaves the title alone in the middle.
+    void setTexts(const QString &title, const QString &detail);
+    QString title() const { return m_title; }
+    QString detail() const { return m_detail; }
+
+    void paint(QPainter *painter) override;
+
 Q_SIGNALS:
     void configButtonClicked();
 
 private:
     SvgButton *m_dragElement;
     SvgButton *m_configButton;
+    QString m_title;
+    QString m_detail;
 };
 
 } // namespace Gadgets

@@ -48,7 +48,9 @@ void NavigationContainer::setIsInFullScreenMode(bool on)
 {
     m_navigationControl->setIsInFullScreenMode(on);
     m_fullScreenClose->setVisible(on);
-    m_fullScreenRefresh->setVisible(on);
+    // The wheel keeps its own refresh button in full screen: a second one would only
+    // repeat it.
+    m_fullScreenRefresh->setVisible(false);
     setFlag(ItemHasContents, on);
     update();
 }

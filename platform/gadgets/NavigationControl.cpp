@@ -933,6 +933,20 @@ void NavigationControl::handleMouseClick(QGraphicsSceneMouseEvent *event)
         Q_EMIT infoButtonClicked();
     } else if (e->id().startsWith(QStringLiteral("navigationIcon"))) {
         const int segment = segmentAt(e->bounds().center());
+        if (m_rotationDirection != 0 && segment >= 0) {
+            // A click during a page turn was aimed at the page the user saw: the turn is
+            // undone and the click acts on that page.
+            const int seen = m_rotationFromPage;
+            m_rotation->stop();
+            m_rotationDirection = 0;
+            m_rotationAngle = 0.0;
+            m_firstIndex = seen * int(m_segments.size());
+            updateLabels();
+            updateIcons();
+            updateAccessibility();
+            Q_EMIT currentPageChanged(seen);
+            Q_EMIT movingChanged(isMoving());
+        }
         const int index = getIconIndexBySegment(segment);
         if (index >= 0)
             Q_EMIT navigationIconClicked(m_shownIcons.at(index), segment, false);

@@ -141,12 +141,67 @@ bool X11WindowUtilities::setInputShape(WId window, const QList<QRect> &rectangle
 
 QList<QRect> X11WindowUtilities::inputShape(WId window)
 {
+    return shapeRectangles(window, XCB_SHAPE_SK_INPUT);
+}
+
+bool X11WindowUtilities::setBoundingShape(WId window, const QList<QRect> &rectangles)
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !window)
+        return false;
+    QList<xcb_rectangle_t> rects;
+    rects.reserve(rectangles.size());
+    for (const QRect &r : rectangles) {
+        if (r.isEmpty())
+            continue;
+        rects.append(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                     uint16_t(r.height())});
+    }
+    if (rects.isEmpty())
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window), 0, 0,
+                       XCB_PIXMAP_NONE);
+    else
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                             xcb_window_t(window), 0, 0, uint32_t(rects.size()), rects.constData());
+    xcb_flush(c);
+    return true;
+}
+
+QList<QRect> X11WindowUtilities::boundingShape(WId window)
+{
+    return shapeRectangles(window, XCB_SHAPE_SK_BOUNDING);
+}
+
+bool X11WindowUtilities::compositingManagerRuns()
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c)
+        return false;
+    // The screen of the display name (":0.1" is screen 1), as the connection was opened.
+    int screen = 0;
+    const QByteArray display = qgetenv("DISPLAY");
+    const int colon = display.lastIndexOf(':');
+    const int dot = display.indexOf('.', colon < 0 ? 0 : colon);
+    if (colon >= 0 && dot > colon)
+        screen = display.mid(dot + 1).toInt();
+    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S" + QByteArray::number(screen));
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *reply =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
+QList<QRect> X11WindowUtilities::shapeRectangles(WId window, int kind)
+{
     QList<QRect> result;
     xcb_connection_t *c = xcbConnection();
     if (!c || !window)
         return result;
     xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
-            c, xcb_shape_get_rectangles(c, xcb_window_t(window), XCB_SHAPE_SK_INPUT), nullptr);
+            c, xcb_shape_get_rectangles(c, xcb_window_t(window), xcb_shape_kind_t(kind)), nullptr);
     if (reply) {
         const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(reply);
         const int count = xcb_shape_get_rectangles_rectangles_length(reply);

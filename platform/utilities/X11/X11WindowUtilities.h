@@ -32,6 +32,17 @@ public:
     // The input shape as the X server holds it (an unshaped window answers its bounds).
     static QList<QRect> inputShape(WId window);
 
+    // Sets the bounding shape of the native window: only the rectangles (window
+    // coordinates) are drawn, the desktop shows everywhere else. An empty list takes
+    // the shape away (the whole window is drawn again).
+    static bool setBoundingShape(WId window, const QList<QRect> &rectangles);
+    // The bounding shape as the X server holds it (an unshaped window answers its bounds).
+    static QList<QRect> boundingShape(WId window);
+
+    // True when a compositing manager runs for the application's X screen (it owns the
+    // selection _NET_WM_CM_S<screen>); false off X11.
+    static bool compositingManagerRuns();
+
     // Removes the window's task-bar and pager entries.
     static void setSkipTaskbar(QWidget *widget, bool skip = true);
     static bool isSkipTaskbar(QWidget *widget);
@@ -44,6 +55,7 @@ public:
     static QStringList netWmState(WId window);
 
 private:
+    static QList<QRect> shapeRectangles(WId window, int kind);
     static void changeNetWmState(QWidget *widget, bool set, const QList<QByteArray> &states);
 };
 

@@ -21,17 +21,21 @@
 #include "gadget/shell/Settings.h"
 #include "gadget/simulator/PseudoDriver.h"
 #include "gadgets/NavigationContainer.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationControl.h"
 #include "log/Logger.h"
 #include "ssdp/DatagramTransport.h"
 #include "utilities/PathProvider.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -171,6 +175,10 @@ private Q_SLOTS:
     void timers_data();
     void timers();
     void labelEditingBlocksKeysAndTimers();
+    void pointerMovementKeepsThePage();
+    void escapeLeavesFullScreen();
+    void infoPlateSaysWhatRuns();
+    void nothingSavedAfterTheQuitSave();
     void noCurrentControllerLogOnlyOffHome();
     void noServerModeSimulatesEveryGateway();
     void quit_data();
@@ -415,6 +423,77 @@ void tst_NavigationController::timers()
         QTRY_COMPARE(m_window->navigationContainer()->navigationControl()->m_currentPageId, 0);
         QVERIFY(!controller->backToHomeTimer()->isActive());
     }
+}
+
+// The pointer moving over the gadget (no button pressed) is activity: the page stays.
+void tst_NavigationController::pointerMovementKeepsThePage()
+{
+    m_deviceCounts[0] = 1;
+    m_deviceCounts[1] = 1;
+    NavigationController *controller = makeController(true, demoSource());
+    controller->setTimerSecondLength(20);
+    Settings::guiProperties()->setGoHomepageTimeout(10); // 200 ms
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+    wheel->setCurrentPageId(-10);
+    controller->startTimers();
+    QVERIFY(controller->backToHomeTimer()->isActive());
+    auto *view = m_window->findChild<QQuickWidget *>();
+    QVERIFY(view);
+    const QPoint centre = view->mapFromGlobal(m_window->customRect().center());
+    QElapsedTimer moving;
+    moving.start();
+    int step = 0;
+    while (moving.elapsed() < 600) {
+        QTest::mouseMove(view, centre + QPoint(step % 7, step % 5));
+        ++step;
+        QTest::qWait(40);
+        QCOMPARE(wheel->m_currentPageId, -10);
+    }
+    // Once the pointer rests, the time-out goes home.
+    QTRY_COMPARE(wheel->m_currentPageId, 0);
+}
+
+void tst_NavigationController::escapeLeavesFullScreen()
+{
+    m_deviceCounts[0] = 1;
+    NavigationController *controller = makeController(true, demoSource());
+    m_window->showTo();
+    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    controller->handleKeyPress(&f11);
+    QVERIFY(m_window->isInFullScreenMode());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    controller->handleKeyPress(&escape);
+    QVERIFY(!m_window->isInFullScreenMode());
+    // Outside full screen Escape changes nothing.
+    controller->handleKeyPress(&escape);
+    QVERIFY(!m_window->isInFullScreenMode());
+}
+
+void tst_NavigationController::infoPlateSaysWhatRuns()
+{
+    m_deviceCounts[0] = 1;
+    makeController(true, demoSource());
+    Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl();
+    QCOMPARE(info->title(), QFileInfo(Settings::currentProjectFilePath()).completeBaseName());
+    QVERIFY(!info->title().isEmpty());
+    QCOMPARE(info->detail(), Settings::instance()->isRunningDemoMode() ? QStringLiteral("Demo mode")
+                                                                       : QStringLiteral("Simulated gateways"));
+}
+
+// The quit writes the per-user file once; the windows that close on the way out (the
+// application closes every window when it quits) write nothing after it.
+void tst_NavigationController::nothingSavedAfterTheQuitSave()
+{
+    m_deviceCounts[0] = 1;
+    NavigationController *controller = makeController(true, demoSource());
+    const QString file = Utilities::PathProvider::currentUserConfigFileName();
+    controller->onQuit();
+    QVERIFY(QFile::exists(file));
+    QFile::remove(file);
+    controller->saveUserConfiguration();
+    QVERIFY2(!QFile::exists(file), "a save after the quit's own one");
 }
 
 void tst_NavigationController::labelEditingBlocksKeysAndTimers()

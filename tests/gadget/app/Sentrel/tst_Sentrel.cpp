@@ -1,8 +1,15 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
@@ -19,6 +26,11 @@ private Q_SLOTS:
     void secondStartHandsOver();
     void pageShowsSimulatedStates_data();
     void pageShowsSimulatedStates();
+    void favoriteKeptOverQuit();
+    void desktopUntouchedOutsideTheGadget_data();
+    void desktopUntouchedOutsideTheGadget();
+    void gadgetStaysOnTheScreen_data();
+    void gadgetStaysOnTheScreen();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -26,7 +38,11 @@ private:
     QByteArray ask(QProcess &process, const QByteArray &command);
     // Icon id to state, from the "icons" answer, in the wheel's order.
     QList<QPair<int, int>> icons(QProcess &process);
-    void start(QProcess &process, const QStringList &extra = {});
+    void start(QProcess &process, const QStringList &extra = {}, const QString &display = QString());
+    // An X server of its own (white desktop, no window manager) for the tests that look at
+    // pixels or start a compositing manager; its display name, or empty when none started.
+    QString startDisplay(QProcess &server, const QSize &size);
+    static QList<QRect> rectangles(const QByteArray &answer);
 
     QString m_program;
     QString m_project;
@@ -81,9 +97,11 @@ QList<QPair<int, int>> tst_Sentrel::icons(QProcess &process)
     return result;
 }
 
-void tst_Sentrel::start(QProcess &process, const QStringList &extra)
+void tst_Sentrel::start(QProcess &process, const QStringList &extra, const QString &display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("SENTREL_CONTROL_CHANNEL"), QStringLiteral("1"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     // A platform plugin that is unloaded at exit leaves one small block that the leak
@@ -298,6 +316,306 @@ void tst_Sentrel::pageShowsSimulatedStates()
     gadget.write("quit\n");
     QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
     QCOMPARE(gadget.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+// A device dragged off the wheel becomes a favorite; after "Quit application" and a new
+// start the favorite window and the mark on its icon are back.
+void tst_Sentrel::favoriteKeptOverQuit()
+{
+    const auto words = [this](QProcess &process, const QByteArray &command) {
+        return ask(process, command).split(' ').mid(1);
+    };
+    const auto startOnLights = [this](QProcess &process) {
+        start(process);
+        QByteArray line;
+        QVERIFY2(readLine(process, &line, 60000), process.readAllStandardError().constData());
+        QCOMPARE(line, QByteArray("first-frame"));
+        QCOMPARE(ask(process, "page -10"), QByteArray("current -10"));
+        QTRY_VERIFY_WITH_TIMEOUT(!icons(process).isEmpty(), 30000);
+    };
+    const auto quit = [](QProcess &process) {
+        process.write("quit\n");
+        QVERIFY2(process.waitForFinished(30000), "the program did not end after quit");
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().right(3000).constData());
+    };
+
+    QProcess first;
+    startOnLights(first);
+    QCOMPARE(words(first, "favorites"), QList<QByteArray>());
+    QCOMPARE(ask(first, "favorite 3"), QByteArray("favorite 3"));
+    QCOMPARE(words(first, "favorites"), QList<QByteArray>{"3:0"});
+    QTRY_COMPARE_WITH_TIMEOUT(words(first, "marks"), QList<QByteArray>{"3"}, 10000);
+    quit(first);
+
+    QProcess second;
+    startOnLights(second);
+    QTRY_COMPARE_WITH_TIMEOUT(words(second, "favorites"), QList<QByteArray>{"3:0"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(words(second, "marks"), QList<QByteArray>{"3"}, 10000);
+    // Quitting again keeps it once more.
+    quit(second);
+    QProcess third;
+    startOnLights(third);
+    QTRY_COMPARE_WITH_TIMEOUT(words(third, "favorites"), QList<QByteArray>{"3:0"}, 10000);
+    quit(third);
+}
+
+QString tst_Sentrel::startDisplay(QProcess &server, const QSize &size)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return QString();
+    // A display number of this process's own range, the first one free.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int number = 300 + int(getpid() % 200) * 40 + attempt;
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            continue;
+        server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                            QStringLiteral("-wr"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        if (!server.waitForStarted(10000))
+            return QString();
+        QElapsedTimer waiting;
+        waiting.start();
+        while (server.state() == QProcess::Running && waiting.elapsed() < 20000) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+                return QStringLiteral(":%1").arg(number);
+            QTest::qWait(50);
+        }
+        server.kill();
+        server.waitForFinished(5000);
+    }
+    return QString();
+}
+
+QList<QRect> tst_Sentrel::rectangles(const QByteArray &answer)
+{
+    QList<QRect> result;
+    for (const QByteArray &word : answer.split(' ')) {
+        const QByteArray value = word.contains('=') ? word.mid(word.indexOf('=') + 1) : word;
+        const QList<QByteArray> parts = value.split(',');
+        if (parts.size() == 4)
+            result.append(QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt()));
+    }
+    return result;
+}
+
+namespace {
+
+// Ends a helper process of the test (by its own pid) when the case ends.
+struct ProcessGuard
+{
+    QProcess &process;
+    ~ProcessGuard()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        }
+    }
+};
+
+// The pixels of the picture outside every rectangle that are not the desktop's colour.
+int changedOutside(const QImage &picture, const QList<QRect> &drawn, QRgb desktop)
+{
+    int changed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((line[x] & 0xffffff) == (desktop & 0xffffff))
+                continue;
+            const QPoint p(x, y);
+            if (std::none_of(drawn.cbegin(), drawn.cend(), [&p](const QRect &r) { return r.contains(p); }))
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+void tst_Sentrel::desktopUntouchedOutsideTheGadget_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("compositor");
+    QTest::newRow("no compositing manager, 1920x1080") << QSize(1920, 1080) << false;
+    QTest::newRow("no compositing manager, 1280x800") << QSize(1280, 800) << false;
+    QTest::newRow("compositing manager, 1920x1080") << QSize(1920, 1080) << true;
+}
+
+// Without a compositing manager the gadget's windows are cut to the gadget and painted
+// solid: the rest of the (white) desktop keeps every pixel, also with a new favorite, and
+// the windows follow a compositing manager that starts or ends while the gadget runs.
+void tst_Sentrel::desktopUntouchedOutsideTheGadget()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, compositor);
+    const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (xcompmgr.isEmpty())
+        QSKIP("xcompmgr is not installed");
+    // A first start: no favorite or place that an earlier case left.
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    const QString display = startDisplay(server, screen);
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+
+    QProcess manager;
+    ProcessGuard managerGuard{manager};
+    QProcessEnvironment managerEnvironment = QProcessEnvironment::systemEnvironment();
+    managerEnvironment.insert(QStringLiteral("DISPLAY"), display);
+    manager.setProcessEnvironment(managerEnvironment);
+    const auto startManager = [&manager, &xcompmgr]() {
+        manager.start(xcompmgr, QStringList());
+        QVERIFY(manager.waitForStarted(10000));
+    };
+    if (compositor)
+        startManager();
+
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    start(gadget, {}, display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    const QByteArray expected = compositor ? "compositing 1" : "compositing 0";
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "compositing"), expected, 15000);
+
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("desktop.png"));
+    // The desktop: white as the X server paints it; a compositing manager paints its own
+    // background instead, the colour of the corner that no gadget window reaches.
+    const auto desktopColour = [&](const QImage &picture) -> QRgb {
+        return ask(gadget, "compositing") == "compositing 0" ? qRgb(255, 255, 255)
+                                                             : picture.pixel(picture.width() - 1, picture.height() - 1);
+    };
+    const auto check = [&](const char *what) {
+        QList<QRect> drawn;
+        QImage picture;
+        // The frames after a change may still be on their way: the picture is taken again
+        // until it settles.
+        const auto settled = [&]() {
+            drawn = rectangles(ask(gadget, "drawn"));
+            if (ask(gadget, "screenshot " + shot.toLocal8Bit()) != "screenshot saved" || !picture.load(shot))
+                return false;
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+            return changedOutside(picture, drawn, desktopColour(picture)) == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QVERIFY2(!drawn.isEmpty(), what);
+        QCOMPARE(picture.size(), screen);
+        // And the gadget itself is there: its wheel is drawn, not white.
+        const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+        QVERIFY2(wheel.isValid(), what);
+        const QImage &rgb = picture;
+        const QRgb desktop = desktopColour(picture) & 0xffffff;
+        int white = 0;
+        for (int y = wheel.top(); y <= wheel.bottom(); y += 4)
+            for (int x = wheel.left(); x <= wheel.right(); x += 4)
+                if (rgb.rect().contains(x, y) && (rgb.pixel(x, y) & 0xffffff) == desktop)
+                    ++white;
+        const int samples = ((wheel.width() + 3) / 4) * ((wheel.height() + 3) / 4);
+        QVERIFY2(white < samples / 2, what);
+    };
+    check("at start");
+    if (QTest::currentTestFailed())
+        return;
+
+    // A favorite made on the lights page.
+    QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
+    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
+    check("with a favorite");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The compositing manager ends (or starts) while the gadget runs.
+    if (compositor) {
+        manager.terminate();
+        QVERIFY(manager.waitForFinished(10000));
+    } else {
+        startManager();
+    }
+    const QByteArray turned = compositor ? "compositing 0" : "compositing 1";
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "compositing"), turned, 15000);
+    check("after the change");
+    if (QTest::currentTestFailed())
+        return;
+
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::gadgetStaysOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// At its default place the wheel, and every carousel window it opens, lie inside the
+// screen's available geometry, on every page.
+void tst_Sentrel::gadgetStaysOnTheScreen()
+{
+    QFETCH(QSize, screen);
+    // A first start: no favorite or place that an earlier case left.
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    const QString display = startDisplay(server, screen);
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    start(gadget, {}, display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+
+    const auto inside = [this, &gadget](QByteArray *answer) {
+        *answer = ask(gadget, "geometry");
+        const QList<QRect> r = rectangles(*answer);
+        return r.size() == 3 && r.at(0).contains(r.at(2)) && r.at(2).contains(r.at(1));
+    };
+    QByteArray answer;
+    QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), answer.constData(), 10000);
+    const QList<int> pages{-10, -20, -30, -40, -50, -60, -70, -80, -90, -100};
+    // The pages whose devices open a carousel of data windows.
+    const QList<int> carouselPages{-70, -90};
+    for (int page : pages) {
+        const QByteArray current = "current " + QByteArray::number(page);
+        QCOMPARE(ask(gadget, "page " + QByteArray::number(page)), current);
+        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), QByteArray(current + ' ' + answer).constData(), 10000);
+        // The first device: a command control or a carousel of data windows.
+        const QByteArray first = QByteArray::number(icons(gadget).first().first);
+        const QRect wheelBefore = rectangles(ask(gadget, "geometry")).value(1);
+        QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+        if (carouselPages.contains(page)) {
+            // The data windows are laid out around the wheel.
+            const auto laidOut = [this, &gadget, &answer]() {
+                answer = ask(gadget, "geometry");
+                const QList<QRect> r = rectangles(answer);
+                return r.size() == 3 && r.at(2) != r.at(1);
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(laidOut(), QByteArray(current + " carousel " + answer).constData(), 10000);
+        } else {
+            QTest::qWait(500);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), QByteArray(current + " opened " + answer).constData(), 10000);
+        QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+        // The carousel gone, the wheel is back where and as large as it was.
+        QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheelBefore, 10000);
+    }
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 

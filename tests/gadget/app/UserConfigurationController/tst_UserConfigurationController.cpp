@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void cancelStoresOnlyTheDialogGeometry();
     void chooserValidates_data();
     void chooserValidates();
+    void dialogShowsWhatRuns_data();
+    void dialogShowsWhatRuns();
 
 private:
     UserConfigurationController *controller() const;
@@ -199,6 +202,47 @@ void tst_UserConfigurationController::chooserValidates()
     if (errorShown)
         QCOMPARE(m_boxes.first().icon, MessageBoxes::Critical);
     dialog->reject();
+}
+
+void tst_UserConfigurationController::dialogShowsWhatRuns_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("shownSkin");
+    QTest::newRow("a project opened with the program, no skin chosen") << false << QString() << QStringLiteral("Default");
+    QTest::newRow("the demo project") << true << QString() << QStringLiteral("Default");
+    QTest::newRow("a chosen skin") << false << QStringLiteral("Default") << QStringLiteral("Default");
+}
+
+// The skin box shows the skin in use (the default one when none was chosen), and the
+// project line the project that runs, in demo mode too.
+void tst_UserConfigurationController::dialogShowsWhatRuns()
+{
+    QFETCH(bool, demo);
+    QFETCH(QString, skin);
+    QFETCH(QString, shownSkin);
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    QString running = m_project;
+    if (demo) {
+        running = Utilities::PathProvider::demoProjectFullName();
+        QVERIFY(QDir().mkpath(QFileInfo(running).absolutePath()));
+        QFile::remove(running);
+        QVERIFY(QFile::copy(demoSource(), running));
+        gui->setTempConfigFileName(running);
+        QVERIFY(Settings::instance()->isRunningDemoMode());
+    }
+    gui->setSkin(skin);
+    const Devices::GuiProperties before(*gui);
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->skin(), shownSkin);
+    QCOMPARE(dialog->m_projectFilePath, running);
+    // Nothing changed by the user: nothing changes on confirming.
+    dialog->accept();
+    QVERIFY(*Settings::guiProperties() == before);
+    QCOMPARE(Settings::guiProperties()->skin(), skin);
 }
 
 QTEST_MAIN(tst_UserConfigurationController)

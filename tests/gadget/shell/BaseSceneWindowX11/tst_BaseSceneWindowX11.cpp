@@ -30,6 +30,7 @@ private Q_SLOTS:
     void windowStates();
     void fullScreenAndBack();
     void favoritesDestroyedWhileTheirWorkersRun();
+    void withoutTranslucencyCutToTheGadget();
 
 private:
     static QRect bounds(const QList<QRect> &rects)
@@ -51,6 +52,34 @@ private:
         return std::any_of(rects.begin(), rects.end(), [&p](const QRect &r) { return r.contains(p); });
     }
 };
+
+// Without a compositing manager the window lies over the desktop cut to the gadget's
+// rectangle (painted solid); with one it is whole again, translucent.
+void tst_BaseSceneWindowX11::withoutTranslucencyCutToTheGadget()
+{
+    NavigationWindow window;
+    window.setSupportsTransparency(false);
+    window.showTo();
+    window.moveOnScreen(QPoint(300, 200));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.shouldDrawNonTransparentBackground());
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    const QRect wheel = window.customRect().translated(-origin);
+    QTRY_COMPARE(region(X11WindowUtilities::boundingShape(window.winId())), region(window.gadgetRectangles()));
+    QCOMPARE(window.boundingShape(), window.gadgetRectangles());
+    QVERIFY(bounds(window.boundingShape()).contains(wheel.adjusted(1, 1, -1, -1)));
+    QVERIFY(wheel.adjusted(-2, -2, 2, 2).contains(bounds(window.boundingShape())));
+    // The shape goes along when the gadget moves.
+    window.moveOnScreen(QPoint(600, 300));
+    const QRect moved = window.customRect().translated(-origin);
+    QTRY_VERIFY(bounds(X11WindowUtilities::boundingShape(window.winId())).contains(moved.adjusted(1, 1, -1, -1)));
+    QVERIFY(!bounds(X11WindowUtilities::boundingShape(window.winId())).contains(wheel.topLeft()));
+    // A compositing manager appears: the whole window again, nothing solid.
+    window.setSupportsTransparency(true);
+    QVERIFY(!window.shouldDrawNonTransparentBackground());
+    QTRY_COMPARE(bounds(X11WindowUtilities::boundingShape(window.winId())), QRect(QPoint(0, 0), window.size()));
+    QVERIFY(window.boundingShape().isEmpty());
+}
 
 void tst_BaseSceneWindowX11::initTestCase()
 {

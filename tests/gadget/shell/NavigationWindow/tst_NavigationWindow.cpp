@@ -7,6 +7,9 @@
 #include "gadget/shell/SceneSettings.h"
 #include <QQuickWidget>
 #include "gadgets/CommandControl.h"
+#include "gadgets/EnergyDataContainer.h"
+#include "gadgets/EnergyDataTariffControl.h"
+#include "gadgets/Models/EnergyDataTariffModel.h"
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
@@ -23,9 +26,12 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPropertyAnimation>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -144,6 +150,10 @@ private Q_SLOTS:
     void commandControlsOpenAndClose();
     void labelsFadeAndComeBack();
     void generatedSelection();
+    void tariffEditorTakesTheKeys();
+    void clickDuringAPageTurnActsOnTheSeenPage();
+    void fullScreenShowsOneRefreshButton();
+    void carouselWindowsKeptOnTheScreen();
 
 private:
     void showWithIcons(int count);
@@ -770,6 +780,114 @@ void tst_NavigationWindow::generatedSelection()
     // An icon the wheel does not show clears the selection.
     w->setSelectedIcon(NavigationIcon(), false);
     QVERIFY(!w->hasSelectedIcon());
+}
+
+// The wheel turns to its second page; a click that arrives before the turn is over acts
+// on the icon the user saw on the first page, and the wheel stays there.
+void tst_NavigationWindow::clickDuringAPageTurnActsOnTheSeenPage()
+{
+    showWithIcons(12);
+    Gadgets::NavigationControl *w = wheel();
+    QSignalSpy clicked(w, &Gadgets::NavigationControl::navigationIconClicked);
+    w->goToNextPage();
+    QCOMPARE(w->currentPage(), 1);
+    // Held half way, whatever the load on the machine.
+    QVariantAnimation *turn = nullptr;
+    for (QVariantAnimation *animation : w->findChildren<QVariantAnimation *>())
+        if (!qobject_cast<QPropertyAnimation *>(animation) && animation->state() == QAbstractAnimation::Running)
+            turn = animation;
+    QVERIFY(turn && w->isMoving());
+    turn->pause();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, segmentPoint(3));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 103);
+    QCOMPARE(w->currentPage(), 0);
+    QVERIFY(!w->isMoving());
+    // Once the turn is over, a click acts on the new page.
+    w->goToNextPage();
+    QTRY_VERIFY(!w->isMoving());
+    clicked.clear();
+    QTest::mouseClick(m_window->view(), Qt::LeftButton, {}, segmentPoint(3));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<NavigationIcon>().m_id, 111);
+}
+
+// Digits typed while a carousel data window edits a tariff go into the tariff; the
+// carousel takes the keys again once the edit ends.
+void tst_NavigationWindow::tariffEditorTakesTheKeys()
+{
+    Gadgets::Models::EnergyDataTariffModel model;
+    model.addEnergyItem(10, Gadgets::Models::EnergyTariffItemData(QStringLiteral("Meter"), 550, QStringLiteral("Electricity"),
+                                                                  0.25, QStringLiteral("EUR"), QStringLiteral("kWh")));
+    Gadgets::EnergyDataContainer container;
+    container.energyDataTariffControl()->setTariffTableModel(&model);
+    m_window->showTo();
+    m_window->carouselController()->showCarousel({ &container }, 0.5);
+    QTRY_VERIFY(m_window->carouselController()->currentControl() == &container);
+    const auto type = [this](int key, const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        m_window->forwardKeyPress(&event);
+    };
+    Gadgets::EnergyDataTariffControl *tariffs = container.energyDataTariffControl();
+    QVERIFY(m_window->editingTariffControl() == nullptr);
+    tariffs->beginEdit(0);
+    QVERIFY(tariffs->isEditing());
+    QVERIFY(m_window->editingTariffControl() == tariffs);
+    for (int i = 0; i < 20 && !tariffs->editText().isEmpty(); ++i)
+        type(Qt::Key_Backspace, QString());
+    type(Qt::Key_3, QStringLiteral("3"));
+    type(Qt::Key_Period, QStringLiteral("."));
+    type(Qt::Key_7, QStringLiteral("7"));
+    QCOMPARE(tariffs->editText(), QStringLiteral("3.7"));
+    type(Qt::Key_Return, QString());
+    QVERIFY(!tariffs->isEditing());
+    QCOMPARE(model.data(model.index(0, Gadgets::Models::EnergyDataTariffModel::ColumnTariff)).toDouble(), 3.7);
+    QVERIFY(m_window->editingTariffControl() == nullptr);
+    m_window->carouselController()->hideCarousel();
+}
+
+void tst_NavigationWindow::fullScreenShowsOneRefreshButton()
+{
+    m_window->showTo();
+    Gadgets::NavigationContainer *container = m_window->navigationContainer();
+    const auto shownRefreshButtons = [container]() {
+        int shown = 0;
+        for (const Gadgets::SvgControl *control :
+             { static_cast<const Gadgets::SvgControl *>(container),
+               static_cast<const Gadgets::SvgControl *>(container->navigationControl()) }) {
+            for (const Gadgets::SvgElement *element : control->elements())
+                if (element->isVisible() && element->id().contains(QStringLiteral("Refresh"), Qt::CaseInsensitive))
+                    ++shown;
+        }
+        return shown;
+    };
+    QCOMPARE(shownRefreshButtons(), 1);
+    m_window->setIsInFullScreenMode(true);
+    QCOMPARE(shownRefreshButtons(), 1);
+    m_window->setIsInFullScreenMode(false);
+    QCOMPARE(shownRefreshButtons(), 1);
+}
+
+// A carousel that would reach past the screen's edge brings the gadget back inside.
+void tst_NavigationWindow::carouselWindowsKeptOnTheScreen()
+{
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    // The wheel close to the bottom right corner: its hot spot is on the screen, the
+    // rest of the wheel is not.
+    m_window->moveOnScreen(area.bottomRight() - QPoint(20, 20));
+    m_window->keepGadgetOnScreen();
+    QVERIFY2(area.contains(m_window->shownGadgetRect()), "the wheel is kept inside");
+    QList<Gadgets::SvgControlObject *> controls;
+    std::vector<std::unique_ptr<Gadgets::SvgControlObject>> owned;
+    for (int i = 0; i < 3; ++i) {
+        owned.push_back(std::make_unique<Gadgets::SvgControlObject>(QStringLiteral("dataWindow")));
+        controls.append(owned.back().get());
+    }
+    m_window->carouselController()->showCarousel(controls, 0.5);
+    QTRY_VERIFY(m_window->shownGadgetRect() != m_window->customRect()); // the windows are laid out
+    QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the carousel windows are kept inside");
+    m_window->carouselController()->hideCarousel();
 }
 
 QTEST_MAIN(tst_NavigationWindow)
