@@ -3,6 +3,7 @@
 #include "utilities/X11/X11WindowUtilities.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace Kelvora {
 namespace Utilities {
@@ -30,7 +31,17 @@ void InputMaskUpdater::requestUpdate()
     if (m_stopped)
         return;
     if (!m_updatePending.exchange(true))
-        QMetaObject::invokeMethod(this, &InputMaskUpdater::update, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &InputMaskUpdater::schedule, Qt::QueuedConnection);
+}
+
+void InputMaskUpdater::schedule()
+{
+    // The request stays pending (later ones merge into it) until its update runs.
+    const qint64 since = m_sinceLastUpdate.isValid() ? m_sinceLastUpdate.elapsed() : -1;
+    if (m_minimumInterval <= 0 || since < 0 || since >= m_minimumInterval)
+        update();
+    else
+        QTimer::singleShot(int(m_minimumInterval - since), this, &InputMaskUpdater::update);
 }
 
 void InputMaskUpdater::start()
@@ -43,6 +54,7 @@ void InputMaskUpdater::update()
     m_updatePending = false;
     if (m_stopped)
         return;
+    m_sinceLastUpdate.start();
     QImage image;
     QPoint offset;
     WId window = 0;
