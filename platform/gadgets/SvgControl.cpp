@@ -3,6 +3,7 @@
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/PaintedTexture_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QPainter>
@@ -37,6 +38,7 @@ bool childAccepts(const QList<SvgControl *> &children, Event *event, Handler han
 SvgControl::SvgControl(const QString &drawingId, QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_drawingId(drawingId)
+    , m_texture(std::make_unique<Utilities::PaintedTexture>())
 {
     setAntialiasing(true);
     setMipmap(false);
@@ -49,6 +51,7 @@ SvgControl::SvgControl(RendererContainer *renderer, QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_drawingId(renderer ? renderer->id() : QString())
     , m_fixedRenderer(renderer && renderer->id().isEmpty() ? renderer : nullptr)
+    , m_texture(std::make_unique<Utilities::PaintedTexture>())
 {
     setAntialiasing(true);
     setMipmap(false);
@@ -220,6 +223,11 @@ void SvgControl::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         updateTextureSize();
+}
+
+QSGNode *SvgControl::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    return m_texture->update(this, oldNode, [this](QPainter *painter) { paint(painter); });
 }
 
 void SvgControl::setElementsSuffixInternal(const QString &suffix)

@@ -18,6 +18,9 @@ namespace Gadgets {
 
 class RendererContainer;
 class SvgButton;
+namespace Utilities {
+class PaintedTexture;
+}
 
 /*
  * A Qt Quick item drawn from one theme drawing: either a whole SVG file of the theme or
@@ -107,6 +110,8 @@ protected:
     void setElementsSuffixInternal(const QString &suffix);
     void setActiveInternal(bool active);
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // The drawing is held once, in the picture the scene shows.
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
     void updateTextureSize();
@@ -122,6 +127,7 @@ private:
     double m_renderScale = 1.0;
     QString m_suffix;
     bool m_active = true;
+    std::unique_ptr<Utilities::PaintedTexture> m_texture;
 };
 
 } // namespace Gadgets

@@ -1,0 +1,86 @@
+#include "gadgets/Utilities/PaintedTexture_p.h"
+
+#include <QPainter>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QSGTexture>
+
+#include <cmath>
+
+namespace Kelvora {
+namespace Gadgets {
+namespace Utilities {
+
+QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
+                                const std::function<void(QPainter *)> &paint)
+{
+    QQuickWindow *window = item->window();
+    const QSize itemSize(qRound(item->width()), qRound(item->height()));
+    if (!window || itemSize.width() <= 0 || itemSize.height() <= 0) {
+        delete oldNode;
+        m_buffer = QImage();
+        return nullptr;
+    }
+    const QSize chosen = item->textureSize();
+    const QSize size = (chosen.width() > 0 && chosen.height() > 0 ? chosen : itemSize)
+            * window->effectiveDevicePixelRatio();
+    if (size.isEmpty()) {
+        delete oldNode;
+        m_buffer = QImage();
+        return nullptr;
+    }
+
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        node = window->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    const bool software = window->rendererInterface()
+            && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    // The software renderer's texture shares the picture: replaced first by a texture of
+    // one pixel (a node is never without one), it leaves the picture to be painted in
+    // place instead of copied.
+    if (software && node->texture() && !m_buffer.isNull()) {
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(0);
+        if (QSGTexture *placeholder = window->createTextureFromImage(pixel, QQuickWindow::TextureHasAlphaChannel))
+            node->setTexture(placeholder);
+    }
+
+    if (m_buffer.size() != size || m_buffer.format() != QImage::Format_ARGB32_Premultiplied)
+        m_buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (m_buffer.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    m_buffer.fill(item->fillColor());
+    {
+        QPainter painter(&m_buffer);
+        if (item->antialiasing())
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                   | QPainter::SmoothPixmapTransform);
+        painter.scale(size.width() / qreal(itemSize.width()), size.height() / qreal(itemSize.height()));
+        paint(&painter);
+    }
+
+    QSGTexture *texture = window->createTextureFromImage(m_buffer, QQuickWindow::TextureHasAlphaChannel);
+    // A renderer that made a copy of its own (or uploads the picture) needs ours no more.
+    if (!software || m_buffer.isDetached())
+        m_buffer = QImage();
+    if (!texture) {
+        delete node;
+        return nullptr;
+    }
+    texture->setFiltering(item->smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setTexture(texture);
+    node->setFiltering(item->smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    return node;
+}
+
+} // namespace Utilities
+} // namespace Gadgets
+} // namespace Kelvora
