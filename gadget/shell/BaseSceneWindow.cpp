@@ -901,8 +901,9 @@ QImage BaseSceneWindow::createInputShapeImage(QPoint *origin)
     if (origin)
         *origin = QPoint(roundHalfUp(inWindow.x() * ratio), roundHalfUp(inWindow.y() * ratio));
     const QSize size(roundHalfUp(area.width() * ratio), roundHalfUp(area.height() * ratio));
+    // Only the alpha counts: a byte a pixel.
     if (m_inputShapeImage.size() != size || m_inputShapeImage.devicePixelRatio() != ratio) {
-        m_inputShapeImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_inputShapeImage = QImage(size, QImage::Format_Alpha8);
         if (m_inputShapeImage.isNull())
             return m_inputShapeImage;
         m_inputShapeImage.setDevicePixelRatio(ratio);
