@@ -26,5 +26,10 @@ SvgElement *InfoControl::dragElement() const
     return m_dragElement;
 }
 
+QRectF InfoControl::paintedArea() const
+{
+    return elementsArea();
+}
+
 } // namespace Gadgets
 } // namespace Kelvora

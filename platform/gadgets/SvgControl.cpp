@@ -227,7 +227,32 @@ void SvgControl::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 QSGNode *SvgControl::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    return m_texture->update(this, oldNode, [this](QPainter *painter) { paint(painter); });
+    return m_texture->update(this, oldNode, [this](QPainter *painter) { paint(painter); }, paintedArea());
+}
+
+QRectF SvgControl::paintedArea() const
+{
+    return QRectF();
+}
+
+QRectF SvgControl::elementsArea() const
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return QRectF();
+    QRectF area;
+    for (const auto &e : m_elements) {
+        if (!e->isVisible())
+            continue;
+        area = area.united(boundsOnElement(renderIdFor(e.get())));
+    }
+    if (area.isEmpty())
+        return QRectF(0, 0, 1, 1); // nothing to draw: one empty pixel
+    // In the item's coordinates (the drawing is scaled to the item), with a pixel for
+    // smoothed edges.
+    const qreal fx = width() / drawing.width();
+    const qreal fy = height() / drawing.height();
+    return QRectF(area.left() * fx, area.top() * fy, area.width() * fx, area.height() * fy).adjusted(-1, -1, 1, 1);
 }
 
 void SvgControl::setElementsSuffixInternal(const QString &suffix)

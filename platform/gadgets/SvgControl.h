@@ -112,6 +112,11 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     // The drawing is held once, in the picture the scene shows.
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    // Where paint() draws, in this control's coordinates: its picture covers only that.
+    // The whole control unless a control knows better.
+    virtual QRectF paintedArea() const;
+    // The bounds of the elements, in every state they may be drawn in.
+    QRectF elementsArea() const;
 
 private:
     void updateTextureSize();

@@ -14,7 +14,7 @@ namespace Gadgets {
 namespace Utilities {
 
 QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
-                                const std::function<void(QPainter *)> &paint)
+                                const std::function<void(QPainter *)> &paint, const QRectF &area)
 {
     QQuickWindow *window = item->window();
     const QSize itemSize(qRound(item->width()), qRound(item->height()));
@@ -24,8 +24,20 @@ QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
         return nullptr;
     }
     const QSize chosen = item->textureSize();
-    const QSize size = (chosen.width() > 0 && chosen.height() > 0 ? chosen : itemSize)
+    const QSize whole = (chosen.width() > 0 && chosen.height() > 0 ? chosen : itemSize)
             * window->effectiveDevicePixelRatio();
+    // Pixels of the whole item's picture per unit of the item.
+    const qreal sx = whole.width() / qreal(itemSize.width());
+    const qreal sy = whole.height() / qreal(itemSize.height());
+    // The painted area, on the whole picture's pixel grid (so that nothing is resampled).
+    QRect pixels(QPoint(0, 0), whole);
+    if (!area.isNull()) {
+        const QRectF a = area.intersected(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+        pixels = QRect(QPoint(int(std::floor(a.left() * sx)), int(std::floor(a.top() * sy))),
+                       QPoint(int(std::ceil(a.right() * sx)) - 1, int(std::ceil(a.bottom() * sy)) - 1))
+                         .intersected(QRect(QPoint(0, 0), whole));
+    }
+    const QSize size = pixels.size();
     if (size.isEmpty()) {
         delete oldNode;
         m_buffer = QImage();
@@ -61,7 +73,8 @@ QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
         if (item->antialiasing())
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                    | QPainter::SmoothPixmapTransform);
-        painter.scale(size.width() / qreal(itemSize.width()), size.height() / qreal(itemSize.height()));
+        painter.translate(-pixels.x(), -pixels.y());
+        painter.scale(sx, sy);
         paint(&painter);
     }
 
@@ -76,7 +89,7 @@ QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
     texture->setFiltering(item->smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setTexture(texture);
     node->setFiltering(item->smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    node->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    node->setRect(QRectF(pixels.x() / sx, pixels.y() / sy, size.width() / sx, size.height() / sy));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(size)));
     return node;
 }

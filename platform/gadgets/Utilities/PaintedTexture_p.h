@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 
 #include <functional>
 
@@ -26,7 +27,10 @@ namespace Utilities {
 class PaintedTexture
 {
 public:
-    QSGNode *update(QQuickPaintedItem *item, QSGNode *oldNode, const std::function<void(QPainter *)> &paint);
+    // The picture covers the area (in the item's coordinates) that the item paints on, the
+    // whole item when it is empty.
+    QSGNode *update(QQuickPaintedItem *item, QSGNode *oldNode, const std::function<void(QPainter *)> &paint,
+                    const QRectF &area = QRectF());
     // The picture kept for the next paint (empty when the renderer keeps its own).
     const QImage &buffer() const { return m_buffer; }
 
