@@ -115,7 +115,7 @@ protected:
     // Where paint() draws, in this control's coordinates: its picture covers only that.
     // The whole control unless a control knows better.
     virtual QRectF paintedArea() const;
-    // The bounds of the elements, in every state they may be drawn in.
+    // The bounds of the visible elements as they are drawn now (their state variants).
     QRectF elementsArea() const;
 
 private:

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGSimpleTextureNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
 
@@ -44,9 +44,9 @@ QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
         return nullptr;
     }
 
-    auto *node = static_cast<QSGImageNode *>(oldNode);
+    auto *node = static_cast<QSGSimpleTextureNode *>(oldNode);
     if (!node) {
-        node = window->createImageNode();
+        node = new QSGSimpleTextureNode();
         node->setOwnsTexture(true);
     }
     const bool software = window->rendererInterface()

@@ -17,8 +17,9 @@ namespace Utilities {
  * The picture of a painted item, held once. A painted item's own node keeps the picture
  * it paints into and, once painted, a second copy in its texture; for the wheel's layers,
  * each as large as the wheel, that doubles their memory. This node paints into one
- * picture and shows that picture itself; with the software renderer the same picture is
- * painted again on the next update.
+ * picture and shows that picture itself, in a plain texture node (drawn as a painted
+ * item's node is); with the software renderer the same picture is painted again on the
+ * next update.
  *
  * The item calls update() from its updatePaintNode(); it paints with the item's texture
  * size (or its size), fill colour, antialiasing and smoothing, as a painted item does.
