@@ -1,12 +1,16 @@
-// Figures of the gadget's scene windows: idle CPU of a shown main window, the time of
-// one input-mask update, the frame time of a carousel turn and resident memory; then a
-// wheel of 8 segments by 3 pages of icons with labels and sliders: the time of a
-// selection change by the keyboard, the frame interval of a page turn and the idle CPU
-// after it, against bare painted items drawing the same SVG elements. With
-// --screenshots <folder> it also writes pictures of the main and a favorite window, of
-// the wheel with icons and a command control, and of the settings dialog.
+// Figures of the gadget's scene windows: idle CPU of a shown main window, the time and
+// picture of one input-shape update, the CPU of the labels' fade, the frame time of a
+// carousel turn and resident memory; then a wheel of 8 segments by 3 pages of icons with
+// labels and sliders: the time of a selection change by the keyboard, the frame interval of
+// a page turn and the idle CPU after it. Floors, interleaved with the gadget in 5 rounds
+// (medians): bare painted items drawing the same SVG elements from pictures cached as the
+// gadget caches them (the disc once, the icons on a layer of their own), and a bare item
+// of the labels' size faded the same way in a plain translucent window. Each figure is
+// printed beside its goal; the last line says whether every goal was met. With
+// --screenshots <folder> it also writes pictures of the main and a favorite window, of the
+// wheel with icons and a command control, and of the settings dialog.
 //
-//     xvfb-run -s "-screen 0 1920x1080x24" build/dev/bin/bench_gadget_scene --idle 60
+//     xvfb-run -s "-screen 0 1920x1080x24" build/release/bin/bench_gadget_scene --idle 60
 
 #include "gadget/shell/BaseSceneWindow.h"
 #include "gadget/shell/CarouselController.h"
@@ -31,7 +35,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QKeyEvent>
 #include <QQuickPaintedItem>
 #include <QQuickWidget>
@@ -43,6 +49,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -129,44 +137,175 @@ QList<Gadgets::Models::NavigationIcon> benchIcons(int count)
     return icons;
 }
 
-// The floor: one painted item that draws the same SVG elements with the renderer alone.
+// The floor's own picture cache: an element rendered once per pixel size, then drawn as a
+// picture, as the gadget's controls draw theirs.
+class BareCache
+{
+public:
+    void draw(QPainter *painter, QSvgRenderer *renderer, const QString &id, const QRectF &target)
+    {
+        const QRectF device = painter->deviceTransform().mapRect(target);
+        const QSize size(int(std::ceil(device.width())), int(std::ceil(device.height())));
+        if (size.isEmpty())
+            return;
+        const QString key = QString::number(quintptr(renderer), 16) + id + QString::number(size.width())
+                + QLatin1Char('x') + QString::number(size.height());
+        auto it = m_images.find(key);
+        if (it == m_images.end()) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (id.isEmpty())
+                renderer->render(&p, QRectF(QPointF(0, 0), size));
+            else
+                renderer->render(&p, id, QRectF(QPointF(0, 0), size));
+            p.end();
+            it = m_images.insert(key, image);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, *it);
+        painter->restore();
+    }
+
+private:
+    QHash<QString, QImage> m_images;
+};
+
+// The floor's disc: drawn once.
+class BareDisc : public QQuickPaintedItem
+{
+public:
+    BareDisc(BareCache *cache, QQuickItem *parent)
+        : QQuickPaintedItem(parent)
+        , m_cache(cache)
+        , m_navigation(Gadgets::ThemeProvider::getRendererFor(QStringLiteral("navigation"))->renderer())
+    {
+        setSize(QSizeF(400, 460));
+    }
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (const char *id : { "navigationBackground", "navigationSegments", "navigationCenter", "navigationHome" })
+            m_cache->draw(painter, m_navigation, QString::fromLatin1(id),
+                          m_navigation->boundsOnElement(QString::fromLatin1(id)));
+    }
+
+private:
+    BareCache *m_cache;
+    QSvgRenderer *m_navigation;
+};
+
+// The floor's labels: a text per segment (the selected one bold) over a slider bar,
+// redrawn per selection as the gadget's labels are.
+class BareLabelsLayer : public QQuickPaintedItem
+{
+public:
+    explicit BareLabelsLayer(QQuickItem *parent)
+        : QQuickPaintedItem(parent)
+    {
+        setSize(QSizeF(400, 460));
+    }
+    QList<QRectF> places;
+    QStringList texts;
+    int selected = 0;
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        for (int i = 0; i < places.size(); ++i) {
+            const QRectF p = places.at(i);
+            const QRectF textRect(p.left(), p.top(), p.width(), p.height() * 0.55);
+            QFont f = QGuiApplication::font();
+            f.setPixelSize(std::max(6, int(textRect.height() * 0.8)));
+            f.setBold(i == selected % 8);
+            painter->setFont(f);
+            painter->setPen(i == selected % 8 ? Qt::white : QColor(0xc8, 0xd8, 0xe8));
+            const QFontMetricsF fm(f);
+            painter->drawText(textRect, Qt::AlignCenter, fm.elidedText(texts.value(i), Qt::ElideRight, textRect.width()));
+            const QRectF bar(p.left() + 2, p.top() + p.height() * 0.7, p.width() - 4, p.height() * 0.2);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(0x2b, 0x6f, 0x9c));
+            painter->drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+        }
+    }
+};
+
+// The floor's icons and selection, on a layer over the disc, redrawn per selection.
 class BareWheel : public QQuickPaintedItem
 {
 public:
+    BareLabelsLayer *labels;
     BareWheel()
         : m_navigation(Gadgets::ThemeProvider::getRendererFor(QStringLiteral("navigation"))->renderer())
     {
         setSize(QSizeF(400, 460));
         for (int i = 0; i < 8; ++i)
             m_places.append(m_navigation->boundsOnElement(QStringLiteral("navigationIcon%1").arg(i + 1)));
+        auto *disc = new BareDisc(&m_cache, this);
+        disc->setZ(-1);
+        labels = new BareLabelsLayer(this);
+        labels->setZ(1);
     }
     void setSelected(int index)
     {
         m_selected = index;
+        labels->selected = index;
         update();
+        labels->update();
     }
     void paint(QPainter *painter) override
     {
         painter->setRenderHint(QPainter::Antialiasing);
-        for (const char *id : { "navigationBackground", "navigationSegments", "navigationCenter", "navigationHome" })
-            m_navigation->render(painter, QString::fromLatin1(id),
-                                 m_navigation->boundsOnElement(QString::fromLatin1(id)));
         const int first = (m_selected / 8) * 8;
         for (int s = 0; s < 8; ++s) {
             Gadgets::RendererContainer *icon = Gadgets::ThemeProvider::getRendererFor(
                     DEVICE_ICONS.at((first + s) % DEVICE_ICONS.size()));
             if (first + s == m_selected)
-                m_navigation->render(painter, QStringLiteral("navigationSelection"),
-                                     m_places.at(s).adjusted(-8, -8, 8, 8));
-            icon->render(painter, m_places.at(s));
+                m_cache.draw(painter, m_navigation, QStringLiteral("navigationSelection"),
+                             m_places.at(s).adjusted(-8, -8, 8, 8));
+            m_cache.draw(painter, icon->renderer(), icon->elementId(), m_places.at(s));
         }
     }
 
 private:
+    BareCache m_cache;
     QSvgRenderer *m_navigation;
     QList<QRectF> m_places;
     int m_selected = 0;
 };
+
+// The floor of the labels' fade: an item of the labels' size, drawn once, in a plain
+// translucent window as large as the gadget's main window.
+class BareLabels : public QQuickPaintedItem
+{
+public:
+    explicit BareLabels(const QSizeF &size)
+    {
+        setSize(size);
+    }
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::white);
+        for (int i = 0; i < 8; ++i)
+            painter->drawText(QRectF(0, i * height() / 8, width(), height() / 8), Qt::AlignCenter,
+                              QStringLiteral("Label %1").arg(i + 1));
+    }
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+const int ROUNDS = 5;
+// The labels' fade of the wheel (NavigationControl) and what follows it: the input shape of
+// its last frame.
+const int LABELS_FADE_MS = 250;
+const int AFTER_FADE_MS = 500;
 
 struct FrameClock
 {
@@ -226,27 +365,54 @@ int main(int argc, char **argv)
     out << "input shape: " << shape.size() << " rectangles\n";
     out << "resident memory (main window shown): " << residentMemory() << "\n";
 
-    // One input-mask update: the window image, its alpha turned into rectangles, the
-    // shape applied.
+    QStringList missed;
+    // One input-shape update as the worker makes it: the picture of what is drawn, its
+    // alpha turned into rectangles, the shape applied; beside it the picture of the whole
+    // window that it replaces.
     {
         const int runs = 20;
         QElapsedTimer timer;
-        qint64 image = 0, rects = 0, apply = 0;
+        qint64 image = 0, rects = 0, apply = 0, whole = 0;
+        QSize pictureSize;
+        bool reused = true;
+        const uchar *bits = nullptr;
         for (int i = 0; i < runs; ++i) {
             timer.start();
-            const QImage img = window.createWindowImage();
+            QPoint origin;
+            QImage img = window.createInputShapeImage(&origin);
             image += timer.nsecsElapsed();
             timer.start();
             const QList<QRect> r = Utilities::InputMaskUpdater::rectanglesFromAlpha(img);
             rects += timer.nsecsElapsed();
             timer.start();
-            Utilities::InputMaskUpdater::applyInputShape(window.winId(), r, QPoint());
+            Utilities::InputMaskUpdater::applyInputShape(window.winId(), r, origin);
             apply += timer.nsecsElapsed();
+            pictureSize = img.size();
+            if (bits && img.constBits() != bits)
+                reused = false;
+            bits = img.constBits();
+            img = QImage();
+            timer.start();
+            const QImage all = window.createWindowImage();
+            whole += timer.nsecsElapsed();
         }
-        out << QString::asprintf("input-mask update: %.2f ms (window image %.2f ms, rectangles %.2f ms, "
-                                 "apply %.2f ms), mean of %d\n",
-                                 (image + rects + apply) / 1e6 / runs, image / 1e6 / runs,
-                                 rects / 1e6 / runs, apply / 1e6 / runs, runs);
+        const QRect gadget = window.customRect();
+        out << QString::asprintf("input-shape update: %.2f ms (picture %dx%d, %.0f KB, %s; rendered in %.2f ms, "
+                                 "rectangles %.2f ms, apply %.2f ms), mean of %d; a picture of the whole window "
+                                 "(%dx%d, %.0f KB): %.2f ms\n",
+                                 (image + rects + apply) / 1e6 / runs, pictureSize.width(), pictureSize.height(),
+                                 pictureSize.width() * pictureSize.height() * 4 / 1024.0,
+                                 reused ? "kept from one update to the next" : "made anew", image / 1e6 / runs,
+                                 rects / 1e6 / runs, apply / 1e6 / runs, runs, window.width(), window.height(),
+                                 window.width() * window.height() * 4 / 1024.0, whole / 1e6 / runs);
+        const bool fits = pictureSize.width() <= gadget.width() + 6 && pictureSize.height() <= gadget.height() + 6;
+        out << QString::asprintf("  goal: the picture no larger than the gadget (%dx%d) and kept: %s\n", gadget.width(),
+                                 gadget.height(), fits && reused ? "met" : "missed");
+        if (!fits || !reused)
+            missed << QStringLiteral("input-shape picture %1x%2%3")
+                              .arg(pictureSize.width())
+                              .arg(pictureSize.height())
+                              .arg(reused ? QString() : QStringLiteral(", made anew"));
     }
 
     // Idle: nothing moves, so nothing should be drawn or computed.
@@ -327,35 +493,70 @@ int main(int argc, char **argv)
                              wheel->goAndRotatePrevious();
                      });
     wait(800);
+    // Selection changes, in rounds with the floor's: the time to synchronise and render a
+    // frame of a change within a page (page turns are timed below).
+    QQuickWidget bare;
+    bare.setResizeMode(QQuickWidget::SizeViewToRootObject);
+    auto *bareWheel = new BareWheel;
+    for (int i = 0; i < 8; ++i) {
+        bareWheel->labels->places << wheel->labels()->labelRect(i);
+        bareWheel->labels->texts << icons.at(i).tooltip();
+    }
+    bare.setContent(QUrl(), nullptr, bareWheel);
+    bare.resize(400, 460);
+    bare.move(0, 0);
+    bare.show();
+    wait(800);
     {
-        FrameClock frames;
-        frames.attach(window.view()->quickWindow());
-        QElapsedTimer timer;
-        qint64 handling = 0;
-        int changes = 0;
-        int turns = 0;
-        for (int i = 0; i < icons.size(); ++i) {
-            const int pageBefore = wheel->currentPage();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
-            timer.start();
-            QCoreApplication::sendEvent(window.view(), &press);
-            QCoreApplication::sendEvent(window.view(), &release);
-            handling += timer.nsecsElapsed();
-            ++changes;
-            if (wheel->currentPage() != pageBefore) {
-                ++turns;
-                wait(400);
-            } else {
+        QList<double> gadgetFrames, floorFrames, handlings;
+        int changes = 0, turns = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            FrameClock frames;
+            frames.attach(window.view()->quickWindow());
+            QElapsedTimer timer;
+            qint64 handling = 0, render = 0;
+            int counted = 0;
+            for (int i = 0; i < icons.size(); ++i) {
+                const int pageBefore = wheel->currentPage();
+                const qint64 renderBefore = frames.renderTotal;
+                const int framesBefore = int(frames.frames.size());
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+                timer.start();
+                QCoreApplication::sendEvent(window.view(), &press);
+                QCoreApplication::sendEvent(window.view(), &release);
+                handling += timer.nsecsElapsed();
+                ++changes;
+                if (wheel->currentPage() != pageBefore) {
+                    ++turns;
+                    wait(400);
+                } else {
+                    wait(40);
+                    render += frames.renderTotal - renderBefore;
+                    counted += int(frames.frames.size()) - framesBefore;
+                }
+            }
+            frames.detach();
+            gadgetFrames << (counted ? render / 1e6 / counted : 0.0);
+            handlings << handling / 1e6 / icons.size();
+
+            FrameClock floorClock;
+            floorClock.attach(bare.quickWindow());
+            for (int i = 0; i < 24; ++i) {
+                bareWheel->setSelected(i);
                 wait(40);
             }
+            floorClock.detach();
+            floorFrames << (floorClock.frames.isEmpty() ? 0.0 : floorClock.renderTotal / 1e6 / floorClock.frames.size());
         }
-        frames.detach();
-        out << QString::asprintf("wheel selection change by key: %.3f ms to handle, %.2f ms to synchronise and "
-                                 "render a frame (mean of %d frames), %d changes, %d page turns\n",
-                                 handling / 1e6 / changes,
-                                 frames.frames.isEmpty() ? 0.0 : frames.renderTotal / 1e6 / frames.frames.size(),
-                                 int(frames.frames.size()), changes, turns);
+        const double gadgetFrame = median(gadgetFrames), floorFrame = median(floorFrames);
+        const double ratio = floorFrame > 0 ? gadgetFrame / floorFrame : -1;
+        out << QString::asprintf("wheel selection change by key: %.3f ms to handle, %.2f ms to synchronise and render "
+                                 "a frame; floor (bare cached painted items): %.2f ms; %.2fx (goal <= 1.5x); "
+                                 "%d changes, %d page turns, medians of %d rounds\n",
+                                 median(handlings), gadgetFrame, floorFrame, ratio, changes, turns, ROUNDS);
+        if (ratio < 0 || ratio > 1.5)
+            missed << QStringLiteral("selection change %1x the floor").arg(ratio, 0, 'f', 2);
     }
     {
         FrameClock frames;
@@ -392,31 +593,71 @@ int main(int argc, char **argv)
         out << QString::asprintf("idle CPU after the wheel over %d s: %.3f%% of one core\n",
                                  std::max(5, idleSeconds / 2), 100.0 * used / (wall.elapsed() / 1000.0));
     }
-    // The floor: the same drawings by a bare painted item, redrawn per selection.
+    // The labels' fade (what the navigation controller asks after 30 s without input), in
+    // rounds with the floor's: CPU from the start of the fade until the shape of its end
+    // has come.
     {
-        QQuickWidget bare;
-        bare.setResizeMode(QQuickWidget::SizeViewToRootObject);
-        auto *item = new BareWheel;
-        bare.setContent(QUrl(), nullptr, item);
-        bare.resize(400, 460);
-        bare.show();
-        wait(800);
-        FrameClock frames;
-        frames.attach(bare.quickWindow());
-        QElapsedTimer timer;
-        qint64 handling = 0;
-        for (int i = 0; i < 24; ++i) {
-            timer.start();
-            item->setSelected(i);
-            handling += timer.nsecsElapsed();
-            wait(40);
+        Gadgets::NavigationLabels *labels = wheel->labels();
+        QWidget floorWindow;
+        floorWindow.setAttribute(Qt::WA_TranslucentBackground);
+        floorWindow.setWindowFlags(Qt::FramelessWindowHint);
+        auto *floorView = new QQuickWidget(&floorWindow);
+        floorView->setAttribute(Qt::WA_TranslucentBackground);
+        floorView->setClearColor(Qt::transparent);
+        const QRectF labelsArea = labels->mapRectToScene(labels->boundingRect());
+        auto *floorLabels = new BareLabels(labelsArea.size());
+        floorView->setContent(QUrl(), nullptr, floorLabels);
+        floorView->setResizeMode(QQuickWidget::SizeViewToRootObject);
+        floorWindow.setGeometry(window.geometry());
+        floorView->setGeometry(QRect(labelsArea.toRect().topLeft(), labelsArea.size().toSize()));
+        QPropertyAnimation floorFade(floorLabels, "opacity");
+        floorFade.setDuration(LABELS_FADE_MS);
+        floorFade.setStartValue(1.0);
+        floorFade.setEndValue(0.0);
+        QObject::connect(&floorFade, &QPropertyAnimation::finished, floorLabels, [floorLabels] { floorLabels->setVisible(false); });
+
+        QList<double> gadgetCpu, floorCpu, gadgetFrames, floorFramesCount, shapes;
+        for (int round = 0; round < ROUNDS; ++round) {
+            floorWindow.hide();
+            wheel->showLabels();
+            wait(AFTER_FADE_MS);
+            int applied = 0;
+            auto counting = QObject::connect(&window, &DeviceControl::BaseSceneWindow::inputShapeApplied,
+                                             [&applied] { ++applied; });
+            FrameClock frames;
+            frames.attach(window.view()->quickWindow());
+            double before = cpuSeconds();
+            wheel->hideLabels();
+            wait(LABELS_FADE_MS + AFTER_FADE_MS);
+            gadgetCpu << cpuSeconds() - before;
+            frames.detach();
+            QObject::disconnect(counting);
+            gadgetFrames << frames.frames.size();
+            shapes << applied;
+
+            floorLabels->setVisible(true);
+            floorLabels->setOpacity(1.0);
+            floorWindow.show();
+            wait(AFTER_FADE_MS);
+            FrameClock floorClock;
+            floorClock.attach(floorView->quickWindow());
+            before = cpuSeconds();
+            floorFade.start();
+            wait(LABELS_FADE_MS + AFTER_FADE_MS);
+            floorCpu << cpuSeconds() - before;
+            floorClock.detach();
+            floorFramesCount << floorClock.frames.size();
         }
-        frames.detach();
-        out << QString::asprintf("floor, bare painted item: %.3f ms to handle, %.2f ms to synchronise and render a "
-                                 "frame (mean of %d frames)\n",
-                                 handling / 1e6 / 24,
-                                 frames.frames.isEmpty() ? 0.0 : frames.renderTotal / 1e6 / frames.frames.size(),
-                                 int(frames.frames.size()));
+        floorWindow.hide();
+        wheel->showLabels();
+        const double cpu = median(gadgetCpu), floor = median(floorCpu);
+        const double ratio = floor > 0 ? cpu / floor : (cpu > 0 ? 99.0 : 1.0);
+        out << QString::asprintf("labels' fade: %.3f s CPU, %.0f frames, %.0f input shapes applied; floor (a bare item "
+                                 "of the labels' size faded in a plain translucent window): %.3f s CPU, %.0f frames; "
+                                 "%.2fx (goal <= 1.5x), medians of %d rounds\n",
+                                 cpu, median(gadgetFrames), median(shapes), floor, median(floorFramesCount), ratio, ROUNDS);
+        if (ratio > 1.5)
+            missed << QStringLiteral("labels' fade %1x the floor's CPU").arg(ratio, 0, 'f', 2);
     }
 
     if (!screenshots.isEmpty()) {
@@ -480,6 +721,9 @@ int main(int argc, char **argv)
         wait(300);
         out << "screenshots written to " << screenshots << "\n";
     }
+    out << (missed.isEmpty() ? QStringLiteral("goal met") : QStringLiteral("goal missed: ") + missed.join(QStringLiteral("; ")))
+        << "\n";
+    out.flush();
     window.prepareToDestroy();
     wait(200);
     return 0;

@@ -44,6 +44,10 @@ int roundHalfUp(double value)
     return int(std::floor(value + 0.5));
 }
 
+// The input shape follows a running animation (a fade, a carousel turn) at most this
+// often; the shape of its last frame always comes.
+const int INPUT_SHAPE_INTERVAL_MS = 200;
+
 QScreen *screenFor(const QPoint &point)
 {
     if (QScreen *screen = QGuiApplication::screenAt(point))
@@ -830,6 +834,7 @@ void BaseSceneWindow::startInputMaskUpdate(bool on)
             return; // still alive (or stopping): restarted when the thread has finished
         m_inputMaskStopping = false;
         auto *updater = new Utilities::InputMaskUpdater();
+        updater->setMinimumInterval(INPUT_SHAPE_INTERVAL_MS);
         m_inputMaskUpdater = updater;
         if (!m_inputMaskThread) {
             m_inputMaskThread = new QThread(this);
@@ -907,11 +912,7 @@ void BaseSceneWindow::requestInputMaskUpdate()
 
 void BaseSceneWindow::onProvideInputMaskData(QImage *image, QPoint *offset, WId *windowId)
 {
-    // The shape is in the native window's pixels, which differ from the widget's on a
-    // scaled screen.
-    const double ratio = devicePixelRatioF();
-    *image = createWindowImage();
-    *offset = QPoint(roundHalfUp(m_view->x() * ratio), roundHalfUp(m_view->y() * ratio));
+    *image = createInputShapeImage(offset);
     *windowId = winId();
 }
 
@@ -932,6 +933,75 @@ QImage BaseSceneWindow::createWindowImage()
         m_view->render(&image, QPoint(0, 0), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     m_renderingWindowImage = false;
     return image;
+}
+
+namespace {
+
+// Adds the scene rectangles of the visible items below an item that draw something.
+void addDrawnItems(const QQuickItem *item, QRectF *area)
+{
+    for (const QQuickItem *child : item->childItems()) {
+        // Nothing of a hidden or fully transparent item reaches the screen, nor of its
+        // children.
+        if (!child->isVisible() || child->opacity() <= 0.0)
+            continue;
+        if (child->flags() & QQuickItem::ItemHasContents) {
+            const QRectF r = child->mapRectToScene(child->boundingRect());
+            if (!r.isEmpty())
+                *area = area->united(r);
+        }
+        addDrawnItems(child, area);
+    }
+}
+
+} // namespace
+
+QRect BaseSceneWindow::drawnArea() const
+{
+    const QRect scene(QPoint(0, 0), m_view->size());
+    // A background of the window's own covers all of it.
+    if (shouldDrawNonTransparentBackground() || m_paintsWindowBackground)
+        return scene;
+    QRectF area;
+    addDrawnItems(m_view->quickWindow()->contentItem(), &area);
+    if (area.isEmpty())
+        return QRect();
+    // Smoothed edges reach a pixel beyond an item's rectangle.
+    return area.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(scene);
+}
+
+QImage BaseSceneWindow::createInputShapeImage(QPoint *origin)
+{
+    // The shape is in the native window's pixels, which differ from the widget's on a
+    // scaled screen. Only the part that items draw on is rendered, into a picture kept
+    // from one update to the next: a picture of the whole window (the whole desktop for
+    // the main window) made for every update costs its size in memory and time.
+    const double ratio = devicePixelRatioF();
+    QRect area = drawnArea();
+    if (area.isEmpty())
+        area = QRect(0, 0, 1, 1); // nothing drawn: one empty pixel, an empty shape
+    // The area in the window's coordinates.
+    const QRect inWindow = area.translated(m_view->pos());
+    if (origin)
+        *origin = QPoint(roundHalfUp(inWindow.x() * ratio), roundHalfUp(inWindow.y() * ratio));
+    const QSize size(roundHalfUp(area.width() * ratio), roundHalfUp(area.height() * ratio));
+    // Only the alpha counts: a byte a pixel.
+    if (m_inputShapeImage.size() != size || m_inputShapeImage.devicePixelRatio() != ratio) {
+        m_inputShapeImage = QImage(size, QImage::Format_Alpha8);
+        if (m_inputShapeImage.isNull())
+            return m_inputShapeImage;
+        m_inputShapeImage.setDevicePixelRatio(ratio);
+    }
+    m_inputShapeImage.fill(0);
+    m_renderingWindowImage = true;
+    const QPoint to(0, 0);
+    if (m_usesWholeDesktopArea)
+        render(&m_inputShapeImage, to, QRegion(inWindow),
+               QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    else
+        m_view->render(&m_inputShapeImage, to, QRegion(area), QWidget::DrawChildren | QWidget::IgnoreMask);
+    m_renderingWindowImage = false;
+    return m_inputShapeImage;
 }
 
 void BaseSceneWindow::onInputShapeReady(const QList<QRect> &rectangles, const QPoint &offset)

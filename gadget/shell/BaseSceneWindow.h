@@ -98,8 +98,15 @@ public:
     void removeRootControl(Gadgets::SvgControlObject *control);
     QList<QPointer<Gadgets::SvgControlObject>> rootControls() const { return m_rootControls; }
 
-    // What the window draws, as the input-shape worker sees it (in device pixels).
+    // What the whole window draws (in device pixels).
     QImage createWindowImage();
+    // What the window draws where it draws anything, as the input-shape worker sees it
+    // (in device pixels), and where that picture lies in the native window. The picture
+    // is the window's own buffer, reused from one update to the next.
+    QImage createInputShapeImage(QPoint *origin);
+    // The part of the scene that items draw on, in scene coordinates: the whole scene
+    // when the window paints a background of its own.
+    QRect drawnArea() const;
     // The input shape last applied (native window pixels).
     QList<QRect> lastInputShape() const { return m_lastInputShape; }
     // Without a compositing manager: the rectangles (window coordinates) that the window
@@ -219,6 +226,7 @@ private:
     QList<QRect> m_lastInputShape;
     QList<QRect> m_boundingShape;
     bool m_boundingShapeSet = false;
+    QImage m_inputShapeImage;
 };
 
 } // namespace DeviceControl

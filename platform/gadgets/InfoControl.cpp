@@ -85,5 +85,10 @@ void InfoControl::paint(QPainter *painter)
     }
 }
 
+QRectF InfoControl::paintedArea() const
+{
+    return elementsArea();
+}
+
 } // namespace Gadgets
 } // namespace Kelvora

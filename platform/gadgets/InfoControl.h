@@ -35,6 +35,10 @@ public:
 Q_SIGNALS:
     void configButtonClicked();
 
+protected:
+    // Only the plate and its buttons: a picture of the wheel's size would be empty above.
+    QRectF paintedArea() const override;
+
 private:
     SvgButton *m_dragElement;
     SvgButton *m_configButton;

@@ -50,6 +50,15 @@ const int MAX_SEGMENTS = 16;
 // A page turn, and the fade of the labels.
 const int ROTATION_MS = 260;
 const int LABELS_FADE_MS = 250;
+// The labels fade in this many steps: each step redraws the wheel under them (and, on the
+// software renderer, the whole wheel's area), so a frame for each tick of the animation
+// would redraw it some fifteen times for a change the eye takes as one fade.
+const int LABELS_FADE_STEPS = 4;
+
+qreal labelsFadeStep(qreal progress)
+{
+    return progress >= 1.0 ? 1.0 : std::floor(progress * LABELS_FADE_STEPS + 1e-9) / LABELS_FADE_STEPS;
+}
 // Turn of the icons leaving and entering during a page turn, in degrees.
 const qreal ROTATION_SWEEP = 60.0;
 // Opacity of icons per state, and of the other icons while a command control is open.
@@ -112,6 +121,11 @@ NavigationControl::NavigationControl(QQuickItem *parent)
         Q_EMIT movingChanged(isMoving());
     });
     m_labelsFade->setDuration(LABELS_FADE_MS);
+    {
+        QEasingCurve steps;
+        steps.setCustomType(labelsFadeStep);
+        m_labelsFade->setEasingCurve(steps);
+    }
     connect(m_labelsFade, &QPropertyAnimation::finished, this, [this] {
         if (m_labels->opacity() <= 0.0)
             m_labels->setVisible(false);

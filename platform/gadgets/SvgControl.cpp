@@ -3,6 +3,7 @@
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/Utilities/PaintedTexture_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QPainter>
@@ -37,6 +38,7 @@ bool childAccepts(const QList<SvgControl *> &children, Event *event, Handler han
 SvgControl::SvgControl(const QString &drawingId, QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_drawingId(drawingId)
+    , m_texture(std::make_unique<Utilities::PaintedTexture>())
 {
     setAntialiasing(true);
     setMipmap(false);
@@ -49,6 +51,7 @@ SvgControl::SvgControl(RendererContainer *renderer, QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_drawingId(renderer ? renderer->id() : QString())
     , m_fixedRenderer(renderer && renderer->id().isEmpty() ? renderer : nullptr)
+    , m_texture(std::make_unique<Utilities::PaintedTexture>())
 {
     setAntialiasing(true);
     setMipmap(false);
@@ -220,6 +223,36 @@ void SvgControl::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         updateTextureSize();
+}
+
+QSGNode *SvgControl::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    return m_texture->update(this, oldNode, [this](QPainter *painter) { paint(painter); }, paintedArea());
+}
+
+QRectF SvgControl::paintedArea() const
+{
+    return QRectF();
+}
+
+QRectF SvgControl::elementsArea() const
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return QRectF();
+    QRectF area;
+    for (const auto &e : m_elements) {
+        if (!e->isVisible())
+            continue;
+        area = area.united(boundsOnElement(renderIdFor(e.get())));
+    }
+    if (area.isEmpty())
+        return QRectF(0, 0, 1, 1); // nothing to draw: one empty pixel
+    // In the item's coordinates (the drawing is scaled to the item), with a pixel for
+    // smoothed edges.
+    const qreal fx = width() / drawing.width();
+    const qreal fy = height() / drawing.height();
+    return QRectF(area.left() * fx, area.top() * fy, area.width() * fx, area.height() * fy).adjusted(-1, -1, 1, 1);
 }
 
 void SvgControl::setElementsSuffixInternal(const QString &suffix)

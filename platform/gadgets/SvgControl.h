@@ -18,6 +18,9 @@ namespace Gadgets {
 
 class RendererContainer;
 class SvgButton;
+namespace Utilities {
+class PaintedTexture;
+}
 
 /*
  * A Qt Quick item drawn from one theme drawing: either a whole SVG file of the theme or
@@ -114,6 +117,13 @@ protected:
     void setElementsSuffixInternal(const QString &suffix);
     void setActiveInternal(bool active);
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // The drawing is held once, in the picture the scene shows.
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    // Where paint() draws, in this control's coordinates: its picture covers only that.
+    // The whole control unless a control knows better.
+    virtual QRectF paintedArea() const;
+    // The bounds of the visible elements as they are drawn now (their state variants).
+    QRectF elementsArea() const;
 
 private:
     void updateTextureSize();
@@ -129,6 +139,7 @@ private:
     double m_renderScale = 1.0;
     QString m_suffix;
     bool m_active = true;
+    std::unique_ptr<Utilities::PaintedTexture> m_texture;
 };
 
 } // namespace Gadgets

@@ -26,6 +26,11 @@ void PaintLayer::follow()
     update();
 }
 
+QSGNode *PaintLayer::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    return m_texture.update(this, oldNode, [this](QPainter *painter) { paint(painter); });
+}
+
 void PaintLayer::paint(QPainter *painter)
 {
     if (m_paint)

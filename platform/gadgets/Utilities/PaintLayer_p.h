@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gadgets/Utilities/PaintedTexture_p.h"
+
 #include <QQuickPaintedItem>
 
 #include <functional>
@@ -20,11 +22,15 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
     void follow();
 
     QQuickPaintedItem *m_owner;
     std::function<void(QPainter *)> m_paint;
+    PaintedTexture m_texture;
 };
 
 } // namespace Utilities

@@ -13,10 +13,14 @@ namespace Gadgets {
 namespace Utilities {
 
 namespace {
-// About 48 MB of images.
-const int MAX_COST_KB = 48 * 1024;
+// About 8 MB of images: the icons, buttons and glyphs that repaints draw again and again.
+const int MAX_COST_KB = 8 * 1024;
 // Beyond this edge an element is drawn directly.
 const int MAX_EDGE = 2048;
+// An element whose picture would take more than this is drawn directly too: a large
+// element (the wheel's disc) is drawn into its layer's picture, which keeps it; a copy
+// in the cache would only double it.
+const int MAX_IMAGE_KB = 1024;
 
 struct CacheState
 {
@@ -78,7 +82,8 @@ void SvgRenderCache::draw(QPainter *painter, QSvgRenderer *renderer, const QStri
     const bool plain = t.type() <= QTransform::TxScale;
     const QRectF device = t.mapRect(target);
     const QSize size(int(std::ceil(device.width() - 0.01)), int(std::ceil(device.height() - 0.01)));
-    if (!plain || size.isEmpty() || size.width() > MAX_EDGE || size.height() > MAX_EDGE) {
+    if (!plain || size.isEmpty() || size.width() > MAX_EDGE || size.height() > MAX_EDGE
+        || qint64(size.width()) * size.height() * 4 / 1024 > MAX_IMAGE_KB) {
         if (elementId.isEmpty())
             renderer->render(painter, target);
         else

@@ -3,6 +3,7 @@
 #include "utilities/X11/X11WindowUtilities.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace Kelvora {
 namespace Utilities {
@@ -30,7 +31,17 @@ void InputMaskUpdater::requestUpdate()
     if (m_stopped)
         return;
     if (!m_updatePending.exchange(true))
-        QMetaObject::invokeMethod(this, &InputMaskUpdater::update, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &InputMaskUpdater::schedule, Qt::QueuedConnection);
+}
+
+void InputMaskUpdater::schedule()
+{
+    // The request stays pending (later ones merge into it) until its update runs.
+    const qint64 since = m_sinceLastUpdate.isValid() ? m_sinceLastUpdate.elapsed() : -1;
+    if (m_minimumInterval <= 0 || since < 0 || since >= m_minimumInterval)
+        update();
+    else
+        QTimer::singleShot(int(m_minimumInterval - since), this, &InputMaskUpdater::update);
 }
 
 void InputMaskUpdater::start()
@@ -43,6 +54,7 @@ void InputMaskUpdater::update()
     m_updatePending = false;
     if (m_stopped)
         return;
+    m_sinceLastUpdate.start();
     QImage image;
     QPoint offset;
     WId window = 0;
@@ -66,12 +78,17 @@ QList<QRect> InputMaskUpdater::rectanglesFromAlpha(const QImage &source)
     QList<QRect> result;
     if (source.isNull())
         return result;
-    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
+    // An alpha-only picture is read as it is; any other becomes 32-bit ARGB.
+    const bool alphaOnly = source.format() == QImage::Format_Alpha8;
+    const QImage image = alphaOnly || source.format() == QImage::Format_ARGB32_Premultiplied
                     || source.format() == QImage::Format_ARGB32
             ? source
             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
+    const auto alphaAt = [alphaOnly](const uchar *line, int x) {
+        return alphaOnly ? int(line[x]) : qAlpha(reinterpret_cast<const QRgb *>(line)[x]);
+    };
 
     // Runs of the previous row still open, as (left, right) with their rectangle index.
     struct Run
@@ -83,16 +100,16 @@ QList<QRect> InputMaskUpdater::rectanglesFromAlpha(const QImage &source)
     QList<Run> open;
     QList<Run> current;
     for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const uchar *line = image.constScanLine(y);
         current.clear();
         int x = 0;
         while (x < width) {
-            while (x < width && qAlpha(line[x]) == 0)
+            while (x < width && alphaAt(line, x) == 0)
                 ++x;
             if (x >= width)
                 break;
             const int left = x;
-            while (x < width && qAlpha(line[x]) != 0)
+            while (x < width && alphaAt(line, x) != 0)
                 ++x;
             current.append(Run { left, x - 1, -1 });
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -28,6 +29,10 @@ namespace Utilities {
  * ones, hands them back with `inputShapeReady` (queued to the window, which applies them
  * on the GUI thread with `applyInputShape`).
  *
+ * With a minimum interval, updates follow each other no faster than that: a request
+ * after a quiet spell is answered at once, the requests of a running animation are merged
+ * into one update per interval, and the last request is always answered.
+ *
  * `stop()` and `requestUpdate()` may be called from any thread. After `stop()` no
  * further signal is emitted.
  */
@@ -42,6 +47,9 @@ public:
     void stop();
     bool isStopped() const;
     void requestUpdate();
+    // Before the updater moves to its thread; 0 (the default) answers every request at once.
+    void setMinimumInterval(int milliseconds) { m_minimumInterval = milliseconds; }
+    int minimumInterval() const { return m_minimumInterval; }
 
     // Rectangles (rows merged where they repeat) covering every pixel whose alpha is
     // not zero.
@@ -57,6 +65,7 @@ Q_SIGNALS:
     void inputShapeReady(const QList<QRect> &rectangles, const QPoint &offset);
 
 private Q_SLOTS:
+    void schedule();
     void update();
 
 private:
@@ -66,6 +75,8 @@ private:
     QList<QRect> m_lastRectangles;
     QPoint m_lastOffset;
     WId m_lastWindow = 0;
+    int m_minimumInterval = 0;
+    QElapsedTimer m_sinceLastUpdate;
 };
 
 } // namespace Utilities

@@ -1,6 +1,7 @@
 #include "SceneTestSupport.h"
 
 #include "gadgets/SvgControlObject.h"
+#include "utilities/X11/InputMaskUpdater.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "utilities/WidgetUtilities.h"
 
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using Kelvora::DeviceControl::BaseSceneWindow;
 using Kelvora::Utilities::WidgetUtilities;
@@ -46,6 +49,8 @@ private Q_SLOTS:
     void paintsAfterPrepareToDestroyStartNoWorker();
     void destroyWhileTheWorkerRuns();
     void solidBackgroundOnlyWithoutTransparency();
+    void inputShapeOfTheDrawnAreaEqualsTheWholeWindows_data();
+    void inputShapeOfTheDrawnAreaEqualsTheWholeWindows();
 
 private:
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -440,6 +445,94 @@ void tst_BaseSceneWindow::solidBackgroundOnlyWithoutTransparency()
     QVERIFY(!window.shouldDrawNonTransparentBackground());
     window.updateNonTransparentBackground();
     QVERIFY(!window.hasBackground());
+}
+
+namespace {
+
+// The shape the worker hands out for a picture lying at an offset of the native window.
+QList<QRect> shapeOf(const QImage &image, const QPoint &offset)
+{
+    QList<QRect> shape = Kelvora::Utilities::InputMaskUpdater::rectanglesFromAlpha(image);
+    for (QRect &r : shape)
+        r.translate(offset);
+    return shape;
+}
+
+} // namespace
+
+void tst_BaseSceneWindow::inputShapeOfTheDrawnAreaEqualsTheWholeWindows_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QPoint>("gadget");
+    // Where an extra root control stands (none when null), and how it shows.
+    QTest::addColumn<QPoint>("extra");
+    QTest::addColumn<bool>("extraVisible");
+    QTest::addColumn<qreal>("extraOpacity");
+
+    QTest::newRow("small gadget") << 0 << QPoint(100, 80) << QPoint() << true << 1.0;
+    QTest::newRow("large gadget") << 100 << QPoint(300, 200) << QPoint() << true << 1.0;
+    // Past the window's edge: what is drawn ends there.
+    QTest::newRow("gadget at the edge") << 100 << QPoint(-60, -30) << QPoint() << true << 1.0;
+    QTest::newRow("a second control far away") << 50 << QPoint(100, 80) << QPoint(600, 400) << true << 1.0;
+    QTest::newRow("a faded second control") << 50 << QPoint(100, 80) << QPoint(600, 400) << true << 0.4;
+    QTest::newRow("a hidden second control") << 50 << QPoint(100, 80) << QPoint(600, 400) << false << 1.0;
+    QTest::newRow("a transparent second control") << 50 << QPoint(100, 80) << QPoint(600, 400) << true << 0.0;
+}
+
+void tst_BaseSceneWindow::inputShapeOfTheDrawnAreaEqualsTheWholeWindows()
+{
+    QFETCH(int, scale);
+    QFETCH(QPoint, gadget);
+    QFETCH(QPoint, extra);
+    QFETCH(bool, extraVisible);
+    QFETCH(qreal, extraOpacity);
+
+    TestSceneWindow window;
+    window.setScale(scale, true);
+    std::unique_ptr<Kelvora::Gadgets::SvgControlObject> control;
+    if (!extra.isNull()) {
+        control = std::make_unique<Kelvora::Gadgets::SvgControlObject>(QStringLiteral("dataWindow"));
+        control->addElement(QStringLiteral("dataWindowBackground"));
+        window.addRootControl(control.get());
+        control->setPosition(QPointF(extra));
+        control->setVisible(extraVisible);
+        control->setOpacity(extraOpacity);
+    }
+    QSignalSpy shaped(&window, &BaseSceneWindow::inputShapeApplied);
+    window.showTo();
+    window.moveTo(window.mapToGlobal(gadget));
+    QTRY_VERIFY(!shaped.isEmpty());
+
+    // The shape made from a picture of the whole window, as it was made before.
+    const double ratio = window.devicePixelRatioF();
+    const QImage whole = window.createWindowImage();
+    const QPoint view(qRound(window.view()->x() * ratio), qRound(window.view()->y() * ratio));
+    const QList<QRect> expected = shapeOf(whole, view);
+    QVERIFY(!expected.isEmpty());
+
+    QPoint origin;
+    QImage part = window.createInputShapeImage(&origin);
+    QCOMPARE(shapeOf(part, origin), expected);
+    // The picture is the drawn area's (the items' rectangles hold a few pixels more than
+    // they draw), not the window's.
+    QRect drawn;
+    for (const QRect &r : expected)
+        drawn = drawn.united(r);
+    QVERIFY2(part.width() <= drawn.width() + 16 && part.height() <= drawn.height() + 16,
+             qPrintable(QStringLiteral("%1x%2 for a drawing of %3x%4")
+                                .arg(part.width()).arg(part.height()).arg(drawn.width()).arg(drawn.height())));
+    // And it is kept for the next update instead of made anew.
+    const uchar *bits = part.constBits();
+    part = QImage();
+    QCOMPARE(window.createInputShapeImage(&origin).constBits(), bits);
+    // The shape applied is the same.
+    QTRY_COMPARE(window.lastInputShape(), expected);
+
+    if (control)
+        window.removeRootControl(control.get());
+    QSignalSpy ready(&window, &BaseSceneWindow::readyToDestroy);
+    window.prepareToDestroy();
+    QVERIFY(ready.wait(5000));
 }
 
 QTEST_MAIN(tst_BaseSceneWindow)

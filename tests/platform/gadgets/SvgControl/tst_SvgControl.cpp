@@ -7,9 +7,14 @@
 
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QQuickPaintedItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Kelvora::Gadgets;
 
@@ -62,6 +67,52 @@ void at(QGraphicsSceneMouseEvent &event, const QPointF &scene)
     event.setAccepted(false);
 }
 
+// The drawing of a control the way a plain painted item shows it.
+class Reference : public QQuickPaintedItem
+{
+public:
+    explicit Reference(SvgControl *control)
+        : m_control(control)
+    {
+        setAntialiasing(true);
+        setFillColor(Qt::transparent);
+        setSize(control->size());
+        setTextureSize(control->textureSize());
+    }
+    void paint(QPainter *painter) override { m_control->paint(painter); }
+
+private:
+    SvgControl *m_control;
+};
+
+QImage shown(QQuickItem *item, const QPointF &position)
+{
+    QQuickView view;
+    view.setColor(Qt::transparent);
+    view.resize(500, 560);
+    item->setParentItem(view.contentItem());
+    item->setPosition(position);
+    view.show();
+    const QImage image = view.grabWindow();
+    item->setParentItem(nullptr);
+    return image;
+}
+
+// The largest difference of a channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    return largest;
+}
+
 } // namespace
 
 class tst_SvgControl : public QObject
@@ -84,6 +135,8 @@ private Q_SLOTS:
     void customScaleSharpensTheTexture();
     void containerDrawsOnlyItsFullScreenButtons();
     void toolTipsOfTheTopmostControl();
+    void drawsAsAPaintedItemDoes_data();
+    void drawsAsAPaintedItemDoes();
 };
 
 void tst_SvgControl::sizeAndBoundsComeFromTheDrawing()
@@ -321,6 +374,37 @@ void tst_SvgControl::toolTipsOfTheTopmostControl()
     // Hidden controls say nothing.
     wheel.setVisible(false);
     QCOMPARE(SvgControl::toolTipInScene(&root, first), QString());
+void tst_SvgControl::drawsAsAPaintedItemDoes_data()
+{
+    QTest::addColumn<bool>("plate");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("position");
+    QTest::newRow("wheel parts") << false << 1.0 << QPointF(20, 30);
+    QTest::newRow("wheel parts, sharpened") << false << 1.7 << QPointF(20, 30);
+    QTest::newRow("wheel parts between pixels") << false << 1.3 << QPointF(20.5, 30.25);
+    // The plate's picture covers only the plate.
+    QTest::newRow("information plate") << true << 1.0 << QPointF(10, 10);
+    QTest::newRow("information plate, sharpened") << true << 1.45 << QPointF(10.5, 10.5);
+}
+
+void tst_SvgControl::drawsAsAPaintedItemDoes()
+{
+    QFETCH(bool, plate);
+    QFETCH(double, scale);
+    QFETCH(QPointF, position);
+    std::unique_ptr<SvgControlObject> control;
+    if (plate)
+        control = std::make_unique<InfoControl>();
+    else
+        control = std::make_unique<Probe>();
+    control->setCustomScale(scale);
+    Reference reference(control.get());
+    const QImage expected = shown(&reference, position);
+    const QImage actual = shown(control.get(), position);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(actual.size(), expected.size());
+    QVERIFY2(largestDifference(actual, expected) <= 2,
+             qPrintable(QStringLiteral("differs by %1").arg(largestDifference(actual, expected))));
 }
 
 QTEST_MAIN(tst_SvgControl)

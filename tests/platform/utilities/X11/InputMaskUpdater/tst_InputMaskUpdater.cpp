@@ -1,5 +1,6 @@
 #include "utilities/X11/InputMaskUpdater.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void rectanglesFromAlpha();
     void rectanglesCoverExactlyTheDrawnPixels();
     void updatesOnlyOnRequestAndNeverAfterStop();
+    void requestsOfAnAnimationMergeAndTheLastIsAnswered();
 };
 
 void tst_InputMaskUpdater::rectanglesFromAlpha_data()
@@ -45,6 +47,8 @@ void tst_InputMaskUpdater::rectanglesFromAlpha()
             for (int x = r.left(); x <= r.right(); ++x)
                 image.setPixel(x, y, qRgba(0, 0, 0, 1)); // barely visible still counts
     QCOMPARE(InputMaskUpdater::rectanglesFromAlpha(image), expected);
+    // A picture of the alpha alone gives the same.
+    QCOMPARE(InputMaskUpdater::rectanglesFromAlpha(image.convertToFormat(QImage::Format_Alpha8)), expected);
 }
 
 void tst_InputMaskUpdater::rectanglesCoverExactlyTheDrawnPixels()
@@ -133,6 +137,51 @@ void tst_InputMaskUpdater::updatesOnlyOnRequestAndNeverAfterStop()
     updater->requestUpdate();
     QTest::qWait(50);
     QCOMPARE(source.calls, 4);
+    thread.quit();
+    QVERIFY(thread.wait(5000));
+}
+
+void tst_InputMaskUpdater::requestsOfAnAnimationMergeAndTheLastIsAnswered()
+{
+    qRegisterMetaType<QList<QRect>>();
+    const int interval = 150;
+    QThread thread;
+    auto *updater = new InputMaskUpdater();
+    updater->setMinimumInterval(interval);
+    ImageSource source;
+    connect(&thread, &QThread::started, updater, &InputMaskUpdater::start);
+    connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+    updater->moveToThread(&thread);
+    connect(updater, &InputMaskUpdater::provideInputMaskData, &source, &ImageSource::provide,
+            Qt::BlockingQueuedConnection);
+    QSignalSpy shapes(updater, &InputMaskUpdater::inputShapeReady);
+    source.fill = 0xff000000;
+    thread.start();
+    QTRY_COMPARE(shapes.size(), 1);
+    QTest::qWait(interval);
+
+    // A frame every 20 ms, as an animation draws them; the last one clears the picture.
+    QElapsedTimer clock;
+    clock.start();
+    const int frames = 20;
+    for (int i = 0; i < frames; ++i) {
+        if (i == frames - 1)
+            source.fill = 0;
+        updater->requestUpdate();
+        QTest::qWait(20);
+    }
+    const qint64 spent = clock.elapsed();
+    // The shape of the last frame comes.
+    QTRY_COMPARE(shapes.size(), 2);
+    QCOMPARE(shapes.last().at(0).value<QList<QRect>>(), QList<QRect>());
+    // The first request after the quiet spell at once, then one an interval at most.
+    const int updates = source.calls - 1;
+    QVERIFY2(updates >= 2, qPrintable(QString::number(updates)));
+    QVERIFY2(updates <= spent / interval + 2,
+             qPrintable(QStringLiteral("%1 updates in %2 ms").arg(updates).arg(spent)));
+    QVERIFY(updates < frames);
+
+    updater->stop();
     thread.quit();
     QVERIFY(thread.wait(5000));
 }
