@@ -374,6 +374,8 @@ void tst_SvgControl::toolTipsOfTheTopmostControl()
     // Hidden controls say nothing.
     wheel.setVisible(false);
     QCOMPARE(SvgControl::toolTipInScene(&root, first), QString());
+}
+
 void tst_SvgControl::drawsAsAPaintedItemDoes_data()
 {
     QTest::addColumn<bool>("plate");
