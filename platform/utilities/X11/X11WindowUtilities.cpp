@@ -95,6 +95,20 @@ bool isMapped(QWidget *widget)
     return widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isVisible();
 }
 
+// The non-empty rectangles, as the shape requests take them.
+QList<xcb_rectangle_t> xcbRectangles(const QList<QRect> &rectangles)
+{
+    QList<xcb_rectangle_t> rects;
+    rects.reserve(rectangles.size());
+    for (const QRect &r : rectangles) {
+        if (r.isEmpty())
+            continue;
+        rects.append(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                     uint16_t(r.height())});
+    }
+    return rects;
+}
+
 } // namespace
 
 bool X11WindowUtilities::isX11()
@@ -124,14 +138,7 @@ bool X11WindowUtilities::setInputShape(WId window, const QList<QRect> &rectangle
     xcb_connection_t *c = xcbConnection();
     if (!c || !window)
         return false;
-    QList<xcb_rectangle_t> rects;
-    rects.reserve(rectangles.size());
-    for (const QRect &r : rectangles) {
-        if (r.isEmpty())
-            continue;
-        rects.append(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                                     uint16_t(r.height())});
-    }
+    const QList<xcb_rectangle_t> rects = xcbRectangles(rectangles);
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(window), int16_t(offset.x()), int16_t(offset.y()),
                          uint32_t(rects.size()), rects.constData());
@@ -149,14 +156,7 @@ bool X11WindowUtilities::setBoundingShape(WId window, const QList<QRect> &rectan
     xcb_connection_t *c = xcbConnection();
     if (!c || !window)
         return false;
-    QList<xcb_rectangle_t> rects;
-    rects.reserve(rectangles.size());
-    for (const QRect &r : rectangles) {
-        if (r.isEmpty())
-            continue;
-        rects.append(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                                     uint16_t(r.height())});
-    }
+    const QList<xcb_rectangle_t> rects = xcbRectangles(rectangles);
     if (rects.isEmpty())
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window), 0, 0,
                        XCB_PIXMAP_NONE);
