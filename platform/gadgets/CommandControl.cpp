@@ -27,6 +27,55 @@ const qreal ICON_INSET_SHARE = 0.16;
 // Size of a button when the theme has no plate.
 const qreal DEFAULT_BUTTON_EDGE = 46.0;
 const int METATYPE_ID = qRegisterMetaType<CommandControl::ButtonData>();
+
+// The command of every button id the pages use, in the words shown on the button.
+struct CommandNameEntry
+{
+    const char *buttonId;
+    const char *name;
+};
+const CommandNameEntry COMMAND_NAMES[] = {
+    // Lights, sound, loads
+    { "ON", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch on") },
+    { "OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch off") },
+    // Shutters
+    { "OPEN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Open") },
+    { "CLOSE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Close") },
+    { "STOP", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Stop") },
+    // Scenarios, an air conditioner's stored command
+    { "START", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Start") },
+    { "ENABLE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Enable") },
+    { "DISABLE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Disable") },
+    // Sound sources
+    { "NEXT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Next track or station") },
+    { "PREV", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Previous track or station") },
+    // Loads
+    { "CONTROLLED", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Force the load on") },
+    { "UNCONTROLLED", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "End the forcing") },
+    { "INFO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Show the data") },
+    // Thermoregulation: the first row opens the choices of the second
+    { "FAN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Fan speed") },
+    { "FAN_LOW", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Low fan speed") },
+    { "FAN_MEDIUM", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Medium fan speed") },
+    { "FAN_HIGH", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "High fan speed") },
+    { "FAN_SILENT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Silent fan speed") },
+    { "FAN_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic fan speed") },
+    { "MODE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Operating mode") },
+    { "MODE_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch off") },
+    { "MODE_HEATING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Heating") },
+    { "MODE_COOLING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Cooling") },
+    { "MODE_FAN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Fan only") },
+    { "MODE_DRY", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Dehumidify") },
+    { "MODE_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic mode") },
+    { "STATUS", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Zone mode") },
+    { "STATUS_PROTECT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Frost protection") },
+    { "STATUS_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch the zone off") },
+    { "STATUS_MANUAL", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Manual set-point") },
+    { "STATUS_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic programme") },
+    { "SWING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing") },
+    { "SWING_ON", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing on") },
+    { "SWING_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing off") },
+};
 } // namespace
 
 CommandControl::CommandControl(RendererContainer *renderer, const QPointF &position,
@@ -220,6 +269,37 @@ SvgButton *CommandControl::buttonAt(int index) const
     return index >= 0 && index < m_buttonElements.size() ? m_buttonElements.at(index) : nullptr;
 }
 
+QString CommandControl::commandName(const QString &buttonId)
+{
+    for (const CommandNameEntry &entry : COMMAND_NAMES) {
+        if (buttonId == QLatin1String(entry.buttonId))
+            return tr(entry.name);
+    }
+    return QString();
+}
+
+QString CommandControl::buttonToolTip(int index) const
+{
+    if (index < 0 || index >= m_buttons.size())
+        return QString();
+    const ButtonData &b = m_buttons.at(index);
+    if (!b.m_icon.tooltip().isEmpty())
+        return b.m_icon.tooltip();
+    const QString name = commandName(b.m_buttonId);
+    return name.isEmpty() ? b.m_buttonId : name;
+}
+
+QString CommandControl::toolTipAt(const QPointF &point) const
+{
+    // A button names its own command, never what lies under it.
+    for (int i = 0; i < m_buttonElements.size(); ++i) {
+        const SvgButton *b = m_buttonElements.at(i);
+        if (b->isVisible() && b->contains(point))
+            return buttonToolTip(i);
+    }
+    return SvgControlObject::toolTipAt(point);
+}
+
 void CommandControl::setSelectedButton(const QString &buttonId)
 {
     const int index = getButtonIndex(buttonId);
@@ -308,6 +388,12 @@ void CommandControl::setCustomScale(double scale)
     SvgControlObject::setCustomScale(scale);
 }
 
+void CommandControl::retranslateTexts()
+{
+    SvgControlObject::retranslateTexts();
+    updateAccessibility();
+}
+
 void CommandControl::handleMouseClick(QGraphicsSceneMouseEvent *event)
 {
     if (!isVisible())
@@ -354,14 +440,10 @@ void CommandControl::paint(QPainter *painter)
 
 void CommandControl::updateAccessibility()
 {
-    QString name;
-    if (m_selectedIndex >= 0 && m_selectedIndex < m_buttons.size()) {
-        const ButtonData &b = m_buttons.at(m_selectedIndex);
-        name = b.m_icon.labelText().isEmpty() ? b.m_buttonId : b.m_icon.labelText();
-    }
+    const QString name = buttonToolTip(m_selectedIndex);
     QStringList all;
-    for (const ButtonData &b : std::as_const(m_buttons))
-        all.append(b.m_icon.labelText().isEmpty() ? b.m_buttonId : b.m_icon.labelText());
+    for (int i = 0; i < m_buttons.size(); ++i)
+        all.append(buttonToolTip(i));
     Utilities::AccessibleItem::set(this, QAccessible::ToolBar,
                                    name.isEmpty() ? tr("Commands") : tr("Commands: %1").arg(name),
                                    all.join(QStringLiteral(", ")));

@@ -35,6 +35,9 @@ class SvgButton;
  * the button; the keyboard selection (selectPrevious/NextButton) marks one button, and
  * pressSelectedButton / releaseSelectedButton emit the press, then the release and the
  * click, of that button.
+ *
+ * Each button names its command: the pointer resting on it shows the command's name
+ * (commandName of its button id, or the tooltip of its icon when the page gave one).
  */
 class CommandControl : public SvgControlObject
 {
@@ -58,6 +61,13 @@ public:
     CommandControl(RendererContainer *renderer, const QPointF &position,
                    QQuickItem *parent = nullptr);
     ~CommandControl() override;
+
+    // The translated name of the command of a button id ("FAN_LOW": "Low fan speed");
+    // empty for an id the gadget does not use.
+    static QString commandName(const QString &buttonId);
+    // What the button at that index tells when the pointer rests on it: its icon's
+    // tooltip when set, else the command's name, else the button id; empty out of range.
+    QString buttonToolTip(int index) const;
 
     // The point around which the buttons are arranged (the wheel's centre).
     QPointF anchor() const { return m_anchor; }
@@ -107,7 +117,9 @@ public:
 
     void updateCache() override;
     void setCustomScale(double scale) override;
+    void retranslateTexts() override;
     void handleMouseClick(QGraphicsSceneMouseEvent *event) override;
+    QString toolTipAt(const QPointF &point) const override;
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:

@@ -2,8 +2,13 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+#include <QtMath>
 
 #include <cmath>
 
@@ -20,6 +25,50 @@ QList<CommandControl::ButtonData> buttons(int count)
                       QStringLiteral("B%1").arg(i) });
     return list;
 }
+
+QList<CommandControl::ButtonData> buttonsWithIds(const QStringList &ids)
+{
+    QList<CommandControl::ButtonData> list;
+    for (const QString &id : ids)
+        list.append({ NavigationIcon(Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::ON)),
+                                     QString(), 0),
+                      id });
+    return list;
+}
+
+// The control as it draws itself, in its own coordinates.
+QImage picture(CommandControl &control)
+{
+    QImage image(qCeil(control.width()), qCeil(control.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    control.paint(&painter);
+    return image;
+}
+
+// Pixels of a rectangle (control coordinates) that differ between two pictures.
+int changedPixels(const QImage &a, const QImage &b, const QRect &rect)
+{
+    int changed = 0;
+    const QRect area = rect.intersected(a.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 60)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+// A control under the buttons that names what lies under every point (the wheel's icons).
+class Underneath : public SvgControlObject
+{
+public:
+    using SvgControlObject::SvgControlObject;
+    QString toolTipAt(const QPointF &) const override { return QStringLiteral("Kitchen zone"); }
+};
 } // namespace
 
 class tst_CommandControl : public QObject
@@ -34,6 +83,9 @@ private Q_SLOTS:
     void keyboardSelectionWrapsAndPressesInOrder();
     void keyboardWithoutButtonsDoesNothing();
     void secondControlLiesOutside();
+    void buttonsNameTheirCommand_data();
+    void buttonsNameTheirCommand();
+    void namesAreTranslated();
 };
 
 void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre_data()
@@ -196,6 +248,79 @@ void tst_CommandControl::secondControlLiesOutside()
     for (int i = 0; i < rects.size(); ++i)
         for (int j = i + 1; j < rects.size(); ++j)
             QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+}
+
+void tst_CommandControl::buttonsNameTheirCommand_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("lights") << QStringList{ "ON", "OFF" } << QStringList{ "Switch on", "Switch off" };
+    QTest::newRow("shutters") << QStringList{ "OPEN", "STOP", "CLOSE" } << QStringList{ "Open", "Stop", "Close" };
+    QTest::newRow("scheduled scenario") << QStringList{ "START", "STOP", "ENABLE", "DISABLE" }
+                                        << QStringList{ "Start", "Stop", "Enable", "Disable" };
+    QTest::newRow("sound") << QStringList{ "ON", "OFF", "PREV", "NEXT" }
+                           << QStringList{ "Switch on", "Switch off", "Previous track or station",
+                                           "Next track or station" };
+    QTest::newRow("loads") << QStringList{ "CONTROLLED", "UNCONTROLLED", "ON", "INFO" }
+                           << QStringList{ "Force the load on", "End the forcing", "Switch on", "Show the data" };
+    QTest::newRow("zone") << QStringList{ "STATUS", "FAN" } << QStringList{ "Zone mode", "Fan speed" };
+    QTest::newRow("fan coil speeds") << QStringList{ "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_AUTO" }
+                                     << QStringList{ "Low fan speed", "Medium fan speed", "High fan speed",
+                                                     "Automatic fan speed" };
+    QTest::newRow("air conditioner speeds") << QStringList{ "FAN_AUTO", "FAN_SILENT" }
+                                            << QStringList{ "Automatic fan speed", "Silent fan speed" };
+    QTest::newRow("zone status") << QStringList{ "STATUS_PROTECT", "STATUS_OFF", "STATUS_MANUAL", "STATUS_AUTO" }
+                                 << QStringList{ "Frost protection", "Switch the zone off", "Manual set-point",
+                                                 "Automatic programme" };
+    QTest::newRow("air conditioner") << QStringList{ "MODE", "FAN", "SWING" }
+                                     << QStringList{ "Operating mode", "Fan speed", "Swing" };
+    QTest::newRow("modes") << QStringList{ "MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_DRY",
+                                           "MODE_AUTO" }
+                           << QStringList{ "Switch off", "Heating", "Cooling", "Fan only", "Dehumidify",
+                                           "Automatic mode" };
+    QTest::newRow("swing") << QStringList{ "SWING_OFF", "SWING_ON" } << QStringList{ "Swing off", "Swing on" };
+}
+
+// Resting on a button shows its command, not the device whose icon lies under it.
+void tst_CommandControl::buttonsNameTheirCommand()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, names);
+    Underneath wheel(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL));
+    wheel.setSize(QSizeF(400, 400));
+    auto *control = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
+                                       QPointF(200, 200), &wheel);
+    control->setActiveButtons(buttonsWithIds(ids), QPointF(200, 88));
+    QCOMPARE(control->buttonCount(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(CommandControl::commandName(ids.at(i)), names.at(i));
+        QCOMPARE(control->buttonToolTip(i), names.at(i));
+        const QPointF scenePoint = wheel.mapToScene(control->getButtonCenter(i));
+        QCOMPARE(SvgControl::toolTipInScene(&wheel, scenePoint), names.at(i));
+    }
+    // Beside the buttons the wheel answers.
+    QCOMPARE(SvgControl::toolTipInScene(&wheel, wheel.mapToScene(QPointF(200, 200))), QStringLiteral("Kitchen zone"));
+    // A page may name a button itself; an id without a name shows the id.
+    QList<CommandControl::ButtonData> own = buttonsWithIds({ ids.first(), QStringLiteral("X_UNKNOWN") });
+    own[0].m_icon.setTooltip(QStringLiteral("Cool to 22 °C"));
+    control->setActiveButtons(own, QPointF(200, 88));
+    QCOMPARE(control->buttonToolTip(0), QStringLiteral("Cool to 22 °C"));
+    QCOMPARE(control->buttonToolTip(1), QStringLiteral("X_UNKNOWN"));
+    QCOMPARE(control->buttonToolTip(2), QString());
+    QCOMPARE(CommandControl::commandName(QStringLiteral("X_UNKNOWN")), QString());
+}
+
+void tst_CommandControl::namesAreTranslated()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/KelvoraGadgets_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString low = CommandControl::commandName(QStringLiteral("FAN_LOW"));
+    const QString start = CommandControl::commandName(QStringLiteral("START"));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(low, QStringLiteral("Niedrige Lüfterstufe"));
+    QCOMPARE(start, QStringLiteral("Starten"));
+    QCOMPARE(CommandControl::commandName(QStringLiteral("FAN_LOW")), QStringLiteral("Low fan speed"));
 }
 
 QTEST_MAIN(tst_CommandControl)
