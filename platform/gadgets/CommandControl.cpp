@@ -78,6 +78,8 @@ const CommandNameEntry COMMAND_NAMES[] = {
 };
 } // namespace
 
+const int CommandControl::SENT_MARK_TIME = 900;
+
 CommandControl::CommandControl(RendererContainer *renderer, const QPointF &position,
                                QQuickItem *parent)
     : SvgControlObject(renderer, parent)
@@ -86,6 +88,11 @@ CommandControl::CommandControl(RendererContainer *renderer, const QPointF &posit
     , m_center(position)
 {
     Q_UNUSED(METATYPE_ID);
+    m_sentTimer.setSingleShot(true);
+    m_sentTimer.setInterval(SENT_MARK_TIME);
+    connect(&m_sentTimer, &QTimer::timeout, this, &CommandControl::clearSentMark);
+    // Connected first, so that it sees the button before a receiver replaces the row.
+    connect(this, &SvgControl::elementClick, this, &CommandControl::markSent);
     layoutButtons();
 }
 
@@ -132,6 +139,8 @@ void CommandControl::setActiveButtons(const QList<ButtonData> &buttons, bool arr
     m_selectedIndex = -1;
     m_chosenIndex = -1;
     m_keyPressed = nullptr;
+    m_sentIndex = -1;
+    m_sentTimer.stop();
     layoutButtons();
     Q_EMIT buttonsChanged();
 }
@@ -300,6 +309,29 @@ QString CommandControl::toolTipAt(const QPointF &point) const
     return SvgControlObject::toolTipAt(point);
 }
 
+void CommandControl::markSent(SvgElement *element)
+{
+    int index = -1;
+    for (int i = 0; i < m_buttonElements.size() && index < 0; ++i) {
+        if (m_buttonElements.at(i) == element)
+            index = i;
+    }
+    // A button that opens the choices of a second row sends nothing.
+    if (index < 0 || index >= m_buttons.size() || m_buttons.at(index).m_icon.willExpand())
+        return;
+    m_sentIndex = index;
+    m_sentTimer.start();
+    update();
+}
+
+void CommandControl::clearSentMark()
+{
+    if (m_sentIndex < 0)
+        return;
+    m_sentIndex = -1;
+    update();
+}
+
 void CommandControl::setSelectedButton(const QString &buttonId)
 {
     const int index = getButtonIndex(buttonId);
@@ -435,6 +467,8 @@ void CommandControl::paint(QPainter *painter)
         if ((icon.state() == Models::NavigationIcon::StateSelected || i == m_selectedIndex) && r
             && r->elementExists(plate + QStringLiteral("Selected")))
             Utilities::SvgRenderCache::draw(painter, r, plate + QStringLiteral("Selected"), rect);
+        if (i == m_sentIndex && r && r->elementExists(plate + QStringLiteral("Sent")))
+            Utilities::SvgRenderCache::draw(painter, r, plate + QStringLiteral("Sent"), rect);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -37,7 +38,9 @@ class SvgButton;
  * click, of that button.
  *
  * Each button names its command: the pointer resting on it shows the command's name
- * (commandName of its button id, or the tooltip of its icon when the page gave one).
+ * (commandName of its button id, or the tooltip of its icon when the page gave one). A
+ * click on a button that sends a command (one whose icon does not open a second row)
+ * marks the button as sent for SENT_MARK_TIME milliseconds.
  */
 class CommandControl : public SvgControlObject
 {
@@ -58,6 +61,9 @@ public:
         QString m_buttonId;
     };
 
+    // How long a button shows that its command was sent.
+    static const int SENT_MARK_TIME;
+
     CommandControl(RendererContainer *renderer, const QPointF &position,
                    QQuickItem *parent = nullptr);
     ~CommandControl() override;
@@ -68,6 +74,8 @@ public:
     // What the button at that index tells when the pointer rests on it: its icon's
     // tooltip when set, else the command's name, else the button id; empty out of range.
     QString buttonToolTip(int index) const;
+    // The button that shows its command was sent, or -1.
+    int sentButtonIndex() const { return m_sentIndex; }
 
     // The point around which the buttons are arranged (the wheel's centre).
     QPointF anchor() const { return m_anchor; }
@@ -129,6 +137,8 @@ Q_SIGNALS:
 private:
     void layoutButtons();
     void updateAccessibility();
+    void markSent(SvgElement *element);
+    void clearSentMark();
 
     RendererContainer *m_plateRenderer;
     QPointF m_anchor;
@@ -142,6 +152,8 @@ private:
     int m_selectedIndex = -1;
     int m_chosenIndex = -1;
     SvgButton *m_keyPressed = nullptr;
+    int m_sentIndex = -1;
+    QTimer m_sentTimer;
 };
 
 } // namespace Gadgets

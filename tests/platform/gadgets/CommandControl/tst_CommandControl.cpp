@@ -86,6 +86,8 @@ private Q_SLOTS:
     void buttonsNameTheirCommand_data();
     void buttonsNameTheirCommand();
     void namesAreTranslated();
+    void sentMarkShowsBriefly_data();
+    void sentMarkShowsBriefly();
 };
 
 void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre_data()
@@ -321,6 +323,58 @@ void tst_CommandControl::namesAreTranslated()
     QCOMPARE(low, QStringLiteral("Niedrige Lüfterstufe"));
     QCOMPARE(start, QStringLiteral("Starten"));
     QCOMPARE(CommandControl::commandName(QStringLiteral("FAN_LOW")), QStringLiteral("Low fan speed"));
+}
+
+void tst_CommandControl::sentMarkShowsBriefly_data()
+{
+    QTest::addColumn<QString>("plate");
+    QTest::newRow("first row") << ThemeProvider::COMMAND_CONTROL;
+    QTest::newRow("second row") << ThemeProvider::COMMAND_CONTROL_2;
+}
+
+// A click that sends a command marks its button for a moment; a button that opens a
+// second row sends nothing and gets no mark.
+void tst_CommandControl::sentMarkShowsBriefly()
+{
+    QFETCH(QString, plate);
+    CommandControl control(ThemeProvider::getRendererFor(plate), QPointF(0, 0));
+    QList<CommandControl::ButtonData> list = buttonsWithIds({ QStringLiteral("START"), QStringLiteral("FAN") });
+    list[1].m_icon.setWillExpand(true);
+    control.setActiveButtons(list, QPointF(0, 0));
+    const auto buttonRect = [&control](int index) {
+        return control.buttonAt(index)->bounds().toAlignedRect();
+    };
+    // The keyboard's selection ring is on the first button throughout.
+    control.selectNextButton();
+    const QImage before = picture(control);
+    QCOMPARE(control.sentButtonIndex(), -1);
+
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.sentButtonIndex(), 0);
+    const QImage sent = picture(control);
+    const QRect first = buttonRect(0);
+    QVERIFY2(changedPixels(before, sent, first) > first.width() * first.height() / 10,
+             qPrintable(QString::number(changedPixels(before, sent, first))));
+    QCOMPARE(changedPixels(before, sent, buttonRect(1)), 0);
+
+    // Gone after a moment.
+    QTRY_COMPARE_WITH_TIMEOUT(control.sentButtonIndex(), -1, CommandControl::SENT_MARK_TIME * 10);
+    QCOMPARE(changedPixels(before, picture(control), first), 0);
+
+    // The second button opens choices: no mark.
+    control.selectNextButton();
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.selectedButtonId(), QStringLiteral("FAN"));
+    QCOMPARE(control.sentButtonIndex(), -1);
+    // A new row drops a mark at once.
+    control.selectPreviousButton();
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.sentButtonIndex(), 0);
+    control.setActiveButtons(list, QPointF(0, 0));
+    QCOMPARE(control.sentButtonIndex(), -1);
 }
 
 QTEST_MAIN(tst_CommandControl)
