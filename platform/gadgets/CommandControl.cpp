@@ -462,7 +462,7 @@ void CommandControl::paint(QPainter *painter)
         else if (icon.state() == Models::NavigationIcon::StateOff || icon.state() == Models::NavigationIcon::StateNoStatus)
             opacity = 0.6;
         painter->setOpacity(opacity);
-        icon.renderer().render(painter, iconRect);
+        icon.render(painter, iconRect);
         painter->setOpacity(1.0);
         if ((icon.state() == Models::NavigationIcon::StateSelected || i == m_selectedIndex) && r
             && r->elementExists(plate + QStringLiteral("Selected")))
