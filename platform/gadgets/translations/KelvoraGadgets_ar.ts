@@ -616,5 +616,9 @@
         <source>Univocal code</source>
         <translation>الرمز الفريد</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
 </context>
 </TS>

@@ -608,5 +608,9 @@
         <source>Univocal code</source>
         <translation>Eindeutiger Code</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 </TS>

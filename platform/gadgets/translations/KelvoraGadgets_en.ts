@@ -608,5 +608,9 @@
         <source>Univocal code</source>
         <translation>Univocal code</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>

@@ -608,5 +608,9 @@
         <source>Univocal code</source>
         <translation>Code unique</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 </TS>

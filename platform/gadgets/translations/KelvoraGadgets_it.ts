@@ -608,5 +608,9 @@
         <source>Univocal code</source>
         <translation>Codice univoco</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 </TS>
