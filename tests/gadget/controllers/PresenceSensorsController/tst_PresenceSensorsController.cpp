@@ -93,6 +93,26 @@ void openPage(PageRig::Rig &rig, PresenceSensorsController &page)
     rig.window()->show();
 }
 
+// The page on the simulator that stands in for gateway 1 (no-server mode).
+struct SimulatedPresencePage
+{
+    SimulatedPresencePage()
+        : project(PageTest::sensorsProject(ids))
+        , page(rig.window())
+    {
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+    }
+    ~SimulatedPresencePage() { simulator.unregisterListener(&page); }
+
+    PageRig::Rig rig;
+    PageTest::SensorIds ids;
+    std::unique_ptr<Devices::Configuration> project;
+    DeviceControl::PseudoDriver simulator;
+    PresenceSensorsController page;
+};
+
 } // namespace
 
 class tst_PresenceSensorsController : public QObject
@@ -312,50 +332,34 @@ private Q_SLOTS:
     // a sensor's refresh brings the presence picture, and it goes when the hold ends.
     void simulatedPresenceIsShown()
     {
-        PageRig::Rig rig;
-        PageTest::SensorIds ids;
-        auto project = PageTest::sensorsProject(ids);
-        DeviceControl::PseudoDriver simulator;
-        PresenceSensorsController page(rig.window());
-        simulator.registerListener(&page);
-        page.setDrivers({ { ids.gateway1, &simulator } });
-        page.loadDevices(project.get());
-        openPage(rig, page);
-        QVERIFY(QTest::qWaitForWindowExposed(rig.window()));
-        auto *hallway = static_cast<PresenceSensorDevice *>(page.getDeviceById(ids.hallway));
+        SimulatedPresencePage t;
+        openPage(t.rig, t.page);
+        QVERIFY(QTest::qWaitForWindowExposed(t.rig.window()));
+        auto *hallway = static_cast<PresenceSensorDevice *>(t.page.getDeviceById(t.ids.hallway));
         // A third of the answers report presence.
         for (int attempt = 0; attempt < 200 && !hallway->m_presenceDetected; ++attempt)
-            page.updateDeviceStatus(hallway);
+            t.page.updateDeviceStatus(hallway);
         QVERIFY(hallway->m_presenceDetected);
-        QCOMPARE(PageTest::iconOf(page, ids.hallway).state(), int(NavigationIcon::StateNormal));
-        QTRY_VERIFY(greenPixelsOfIcon(rig, ids.hallway) > 100);
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.hallway).state(), int(NavigationIcon::StateNormal));
+        QTRY_VERIFY(greenPixelsOfIcon(t.rig, t.ids.hallway) > 100);
         for (int tick = 0; tick < 25; ++tick)
-            QMetaObject::invokeMethod(&page, "onTimerTick");
-        QCOMPARE(PageTest::iconOf(page, ids.hallway).state(), int(NavigationIcon::StateOff));
-        QTRY_COMPARE(greenPixelsOfIcon(rig, ids.hallway), 0);
-        simulator.unregisterListener(&page);
+            QMetaObject::invokeMethod(&t.page, "onTimerTick");
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.hallway).state(), int(NavigationIcon::StateOff));
+        QTRY_COMPARE(greenPixelsOfIcon(t.rig, t.ids.hallway), 0);
     }
 
     // Without a bus installation: the simulator answers, and every sensor shows a status.
     void simulatedValues()
     {
-        PageRig::Rig rig;
-        PageTest::SensorIds ids;
-        auto project = PageTest::sensorsProject(ids);
-        DeviceControl::PseudoDriver simulator;
-        PresenceSensorsController page(rig.window());
-        simulator.registerListener(&page);
-        page.setDrivers({ { ids.gateway1, &simulator } });
-        page.loadDevices(project.get());
-        page.updateStatus(-1);
-        for (int id : { ids.hallway, ids.stairs }) {
-            QVERIFY(page.getDeviceById(id)->m_isStatusKnown);
-            QCOMPARE(static_cast<PresenceSensorDevice *>(page.getDeviceById(id))->m_granularity, 5);
-            QVERIFY(PageTest::iconOf(page, id).state() != int(NavigationIcon::StateNoStatus));
+        SimulatedPresencePage t;
+        t.page.updateStatus(-1);
+        for (int id : { t.ids.hallway, t.ids.stairs }) {
+            QVERIFY(t.page.getDeviceById(id)->m_isStatusKnown);
+            QCOMPARE(static_cast<PresenceSensorDevice *>(t.page.getDeviceById(id))->m_granularity, 5);
+            QVERIFY(PageTest::iconOf(t.page, id).state() != int(NavigationIcon::StateNoStatus));
         }
         // The other gateway has no driver: no status.
-        QCOMPARE(PageTest::iconOf(page, ids.porch).state(), int(NavigationIcon::StateNoStatus));
-        simulator.unregisterListener(&page);
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.porch).state(), int(NavigationIcon::StateNoStatus));
     }
 };
 

@@ -1,14 +1,14 @@
+#include "../ControlPicture.h"
+
 #include "gadgets/CommandControl.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
-#include <QtMath>
 
 #include <cmath>
 
@@ -16,16 +16,6 @@ using namespace Kelvora::Gadgets;
 using Kelvora::Gadgets::Models::NavigationIcon;
 
 namespace {
-QList<CommandControl::ButtonData> buttons(int count)
-{
-    QList<CommandControl::ButtonData> list;
-    for (int i = 0; i < count; ++i)
-        list.append({ NavigationIcon(Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::ON)),
-                                     QString(), 0),
-                      QStringLiteral("B%1").arg(i) });
-    return list;
-}
-
 QList<CommandControl::ButtonData> buttonsWithIds(const QStringList &ids)
 {
     QList<CommandControl::ButtonData> list;
@@ -36,14 +26,13 @@ QList<CommandControl::ButtonData> buttonsWithIds(const QStringList &ids)
     return list;
 }
 
-// The control as it draws itself, in its own coordinates.
-QImage picture(CommandControl &control)
+// Buttons "B0", "B1", ...
+QList<CommandControl::ButtonData> buttons(int count)
 {
-    QImage image(qCeil(control.width()), qCeil(control.height()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    control.paint(&painter);
-    return image;
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("B%1").arg(i));
+    return buttonsWithIds(ids);
 }
 
 // Pixels of a rectangle (control coordinates) that differ between two pictures.
@@ -346,13 +335,13 @@ void tst_CommandControl::sentMarkShowsBriefly()
     };
     // The keyboard's selection ring is on the first button throughout.
     control.selectNextButton();
-    const QImage before = picture(control);
+    const QImage before = controlPicture(control);
     QCOMPARE(control.sentButtonIndex(), -1);
 
     control.pressSelectedButton();
     control.releaseSelectedButton();
     QCOMPARE(control.sentButtonIndex(), 0);
-    const QImage sent = picture(control);
+    const QImage sent = controlPicture(control);
     const QRect first = buttonRect(0);
     QVERIFY2(changedPixels(before, sent, first) > first.width() * first.height() / 10,
              qPrintable(QString::number(changedPixels(before, sent, first))));
@@ -360,7 +349,7 @@ void tst_CommandControl::sentMarkShowsBriefly()
 
     // Gone after a moment.
     QTRY_COMPARE_WITH_TIMEOUT(control.sentButtonIndex(), -1, CommandControl::SENT_MARK_TIME * 10);
-    QCOMPARE(changedPixels(before, picture(control), first), 0);
+    QCOMPARE(changedPixels(before, controlPicture(control), first), 0);
 
     // The second button opens choices: no mark.
     control.selectNextButton();

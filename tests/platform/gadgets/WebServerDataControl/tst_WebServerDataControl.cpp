@@ -1,3 +1,5 @@
+#include "../ControlPicture.h"
+
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgWindowFrame.h"
 #include "gadgets/ThemeProvider.h"
@@ -17,16 +19,6 @@ using Kelvora::Gadgets::ThemeProvider;
 using Kelvora::Gadgets::WebServerDataControl;
 
 namespace {
-
-// The panel as it draws itself.
-QImage picture(WebServerDataControl &panel)
-{
-    QImage image(int(panel.width()), int(panel.height()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    panel.paint(&painter);
-    return image;
-}
 
 // Pixels in the colour of the panel's title (its name and its icon are drawn in it).
 int titleColouredPixels(const QImage &image)
@@ -169,7 +161,7 @@ private Q_SLOTS:
         }
         panel->setWebServerName(QStringLiteral("Ground floor gateway"));
         QCOMPARE(panel->drawsTitle(), drawsTitle);
-        const int titlePixels = titleColouredPixels(picture(*panel));
+        const int titlePixels = titleColouredPixels(controlPicture(*panel, Qt::black));
         if (drawsTitle)
             QVERIFY2(titlePixels > 100, qPrintable(QString::number(titlePixels)));
         else
