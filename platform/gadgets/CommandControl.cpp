@@ -27,7 +27,58 @@ const qreal ICON_INSET_SHARE = 0.16;
 // Size of a button when the theme has no plate.
 const qreal DEFAULT_BUTTON_EDGE = 46.0;
 const int METATYPE_ID = qRegisterMetaType<CommandControl::ButtonData>();
+
+// The command of every button id the pages use, in the words shown on the button.
+struct CommandNameEntry
+{
+    const char *buttonId;
+    const char *name;
+};
+const CommandNameEntry COMMAND_NAMES[] = {
+    // Lights, sound, loads
+    { "ON", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch on") },
+    { "OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch off") },
+    // Shutters
+    { "OPEN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Open") },
+    { "CLOSE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Close") },
+    { "STOP", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Stop") },
+    // Scenarios, an air conditioner's stored command
+    { "START", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Start") },
+    { "ENABLE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Enable") },
+    { "DISABLE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Disable") },
+    // Sound sources
+    { "NEXT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Next track or station") },
+    { "PREV", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Previous track or station") },
+    // Loads
+    { "CONTROLLED", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Force the load on") },
+    { "UNCONTROLLED", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "End the forcing") },
+    { "INFO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Show the data") },
+    // Thermoregulation: the first row opens the choices of the second
+    { "FAN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Fan speed") },
+    { "FAN_LOW", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Low fan speed") },
+    { "FAN_MEDIUM", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Medium fan speed") },
+    { "FAN_HIGH", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "High fan speed") },
+    { "FAN_SILENT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Silent fan speed") },
+    { "FAN_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic fan speed") },
+    { "MODE", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Operating mode") },
+    { "MODE_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch off") },
+    { "MODE_HEATING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Heating") },
+    { "MODE_COOLING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Cooling") },
+    { "MODE_FAN", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Fan only") },
+    { "MODE_DRY", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Dehumidify") },
+    { "MODE_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic mode") },
+    { "STATUS", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Zone mode") },
+    { "STATUS_PROTECT", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Frost protection") },
+    { "STATUS_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Switch the zone off") },
+    { "STATUS_MANUAL", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Manual set-point") },
+    { "STATUS_AUTO", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Automatic programme") },
+    { "SWING", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing") },
+    { "SWING_ON", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing on") },
+    { "SWING_OFF", QT_TRANSLATE_NOOP("Kelvora::Gadgets::CommandControl", "Swing off") },
+};
 } // namespace
+
+const int CommandControl::SENT_MARK_TIME = 900;
 
 CommandControl::CommandControl(RendererContainer *renderer, const QPointF &position,
                                QQuickItem *parent)
@@ -37,6 +88,11 @@ CommandControl::CommandControl(RendererContainer *renderer, const QPointF &posit
     , m_center(position)
 {
     Q_UNUSED(METATYPE_ID);
+    m_sentTimer.setSingleShot(true);
+    m_sentTimer.setInterval(SENT_MARK_TIME);
+    connect(&m_sentTimer, &QTimer::timeout, this, &CommandControl::clearSentMark);
+    // Connected first, so that it sees the button before a receiver replaces the row.
+    connect(this, &SvgControl::elementClick, this, &CommandControl::markSent);
     layoutButtons();
 }
 
@@ -83,6 +139,8 @@ void CommandControl::setActiveButtons(const QList<ButtonData> &buttons, bool arr
     m_selectedIndex = -1;
     m_chosenIndex = -1;
     m_keyPressed = nullptr;
+    m_sentIndex = -1;
+    m_sentTimer.stop();
     layoutButtons();
     Q_EMIT buttonsChanged();
 }
@@ -220,6 +278,60 @@ SvgButton *CommandControl::buttonAt(int index) const
     return index >= 0 && index < m_buttonElements.size() ? m_buttonElements.at(index) : nullptr;
 }
 
+QString CommandControl::commandName(const QString &buttonId)
+{
+    for (const CommandNameEntry &entry : COMMAND_NAMES) {
+        if (buttonId == QLatin1String(entry.buttonId))
+            return tr(entry.name);
+    }
+    return QString();
+}
+
+QString CommandControl::buttonToolTip(int index) const
+{
+    if (index < 0 || index >= m_buttons.size())
+        return QString();
+    const ButtonData &b = m_buttons.at(index);
+    if (!b.m_icon.tooltip().isEmpty())
+        return b.m_icon.tooltip();
+    const QString name = commandName(b.m_buttonId);
+    return name.isEmpty() ? b.m_buttonId : name;
+}
+
+QString CommandControl::toolTipAt(const QPointF &point) const
+{
+    // A button names its own command, never what lies under it.
+    for (int i = 0; i < m_buttonElements.size(); ++i) {
+        const SvgButton *b = m_buttonElements.at(i);
+        if (b->isVisible() && b->contains(point))
+            return buttonToolTip(i);
+    }
+    return SvgControlObject::toolTipAt(point);
+}
+
+void CommandControl::markSent(SvgElement *element)
+{
+    int index = -1;
+    for (int i = 0; i < m_buttonElements.size() && index < 0; ++i) {
+        if (m_buttonElements.at(i) == element)
+            index = i;
+    }
+    // A button that opens the choices of a second row sends nothing.
+    if (index < 0 || index >= m_buttons.size() || m_buttons.at(index).m_icon.willExpand())
+        return;
+    m_sentIndex = index;
+    m_sentTimer.start();
+    update();
+}
+
+void CommandControl::clearSentMark()
+{
+    if (m_sentIndex < 0)
+        return;
+    m_sentIndex = -1;
+    update();
+}
+
 void CommandControl::setSelectedButton(const QString &buttonId)
 {
     const int index = getButtonIndex(buttonId);
@@ -308,6 +420,12 @@ void CommandControl::setCustomScale(double scale)
     SvgControlObject::setCustomScale(scale);
 }
 
+void CommandControl::retranslateTexts()
+{
+    SvgControlObject::retranslateTexts();
+    updateAccessibility();
+}
+
 void CommandControl::handleMouseClick(QGraphicsSceneMouseEvent *event)
 {
     if (!isVisible())
@@ -344,24 +462,22 @@ void CommandControl::paint(QPainter *painter)
         else if (icon.state() == Models::NavigationIcon::StateOff || icon.state() == Models::NavigationIcon::StateNoStatus)
             opacity = 0.6;
         painter->setOpacity(opacity);
-        icon.renderer().render(painter, iconRect);
+        icon.render(painter, iconRect);
         painter->setOpacity(1.0);
         if ((icon.state() == Models::NavigationIcon::StateSelected || i == m_selectedIndex) && r
             && r->elementExists(plate + QStringLiteral("Selected")))
             Utilities::SvgRenderCache::draw(painter, r, plate + QStringLiteral("Selected"), rect);
+        if (i == m_sentIndex && r && r->elementExists(plate + QStringLiteral("Sent")))
+            Utilities::SvgRenderCache::draw(painter, r, plate + QStringLiteral("Sent"), rect);
     }
 }
 
 void CommandControl::updateAccessibility()
 {
-    QString name;
-    if (m_selectedIndex >= 0 && m_selectedIndex < m_buttons.size()) {
-        const ButtonData &b = m_buttons.at(m_selectedIndex);
-        name = b.m_icon.labelText().isEmpty() ? b.m_buttonId : b.m_icon.labelText();
-    }
+    const QString name = buttonToolTip(m_selectedIndex);
     QStringList all;
-    for (const ButtonData &b : std::as_const(m_buttons))
-        all.append(b.m_icon.labelText().isEmpty() ? b.m_buttonId : b.m_icon.labelText());
+    for (int i = 0; i < m_buttons.size(); ++i)
+        all.append(buttonToolTip(i));
     Utilities::AccessibleItem::set(this, QAccessible::ToolBar,
                                    name.isEmpty() ? tr("Commands") : tr("Commands: %1").arg(name),
                                    all.join(QStringLiteral(", ")));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -35,6 +36,11 @@ class SvgButton;
  * the button; the keyboard selection (selectPrevious/NextButton) marks one button, and
  * pressSelectedButton / releaseSelectedButton emit the press, then the release and the
  * click, of that button.
+ *
+ * Each button names its command: the pointer resting on it shows the command's name
+ * (commandName of its button id, or the tooltip of its icon when the page gave one). A
+ * click on a button that sends a command (one whose icon does not open a second row)
+ * marks the button as sent for SENT_MARK_TIME milliseconds.
  */
 class CommandControl : public SvgControlObject
 {
@@ -55,9 +61,21 @@ public:
         QString m_buttonId;
     };
 
+    // How long a button shows that its command was sent.
+    static const int SENT_MARK_TIME;
+
     CommandControl(RendererContainer *renderer, const QPointF &position,
                    QQuickItem *parent = nullptr);
     ~CommandControl() override;
+
+    // The translated name of the command of a button id ("FAN_LOW": "Low fan speed");
+    // empty for an id the gadget does not use.
+    static QString commandName(const QString &buttonId);
+    // What the button at that index tells when the pointer rests on it: its icon's
+    // tooltip when set, else the command's name, else the button id; empty out of range.
+    QString buttonToolTip(int index) const;
+    // The button that shows its command was sent, or -1.
+    int sentButtonIndex() const { return m_sentIndex; }
 
     // The point around which the buttons are arranged (the wheel's centre).
     QPointF anchor() const { return m_anchor; }
@@ -107,7 +125,9 @@ public:
 
     void updateCache() override;
     void setCustomScale(double scale) override;
+    void retranslateTexts() override;
     void handleMouseClick(QGraphicsSceneMouseEvent *event) override;
+    QString toolTipAt(const QPointF &point) const override;
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
@@ -117,6 +137,8 @@ Q_SIGNALS:
 private:
     void layoutButtons();
     void updateAccessibility();
+    void markSent(SvgElement *element);
+    void clearSentMark();
 
     RendererContainer *m_plateRenderer;
     QPointF m_anchor;
@@ -130,6 +152,8 @@ private:
     int m_selectedIndex = -1;
     int m_chosenIndex = -1;
     SvgButton *m_keyPressed = nullptr;
+    int m_sentIndex = -1;
+    QTimer m_sentTimer;
 };
 
 } // namespace Gadgets

@@ -392,7 +392,7 @@ void FavoriteControl::paint(QPainter *painter)
         painter->setOpacity(opacity);
         if (!m_icon.renderer().isValid())
             drawTheme(painter, QStringLiteral("favoriteStar"), boundsOnElement(QStringLiteral("favoriteStar")));
-        m_icon.renderer().render(painter, iconPlace);
+        m_icon.render(painter, iconPlace);
         painter->setOpacity(1.0);
         if (m_icon.state() == Models::NavigationIcon::StateNoStatus)
             drawTheme(painter, QStringLiteral("iconNoStatus"), iconPlace);

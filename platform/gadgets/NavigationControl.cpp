@@ -808,7 +808,7 @@ void drawIcon(QPainter *painter, const Models::NavigationIcon &icon, const QRect
     if (icon.drawsText())
         Utilities::drawIconText(painter, icon, rect);
     else
-        icon.renderer().render(painter, rect);
+        icon.render(painter, rect);
     painter->setOpacity(opacity);
     if (icon.state() == Models::NavigationIcon::StateNoStatus && noStatus && noStatus->isValid())
         Utilities::SvgRenderCache::draw(painter, noStatus->renderer(), noStatus->elementId(), rect);

@@ -1,12 +1,15 @@
 #include "gadgets/WebServerDataControl.h"
 
 #include "gadgets/RendererContainer.h"
+#include "gadgets/SvgWindowFrame.h"
+#include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -15,6 +18,7 @@ const QString WebServerDataControl::TITLE_CONTROL_ID = QStringLiteral("webServer
 const QString WebServerDataControl::BACKGROUND_ID = QStringLiteral("webServerBackground");
 const QString WebServerDataControl::FIELDS_ID = QStringLiteral("webServerFields");
 const QString WebServerDataControl::ICON_ID = QStringLiteral("webServerIcon");
+const QString WebServerDataControl::TITLE_RULE_ID = QStringLiteral("webServerTitleRule");
 
 namespace {
 
@@ -30,7 +34,6 @@ WebServerDataControl::WebServerDataControl(RendererContainer *renderer, QQuickIt
     : SvgControlObject(renderer, parent)
 {
     addElement(BACKGROUND_ID);
-    addElement(ICON_ID);
     m_clockTimer.setInterval(CLOCK_TICK_MS);
     connect(&m_clockTimer, &QTimer::timeout, this, [this]() { update(); });
 }
@@ -173,18 +176,25 @@ QStringList WebServerDataControl::fieldTexts() const
 {
     const QTime shownTime = time();
     const QDate shownDate = date();
+    const auto known = [](const QString &value) { return value.isEmpty() ? tr("Unknown") : value; };
     QStringList texts;
-    texts << tr("Device type") << m_deviceArticle;
-    texts << tr("Firmware version") << m_firmwareVersion;
+    texts << tr("Device type") << known(m_deviceArticle);
+    texts << tr("Firmware version") << known(m_firmwareVersion);
     texts << tr("Address type") << (m_addressType == AddressDynamic ? tr("Dynamic") : tr("Static"));
-    texts << tr("IP address") << m_ipAddress;
-    texts << tr("Subnet mask") << m_subNetMask;
-    texts << tr("MAC address") << m_macAddress;
-    texts << tr("Uptime") << uptimeText(m_uptimeSecs);
-    texts << tr("Time") << (shownTime.isValid() ? shownTime.toString(QStringLiteral("HH:mm:ss")) : QString());
-    texts << tr("Date") << (shownDate.isValid() ? shownDate.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    texts << tr("Univocal code") << (m_univocalCode > 0 ? QString::number(m_univocalCode) : QString());
+    texts << tr("IP address") << known(m_ipAddress);
+    texts << tr("Subnet mask") << known(m_subNetMask);
+    texts << tr("MAC address") << known(m_macAddress);
+    texts << tr("Uptime") << known(uptimeText(m_uptimeSecs));
+    texts << tr("Time") << known(shownTime.isValid() ? shownTime.toString(QStringLiteral("HH:mm:ss")) : QString());
+    texts << tr("Date") << known(shownDate.isValid() ? shownDate.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    texts << tr("Univocal code") << known(m_univocalCode > 0 ? QString::number(m_univocalCode) : QString());
     return texts;
+}
+
+bool WebServerDataControl::drawsTitle() const
+{
+    const auto *frame = qobject_cast<const SvgWindowFrame *>(parentItem());
+    return !frame || frame->mainControl() != this || frame->titleElementId() != TITLE_CONTROL_ID;
 }
 
 void WebServerDataControl::retranslateTexts()
@@ -212,17 +222,30 @@ void WebServerDataControl::paint(QPainter *painter)
     if (fields.isEmpty())
         fields = QRectF(10, 44, drawing.width() - 20, drawing.height() - 50);
     QFont font = painter->font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    painter->setFont(font);
-    painter->setPen(TITLE_COLOR);
-    painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, title.width() - 36));
     const QStringList texts = fieldTexts();
     const int rows = texts.size() / 2;
+    // The text size of the rows below a title band, also where the rows take its place.
+    const int textSize = qMax(9, int(fields.height() / qMax(1, rows) * 0.55));
+    if (drawsTitle()) {
+        QSvgRenderer *r = rendererContainer() && rendererContainer()->isValid() ? rendererContainer()->renderer() : nullptr;
+        for (const QString &id : { TITLE_RULE_ID, ICON_ID }) {
+            const QRectF place = boundsOnElement(id);
+            if (r && !place.isEmpty())
+                Utilities::SvgRenderCache::draw(painter, r, id, place);
+        }
+        font.setPixelSize(16);
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(TITLE_COLOR);
+        painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, title.width() - 36));
+    } else {
+        // The frame shows the name: the rows start where the title band would be.
+        fields.setTop(title.top());
+    }
     const qreal rowHeight = fields.height() / qMax(1, rows);
     font.setBold(false);
-    font.setPixelSize(qMax(9, int(rowHeight * 0.55)));
+    font.setPixelSize(textSize);
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     const qreal labelWidth = fields.width() * 0.45;

@@ -18,13 +18,15 @@ class RendererContainer;
  * The data panel of a gateway: its name as the title, then device type, firmware
  * version, address type, IP address, subnet mask, MAC address, uptime, the gateway's
  * date and time and its univocal code, each a label and a value drawn over the theme
- * drawing.
+ * drawing. A value that is not known (the gateway has not told it, or never does) reads
+ * "Unknown".
  *
  * The clock runs: the time and date given are the gateway's clock at that moment, and
  * the panel moves them on by itself, redrawing once a second while it is visible.
  *
  * The title goes to a window frame through titleTextChanged(); TITLE_CONTROL_ID is the
- * element the frame binds its title to.
+ * element the frame binds its title to. Inside a frame that shows that title the panel
+ * draws no title band of its own (name, icon and rule): its rows take the whole panel.
  */
 class WebServerDataControl : public SvgControlObject
 {
@@ -35,6 +37,7 @@ public:
     static const QString BACKGROUND_ID;
     static const QString FIELDS_ID;
     static const QString ICON_ID;
+    static const QString TITLE_RULE_ID;
 
     // Address types of setAddressType.
     enum AddressType { AddressStatic = 0, AddressDynamic = 1 };
@@ -72,6 +75,8 @@ public:
 
     // The rows drawn, "label" and "value" alternating, in order.
     QStringList fieldTexts() const;
+    // Whether the panel draws its own title band (it is not in a frame showing the title).
+    bool drawsTitle() const;
     static QString uptimeText(int seconds);
 
     void retranslateTexts() override;

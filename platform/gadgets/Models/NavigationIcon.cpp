@@ -30,6 +30,16 @@ void NavigationIcon::setState(int state)
     m_state = (state >= StateNormal && state <= StateDisabled) ? state : StateNormal;
 }
 
+QString NavigationIcon::stateVariant(int state)
+{
+    return state == StateOff || state == StateNoStatus ? QStringLiteral("_off") : QString();
+}
+
+void NavigationIcon::render(QPainter *painter, const QRectF &target) const
+{
+    m_renderer.render(painter, target, stateVariant(m_state));
+}
+
 QString NavigationIcon::formattedValue() const
 {
     return formatValue(m_value, m_valuePrecision, m_valueFormat);

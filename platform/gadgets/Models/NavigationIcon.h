@@ -20,6 +20,10 @@ class DropDownItemModel;
  *
  * The label of the icon's segment shows the tooltip (the device's name) when it is set,
  * else the text. An icon without picture shows its text (a value) in the icon's place.
+ *
+ * A state may have a picture of its own: an icon that is off, or has no status yet, is
+ * drawn from the theme element "<element id>_off" where the theme has one (a presence
+ * sensor without presence), else from its own element.
  */
 class NavigationIcon
 {
@@ -55,6 +59,10 @@ public:
     // 0 normal, 1 no status yet, 2 off, 3 selected, 4 disabled; other values count as 0.
     int state() const { return m_state; }
     void setState(int state);
+    // The theme variant of the picture in a state ("_off"), empty for the picture itself.
+    static QString stateVariant(int state);
+    // Draws the picture as its state shows it (see above) into the rectangle.
+    void render(QPainter *painter, const QRectF &target) const;
 
     bool supportsValue() const { return m_supportsValue; }
     void setSupportsValue(bool supports) { m_supportsValue = supports; }

@@ -76,7 +76,7 @@ void IconItem::paint(QPainter *painter)
     if (m_icon.drawsText())
         drawIconText(painter, m_icon, QRectF(0, 0, width(), height()));
     else
-        m_icon.renderer().render(painter, QRectF(0, 0, width(), height()));
+        m_icon.render(painter, QRectF(0, 0, width(), height()));
 }
 
 } // namespace Utilities

@@ -3,6 +3,8 @@
 #include "gadgets/RendererContainer.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
+#include <QSvgRenderer>
+
 namespace Kelvora {
 namespace Gadgets {
 namespace Utilities {
@@ -35,11 +37,15 @@ bool IconRenderer::isValid() const
     return m_baseRenderer && m_baseRenderer->isValid();
 }
 
-void IconRenderer::render(QPainter *painter, const QRectF &target) const
+void IconRenderer::render(QPainter *painter, const QRectF &target, const QString &variant) const
 {
-    if (m_baseRenderer && m_baseRenderer->isValid())
-        SvgRenderCache::draw(painter, m_baseRenderer->renderer(), m_baseRenderer->elementId(),
-                             target);
+    if (m_baseRenderer && m_baseRenderer->isValid()) {
+        QSvgRenderer *renderer = m_baseRenderer->renderer();
+        QString id = m_baseRenderer->elementId();
+        if (!variant.isEmpty() && !id.isEmpty() && renderer->elementExists(id + variant))
+            id += variant;
+        SvgRenderCache::draw(painter, renderer, id, target);
+    }
     for (const RendererContainer *indicator : m_indicators)
         if (indicator && indicator->isValid())
             SvgRenderCache::draw(painter, indicator->renderer(), indicator->elementId(), target);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -37,8 +38,10 @@ public:
     // A base drawing is set and the theme has it.
     bool isValid() const;
     // Draws the base and the indicators into the rectangle, through the render cache
-    // (images per element id and device size, made again after a theme change).
-    void render(QPainter *painter, const QRectF &target) const;
+    // (images per element id and device size, made again after a theme change). With a
+    // variant ("_off"), the base is drawn from "<element id><variant>" where the theme
+    // has that element, else from the element itself.
+    void render(QPainter *painter, const QRectF &target, const QString &variant = QString()) const;
 
     bool operator==(const IconRenderer &other) const;
     bool operator!=(const IconRenderer &other) const { return !(*this == other); }

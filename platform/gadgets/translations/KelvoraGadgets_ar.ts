@@ -13,6 +13,138 @@
         <source>Commands: %1</source>
         <translation>الأوامر: %1</translation>
     </message>
+    <message>
+        <source>Switch on</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>إيقاف التشغيل</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>تفعيل</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Next track or station</source>
+        <translation>المقطع أو المحطة التالية</translation>
+    </message>
+    <message>
+        <source>Previous track or station</source>
+        <translation>المقطع أو المحطة السابقة</translation>
+    </message>
+    <message>
+        <source>Force the load on</source>
+        <translation>فرض تشغيل الحمل</translation>
+    </message>
+    <message>
+        <source>End the forcing</source>
+        <translation>إنهاء الفرض</translation>
+    </message>
+    <message>
+        <source>Show the data</source>
+        <translation>عرض البيانات</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>سرعة المروحة</translation>
+    </message>
+    <message>
+        <source>Low fan speed</source>
+        <translation>سرعة مروحة منخفضة</translation>
+    </message>
+    <message>
+        <source>Medium fan speed</source>
+        <translation>سرعة مروحة متوسطة</translation>
+    </message>
+    <message>
+        <source>High fan speed</source>
+        <translation>سرعة مروحة عالية</translation>
+    </message>
+    <message>
+        <source>Silent fan speed</source>
+        <translation>سرعة مروحة هادئة</translation>
+    </message>
+    <message>
+        <source>Automatic fan speed</source>
+        <translation>سرعة مروحة تلقائية</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>وضع التشغيل</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>تدفئة</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>تبريد</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>مروحة فقط</translation>
+    </message>
+    <message>
+        <source>Dehumidify</source>
+        <translation>إزالة الرطوبة</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>الوضع التلقائي</translation>
+    </message>
+    <message>
+        <source>Zone mode</source>
+        <translation>وضع المنطقة</translation>
+    </message>
+    <message>
+        <source>Frost protection</source>
+        <translation>الحماية من التجمد</translation>
+    </message>
+    <message>
+        <source>Switch the zone off</source>
+        <translation>إيقاف تشغيل المنطقة</translation>
+    </message>
+    <message>
+        <source>Manual set-point</source>
+        <translation>درجة حرارة مضبوطة يدويًا</translation>
+    </message>
+    <message>
+        <source>Automatic programme</source>
+        <translation>البرنامج التلقائي</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>التأرجح</translation>
+    </message>
+    <message>
+        <source>Swing on</source>
+        <translation>تشغيل التأرجح</translation>
+    </message>
+    <message>
+        <source>Swing off</source>
+        <translation>إيقاف التأرجح</translation>
+    </message>
 </context>
 <context>
     <name>Kelvora::Gadgets::EnergyDataContainer</name>
@@ -483,6 +615,10 @@
         <location line="+1"/>
         <source>Univocal code</source>
         <translation>الرمز الفريد</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,138 @@
         <source>Commands: %1</source>
         <translation>Befehle: %1</translation>
     </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Next track or station</source>
+        <translation>Nächster Titel oder Sender</translation>
+    </message>
+    <message>
+        <source>Previous track or station</source>
+        <translation>Vorheriger Titel oder Sender</translation>
+    </message>
+    <message>
+        <source>Force the load on</source>
+        <translation>Last zwangseinschalten</translation>
+    </message>
+    <message>
+        <source>End the forcing</source>
+        <translation>Zwangsschaltung beenden</translation>
+    </message>
+    <message>
+        <source>Show the data</source>
+        <translation>Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Low fan speed</source>
+        <translation>Niedrige Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Medium fan speed</source>
+        <translation>Mittlere Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>High fan speed</source>
+        <translation>Hohe Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Silent fan speed</source>
+        <translation>Leise Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Automatic fan speed</source>
+        <translation>Automatische Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>Dehumidify</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Automatikbetrieb</translation>
+    </message>
+    <message>
+        <source>Zone mode</source>
+        <translation>Betriebsart der Zone</translation>
+    </message>
+    <message>
+        <source>Frost protection</source>
+        <translation>Frostschutz</translation>
+    </message>
+    <message>
+        <source>Switch the zone off</source>
+        <translation>Zone ausschalten</translation>
+    </message>
+    <message>
+        <source>Manual set-point</source>
+        <translation>Manueller Sollwert</translation>
+    </message>
+    <message>
+        <source>Automatic programme</source>
+        <translation>Automatisches Programm</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Lamellenschwenk</translation>
+    </message>
+    <message>
+        <source>Swing on</source>
+        <translation>Lamellenschwenk ein</translation>
+    </message>
+    <message>
+        <source>Swing off</source>
+        <translation>Lamellenschwenk aus</translation>
+    </message>
 </context>
 <context>
     <name>Kelvora::Gadgets::EnergyDataContainer</name>
@@ -475,6 +607,10 @@
         <location line="+1"/>
         <source>Univocal code</source>
         <translation>Eindeutiger Code</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,138 @@
         <source>Commands: %1</source>
         <translation>Commands: %1</translation>
     </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Next track or station</source>
+        <translation>Next track or station</translation>
+    </message>
+    <message>
+        <source>Previous track or station</source>
+        <translation>Previous track or station</translation>
+    </message>
+    <message>
+        <source>Force the load on</source>
+        <translation>Force the load on</translation>
+    </message>
+    <message>
+        <source>End the forcing</source>
+        <translation>End the forcing</translation>
+    </message>
+    <message>
+        <source>Show the data</source>
+        <translation>Show the data</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Fan speed</translation>
+    </message>
+    <message>
+        <source>Low fan speed</source>
+        <translation>Low fan speed</translation>
+    </message>
+    <message>
+        <source>Medium fan speed</source>
+        <translation>Medium fan speed</translation>
+    </message>
+    <message>
+        <source>High fan speed</source>
+        <translation>High fan speed</translation>
+    </message>
+    <message>
+        <source>Silent fan speed</source>
+        <translation>Silent fan speed</translation>
+    </message>
+    <message>
+        <source>Automatic fan speed</source>
+        <translation>Automatic fan speed</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Fan only</translation>
+    </message>
+    <message>
+        <source>Dehumidify</source>
+        <translation>Dehumidify</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Automatic mode</translation>
+    </message>
+    <message>
+        <source>Zone mode</source>
+        <translation>Zone mode</translation>
+    </message>
+    <message>
+        <source>Frost protection</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message>
+        <source>Switch the zone off</source>
+        <translation>Switch the zone off</translation>
+    </message>
+    <message>
+        <source>Manual set-point</source>
+        <translation>Manual set-point</translation>
+    </message>
+    <message>
+        <source>Automatic programme</source>
+        <translation>Automatic programme</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Swing on</source>
+        <translation>Swing on</translation>
+    </message>
+    <message>
+        <source>Swing off</source>
+        <translation>Swing off</translation>
+    </message>
 </context>
 <context>
     <name>Kelvora::Gadgets::EnergyDataContainer</name>
@@ -475,6 +607,10 @@
         <location line="+1"/>
         <source>Univocal code</source>
         <translation>Univocal code</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,138 @@
         <source>Commands: %1</source>
         <translation>Commandes : %1</translation>
     </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Next track or station</source>
+        <translation>Piste ou station suivante</translation>
+    </message>
+    <message>
+        <source>Previous track or station</source>
+        <translation>Piste ou station précédente</translation>
+    </message>
+    <message>
+        <source>Force the load on</source>
+        <translation>Forcer la charge</translation>
+    </message>
+    <message>
+        <source>End the forcing</source>
+        <translation>Arrêter le forçage</translation>
+    </message>
+    <message>
+        <source>Show the data</source>
+        <translation>Afficher les données</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <source>Low fan speed</source>
+        <translation>Ventilation lente</translation>
+    </message>
+    <message>
+        <source>Medium fan speed</source>
+        <translation>Ventilation moyenne</translation>
+    </message>
+    <message>
+        <source>High fan speed</source>
+        <translation>Ventilation rapide</translation>
+    </message>
+    <message>
+        <source>Silent fan speed</source>
+        <translation>Ventilation silencieuse</translation>
+    </message>
+    <message>
+        <source>Automatic fan speed</source>
+        <translation>Ventilation automatique</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Ventilation seule</translation>
+    </message>
+    <message>
+        <source>Dehumidify</source>
+        <translation>Déshumidification</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Mode automatique</translation>
+    </message>
+    <message>
+        <source>Zone mode</source>
+        <translation>Mode de la zone</translation>
+    </message>
+    <message>
+        <source>Frost protection</source>
+        <translation>Protection antigel</translation>
+    </message>
+    <message>
+        <source>Switch the zone off</source>
+        <translation>Éteindre la zone</translation>
+    </message>
+    <message>
+        <source>Manual set-point</source>
+        <translation>Consigne manuelle</translation>
+    </message>
+    <message>
+        <source>Automatic programme</source>
+        <translation>Programme automatique</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Oscillation</translation>
+    </message>
+    <message>
+        <source>Swing on</source>
+        <translation>Oscillation activée</translation>
+    </message>
+    <message>
+        <source>Swing off</source>
+        <translation>Oscillation désactivée</translation>
+    </message>
 </context>
 <context>
     <name>Kelvora::Gadgets::EnergyDataContainer</name>
@@ -475,6 +607,10 @@
         <location line="+1"/>
         <source>Univocal code</source>
         <translation>Code unique</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 </TS>

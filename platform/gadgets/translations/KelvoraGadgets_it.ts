@@ -13,6 +13,138 @@
         <source>Commands: %1</source>
         <translation>Comandi: %1</translation>
     </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Accendi</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disabilita</translation>
+    </message>
+    <message>
+        <source>Next track or station</source>
+        <translation>Brano o stazione successivi</translation>
+    </message>
+    <message>
+        <source>Previous track or station</source>
+        <translation>Brano o stazione precedenti</translation>
+    </message>
+    <message>
+        <source>Force the load on</source>
+        <translation>Forza il carico</translation>
+    </message>
+    <message>
+        <source>End the forcing</source>
+        <translation>Termina la forzatura</translation>
+    </message>
+    <message>
+        <source>Show the data</source>
+        <translation>Mostra i dati</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocità del ventilatore</translation>
+    </message>
+    <message>
+        <source>Low fan speed</source>
+        <translation>Ventilazione bassa</translation>
+    </message>
+    <message>
+        <source>Medium fan speed</source>
+        <translation>Ventilazione media</translation>
+    </message>
+    <message>
+        <source>High fan speed</source>
+        <translation>Ventilazione alta</translation>
+    </message>
+    <message>
+        <source>Silent fan speed</source>
+        <translation>Ventilazione silenziosa</translation>
+    </message>
+    <message>
+        <source>Automatic fan speed</source>
+        <translation>Ventilazione automatica</translation>
+    </message>
+    <message>
+        <source>Operating mode</source>
+        <translation>Modalità di funzionamento</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Riscaldamento</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Raffrescamento</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Solo ventilazione</translation>
+    </message>
+    <message>
+        <source>Dehumidify</source>
+        <translation>Deumidificazione</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Modalità automatica</translation>
+    </message>
+    <message>
+        <source>Zone mode</source>
+        <translation>Modalità della zona</translation>
+    </message>
+    <message>
+        <source>Frost protection</source>
+        <translation>Protezione antigelo</translation>
+    </message>
+    <message>
+        <source>Switch the zone off</source>
+        <translation>Spegni la zona</translation>
+    </message>
+    <message>
+        <source>Manual set-point</source>
+        <translation>Setpoint manuale</translation>
+    </message>
+    <message>
+        <source>Automatic programme</source>
+        <translation>Programma automatico</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Oscillazione</translation>
+    </message>
+    <message>
+        <source>Swing on</source>
+        <translation>Oscillazione attiva</translation>
+    </message>
+    <message>
+        <source>Swing off</source>
+        <translation>Oscillazione disattivata</translation>
+    </message>
 </context>
 <context>
     <name>Kelvora::Gadgets::EnergyDataContainer</name>
@@ -475,6 +607,10 @@
         <location line="+1"/>
         <source>Univocal code</source>
         <translation>Codice univoco</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QImage>
+#include <QQuickWidget>
 #include <QTest>
 
 using namespace Kelvora;
@@ -45,6 +47,69 @@ struct PresencePage
     PageRig::Rig rig;
     PageTest::SensorIds ids;
     std::unique_ptr<Devices::Configuration> project;
+    PresenceSensorsController page;
+};
+
+// Pixels of a sensor's icon on the shown wheel that are drawn in a clear green (the
+// presence picture's colour); none in a grey picture.
+int greenPixelsOfIcon(PageRig::Rig &rig, int id)
+{
+    Gadgets::NavigationControl *wheel = rig.wheel();
+    const QList<NavigationIcon> shown = wheel->shownIcons();
+    int index = -1;
+    for (int i = 0; i < shown.size() && index < 0; ++i) {
+        if (shown.at(i).m_id == id)
+            index = i;
+    }
+    const int segment = wheel->getSegmentIndexByIcon(index);
+    if (index < 0 || segment < 0)
+        return -1;
+    const QPointF centre = wheel->getSegmentCenter(segment);
+    const QRectF scene = wheel->mapRectToScene(QRectF(centre - QPointF(26, 26), QSizeF(52, 52)));
+    QQuickWidget *view = rig.window()->view();
+    const QImage picture = rig.window()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint offset = view->mapTo(rig.window(), QPoint(0, 0));
+    const QRect area = QRectF((scene.topLeft() + offset) * ratio, scene.size() * ratio).toRect()
+                               .intersected(picture.rect());
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y).toHsv();
+            if (c.hsvHue() >= 100 && c.hsvHue() <= 170 && c.hsvSaturationF() > 0.35 && c.valueF() > 0.45)
+                ++green;
+        }
+    }
+    return green;
+}
+
+// Opens the page on the wheel as the page icon of the home page does.
+void openPage(PageRig::Rig &rig, PresenceSensorsController &page)
+{
+    rig.showPage(0);
+    NavigationIcon home;
+    home.m_id = BaseController::PRESENCE_PAGE_ID;
+    page.offerNavigationIconClicked(home, 0, false);
+    rig.window()->show();
+}
+
+// The page on the simulator that stands in for gateway 1 (no-server mode).
+struct SimulatedPresencePage
+{
+    SimulatedPresencePage()
+        : project(PageTest::sensorsProject(ids))
+        , page(rig.window())
+    {
+        simulator.registerListener(&page);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+    }
+    ~SimulatedPresencePage() { simulator.unregisterListener(&page); }
+
+    PageRig::Rig rig;
+    PageTest::SensorIds ids;
+    std::unique_ptr<Devices::Configuration> project;
+    DeviceControl::PseudoDriver simulator;
     PresenceSensorsController page;
 };
 
@@ -243,26 +308,58 @@ private Q_SLOTS:
         QCOMPARE(t.page.devices().size(), 0);
     }
 
+    // A sensor that shows presence is drawn in the presence picture; one without presence,
+    // or without status yet, in the grey one.
+    void statePictures()
+    {
+        PresencePage t;
+        openPage(t.rig, t.page);
+        QVERIFY(QTest::qWaitForWindowExposed(t.rig.window()));
+        t.inject(QStringLiteral("*1*34*25##"));
+        t.inject(QStringLiteral("*1*39*26##"));
+        QCOMPARE(t.state(t.ids.hallway), int(NavigationIcon::StateNormal));
+        QCOMPARE(t.state(t.ids.stairs), int(NavigationIcon::StateOff));
+        QCOMPARE(t.state(t.ids.porch), int(NavigationIcon::StateNoStatus));
+        QTRY_VERIFY(greenPixelsOfIcon(t.rig, t.ids.hallway) > 100);
+        QCOMPARE(greenPixelsOfIcon(t.rig, t.ids.stairs), 0);
+        QCOMPARE(greenPixelsOfIcon(t.rig, t.ids.porch), 0);
+        // The presence ends: grey again.
+        t.inject(QStringLiteral("*1*39*25##"));
+        QTRY_COMPARE(greenPixelsOfIcon(t.rig, t.ids.hallway), 0);
+    }
+
+    // In no-server mode the simulator reports presence now and then (with a hold of 5 s):
+    // a sensor's refresh brings the presence picture, and it goes when the hold ends.
+    void simulatedPresenceIsShown()
+    {
+        SimulatedPresencePage t;
+        openPage(t.rig, t.page);
+        QVERIFY(QTest::qWaitForWindowExposed(t.rig.window()));
+        auto *hallway = static_cast<PresenceSensorDevice *>(t.page.getDeviceById(t.ids.hallway));
+        // A third of the answers report presence.
+        for (int attempt = 0; attempt < 200 && !hallway->m_presenceDetected; ++attempt)
+            t.page.updateDeviceStatus(hallway);
+        QVERIFY(hallway->m_presenceDetected);
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.hallway).state(), int(NavigationIcon::StateNormal));
+        QTRY_VERIFY(greenPixelsOfIcon(t.rig, t.ids.hallway) > 100);
+        for (int tick = 0; tick < 25; ++tick)
+            QMetaObject::invokeMethod(&t.page, "onTimerTick");
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.hallway).state(), int(NavigationIcon::StateOff));
+        QTRY_COMPARE(greenPixelsOfIcon(t.rig, t.ids.hallway), 0);
+    }
+
     // Without a bus installation: the simulator answers, and every sensor shows a status.
     void simulatedValues()
     {
-        PageRig::Rig rig;
-        PageTest::SensorIds ids;
-        auto project = PageTest::sensorsProject(ids);
-        DeviceControl::PseudoDriver simulator;
-        PresenceSensorsController page(rig.window());
-        simulator.registerListener(&page);
-        page.setDrivers({ { ids.gateway1, &simulator } });
-        page.loadDevices(project.get());
-        page.updateStatus(-1);
-        for (int id : { ids.hallway, ids.stairs }) {
-            QVERIFY(page.getDeviceById(id)->m_isStatusKnown);
-            QCOMPARE(static_cast<PresenceSensorDevice *>(page.getDeviceById(id))->m_granularity, 5);
-            QVERIFY(PageTest::iconOf(page, id).state() != int(NavigationIcon::StateNoStatus));
+        SimulatedPresencePage t;
+        t.page.updateStatus(-1);
+        for (int id : { t.ids.hallway, t.ids.stairs }) {
+            QVERIFY(t.page.getDeviceById(id)->m_isStatusKnown);
+            QCOMPARE(static_cast<PresenceSensorDevice *>(t.page.getDeviceById(id))->m_granularity, 5);
+            QVERIFY(PageTest::iconOf(t.page, id).state() != int(NavigationIcon::StateNoStatus));
         }
         // The other gateway has no driver: no status.
-        QCOMPARE(PageTest::iconOf(page, ids.porch).state(), int(NavigationIcon::StateNoStatus));
-        simulator.unregisterListener(&page);
+        QCOMPARE(PageTest::iconOf(t.page, t.ids.porch).state(), int(NavigationIcon::StateNoStatus));
     }
 };
 

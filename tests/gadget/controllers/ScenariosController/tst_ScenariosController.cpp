@@ -10,7 +10,10 @@
 #include "gadget/controllers/ScenariosController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "driver/Message.h"
+#include "driver/QuorinListener.h"
 #include "gadget/simulator/PseudoDriver.h"
+#include "gadgets/CommandControl.h"
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/NavigationLabels.h"
@@ -508,6 +511,49 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(&page, "onTimerTick");
         page.handleElementRelease();
         QVERIFY(!page.isHolding());
+        simulator.unregisterListener(&page);
+    }
+
+    // A scenario run without gateways shows that it went out: the simulator takes the
+    // command, and the button that sent it is marked for a moment.
+    void runInNoServerModeIsMarked()
+    {
+        struct Echo : QuorinDriver::QuorinListener
+        {
+            void messageReceived(const QuorinDriver::Driver *, const QuorinDriver::Message &message,
+                                 const QuorinDriver::Message &, bool) override
+            {
+                frames.append(message.text());
+            }
+            QStringList frames;
+        };
+        PageRig::Rig rig;
+        Ids ids;
+        auto project = scenariosProject(ids);
+        DeviceControl::PseudoDriver simulator;
+        ScenariosController page(rig.window());
+        Echo echo;
+        simulator.registerListener(&page);
+        simulator.registerListener(&echo);
+        page.setDrivers({ { ids.gateway1, &simulator } });
+        page.loadDevices(project.get());
+        rig.showPage(BaseController::SCENARIOS_PAGE_ID);
+        page.updateStatus(-1);
+        QVERIFY(page.handleNavigationIconClicked(PageTest::iconOf(page, ids.evening), 0, false));
+        Gadgets::CommandControl *control = page.commandControl();
+        QCOMPARE(control->buttonCount(), 1);
+        QCOMPARE(control->sentButtonIndex(), -1);
+        // The user's press and release of START, as the keyboard gives them.
+        control->selectNextButton();
+        control->pressSelectedButton();
+        QVERIFY(echo.frames.isEmpty());
+        QCOMPARE(control->sentButtonIndex(), -1);
+        control->releaseSelectedButton();
+        QCOMPARE(echo.frames, QStringList{ QStringLiteral("*0*5*21##") });
+        QCOMPARE(control->sentButtonIndex(), 0);
+        QCOMPARE(control->buttonToolTip(0), QStringLiteral("Start"));
+        QTRY_COMPARE_WITH_TIMEOUT(control->sentButtonIndex(), -1, Gadgets::CommandControl::SENT_MARK_TIME * 10);
+        simulator.unregisterListener(&echo);
         simulator.unregisterListener(&page);
     }
 };

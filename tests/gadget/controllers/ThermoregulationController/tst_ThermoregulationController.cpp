@@ -19,7 +19,12 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +148,32 @@ bool click(CommandControl *control, const QString &buttonId)
         return false;
     Q_EMIT control->elementClick(element);
     return true;
+}
+
+// A button's icon as the command control draws it: a 46 px plate, the icon inset by a
+// sixth, on the plate's dark colour.
+QImage buttonPicture(const NavigationIcon &icon)
+{
+    QImage image(31, 31, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x24, 0x34, 0x44));
+    QPainter painter(&image);
+    icon.renderer().render(&painter, QRectF(0, 0, 31, 31));
+    return image;
+}
+
+// The share of pixels in which two pictures differ clearly (as the eye tells them apart).
+double differingShare(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 90)
+                ++differing;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
 }
 
 } // namespace
@@ -581,6 +612,67 @@ private Q_SLOTS:
         QCOMPARE(first, (QStringList{"MODE", "FAN", "SWING"}));
         QVERIFY(TC::getDeviceButtons(p.device(p.ids.zone4Plain)).isEmpty());
         QVERIFY(TC::getDeviceButtons(p.device(p.ids.probe)).isEmpty());
+    }
+
+    // The choices of one row are told apart by their pictures.
+    void choicesLookDifferent_data()
+    {
+        QTest::addColumn<QList<NavigationIcon>>("icons");
+        QTest::newRow("fan coil speeds") << QList<NavigationIcon>{TC::getIconForFanSetup(1), TC::getIconForFanSetup(2),
+                                                                  TC::getIconForFanSetup(3), TC::getIconForFanSetup(0)};
+        QTest::newRow("air conditioner speeds")
+                << QList<NavigationIcon>{TC::getIconForSpeed(0), TC::getIconForSpeed(1), TC::getIconForSpeed(2),
+                                         TC::getIconForSpeed(3), TC::getIconForSpeed(4)};
+        QTest::newRow("modes") << QList<NavigationIcon>{TC::getIconForMode(0), TC::getIconForMode(1),
+                                                        TC::getIconForMode(2), TC::getIconForMode(3),
+                                                        TC::getIconForMode(4), TC::getIconForMode(5)};
+        QTest::newRow("zone status") << QList<NavigationIcon>{TC::getIconForStatus(1), TC::getIconForStatus(0),
+                                                              TC::getIconForStatus(2), TC::getIconForStatus(3)};
+        QTest::newRow("swing") << QList<NavigationIcon>{TC::getIconForSwing(0), TC::getIconForSwing(1)};
+    }
+
+    void choicesLookDifferent()
+    {
+        QFETCH(QList<NavigationIcon>, icons);
+        QList<QImage> pictures;
+        for (const NavigationIcon &icon : icons) {
+            QVERIFY(icon.renderer().isValid());
+            pictures.append(buttonPicture(icon));
+        }
+        for (int i = 0; i < pictures.size(); ++i) {
+            for (int j = i + 1; j < pictures.size(); ++j) {
+                const double share = differingShare(pictures.at(i), pictures.at(j));
+                // Pictures of different commands differ at least as much as this
+                // (one bar of the speed pictures more than the next lower speed).
+                QVERIFY2(share >= 0.12, qPrintable(QStringLiteral("choices %1 and %2 differ in %3 of the pixels")
+                                                          .arg(i).arg(j).arg(share)));
+            }
+        }
+    }
+
+    // Resting on a button of either row shows the button's command, not the device whose
+    // icon lies under it.
+    void buttonsNameTheirCommand()
+    {
+        Page p;
+        p.know(p.ids.zone);
+        p.rig.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.rig.window()));
+        QVERIFY(p.clickIcon(p.ids.zone));
+        QVERIFY(click(p.page->command1Control(), TC::FAN_BUTTON_ID));
+        QCOMPARE(buttonIds(p.page->command2Control()), (QStringList{"FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_AUTO"}));
+        QQuickItem *root = p.rig.window()->view()->quickWindow()->contentItem();
+        Kelvora::Gadgets::NavigationControl *wheel = p.rig.wheel();
+        int named = 0;
+        for (CommandControl *control : {p.page->command1Control(), p.page->command2Control()}) {
+            for (int i = 0; i < control->buttonCount(); ++i) {
+                const QString id = control->activeButtons().at(i).m_buttonId;
+                const QPointF scenePoint = wheel->mapToScene(control->getButtonCenter(i));
+                QCOMPARE(Kelvora::Gadgets::SvgControl::toolTipInScene(root, scenePoint), CommandControl::commandName(id));
+                ++named;
+            }
+        }
+        QCOMPARE(named, 6);
     }
 
     void zone4FanSpeed()

@@ -536,6 +536,42 @@ private Q_SLOTS:
         simulator.unregisterListener(&page);
         DeviceControl::PseudoDriver::setRandomSource({});
     }
+
+    // The simulated gateway tells no description (it answers that request with the date),
+    // and a gateway of the project without univocal code has none to show: both rows say
+    // that they are not known; what it tells is filled in. The window's frame shows the
+    // name, the panel in it no second title.
+    void simulatedGatewayWindow()
+    {
+        using namespace Kelvora::Devices;
+        PageRig::Rig rig;
+        Configuration project(true);
+        const int gateway = project.addDevice(WebServerDeviceProperties(
+                -1, DeviceNetworkAddress(0, QStringLiteral("192.168.1.35"), 20000, 0, 0, QStringLiteral("12345")),
+                true, QStringLiteral("Ground floor gateway")));
+        DeviceControl::PseudoDriver simulator;
+        WebServersController page(rig.window());
+        simulator.registerListener(&page);
+        page.setDrivers({ { gateway, &simulator } });
+        page.loadDevices(&project);
+        page.settingsLoaded();
+        page.updateStatus(-1);
+        const WebServerDataControl *panel = page.webServerDataControl(gateway);
+        QVERIFY(panel);
+        const QStringList texts = panel->fieldTexts();
+        const auto valueOf = [&texts](const QString &label) { return texts.value(texts.indexOf(label) + 1); };
+        QCOMPARE(valueOf(QStringLiteral("Device type")), QStringLiteral("Unknown"));
+        QCOMPARE(valueOf(QStringLiteral("Univocal code")), QStringLiteral("Unknown"));
+        for (const char *label : { "Firmware version", "IP address", "Subnet mask", "MAC address", "Uptime", "Time",
+                                   "Date" })
+            QVERIFY2(valueOf(QLatin1String(label)) != QStringLiteral("Unknown"), label);
+        QCOMPARE(valueOf(QStringLiteral("IP address")), QStringLiteral("192.168.1.35"));
+        const auto *frame = qobject_cast<SvgWindowFrame *>(page.dataControls().value(gateway));
+        QVERIFY(frame);
+        QCOMPARE(frame->titleText(), QStringLiteral("Ground floor gateway"));
+        QVERIFY(!panel->drawsTitle());
+        simulator.unregisterListener(&page);
+    }
 };
 
 QTEST_MAIN(tst_WebServersController)

@@ -1,9 +1,14 @@
+#include "../ControlPicture.h"
+
 #include "gadgets/CommandControl.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -11,15 +16,48 @@ using namespace Kelvora::Gadgets;
 using Kelvora::Gadgets::Models::NavigationIcon;
 
 namespace {
-QList<CommandControl::ButtonData> buttons(int count)
+QList<CommandControl::ButtonData> buttonsWithIds(const QStringList &ids)
 {
     QList<CommandControl::ButtonData> list;
-    for (int i = 0; i < count; ++i)
+    for (const QString &id : ids)
         list.append({ NavigationIcon(Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::ON)),
                                      QString(), 0),
-                      QStringLiteral("B%1").arg(i) });
+                      id });
     return list;
 }
+
+// Buttons "B0", "B1", ...
+QList<CommandControl::ButtonData> buttons(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("B%1").arg(i));
+    return buttonsWithIds(ids);
+}
+
+// Pixels of a rectangle (control coordinates) that differ between two pictures.
+int changedPixels(const QImage &a, const QImage &b, const QRect &rect)
+{
+    int changed = 0;
+    const QRect area = rect.intersected(a.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 60)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+// A control under the buttons that names what lies under every point (the wheel's icons).
+class Underneath : public SvgControlObject
+{
+public:
+    using SvgControlObject::SvgControlObject;
+    QString toolTipAt(const QPointF &) const override { return QStringLiteral("Kitchen zone"); }
+};
 } // namespace
 
 class tst_CommandControl : public QObject
@@ -34,6 +72,11 @@ private Q_SLOTS:
     void keyboardSelectionWrapsAndPressesInOrder();
     void keyboardWithoutButtonsDoesNothing();
     void secondControlLiesOutside();
+    void buttonsNameTheirCommand_data();
+    void buttonsNameTheirCommand();
+    void namesAreTranslated();
+    void sentMarkShowsBriefly_data();
+    void sentMarkShowsBriefly();
 };
 
 void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre_data()
@@ -196,6 +239,131 @@ void tst_CommandControl::secondControlLiesOutside()
     for (int i = 0; i < rects.size(); ++i)
         for (int j = i + 1; j < rects.size(); ++j)
             QVERIFY2(!rects.at(i).intersects(rects.at(j)), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+}
+
+void tst_CommandControl::buttonsNameTheirCommand_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("lights") << QStringList{ "ON", "OFF" } << QStringList{ "Switch on", "Switch off" };
+    QTest::newRow("shutters") << QStringList{ "OPEN", "STOP", "CLOSE" } << QStringList{ "Open", "Stop", "Close" };
+    QTest::newRow("scheduled scenario") << QStringList{ "START", "STOP", "ENABLE", "DISABLE" }
+                                        << QStringList{ "Start", "Stop", "Enable", "Disable" };
+    QTest::newRow("sound") << QStringList{ "ON", "OFF", "PREV", "NEXT" }
+                           << QStringList{ "Switch on", "Switch off", "Previous track or station",
+                                           "Next track or station" };
+    QTest::newRow("loads") << QStringList{ "CONTROLLED", "UNCONTROLLED", "ON", "INFO" }
+                           << QStringList{ "Force the load on", "End the forcing", "Switch on", "Show the data" };
+    QTest::newRow("zone") << QStringList{ "STATUS", "FAN" } << QStringList{ "Zone mode", "Fan speed" };
+    QTest::newRow("fan coil speeds") << QStringList{ "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_AUTO" }
+                                     << QStringList{ "Low fan speed", "Medium fan speed", "High fan speed",
+                                                     "Automatic fan speed" };
+    QTest::newRow("air conditioner speeds") << QStringList{ "FAN_AUTO", "FAN_SILENT" }
+                                            << QStringList{ "Automatic fan speed", "Silent fan speed" };
+    QTest::newRow("zone status") << QStringList{ "STATUS_PROTECT", "STATUS_OFF", "STATUS_MANUAL", "STATUS_AUTO" }
+                                 << QStringList{ "Frost protection", "Switch the zone off", "Manual set-point",
+                                                 "Automatic programme" };
+    QTest::newRow("air conditioner") << QStringList{ "MODE", "FAN", "SWING" }
+                                     << QStringList{ "Operating mode", "Fan speed", "Swing" };
+    QTest::newRow("modes") << QStringList{ "MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_DRY",
+                                           "MODE_AUTO" }
+                           << QStringList{ "Switch off", "Heating", "Cooling", "Fan only", "Dehumidify",
+                                           "Automatic mode" };
+    QTest::newRow("swing") << QStringList{ "SWING_OFF", "SWING_ON" } << QStringList{ "Swing off", "Swing on" };
+}
+
+// Resting on a button shows its command, not the device whose icon lies under it.
+void tst_CommandControl::buttonsNameTheirCommand()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, names);
+    Underneath wheel(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL));
+    wheel.setSize(QSizeF(400, 400));
+    auto *control = new CommandControl(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL),
+                                       QPointF(200, 200), &wheel);
+    control->setActiveButtons(buttonsWithIds(ids), QPointF(200, 88));
+    QCOMPARE(control->buttonCount(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(CommandControl::commandName(ids.at(i)), names.at(i));
+        QCOMPARE(control->buttonToolTip(i), names.at(i));
+        const QPointF scenePoint = wheel.mapToScene(control->getButtonCenter(i));
+        QCOMPARE(SvgControl::toolTipInScene(&wheel, scenePoint), names.at(i));
+    }
+    // Beside the buttons the wheel answers.
+    QCOMPARE(SvgControl::toolTipInScene(&wheel, wheel.mapToScene(QPointF(200, 200))), QStringLiteral("Kitchen zone"));
+    // A page may name a button itself; an id without a name shows the id.
+    QList<CommandControl::ButtonData> own = buttonsWithIds({ ids.first(), QStringLiteral("X_UNKNOWN") });
+    own[0].m_icon.setTooltip(QStringLiteral("Cool to 22 °C"));
+    control->setActiveButtons(own, QPointF(200, 88));
+    QCOMPARE(control->buttonToolTip(0), QStringLiteral("Cool to 22 °C"));
+    QCOMPARE(control->buttonToolTip(1), QStringLiteral("X_UNKNOWN"));
+    QCOMPARE(control->buttonToolTip(2), QString());
+    QCOMPARE(CommandControl::commandName(QStringLiteral("X_UNKNOWN")), QString());
+}
+
+void tst_CommandControl::namesAreTranslated()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/KelvoraGadgets_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString low = CommandControl::commandName(QStringLiteral("FAN_LOW"));
+    const QString start = CommandControl::commandName(QStringLiteral("START"));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(low, QStringLiteral("Niedrige Lüfterstufe"));
+    QCOMPARE(start, QStringLiteral("Starten"));
+    QCOMPARE(CommandControl::commandName(QStringLiteral("FAN_LOW")), QStringLiteral("Low fan speed"));
+}
+
+void tst_CommandControl::sentMarkShowsBriefly_data()
+{
+    QTest::addColumn<QString>("plate");
+    QTest::newRow("first row") << ThemeProvider::COMMAND_CONTROL;
+    QTest::newRow("second row") << ThemeProvider::COMMAND_CONTROL_2;
+}
+
+// A click that sends a command marks its button for a moment; a button that opens a
+// second row sends nothing and gets no mark.
+void tst_CommandControl::sentMarkShowsBriefly()
+{
+    QFETCH(QString, plate);
+    CommandControl control(ThemeProvider::getRendererFor(plate), QPointF(0, 0));
+    QList<CommandControl::ButtonData> list = buttonsWithIds({ QStringLiteral("START"), QStringLiteral("FAN") });
+    list[1].m_icon.setWillExpand(true);
+    control.setActiveButtons(list, QPointF(0, 0));
+    const auto buttonRect = [&control](int index) {
+        return control.buttonAt(index)->bounds().toAlignedRect();
+    };
+    // The keyboard's selection ring is on the first button throughout.
+    control.selectNextButton();
+    const QImage before = controlPicture(control);
+    QCOMPARE(control.sentButtonIndex(), -1);
+
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.sentButtonIndex(), 0);
+    const QImage sent = controlPicture(control);
+    const QRect first = buttonRect(0);
+    QVERIFY2(changedPixels(before, sent, first) > first.width() * first.height() / 10,
+             qPrintable(QString::number(changedPixels(before, sent, first))));
+    QCOMPARE(changedPixels(before, sent, buttonRect(1)), 0);
+
+    // Gone after a moment.
+    QTRY_COMPARE_WITH_TIMEOUT(control.sentButtonIndex(), -1, CommandControl::SENT_MARK_TIME * 10);
+    QCOMPARE(changedPixels(before, controlPicture(control), first), 0);
+
+    // The second button opens choices: no mark.
+    control.selectNextButton();
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.selectedButtonId(), QStringLiteral("FAN"));
+    QCOMPARE(control.sentButtonIndex(), -1);
+    // A new row drops a mark at once.
+    control.selectPreviousButton();
+    control.pressSelectedButton();
+    control.releaseSelectedButton();
+    QCOMPARE(control.sentButtonIndex(), 0);
+    control.setActiveButtons(list, QPointF(0, 0));
+    QCOMPARE(control.sentButtonIndex(), -1);
 }
 
 QTEST_MAIN(tst_CommandControl)

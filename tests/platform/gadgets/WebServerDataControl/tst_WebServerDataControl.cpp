@@ -1,3 +1,5 @@
+#include "../ControlPicture.h"
+
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgWindowFrame.h"
 #include "gadgets/ThemeProvider.h"
@@ -5,12 +7,36 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using Kelvora::Gadgets::SvgWindowFrame;
 using Kelvora::Gadgets::ThemeProvider;
 using Kelvora::Gadgets::WebServerDataControl;
+
+namespace {
+
+// Pixels in the colour of the panel's title (its name and its icon are drawn in it).
+int titleColouredPixels(const QImage &image)
+{
+    const QColor title(0xd8, 0xee, 0xfb);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - title.red()) <= 12 && qAbs(c.green() - title.green()) <= 12
+                && qAbs(c.blue() - title.blue()) <= 12)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 class tst_WebServerDataControl : public QObject
 {
@@ -85,6 +111,61 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(frame.titleText(), QStringLiteral("Ground floor"));
         QCOMPARE(frame.mainControl(), panel);
+    }
+
+    // A value nobody told reads "Unknown" (translated); the row stays.
+    void unknownValuesSaySo()
+    {
+        WebServerDataControl panel(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        QStringList values;
+        const QStringList texts = panel.fieldTexts();
+        for (int i = 1; i < texts.size(); i += 2)
+            values.append(texts.at(i));
+        QCOMPARE(values, (QStringList{ "Unknown", "Unknown", "Static", "Unknown", "Unknown", "Unknown", "Unknown",
+                                       "Unknown", "Unknown", "Unknown" }));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/KelvoraGadgets_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QStringList translated = panel.fieldTexts();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(translated.mid(0, 2), (QStringList{ QStringLiteral("Gerätetyp"), QStringLiteral("Unbekannt") }));
+        QCOMPARE(translated.mid(18, 2), (QStringList{ QStringLiteral("Eindeutiger Code"), QStringLiteral("Unbekannt") }));
+    }
+
+    // In a frame that shows the name the panel draws no title of its own; alone, or in a
+    // frame that takes no title from it, it does.
+    void titleDrawnOnce_data()
+    {
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<bool>("drawsTitle");
+        QTest::newRow("alone") << false << false << true;
+        QTest::newRow("in a frame showing its title") << true << true << false;
+        QTest::newRow("in a frame with a title of its own") << true << false << true;
+    }
+
+    void titleDrawnOnce()
+    {
+        QFETCH(bool, framed);
+        QFETCH(bool, bound);
+        QFETCH(bool, drawsTitle);
+        auto *panel = new WebServerDataControl(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        std::unique_ptr<SvgWindowFrame> frame;
+        std::unique_ptr<WebServerDataControl> alone;
+        if (framed) {
+            frame = std::make_unique<SvgWindowFrame>(panel, ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME));
+            if (bound)
+                frame->setTitleElementId(WebServerDataControl::TITLE_CONTROL_ID);
+        } else {
+            alone.reset(panel);
+        }
+        panel->setWebServerName(QStringLiteral("Ground floor gateway"));
+        QCOMPARE(panel->drawsTitle(), drawsTitle);
+        const int titlePixels = titleColouredPixels(controlPicture(*panel, Qt::black));
+        if (drawsTitle)
+            QVERIFY2(titlePixels > 100, qPrintable(QString::number(titlePixels)));
+        else
+            QCOMPARE(titlePixels, 0);
     }
 
     // The clock shown runs on by itself.
