@@ -621,7 +621,7 @@ void Protocol::onDisconnected()
         QPointer<Protocol> self(this);
         if (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self)
             return;
-        if (!wasEstablished && !giveUpIfClosing(Error(Error::ErrorRemoteHostClosed)))
+        if (!wasAuthenticated && !giveUpIfClosing(Error(Error::ErrorRemoteHostClosed)))
             return;
     }
     Q_EMIT disconnected();
@@ -635,7 +635,8 @@ void Protocol::logShortSession()
     m_hasLoggedShortSession = true;
     Log::Logger(1) << "Gateway" << peerText() << "ended the"
                    << QuorinEnums::getConnectionTypeText(m_connectionType) << "connection"
-                   << m_sessionClock.elapsed() << "ms after the login: reconnecting with growing delays";
+                   << m_sessionClock.elapsed()
+                   << "ms after the login: reconnecting with growing delays";
 }
 
 void Protocol::onCommunicationError(const Error &error)

@@ -115,6 +115,19 @@ QStringList matching(const QStringList &journal, const QString &part)
     return result;
 }
 
+// On the gateway's clock: the connections it accepted within the window (ms) from the
+// first one.
+int connectionsWithin(const FakeGateway &gateway, int window)
+{
+    const QList<qint64> times = gateway.connectionTimes();
+    int count = 0;
+    for (const qint64 at : times) {
+        if (at - times.first() < window)
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_Driver : public QObject
@@ -122,6 +135,14 @@ class tst_Driver : public QObject
     Q_OBJECT
 
 private:
+    // One row for each way in which the gateway ends its sessions.
+    static void addSessionEndRows(const char *when)
+    {
+        QTest::addColumn<int>("end");
+        QTest::addRow("dropped %s", when) << int(FakeGateway::SessionDropped);
+        QTest::addRow("half-closed %s", when) << int(FakeGateway::SessionHalfClosed);
+    }
+
     static Driver *connectedDriver(FakeGateway &gateway)
     {
         auto *driver = new Driver;
@@ -452,13 +473,7 @@ private Q_SLOTS:
         driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
         QTRY_VERIFY(gateway.connectionCount() >= 1);
         QTest::qWait(int(window - clock.elapsed()));
-        // Gateway clock: connections accepted within 30 s of the first one.
-        const QList<qint64> times = gateway.connectionTimes();
-        int inWindow = 0;
-        for (const qint64 at : times) {
-            if (at - times.first() < window)
-                ++inWindow;
-        }
+        const int inWindow = connectionsWithin(gateway, window);
         // Monitor at 0, 1, 3, 7 and 15 s, the command connection once: 6 at most.
         QVERIFY2(inWindow <= 6, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
         QVERIFY2(inWindow >= 3, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
@@ -476,12 +491,7 @@ private Q_SLOTS:
     // a session counts as a failed attempt, so the delays keep growing. A listener asks
     // for a status at every login of the monitor connection, as the pages do; every
     // command is reported once as not delivered and none reaches the gateway twice.
-    void sessionEndedAtLoginBacksOff_data()
-    {
-        QTest::addColumn<int>("end");
-        QTest::newRow("dropped right after the login") << int(FakeGateway::SessionDropped);
-        QTest::newRow("half-closed right after the login") << int(FakeGateway::SessionHalfClosed);
-    }
+    void sessionEndedAtLoginBacksOff_data() { addSessionEndRows("right after the login"); }
 
     void sessionEndedAtLoginBacksOff()
     {
@@ -509,13 +519,7 @@ private Q_SLOTS:
             driver->sendMessage(Message(command));
         QTRY_VERIFY(gateway.connectionCount() >= 1);
         QTest::qWait(int(window - clock.elapsed()));
-        // Gateway clock: the connections accepted within 30 s of the first one.
-        const QList<qint64> times = gateway.connectionTimes();
-        int inWindow = 0;
-        for (const qint64 at : times) {
-            if (at - times.first() < window)
-                ++inWindow;
-        }
+        const int inWindow = connectionsWithin(gateway, window);
         qInfo("%d connections in 30 s (scaled), %d of them monitor connections", inWindow,
               gateway.connectionCount(FakeGateway::MONITOR));
         // Monitor at 0, 1, 3, 7 and 15 s, and at most one command connection for each
@@ -545,12 +549,7 @@ private Q_SLOTS:
 
     // A session that lasted longer than the first delays is an established one: its end
     // is followed by a new connection at once, every time.
-    void longSessionReconnectsAtOnce_data()
-    {
-        QTest::addColumn<int>("end");
-        QTest::newRow("dropped 15 s after the login") << int(FakeGateway::SessionDropped);
-        QTest::newRow("half-closed 15 s after the login") << int(FakeGateway::SessionHalfClosed);
-    }
+    void longSessionReconnectsAtOnce_data() { addSessionEndRows("15 s after the login"); }
 
     void longSessionReconnectsAtOnce()
     {
