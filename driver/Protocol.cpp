@@ -25,6 +25,10 @@ namespace {
 const int RETRY_WAITING_MESSAGES_TIMEOUT = 2000;
 // Retry after the gateway refused the password answer.
 const int RETRY_AFTER_ACCESS_ERROR_TIMEOUT = 10000;
+// A session that the gateway ends sooner than this after the login counts as a failed
+// attempt: longer than the first delays, so that a gateway that takes every login and
+// ends the session at once gets the growing delays instead of a reconnection at once.
+const int MIN_ESTABLISHED_SESSION = 10000;
 
 int s_timeDivisor = 1;
 
@@ -94,6 +98,7 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
       m_transportSignalDepth(0),
       m_isAwaitingAcknowledgement(false),
       m_hasLoggedRefusal(false),
+      m_hasLoggedShortSession(false),
       m_port(0)
 {
     m_waitForResponseTimer.setInterval(WAIT_FOR_RESPONSE_TIMEOUT);
@@ -474,6 +479,7 @@ void Protocol::authenticate()
 {
     m_handshakeTimer.stop();
     m_hasLoggedRefusal = false;
+    m_sessionClock.start();
     const QuorinEnums::ConnectionStatus status = m_status;
     QPointer<Protocol> self(this);
     Q_EMIT authenticated();
@@ -590,10 +596,18 @@ void Protocol::onDisconnected()
         m_waitForResponseTimer.stop();
         const bool wasAuthenticated = previous == QuorinEnums::StatusIdle
                 || previous == QuorinEnums::StatusWaitingForServerAck;
+        // Only a session that lasted is an established one.
+        const bool wasEstablished = wasAuthenticated && m_sessionClock.isValid()
+                && m_sessionClock.elapsed() >= scaledInterval(MIN_ESTABLISHED_SESSION);
+        if (wasAuthenticated && !wasEstablished)
+            logShortSession();
+        else if (wasEstablished)
+            m_hasLoggedShortSession = false;
         const AutoReconnect current = m_autoReconnect.value();
-        if (!wasAuthenticated) {
-            // Lost before authentication: an attempt that failed, not a session that
-            // ended. The delays keep growing as after a refused connection.
+        if (!wasEstablished) {
+            // Lost before authentication, or right after it: an attempt that failed,
+            // not a session that ended. The delays keep growing as after a refused
+            // connection.
             scheduleRetryAfterFailedAttempt();
         } else if (current.nextReconnectAfter() > 0) {
             setAutoReconnectParameters(AutoReconnect(AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT,
@@ -611,6 +625,18 @@ void Protocol::onDisconnected()
             return;
     }
     Q_EMIT disconnected();
+}
+
+// Once per burst: every later session of such a gateway ends alike.
+void Protocol::logShortSession()
+{
+    if (m_hasLoggedShortSession)
+        return;
+    m_hasLoggedShortSession = true;
+    Log::Logger(1) << "Gateway" << peerText() << "ended the"
+                   << QuorinEnums::getConnectionTypeText(m_connectionType) << "connection"
+                   << m_sessionClock.elapsed()
+                   << "ms after the login: reconnecting with growing delays";
 }
 
 void Protocol::onCommunicationError(const Error &error)

@@ -6,6 +6,7 @@
 
 #include "utilities/Value.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -23,6 +24,11 @@ class TransportSignalScope;
  * and its answer), sends the queued frames one at a time, waits for the gateway's
  * acknowledgement of each frame on a command connection, passes every received frame
  * up with the request it answers, and reconnects after failures with a growing delay.
+ *
+ * A failure is an attempt that does not end authenticated, and also a session that the
+ * gateway ends within 10 s of the login: a gateway that takes every login and drops the
+ * session at once gets the growing delays too, not a storm of connections. A session that
+ * lasted longer is reconnected at once when it ends.
  */
 class Protocol : public QObject
 {
@@ -122,6 +128,7 @@ private:
     void startTransport();
     bool isInHandshake() const;
     void scheduleRetryAfterFailedAttempt();
+    void logShortSession();
     bool giveUpIfClosing(const Error &reason);
     bool giveUpCurrentMessage(const Error &reason);
     bool giveUp(const QList<Message> &messages, const Error &reason);
@@ -152,6 +159,12 @@ private:
     bool m_isAwaitingAcknowledgement;
     // Set once a refused password is logged; cleared by the next authentication.
     bool m_hasLoggedRefusal;
+    // Runs from the last authentication: tells a session that lasted from one that the
+    // gateway ended right after the login.
+    QElapsedTimer m_sessionClock;
+    // Set once a session ended right after the login is logged; cleared by a session
+    // that lasted.
+    bool m_hasLoggedShortSession;
     QString m_host;
     quint16 m_port;
 };

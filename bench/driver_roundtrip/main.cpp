@@ -4,7 +4,8 @@
 // that acknowledges each at once, then does the same write-and-wait-for-ack ping-pong
 // with a bare QTcpSocket (the floor). Prints commands per second, the median and the
 // 99th percentile of the time from the request call to the frame's arrival at the
-// gateway, and the ratio of the two throughputs.
+// gateway, and the ratio of the two throughputs beside its goal (the driver at 80 % of the
+// floor's command rate at least); the last line tells whether the goal was met.
 
 #include "driver/Driver.h"
 #include "driver/Listener.h"
@@ -26,6 +27,9 @@
 using namespace Kelvora::QuorinDriver;
 
 namespace {
+
+// The driver's command rate, in per cent of the floor's, that the goal asks at least.
+const double GOAL_PERCENT_OF_FLOOR = 80.0;
 
 QElapsedTimer s_clock;
 
@@ -268,9 +272,14 @@ int main(int argc, char *argv[])
                 driver.commandsPerSecond, driver.medianMicroseconds, driver.p99Microseconds);
     std::printf("floor:  %.0f commands/s, median %.1f us, p99 %.1f us\n",
                 floor.commandsPerSecond, floor.medianMicroseconds, floor.p99Microseconds);
-    std::printf("ratio:  %.1f %% of the floor's throughput\n",
-                floor.commandsPerSecond > 0
-                        ? 100.0 * driver.commandsPerSecond / floor.commandsPerSecond
-                        : 0.0);
+    const double ratio = floor.commandsPerSecond > 0
+            ? 100.0 * driver.commandsPerSecond / floor.commandsPerSecond
+            : 0.0;
+    std::printf("ratio:  %.1f %% of the floor's throughput (goal: >= %.0f %%)\n", ratio,
+                GOAL_PERCENT_OF_FLOOR);
+    if (ratio >= GOAL_PERCENT_OF_FLOOR)
+        std::printf("goal met\n");
+    else
+        std::printf("goal missed: the driver sends at %.1f %% of the floor's command rate\n", ratio);
     return 0;
 }

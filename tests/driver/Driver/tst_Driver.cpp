@@ -43,6 +43,9 @@ private:
 };
 
 const int TIME_DIVISOR = 100;
+// For the tests that tell a short session from a long one by its length: every delay
+// runs ten times faster, so that the machine's own pauses stay small beside them.
+const int SESSION_TIME_DIVISOR = 10;
 
 // Writes every callback into a shared journal as "<name>:<event>".
 class RecordingListener final : public Listener
@@ -56,6 +59,8 @@ public:
     void authenticated(const Driver *, bool isMonitor) override
     {
         note("authenticated", isMonitor);
+        if (onAuthenticated)
+            onAuthenticated(isMonitor);
     }
     void disconnected(const Driver *, bool isMonitor) override { note("disconnected", isMonitor); }
     void messageReceived(const Driver *, const Message &message, const Message &source,
@@ -85,6 +90,7 @@ public:
     }
 
     std::function<void(const Message &)> onMessage;
+    std::function<void(bool isMonitor)> onAuthenticated;
     // Notes an acknowledgement on the command connection as "delivered <request>".
     bool notesDeliveries = false;
 
@@ -109,6 +115,19 @@ QStringList matching(const QStringList &journal, const QString &part)
     return result;
 }
 
+// On the gateway's clock: the connections it accepted within the window (ms) from the
+// first one.
+int connectionsWithin(const FakeGateway &gateway, int window)
+{
+    const QList<qint64> times = gateway.connectionTimes();
+    int count = 0;
+    for (const qint64 at : times) {
+        if (at - times.first() < window)
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_Driver : public QObject
@@ -116,6 +135,14 @@ class tst_Driver : public QObject
     Q_OBJECT
 
 private:
+    // One row for each way in which the gateway ends its sessions.
+    static void addSessionEndRows(const char *when)
+    {
+        QTest::addColumn<int>("end");
+        QTest::addRow("dropped %s", when) << int(FakeGateway::SessionDropped);
+        QTest::addRow("half-closed %s", when) << int(FakeGateway::SessionHalfClosed);
+    }
+
     static Driver *connectedDriver(FakeGateway &gateway)
     {
         auto *driver = new Driver;
@@ -446,13 +473,7 @@ private Q_SLOTS:
         driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
         QTRY_VERIFY(gateway.connectionCount() >= 1);
         QTest::qWait(int(window - clock.elapsed()));
-        // Gateway clock: connections accepted within 30 s of the first one.
-        const QList<qint64> times = gateway.connectionTimes();
-        int inWindow = 0;
-        for (const qint64 at : times) {
-            if (at - times.first() < window)
-                ++inWindow;
-        }
+        const int inWindow = connectionsWithin(gateway, window);
         // Monitor at 0, 1, 3, 7 and 15 s, the command connection once: 6 at most.
         QVERIFY2(inWindow <= 6, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
         QVERIFY2(inWindow >= 3, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
@@ -464,6 +485,99 @@ private Q_SLOTS:
         qInfo("%d connections in 30 s (scaled)", inWindow);
         driver.reset();
         QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+    }
+
+    // A gateway that ends every session right after the login gets few connections: such
+    // a session counts as a failed attempt, so the delays keep growing. A listener asks
+    // for a status at every login of the monitor connection, as the pages do; every
+    // command is reported once as not delivered and none reaches the gateway twice.
+    void sessionEndedAtLoginBacksOff_data() { addSessionEndRows("right after the login"); }
+
+    void sessionEndedAtLoginBacksOff()
+    {
+        QFETCH(int, end);
+        Protocol::setTimeScaleForTesting(SESSION_TIME_DIVISOR);
+        const int window = 30000 / SESSION_TIME_DIVISOR;
+        FakeGateway gateway;
+        gateway.setSessionEnd(FakeGateway::SessionEnd(end));
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        QStringList sent{ "*1*1*21##", "*1*0*22##", "*1*1*23##" };
+        listener.onAuthenticated = [&driver, &sent](bool isMonitor) {
+            if (!isMonitor)
+                return;
+            sent.append(QStringLiteral("*#1*%1##").arg(30 + sent.size()));
+            driver->sendMessage(Message(sent.last(), Message::Priority(2)));
+        };
+        driver->registerListener(&listener);
+        QElapsedTimer clock;
+        clock.start();
+        driver->openMonitorConnection(true, false);
+        for (const QString &command : qAsConst(sent))
+            driver->sendMessage(Message(command));
+        QTRY_VERIFY(gateway.connectionCount() >= 1);
+        QTest::qWait(int(window - clock.elapsed()));
+        const int inWindow = connectionsWithin(gateway, window);
+        qInfo("%d connections in 30 s (scaled), %d of them monitor connections", inWindow,
+              gateway.connectionCount(FakeGateway::MONITOR));
+        // Monitor at 0, 1, 3, 7 and 15 s, and at most one command connection for each
+        // monitor session.
+        QVERIFY2(inWindow <= 10, qPrintable(QStringLiteral("%1 connections in 30 s").arg(inWindow)));
+        QVERIFY2(gateway.connectionCount(FakeGateway::MONITOR) >= 3,
+                 qPrintable(QStringLiteral("%1 monitor connections in 30 s")
+                                    .arg(gateway.connectionCount(FakeGateway::MONITOR))));
+        // Whatever still waits is given up by the close.
+        driver->closeMonitorConnection();
+        driver->closeActionConnection();
+        driver.reset();
+        // Every command given up, each once, and none twice on the wire.
+        QStringList undelivered;
+        for (const QString &line : matching(journal, QStringLiteral("undelivered")))
+            undelivered.append(line.section(QLatin1Char(' '), 1, 1));
+        undelivered.sort();
+        QStringList expected = sent;
+        expected.sort();
+        QCOMPARE(undelivered, expected);
+        QVERIFY(matching(journal, QStringLiteral(":delivered ")).isEmpty());
+        const QStringList onTheWire = gateway.frames(FakeGateway::COMMAND);
+        for (const QString &command : onTheWire)
+            QCOMPARE(onTheWire.count(command), 1);
+        qInfo("%lld commands, each reported once as not delivered", qlonglong(sent.size()));
+    }
+
+    // A session that lasted longer than the first delays is an established one: its end
+    // is followed by a new connection at once, every time.
+    void longSessionReconnectsAtOnce_data() { addSessionEndRows("15 s after the login"); }
+
+    void longSessionReconnectsAtOnce()
+    {
+        QFETCH(int, end);
+        Protocol::setTimeScaleForTesting(SESSION_TIME_DIVISOR);
+        const int lifetime = 15000 / SESSION_TIME_DIVISOR;
+        // Sooner than the first delay after a failed attempt.
+        const int atOnce = Protocol::scaledInterval(Protocol::AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT);
+        FakeGateway gateway;
+        gateway.setSessionEnd(FakeGateway::SessionEnd(end), lifetime);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver->registerListener(&listener);
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.connectionCount(FakeGateway::MONITOR), 3, 5 * lifetime);
+        const QList<qint64> connections = gateway.connectionTimes();
+        const QList<qint64> ends = gateway.sessionEndTimes();
+        QVERIFY(ends.size() >= 2);
+        for (int i = 0; i < 2; ++i) {
+            const qint64 gap = connections.at(i + 1) - ends.at(i);
+            qInfo("session %d ended, new connection %lld ms later", i + 1, gap);
+            QVERIFY2(gap < atOnce,
+                     qPrintable(QStringLiteral("new connection %1 ms after the end of session %2")
+                                        .arg(gap)
+                                        .arg(i + 1)));
+        }
+        QCOMPARE(matching(journal, QStringLiteral("authenticated")).size(), 3);
     }
 
     // A gateway that accepts and never finishes the handshake is reported after the

@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <sys/socket.h>
 
@@ -157,9 +158,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             break;
         }
         if (m_password.isEmpty()) {
-            connection.authenticated = true;
-            socket->write(ACK);
-            Q_EMIT connectionAuthenticated(connection.type);
+            logIn(connection);
         } else {
             connection.challenged = true;
             socket->write("*#" + m_challenge.toLatin1() + "##");
@@ -171,9 +170,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
                 + Kelvora::QuorinDriver::Encrypter::Encrypt(m_challenge, m_password)
                 + QStringLiteral("##");
         if (frame == expected) {
-            connection.authenticated = true;
-            socket->write(ACK);
-            Q_EMIT connectionAuthenticated(connection.type);
+            logIn(connection);
         } else {
             socket->write(NACK);
         }
@@ -190,7 +187,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     }
     connection.frames.append(frame);
     const QString type = connection.type;
-    if (type == COMMAND) {
+    if (type == COMMAND && !connection.halfClosed) {
         if (m_reply == ReplyHold) {
             connection.held.append(frame);
         } else {
@@ -200,10 +197,45 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     Q_EMIT frameReceived(type, frame);
 }
 
+void FakeGateway::logIn(Connection &connection)
+{
+    QTcpSocket *socket = connection.socket;
+    connection.authenticated = true;
+    socket->write(ACK);
+    const QString type = connection.type;
+    if (m_sessionEnd != SessionKept) {
+        if (m_sessionLifetime > 0)
+            QTimer::singleShot(m_sessionLifetime, socket, [this, socket] { endSession(socket); });
+        else
+            endSession(socket);
+    }
+    Q_EMIT connectionAuthenticated(type);
+}
+
+void FakeGateway::endSession(QTcpSocket *socket)
+{
+    Connection *connection = find(socket);
+    if (!connection || connection->halfClosed
+        || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The acknowledgement goes out first, then the end of the session.
+    socket->flush();
+    m_sessionEndTimes.append(m_clock.elapsed());
+    if (m_sessionEnd == SessionHalfClosed) {
+        connection->halfClosed = true;
+        ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+        return;
+    }
+    socket->disconnect(this);
+    connection->socket = nullptr;
+    socket->disconnectFromHost();
+    socket->deleteLater();
+}
+
 void FakeGateway::reply(Connection &connection, const QString &frame, Reply reply)
 {
     QTcpSocket *socket = connection.socket;
-    if (!socket)
+    if (!socket || connection.halfClosed)
         return;
     const QStringList answers = m_answers.value(frame);
     for (const QString &answer : answers)
@@ -248,7 +280,8 @@ int FakeGateway::heldCount() const
 void FakeGateway::push(const QString &type, const QString &frame)
 {
     for (Connection &connection : m_connections) {
-        if (connection.socket && connection.authenticated && connection.type == type)
+        if (connection.socket && connection.authenticated && !connection.halfClosed
+            && connection.type == type)
             connection.socket->write(frame.toLatin1());
     }
 }
@@ -257,7 +290,7 @@ void FakeGateway::writeRaw(const QString &type, const QByteArray &bytes)
 {
     for (int i = m_connections.size() - 1; i >= 0; --i) {
         Connection &connection = m_connections[i];
-        if (connection.socket && connection.type == type
+        if (connection.socket && connection.type == type && !connection.halfClosed
             && connection.socket->state() == QAbstractSocket::ConnectedState) {
             connection.socket->write(bytes);
             connection.socket->flush();

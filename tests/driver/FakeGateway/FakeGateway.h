@@ -39,6 +39,12 @@ public:
         HandshakeSilent,            // accepts and never says anything
         HandshakeOversizeNonce      // greets, then sends a 10 kB challenge
     };
+    // How the gateway ends every session once it has acknowledged the login.
+    enum SessionEnd {
+        SessionKept,      // keeps it until drop() or the peer ends it
+        SessionDropped,   // closes the connection
+        SessionHalfClosed // shuts its sending side down and goes on reading
+    };
 
     struct Connection
     {
@@ -49,6 +55,7 @@ public:
         QStringList frames;    // frames received after authentication
         QString buffer;
         QStringList held;      // frames waiting for acknowledge() in ReplyHold mode
+        bool halfClosed = false; // nothing more is written on it
     };
 
     static const QString COMMAND;
@@ -68,6 +75,13 @@ public:
     // After this many command frames on a connection, the connection is dropped as the
     // next one arrives, without any answer to it (0: never).
     void setDropAfterCommands(int count) { m_dropAfterCommands = count; }
+    // Every session that logs in from now on ends this way, right after the gateway's
+    // acknowledgement of the login (0) or that many milliseconds after it.
+    void setSessionEnd(SessionEnd end, int afterMilliseconds = 0)
+    {
+        m_sessionEnd = end;
+        m_sessionLifetime = afterMilliseconds;
+    }
 
     // Streams junk on the latest connection of the type as fast as the socket takes it
     // (bytes per write, endless until stopJunk()). With frameEvery > 0 a valid monitor
@@ -100,6 +114,8 @@ public:
     QStringList allReceived() const { return m_allReceived; }
     // Milliseconds since the gateway started, one per accepted connection.
     QList<qint64> connectionTimes() const { return m_connectionTimes; }
+    // Milliseconds since the gateway started, one per session it ended by setSessionEnd().
+    QList<qint64> sessionEndTimes() const { return m_sessionEndTimes; }
     int heldCount() const;
 
 Q_SIGNALS:
@@ -111,6 +127,8 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void handleFrame(Connection &connection, const QString &frame);
     void reply(Connection &connection, const QString &frame, Reply reply);
+    void logIn(Connection &connection);
+    void endSession(QTcpSocket *socket);
     Connection *find(QTcpSocket *socket);
     void listen();
     void writeJunk();
@@ -126,11 +144,14 @@ private:
     QHash<QString, QStringList> m_answers;
     QStringList m_allReceived;
     QList<qint64> m_connectionTimes;
+    QList<qint64> m_sessionEndTimes;
     QElapsedTimer m_clock;
     bool m_refusing = false;
     std::unique_ptr<ClosedPort> m_closedPort;
     HandshakeFault m_handshakeFault = HandshakeNormal;
     int m_dropAfterCommands = 0;
+    SessionEnd m_sessionEnd = SessionKept;
+    int m_sessionLifetime = 0;
     QPointer<QTcpSocket> m_junkSocket;
     QByteArray m_junk;
     int m_junkFrameEvery = 0;

@@ -411,6 +411,57 @@ private Q_SLOTS:
         QCOMPARE(protocol->status(), QuorinEnums::StatusIdle);
     }
 
+    // A session that the gateway ends right after the login is a failed attempt: the
+    // delays before the next ones grow as after refused connections. A session that
+    // lasted longer is followed by a new connection at once, and the delays start again.
+    void sessionEndedAtLoginBacksOff_data()
+    {
+        QTest::addColumn<int>("end");
+        QTest::newRow("dropped") << int(FakeGateway::SessionDropped);
+        QTest::newRow("half-closed") << int(FakeGateway::SessionHalfClosed);
+    }
+
+    void sessionEndedAtLoginBacksOff()
+    {
+        QFETCH(int, end);
+        const int divisor = 10;
+        Protocol::setTimeScaleForTesting(divisor);
+        FakeGateway gateway;
+        gateway.setSessionEnd(FakeGateway::SessionEnd(end));
+        QScopedPointer<Protocol> protocol(monitorConnection(gateway));
+        Recorder recorder(protocol.data());
+        protocol->openConnection(true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.sessionEndTimes().size(), 4, 5000);
+        // The fifth session lasts 15 s, the sixth ends at the login again.
+        gateway.setSessionEnd(FakeGateway::SessionEnd(end), 15000 / divisor);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.authenticatedCount, 5, 5000);
+        gateway.setSessionEnd(FakeGateway::SessionEnd(end));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.connectionCount(), 7, 5000);
+        const QList<qint64> connections = gateway.connectionTimes();
+        const QList<qint64> ends = gateway.sessionEndTimes();
+        // After each session: 1, 2, 4, 8 s; at once after the long one; then 2 s.
+        const QList<int> delays{ 1000, 2000, 4000, 8000, 0, 2000 };
+        for (int i = 0; i < delays.size(); ++i) {
+            const qint64 gap = connections.at(i + 1) - ends.at(i);
+            const int expected = delays.at(i) / divisor;
+            const QString text = QStringLiteral("connection %1 came %2 ms after the end of "
+                                                "session %3, not %4 ms")
+                                         .arg(i + 2)
+                                         .arg(gap)
+                                         .arg(i + 1)
+                                         .arg(expected);
+            if (expected == 0) {
+                QVERIFY2(gap < 1000 / divisor, qPrintable(text));
+            } else {
+                QVERIFY2(gap >= expected * 9 / 10, qPrintable(text));
+                QVERIFY2(gap < expected * 2, qPrintable(text));
+            }
+        }
+        QCOMPARE(recorder.authenticatedCount, 7);
+        QVERIFY(recorder.connectionErrors.isEmpty());
+        protocol->closeConnection();
+    }
+
     // Closing stops every timer: no reconnection, no stale acknowledgement wait.
     void closeStopsEverything()
     {
