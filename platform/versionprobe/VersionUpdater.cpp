@@ -48,6 +48,9 @@ bool defaultNetworkAvailable()
     return false;
 }
 
+// Bytes of a transfer read ahead of what this object has taken.
+const qint64 READ_BUFFER_SIZE = 256 * 1024;
+
 bool isSupportedScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -83,6 +86,11 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("KelvoraVersionProbe/1"));
     QNetworkReply *reply = m_network->get(request);
+    // Qt Network reads HTTP on a thread of its own. Unbounded, that thread takes whatever a
+    // fast server sends and queues it for this thread; on a busy machine it may go on
+    // reading without returning to its event loop, so that an abort never reaches it. With
+    // a bound it reads only as far as this thread has taken.
+    reply->setReadBufferSize(READ_BUFFER_SIZE);
     // However steadily its bytes come, a transfer ends by its deadline; the abort ends it
     // as an error through its own finished().
     auto *deadline = new QTimer(reply);
@@ -113,21 +121,18 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
         return;
     QNetworkReply *old = reply;
     reply = nullptr;
-    QObject::disconnect(old, nullptr, nullptr, nullptr);
-    // An abort from inside the reply's own read handler does not reach its connection:
-    // the transfer would go on streaming into a reply nobody reads. So the abort runs
-    // once the handler has returned; until then nothing more is read, and what was
-    // buffered goes with the reply.
+    // Only this object's own connections: the reply reaches its connection on Qt Network's
+    // thread through connections of its own, and the abort must travel that way to close
+    // the connection. Nothing here waits for that thread.
+    QObject::disconnect(old, nullptr, q, nullptr);
+    // The abort runs once the read handler that gave the reply up has returned; until then
+    // nothing more is read, and what was buffered goes with the reply.
     old->setReadBufferSize(1);
     QMetaObject::invokeMethod(
             old,
             [old]() {
-                QNetworkAccessManager *manager = old->manager();
                 old->abort();
                 old->deleteLater();
-                // The connection that carried it must not stay open for a next request.
-                if (manager)
-                    manager->clearConnectionCache();
             },
             Qt::QueuedConnection);
 }

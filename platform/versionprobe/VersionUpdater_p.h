@@ -61,7 +61,7 @@ public:
 
     QNetworkReply *get(const QUrl &url, int defaultDeadline);
     static bool isLocal(const QUrl &url);
-    static void dropReply(QNetworkReply *&reply);
+    void dropReply(QNetworkReply *&reply);
 
     void onCheckReadyRead();
     void onCheckFinished();

@@ -1,28 +1,69 @@
 #include "../InfoSwSample.h"
+#include "FloodingHttpServer.h"
+#include "LoopbackRepository.h"
+#include "UserStandIn.h"
 
 #include "utilities/Globals.h"
 #include "utilities/PathProvider.h"
 #include "utilities/SingleInstanceApplication.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
 
 using Kelvora::Utilities::Globals;
 using Kelvora::Utilities::PathProvider;
 using Kelvora::Utilities::SingleInstanceApplication;
+using TestSupport::FloodingHttpServer;
+using TestSupport::writeFile;
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+const QString NAME = QStringLiteral("Sentrel");
+// Runs of each hostile transfer, one after another.
+const int ABANDONED_RUNS = 4;
+const qint64 CLOSE_LIMIT_MS = 2000;
+const qint64 GROWTH_LIMIT = 100 * 1024 * 1024;
+
+// Resident memory of a process in bytes, -1 once it has gone.
+qint64 residentBytes(qint64 pid)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+    if (pid <= 0 || !statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// A path as the utilities library gives it to a program whose root folder is root.
+QString pathUnderRoot(const QString &root, QString (*path)())
+{
+    const QByteArray saved = qgetenv(PathProvider::ROOT_ENVIRONMENT_VARIABLE);
+    qputenv(PathProvider::ROOT_ENVIRONMENT_VARIABLE, QFile::encodeName(root));
+    const QString result = path();
+    qputenv(PathProvider::ROOT_ENVIRONMENT_VARIABLE, saved);
+    return result;
+}
+
+// When the program logged the line that holds text (ms since the epoch), or -1.
+qint64 loggedAt(const QByteArray &log, const QByteArray &text)
+{
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains(text)) {
+            const QDateTime at = QDateTime::fromString(
+                    QString::fromLatin1(line.left(line.indexOf(' '))), Qt::ISODateWithMs);
+            return at.isValid() ? at.toMSecsSinceEpoch() : -1;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -116,6 +157,136 @@ private slots:
         QVERIFY(secondEnded);
         QCOMPARE(secondCode, 0);
         QVERIFY(firstRuns);
+    }
+
+    // A transfer that the program gives up on ends at once, on whatever thread it runs: the
+    // server sees its connection closed within 2 s of the give-up while the program still
+    // shows the outcome, and the program's memory stays within 100 MB of where it was when
+    // the transfer began. Run after run, since on a busy machine a given-up transfer used
+    // to run on only now and then.
+    void abandonedTransferStops_data()
+    {
+        QTest::addColumn<bool>("kit");
+        QTest::addColumn<QByteArray>("giveUp"); // what the program logs as it gives up
+        QTest::addColumn<QString>("outcome"); // the box that tells the user
+        for (int run = 1; run <= ABANDONED_RUNS; ++run) {
+            QTest::addRow("endless check file %d", run)
+                    << false << QByteArray("the check file is longer than")
+                    << "There are no installation kits of the Sentrel software on the remote "
+                       "server for automatic update.";
+            QTest::addRow("endless kit %d", run)
+                    << true << QByteArray("more bytes than the")
+                    << "Error downloading file from the remote server for automatic update.";
+        }
+    }
+
+    void abandonedTransferStops()
+    {
+        QFETCH(bool, kit);
+        QFETCH(QByteArray, giveUp);
+        QFETCH(QString, outcome);
+        const QString root = m_root + QLatin1String("/abandoned/")
+                + QString::fromLatin1(QTest::currentDataTag())
+                          .replace(QLatin1Char(' '), QLatin1Char('-'));
+        QDir(root).removeRecursively();
+        const QString downloads = root + QLatin1String("/downloads");
+        QVERIFY(QDir().mkpath(downloads));
+        QVERIFY(QDir().mkpath(root + QLatin1String("/home")));
+
+        // a repository with a newer kit, whose check file or kit never ends
+        TestSupport::TestKit newer;
+        newer.contents = TestSupport::kitContents(1000, 'k');
+        const QString repository = root + QLatin1String("/repository");
+        QVERIFY(TestSupport::writeRepository(repository, NAME, {newer},
+                TestSupport::checkFileText(NAME, {newer})));
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/')
+                + (kit ? newer.fileName : QStringLiteral("check.xml"));
+        FloodingHttpServer server(repository, path);
+        QVERIFY(server.listen());
+
+        // the installation of the program: its identity and the repository's address
+        QVERIFY(writeFile(pathUnderRoot(root, &PathProvider::configInfoSwFullName),
+                InfoSwSample::text()));
+        {
+            QSettings installation(pathUnderRoot(root, &PathProvider::initSettingsFullName),
+                    QSettings::IniFormat);
+            installation.setValue(QStringLiteral("Installation/softwareUpdateLink"),
+                    server.baseUrl());
+        }
+
+        QByteArray log;
+        QByteArray dialogs;
+        qint64 start = -1; // resident bytes when the transfer began
+        qint64 peak = -1;
+        bool stopped = false;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
+        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                QString::fromLatin1(UserStandIn::KEY));
+        environment.insert(QString::fromLatin1(UserStandIn::FOLDER_ENVIRONMENT_VARIABLE),
+                downloads);
+        program.setProcessEnvironment(environment);
+        program.setProgram(m_program); // a manual check: the outcome stays on screen
+        connect(&program, &QProcess::readyReadStandardError, &program,
+                [&]() { log += program.readAllStandardError(); });
+        connect(&program, &QProcess::readyReadStandardOutput, &program,
+                [&]() { dialogs += program.readAllStandardOutput(); });
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, &program, [&]() {
+            const qint64 resident = residentBytes(program.processId());
+            if (resident < 0)
+                return;
+            if (server.streamOpenedAt() < 0) {
+                start = resident;
+                return;
+            }
+            peak = qMax(peak, resident);
+            if (resident - start > GROWTH_LIMIT && !stopped) {
+                stopped = true; // spares the machine a runaway
+                program.kill();
+            }
+        });
+        program.start();
+        QVERIFY(program.waitForStarted(10000));
+        sampler.start(10);
+
+        QTRY_VERIFY_WITH_TIMEOUT(loggedAt(log, giveUp) >= 0
+                        || program.state() == QProcess::NotRunning, 60000);
+        const qint64 gaveUpAt = loggedAt(log, giveUp);
+        bool runningAtClose = false;
+        if (gaveUpAt >= 0) {
+            // (the checks below tell what did not come)
+            (void)QTest::qWaitFor([&]() { return server.streamClosedAt() >= 0; },
+                    4 * CLOSE_LIMIT_MS);
+            runningAtClose = program.state() == QProcess::Running;
+            QTest::qWait(1000); // memory that keeps growing after the give-up shows now
+        }
+        sampler.stop();
+        const qint64 closedAt = server.streamClosedAt();
+        qInfo("closed %lld ms after the give-up; resident memory %.1f MB at the start, peak "
+              "%.1f MB (%+.1f MB)",
+                closedAt >= 0 && gaveUpAt >= 0 ? closedAt - gaveUpAt : -1, start / 1048576.0,
+                peak / 1048576.0, (peak - start) / 1048576.0);
+        QVERIFY2(!stopped, "memory grew more than 100 MB above its start: the program was stopped");
+        QVERIFY2(gaveUpAt >= 0, log.constData());
+        QVERIFY(start > 0);
+        QVERIFY2(closedAt >= 0, "the connection is still open");
+        QVERIFY2(runningAtClose, "the program had ended when its connection was closed");
+        QVERIFY2(closedAt - gaveUpAt <= CLOSE_LIMIT_MS, "the connection was closed too late");
+        QVERIFY(peak - start <= GROWTH_LIMIT);
+
+        // the user is told, and once the box is closed the program ends
+        const QByteArray told = "dialog QMessageBox: " + outcome.toUtf8();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.contains(told), 20000);
+        program.write("\n");
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(TestSupport::folderEntries(downloads), QStringList());
     }
 };
 

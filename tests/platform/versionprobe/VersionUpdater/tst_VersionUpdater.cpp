@@ -1,12 +1,16 @@
 #include "ClosedPort.h"
+#include "FloodingHttpServer.h"
 #include "LoopbackRepository.h"
 
 #include "versionprobe/VersionUpdater.h"
 
-#include <QProcess>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -503,6 +507,88 @@ private slots:
         QVERIFY2(streamed < 64 * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 bytes streamed").arg(streamed)));
         qInfo("%lld bytes streamed", streamed);
+    }
+
+    // Against a server that nothing in the test slows down, a given-up transfer still ends
+    // at once, whether the updater lives on the test's thread or, as in the program, on a
+    // worker thread: the connection is closed within 2 s of the outcome, and what went out
+    // is bounded by the buffers on the way.
+    void abandonedTransferStopsOnEveryThread_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("worker");
+        QTest::addColumn<int>("expected");
+        for (const bool worker : {false, true}) {
+            const char *where = worker ? "worker thread" : "test thread";
+            QTest::addRow("endless check file, %s", where)
+                    << false << worker << int(UpdaterResultNoKits);
+            QTest::addRow("endless kit, %s", where)
+                    << true << worker << int(UpdaterResultDownloadError);
+        }
+    }
+
+    void abandonedTransferStopsOnEveryThread()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, worker);
+        QFETCH(int, expected);
+        const QString folder = QStringLiteral("flood");
+        const TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        const QString path = QLatin1Char('/') + folder + QLatin1Char('/')
+                + (download ? k.fileName : QStringLiteral("check.xml"));
+        FloodingHttpServer server(m_repository, path);
+        QVERIFY(server.listen());
+        const QString base = server.baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/');
+        const QString destination = downloads() + QLatin1Char('/') + k.fileName;
+
+        QThread thread;
+        VersionUpdater *updater = new VersionUpdater;
+        if (worker) {
+            updater->moveToThread(&thread);
+            connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+            thread.start();
+        }
+        QList<int> results;
+        qint64 endedAt = -1;
+        const auto ended = [&](UpdaterResult result) {
+            results.append(result);
+            endedAt = QDateTime::currentMSecsSinceEpoch();
+        };
+        connect(updater, &VersionUpdater::checkForNewVersionFinished, this,
+                [&](UpdaterResult result, const QString &) { ended(result); });
+        connect(updater, &VersionUpdater::updateDownloadFinished, this,
+                [&](UpdaterResult result, const QString &, const QString &) { ended(result); });
+        // Whatever fails, the updater is gone before what its signals reach.
+        const auto release = qScopeGuard([&]() {
+            disconnect(updater, nullptr, this, nullptr);
+            if (worker) {
+                thread.quit();
+                thread.wait();
+            } else {
+                delete updater;
+            }
+        });
+        QMetaObject::invokeMethod(updater, [=]() {
+            if (download) {
+                updater->downloadNewVersion(base + k.fileName, destination);
+            } else {
+                updater->checkForNewVersion(base + QLatin1String("check.xml"),
+                        QStringLiteral("2.0.93"), ProductStageRelease, OSTypeLinux,
+                        ArchitectureType64Bit, PackageTypeDeb, folder);
+            }
+        });
+
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamClosedAt() >= 0, 10000);
+        const qint64 streamed = server.streamedBytes();
+        qInfo("closed %lld ms after the outcome, %lld bytes streamed",
+                server.streamClosedAt() - endedAt, streamed);
+        QCOMPARE(results, QList<int> {expected});
+        QVERIFY(server.streamClosedAt() - endedAt <= 2000);
+        QVERIFY2(streamed < 64 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes streamed").arg(streamed)));
+        QCOMPARE(folderEntries(downloads()), QStringList());
     }
 
     void existingFileIsNeverOverwritten()
