@@ -748,6 +748,10 @@ void MainWindow::activateConfiguration()
     const QUuid id = config()->id();
     const int version = config()->version();
     const bool hadChanges = config()->hasChanges();
+    // The gadget tells a new activation by the project's id and version, and the raised
+    // version is kept only in the open project: an activation of the same file opened
+    // again must not come back to a version already activated.
+    config()->setVersion(qMax(version, activeVersionOf(id)));
     config()->incrementVersion();
     if (!writeConfig(PathProvider::configTempFullName())
         || !copyToDefaultConfig(!overwrite, unsaved && !overwrite)) {
@@ -755,10 +759,23 @@ void MainWindow::activateConfiguration()
         contextChanged();
         return;
     }
-    // The raised version lives only in the open project until it is saved: the project
-    // stays marked changed, so neither it nor its edits can be lost at the close.
+    // The raised version alone is no change of the installer's: a project activated as it
+    // was opened or saved counts as unchanged; edits made before stay marked until saved.
+    if (!hadChanges)
+        config()->clearChanges();
     contextChanged();
     Logger(Logger::SeverityInfo) << "Activate config successful";
+}
+
+int MainWindow::activeVersionOf(const QUuid &id)
+{
+    QUuid activeId;
+    int activeVersion = 0;
+    if (!Devices::Serialization::XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), activeId,
+                                                              activeVersion)
+        || activeId != id)
+        return -1;
+    return activeVersion;
 }
 
 QString MainWindow::unsavedChangesActivatedNote()

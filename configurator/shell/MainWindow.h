@@ -118,6 +118,8 @@ private:
     bool copyToDefaultConfig(bool withReadableNote, bool withUnsavedNote);
     QString unsavedChangesActivatedNote();
     bool activateConfig();
+    // The version of the active configuration when it is the project of this id, else -1.
+    static int activeVersionOf(const QUuid &id);
     QString activeConfigurationReadableNote();
     // A second start: its arguments and the folder its relative paths mean.
     struct StartRequest

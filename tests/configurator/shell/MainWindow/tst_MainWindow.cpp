@@ -150,13 +150,29 @@ private Q_SLOTS:
     void activation_data();
     void activation();
     void activationRefusals();
+    void activatedProjectCountsAsUnchanged_data();
+    void activatedProjectCountsAsUnchanged();
+    void activationOfAFileOpenedAgainRaisesTheVersion();
     void editLightsEndToEnd();
     void screenshots();
 
 private:
+    // Renames the first light of the first gateway through its table, as an edit does.
+    bool renameFirstLight(const QString &name);
+
     std::unique_ptr<MainWindow> m_window;
     QTemporaryDir m_folder;
 };
+
+bool tst_MainWindow::renameFirstLight(const QString &name)
+{
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
+                                            QItemSelectionModel::SelectCurrent);
+    QAbstractItemModel *model = m_window->configurator()->devicesTable()->model();
+    return model && model->rowCount() > 0 && model->setData(model->index(0, 0), name, Qt::EditRole)
+           && m_window->config()->hasChanges();
+}
 
 void tst_MainWindow::initTestCase()
 {
@@ -1239,6 +1255,100 @@ void tst_MainWindow::activationRefusals()
     int activeVersion = 0;
     QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, activeVersion));
     QCOMPARE(id, empty->id());
+}
+
+// An activation raises the version only in the open project; the project still counts as
+// the installer left it: unchanged when it was opened or saved just before, changed (and
+// asked for at the close) when it holds edits.
+void tst_MainWindow::activatedProjectCountsAsUnchanged_data()
+{
+    QTest::addColumn<QString>("before"); // "opened", "saved" (edited, then saved) or "edited"
+    QTest::addColumn<bool>("activeExists");
+    QTest::newRow("opened, first activation") << "opened" << false;
+    QTest::newRow("opened, replacing the active one") << "opened" << true;
+    QTest::newRow("edited and saved") << "saved" << true;
+    QTest::newRow("edited, not saved") << "edited" << true;
+}
+
+void tst_MainWindow::activatedProjectCountsAsUnchanged()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, activeExists);
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    if (activeExists)
+        QVERIFY(copyFile(demoProject(), activeFile));
+    const QString house = m_folder.filePath(QStringLiteral("unchanged/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QAction *save = ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION);
+    if (before != QLatin1String("opened"))
+        QVERIFY(renameFirstLight(QStringLiteral("Porch")));
+    if (before == QLatin1String("saved")) {
+        save->trigger();
+        QVERIFY(!m_window->isWindowModified());
+    }
+    const bool edited = before == QLatin1String("edited");
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QVERIFY2(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")),
+             qPrintable(prompter.texts().last()));
+    QCOMPARE(m_window->config()->hasChanges(), edited);
+    QCOMPARE(m_window->isWindowModified(), edited);
+    QCOMPARE(save->isEnabled(), edited);
+    // The close asks only for the edits; the question is answered Cancel.
+    prompter.clear();
+    prompter.answer(QStringLiteral("Cancel"));
+    QCOMPARE(m_window->close(), !edited);
+    QCOMPARE(prompter.texts(),
+             edited ? QStringList{"Current configuration has been changed. Do you want to save it?"} : QStringList());
+}
+
+// The gadget tells a new activation by id and version: the same file, opened again after an
+// activation that was not saved, is activated under a higher version than the last one.
+void tst_MainWindow::activationOfAFileOpenedAgainRaisesTheVersion()
+{
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    const QString house = m_folder.filePath(QStringLiteral("again/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    const auto activeVersion = [&activeFile]() {
+        QUuid id;
+        int version = -1;
+        Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, version);
+        return version;
+    };
+    int last = -1;
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(m_window->openConfig(house));
+        QVERIFY(prompter.texts().isEmpty());
+        QVERIFY(renameFirstLight(QStringLiteral("Porch %1").arg(round)));
+        prompter.answer(QStringLiteral("Yes"));
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QVERIFY(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")));
+        QVERIFY2(activeVersion() > last, qPrintable(QStringLiteral("round %1: version %2 after %3")
+                                                            .arg(round).arg(activeVersion()).arg(last)));
+        last = activeVersion();
+        // The edit is still to be saved; it is dropped here, and the file keeps its version.
+        QVERIFY(m_window->config()->hasChanges());
+        prompter.clear();
+        prompter.answer(QStringLiteral("Don't save"));
+        ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+        QCOMPARE(prompter.texts(), QStringList{"Current configuration has been changed. Do you want to save it?"});
+        prompter.clear();
+    }
+    // Saved in between: the saved file's version is taken past the active one too.
+    QVERIFY(m_window->openConfig(house));
+    QVERIFY(renameFirstLight(QStringLiteral("Porch saved")));
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->trigger();
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QVERIFY(activeVersion() > last);
+    QVERIFY(!m_window->config()->hasChanges());
 }
 
 void tst_MainWindow::aboutIsCentred()
