@@ -429,9 +429,32 @@ void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
     }
 }
 
-void MainWindow::onAppStartRequest(QStringList arguments)
+void MainWindow::bringToFront()
 {
     Utilities::WidgetUtilities::moveToTop(this, true, true);
+    // An open dialog takes every input of the window below it: it comes to the front above
+    // the window, or the window would hide it and answer no click (with no window manager
+    // nothing else puts a dialog back above its window). Its own dialogs follow it.
+    QList<QWidget *> dialogs;
+    for (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog != this;) {
+        dialogs.prepend(dialog);
+        QWidget *parent = dialog->parentWidget();
+        dialog = parent ? parent->window() : nullptr;
+    }
+    for (QWidget *dialog : std::as_const(dialogs)) {
+        if (dialog->isVisible())
+            dialog->raise();
+    }
+    if (!dialogs.isEmpty())
+        dialogs.last()->activateWindow();
+    // An open menu or list stays above them all.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->raise();
+}
+
+void MainWindow::onAppStartRequest(QStringList arguments)
+{
+    bringToFront();
     // Relative paths mean what they meant where the later start ran.
     QString folder = QDir::currentPath();
     if (auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(qApp)) {

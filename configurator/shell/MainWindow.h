@@ -127,6 +127,8 @@ private:
         QStringList arguments;
         QString folder;
     };
+    // Shows and raises the window and, above it, the dialogs open on it.
+    void bringToFront();
     void handleStartRequests();
     void handleStartRequest(const StartRequest &request);
     void updateWindowTitle();
