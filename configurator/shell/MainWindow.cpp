@@ -1,5 +1,6 @@
 #include "configurator/shell/MainWindow.h"
 
+#include "configurator/common/DisplayPath.h"
 #include "configurator/common/Prompter.h"
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
@@ -253,9 +254,7 @@ void MainWindow::retranslateUi()
             action->setStatusTip(text.second.second);
         }
     }
-    if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
-        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
-                                     .arg(QDir::toNativeSeparators(PathProvider::configPrjFullName())));
+    updateActivateToolTip();
     m_mainToolBar->setAccessibleName(tr("Main tool bar"));
     if (auto *button = m_mainToolBar->findChild<QToolButton *>(QStringLiteral("languageButton"))) {
         button->setAccessibleName(tr("Language"));
@@ -263,6 +262,13 @@ void MainWindow::retranslateUi()
     }
     m_statusLabel->setAccessibleName(tr("Open project"));
     updateStatusLabel(m_statusText);
+}
+
+void MainWindow::updateActivateToolTip()
+{
+    if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
+        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
+                                     .arg(DisplayPath::forDisplay(PathProvider::configPrjFullName(), layoutDirection())));
 }
 
 void MainWindow::updateTranslators(const QString &locale)
@@ -287,16 +293,20 @@ void MainWindow::switchLayoutDirection(QString locale)
     else if (layoutDirection() == Qt::LeftToRight && locale == LanguageSettings::ARABIC_LOCALE)
         setLayoutDirection(Qt::RightToLeft);
     // The help pane's text runs the way the window now does (the editor set it from the
-    // direction before the switch).
+    // direction before the switch), and so do the paths that texts show.
     if (m_configurator)
         Utilities::WidgetUtilities::changeTextEditTextDirection(m_configurator->helpEdit(),
                                                                 layoutDirection());
+    if (m_statusLabel) {
+        updateStatusLabel(m_statusText);
+        updateActivateToolTip();
+    }
 }
 
 void MainWindow::updateStatusLabel(const QString &status)
 {
     m_statusText = status;
-    QString name = QDir::toNativeSeparators(status);
+    QString name = DisplayPath::forDisplay(status, layoutDirection());
     if (status == STATUS_NEW_PROJECT)
         name = tr("New project");
     else if (status == STATUS_DEFAULT_PROJECT)
@@ -312,7 +322,7 @@ void MainWindow::updateWindowTitle()
     QString name;
     if (hasOpenedConfig()) {
         if (!m_currentFile.isEmpty())
-            name = QFileInfo(m_currentFile).fileName();
+            name = DisplayPath::forDisplay(QFileInfo(m_currentFile).fileName(), layoutDirection());
         else if (m_statusText == STATUS_DEFAULT_PROJECT)
             name = tr("Default project");
         else
@@ -530,7 +540,8 @@ bool MainWindow::openConfig(const QString &fileName)
     if (!project) {
         // The open project, its file and the label naming it all stay as they were.
         Prompter::inform(this, tr("Error"),
-                         error.isEmpty() ? tr("Could not open the specified file!") : error,
+                         error.isEmpty() ? tr("Could not open the specified file!")
+                                         : DisplayPath::inText(error, fileName, layoutDirection()),
                          QMessageBox::Critical);
         return false;
     }

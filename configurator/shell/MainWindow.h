@@ -132,6 +132,7 @@ private:
     void handleStartRequests();
     void handleStartRequest(const StartRequest &request);
     void updateWindowTitle();
+    void updateActivateToolTip();
     QList<StartRequest> m_pendingStartRequests;
     bool m_handlingStartRequest = false;
     bool m_startRequestsWaiting = false;

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void statusLabel_data();
     void statusLabel();
     void languageSwitchAndDirection();
+    void pathsReadLeftToRightInArabic();
     void everyLibraryFollowsTheLanguage_data();
     void everyLibraryFollowsTheLanguage();
     void writeSettingsStoresTheCheckedLanguage();
@@ -336,6 +337,47 @@ void tst_MainWindow::languageSwitchAndDirection()
     QCOMPARE(help->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
     QCOMPARE(Kelvora::Utilities::Localization::TranslatorsManager::instance()->currentLocale(),
              QStringLiteral("en"));
+}
+
+// In right-to-left text a path is one left-to-right piece (a Unicode isolate) wherever it is
+// shown: the status label, the title, the activate action's tip and the open error; back in
+// a left-to-right language it is the plain path again.
+void tst_MainWindow::pathsReadLeftToRightInArabic()
+{
+    TestSupport::FakePrompter prompter;
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    const auto isolated = [&](const QString &path) -> QString { return lri + QDir::toNativeSeparators(path) + pdi; };
+    QAction *arabic = nullptr;
+    QAction *english = nullptr;
+    for (QAction *action : m_window->languageActionGroup()->actions()) {
+        if (action->data().toString() == Kelvora::Utilities::Localization::LanguageSettings::ARABIC_LOCALE)
+            arabic = action;
+        if (action->data().toString() == QLatin1String("en"))
+            english = action;
+    }
+    QVERIFY(arabic && english);
+    const QString house = m_folder.filePath(QStringLiteral("bidi/my-home.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    arabic->trigger();
+    QVERIFY2(m_window->statusLabel()->text().endsWith(isolated(house)), qPrintable(m_window->statusLabel()->text()));
+    QVERIFY(m_window->windowTitle().startsWith(isolated(QStringLiteral("my-home.sxprj")) + QStringLiteral("[*]")));
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->toolTip().contains(
+            isolated(Kelvora::Utilities::PathProvider::configPrjFullName())));
+    // A file opened while the window is right-to-left, and one that cannot be read.
+    const QString other = m_folder.filePath(QStringLiteral("bidi/other.sxprj"));
+    QVERIFY(copyFile(demoProject(), other));
+    QVERIFY(m_window->openConfig(other));
+    QVERIFY(m_window->statusLabel()->text().endsWith(isolated(other)));
+    const QString missing = m_folder.filePath(QStringLiteral("bidi/missing.sxprj"));
+    QVERIFY(!m_window->openConfig(missing));
+    QCOMPARE(prompter.texts().size(), 1);
+    QVERIFY2(prompter.texts().first().contains(isolated(missing)), qPrintable(prompter.texts().first()));
+    english->trigger();
+    QCOMPARE(m_window->statusLabel()->text(),
+             MainWindow::STATUS_LABEL_INDENT + QStringLiteral("Project: ") + QDir::toNativeSeparators(other));
+    QVERIFY(!m_window->windowTitle().contains(lri));
 }
 
 void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
