@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void initialGeometry_data();
     void initialGeometry();
     void headersAreNotCut();
+    void textsAreWholeAtTheFirstWidth_data();
+    void textsAreWholeAtTheFirstWidth();
     void cancelledOpenRequestIsLogged();
     void activationTellsThatUnsavedEditsAreActivated_data();
     void activationTellsThatUnsavedEditsAreActivated();
@@ -808,6 +811,91 @@ void tst_MainWindow::headersAreNotCut()
                      qPrintable(QStringLiteral("node %1, column \"%2\": %3 < %4")
                                         .arg(int(node)).arg(text).arg(header->sectionSize(c))
                                         .arg(header->sectionSizeHint(c))));
+        }
+    }
+}
+
+void tst_MainWindow::textsAreWholeAtTheFirstWidth_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("gateway");     // the first gateway's description
+    QTest::addColumn<QList<int>>("tables");   // the node types whose every cell reads whole
+    const QList<int> all = {DevicesTreeModel::NodeLights, DevicesTreeModel::NodeSensors,
+                            DevicesTreeModel::NodeAutomation, DevicesTreeModel::NodeScenarios,
+                            DevicesTreeModel::NodeThermoregulation, DevicesTreeModel::NodeSoundSystem,
+                            DevicesTreeModel::NodeEnergy, DevicesTreeModel::NodeLoad};
+    QTest::newRow("English") << "en" << "Ground floor gateway" << all;
+    QTest::newRow("German") << "de" << "Ground floor gateway" << QList<int>{DevicesTreeModel::NodeLoad};
+    QTest::newRow("Arabic") << "ar" << "Ground floor gateway" << QList<int>{DevicesTreeModel::NodeLoad};
+    QTest::newRow("long gateway name") << "en" << "Ground floor gateway, garden side" << QList<int>();
+}
+
+// At the width the window first opens with on a 1280x800 screen, every node of the tree
+// reads whole, and so do the cells of the tables where they all fit beside their headers
+// ("Load with economic evaluation" among them).
+void tst_MainWindow::textsAreWholeAtTheFirstWidth()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, gateway);
+    QFETCH(QList<int>, tables);
+    TestSupport::FakePrompter prompter;
+    using Kelvora::Utilities::Localization::TranslatorsManager;
+    // The program's own catalogs, as main() has them.
+    const QString program = QCoreApplication::applicationName();
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([program, targets] {
+        QCoreApplication::setApplicationName(program);
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
+    });
+    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
+    for (QAction *action : m_window->languageActionGroup()->actions()) {
+        if (action->data().toString() == locale)
+            action->trigger();
+    }
+    QCOMPARE(TranslatorsManager::instance()->currentLocale(), locale);
+    const QString house = m_folder.filePath(QStringLiteral("whole/house.sxprj"));
+    QByteArray data = fileData(demoProject());
+    data.replace("description=\"Ground floor gateway\"", QByteArray("description=\"" + gateway.toUtf8() + "\""));
+    QVERIFY(QDir().mkpath(QFileInfo(house).absolutePath()));
+    QFile file(house);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+    file.close();
+    QVERIFY(m_window->openConfig(house));
+    m_window->setGeometry(MainWindow::initialGeometry(QRect(0, 0, 1280, 800)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    const QModelIndex gatewayNode = tree->findIndex(DevicesTreeModel::NodePlant, 1);
+    QCOMPARE(gatewayNode.data().toString(), gateway);
+    const auto treeIsWhole = [tree]() {
+        for (QModelIndex index = tree->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+            if (tree->visualRect(index).width() < tree->sizeHintForIndex(index).width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(treeIsWhole(), qPrintable(QStringLiteral("tree %1 wide").arg(tree->width())));
+    // The table stays the larger part.
+    QVERIFY(tree->width() < m_window->configurator()->treeSplitter()->width() / 2);
+
+    // A cell reads whole when its column is as wide as a plain item needs for its text and icon.
+    DeviceTableView *table = m_window->configurator()->devicesTable();
+    for (int node : std::as_const(tables)) {
+        QVERIFY(TestSupport::selectNode(*m_window->configurator(), DevicesTreeModel::NodeType(node), 1));
+        QAbstractItemModel *model = table->model();
+        QVERIFY(model && model->rowCount() > 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                QVERIFY2(table->columnWidth(column) >= TestSupport::plainItemWidth(table, cell),
+                         qPrintable(QStringLiteral("node %1: \"%2\" in %3 px").arg(node)
+                                            .arg(cell.data().toString()).arg(table->columnWidth(column))));
+            }
         }
     }
 }
