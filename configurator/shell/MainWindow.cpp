@@ -787,16 +787,19 @@ void MainWindow::activateConfiguration()
     // again must not come back to a version already activated.
     config()->setVersion(qMax(version, activeVersionOf(id)));
     config()->incrementVersion();
+    // The raised version alone is no change of the installer's: a project activated as it
+    // was opened or saved counts as unchanged (also while the outcome is shown); edits
+    // made before stay marked until saved.
+    if (!hadChanges) {
+        config()->clearChanges();
+        contextChanged();
+    }
     if (!writeConfig(PathProvider::configTempFullName())
         || !copyToDefaultConfig(!overwrite, unsaved && !overwrite)) {
         restoreIdentity(id, version, hadChanges);
         contextChanged();
         return;
     }
-    // The raised version alone is no change of the installer's: a project activated as it
-    // was opened or saved counts as unchanged; edits made before stay marked until saved.
-    if (!hadChanges)
-        config()->clearChanges();
     contextChanged();
     Logger(Logger::SeverityInfo) << "Activate config successful";
 }

@@ -1404,7 +1404,18 @@ void tst_MainWindow::activatedProjectCountsAsUnchanged()
 {
     QFETCH(QString, before);
     QFETCH(bool, activeExists);
-    TestSupport::FakePrompter prompter;
+    // Also tells whether the window was marked changed while each box showed.
+    struct MarkWatcher : TestSupport::FakePrompter
+    {
+        QWidget *window = nullptr;
+        QList<bool> marked;
+        int ask(const Box &box) override
+        {
+            marked.append(window->isWindowModified());
+            return FakePrompter::ask(box);
+        }
+    } prompter;
+    prompter.window = m_window.get();
     const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
     QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
     if (activeExists)
@@ -1426,6 +1437,7 @@ void tst_MainWindow::activatedProjectCountsAsUnchanged()
     ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
     QVERIFY2(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")),
              qPrintable(prompter.texts().last()));
+    QCOMPARE(prompter.marked.last(), edited);
     QCOMPARE(m_window->config()->hasChanges(), edited);
     QCOMPARE(m_window->isWindowModified(), edited);
     QCOMPARE(save->isEnabled(), edited);
