@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QScopeGuard>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -48,6 +47,7 @@
 
 using namespace Kelvora::Configurator;
 using Kelvora::Utilities::InitSettings;
+using Kelvora::Utilities::Localization::TranslatorsManager;
 
 namespace {
 
@@ -85,6 +85,33 @@ bool withFullFileSystem(Write write)
     std::signal(SIGXFSZ, oldHandler);
     return result;
 }
+
+// While it lives, the translators find the program's own catalogs and the libraries' as
+// main() registers them (the program's name and library targets); English afterwards.
+class ProgramCatalogs
+{
+public:
+    ProgramCatalogs()
+        : m_program(QCoreApplication::applicationName()),
+          m_targets(TranslatorsManager::instance()->additionalTranslatableTargets())
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+                {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
+    }
+    ~ProgramCatalogs()
+    {
+        QCoreApplication::setApplicationName(m_program);
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(m_targets);
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
+    }
+    ProgramCatalogs(const ProgramCatalogs &) = delete;
+    ProgramCatalogs &operator=(const ProgramCatalogs &) = delete;
+
+private:
+    QString m_program;
+    QStringList m_targets;
+};
 
 QStringList entries(const QList<QAction *> &actions)
 {
@@ -416,19 +443,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QFETCH(QString, validation);
     QFETCH(QStringList, addresses);
     QFETCH(int, direction);
-    using Kelvora::Utilities::Localization::TranslatorsManager;
-    // The program's name and library targets, as main() registers them.
-    const QString program = QCoreApplication::applicationName();
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([program, targets] {
-        QCoreApplication::setApplicationName(program);
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
-    });
-    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            {Kelvora::Utilities::Globals::gadgetsLibName(),
-             Kelvora::Utilities::Globals::devicesLibName()});
+    const ProgramCatalogs catalogs;
 
     m_window->openConfig(demoProject());
     QVERIFY(m_window->config());
@@ -839,18 +854,7 @@ void tst_MainWindow::textsAreWholeAtTheFirstWidth()
     QFETCH(QString, gateway);
     QFETCH(QList<int>, tables);
     TestSupport::FakePrompter prompter;
-    using Kelvora::Utilities::Localization::TranslatorsManager;
-    // The program's own catalogs, as main() has them.
-    const QString program = QCoreApplication::applicationName();
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([program, targets] {
-        QCoreApplication::setApplicationName(program);
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
-    });
-    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
+    const ProgramCatalogs catalogs;
     for (QAction *action : m_window->languageActionGroup()->actions()) {
         if (action->data().toString() == locale)
             action->trigger();
