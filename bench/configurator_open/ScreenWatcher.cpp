@@ -1,5 +1,7 @@
 #include "ScreenWatcher.h"
 
+#include <QList>
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -40,6 +42,8 @@ ScreenWatcher::ScreenWatcher()
     m_protocols = atom("WM_PROTOCOLS");
     m_ping = atom("_NET_WM_PING");
     m_delete = atom("WM_DELETE_WINDOW");
+    m_netWmName = atom("_NET_WM_NAME");
+    m_utf8String = atom("UTF8_STRING");
     xcb_flush(m_connection);
 }
 
@@ -94,7 +98,43 @@ void ScreenWatcher::readEvents(int waitMs)
     }
 }
 
-std::uint32_t ScreenWatcher::waitForMap(QSize size, int timeoutMs, qint64 *at)
+QByteArray ScreenWatcher::property(std::uint32_t window, std::uint32_t name, std::uint32_t type)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply && reply->format == 8)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+QByteArray ScreenWatcher::windowClass(std::uint32_t window)
+{
+    // WM_CLASS holds the instance name and then the class, each ended by a NUL.
+    const QList<QByteArray> names = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    return names.value(1);
+}
+
+QString ScreenWatcher::title(std::uint32_t window)
+{
+    const QByteArray name = property(window, m_netWmName, m_utf8String);
+    if (!name.isEmpty())
+        return QString::fromUtf8(name);
+    return QString::fromLatin1(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+}
+
+QSize ScreenWatcher::size(std::uint32_t window)
+{
+    xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    const QSize result = geometry ? QSize(geometry->width, geometry->height) : QSize();
+    std::free(geometry);
+    return result;
+}
+
+std::uint32_t ScreenWatcher::waitForMap(const WindowKind &kind, int timeoutMs, qint64 *at)
 {
     const qint64 deadline = now() + qint64(timeoutMs) * 1000000;
     size_t looked = 0;
@@ -103,12 +143,7 @@ std::uint32_t ScreenWatcher::waitForMap(QSize size, int timeoutMs, qint64 *at)
             const Event event = m_events[looked];
             if (event.type != XCB_MAP_NOTIFY)
                 continue;
-            xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
-                    m_connection, xcb_get_geometry(m_connection, event.window), nullptr);
-            const bool fits = geometry
-                    && (size.isEmpty() || (geometry->width == size.width() && geometry->height == size.height()));
-            std::free(geometry);
-            if (fits) {
+            if (kind(windowClass(event.window), title(event.window))) {
                 *at = event.at;
                 return event.window;
             }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -34,9 +37,14 @@ public:
 
     // Forgets the events seen so far.
     void reset();
-    // The first top-level window of this size mapped since the last reset (any size when
-    // the size is empty), waiting up to timeoutMs; 0 when none came.
-    std::uint32_t waitForMap(QSize size, int timeoutMs, qint64 *at);
+    // What a top-level window is: its class (WM_CLASS, the program's) and its title.
+    using WindowKind = std::function<bool(const QByteArray &windowClass, const QString &title)>;
+    // The first top-level window of this kind mapped since the last reset, waiting up to
+    // timeoutMs; 0 when none came.
+    std::uint32_t waitForMap(const WindowKind &kind, int timeoutMs, qint64 *at);
+    QByteArray windowClass(std::uint32_t window);
+    QString title(std::uint32_t window);
+    QSize size(std::uint32_t window);
     // Waits until the window is unmapped; false on time-out.
     bool waitForUnmap(std::uint32_t window, int timeoutMs, qint64 *at);
     bool waitUntilDrawn(std::uint32_t window, int timeoutMs, qint64 *at);
@@ -54,6 +62,7 @@ private:
 
     void readEvents(int waitMs);
     std::uint32_t atom(const char *name);
+    QByteArray property(std::uint32_t window, std::uint32_t name, std::uint32_t type);
     bool sampleGrid(std::uint32_t window, std::vector<std::uint32_t> &pixels);
 
     xcb_connection_t *m_connection = nullptr;
@@ -62,6 +71,8 @@ private:
     std::uint32_t m_protocols = 0;
     std::uint32_t m_ping = 0;
     std::uint32_t m_delete = 0;
+    std::uint32_t m_netWmName = 0;
+    std::uint32_t m_utf8String = 0;
     std::vector<Event> m_events;
     QElapsedTimer m_clock;
 };

@@ -1,6 +1,9 @@
-// The floor of the configurator's start: a plain Qt program that shows a main window of the
-// configurator's size, centred, with a tree beside a table, and nothing of the suite. It
-// ends when its window is closed.
+// The floor of the configurator's start: a plain Qt program that shows a main window with a
+// tree beside a table, and nothing of the suite, at the place and size given on its command
+// line (x y width height: the bench passes the configurator's first geometry). It ends when
+// its window is closed.
+//
+//   bench_configurator_open_floor [x y width height]
 
 #include <QApplication>
 #include <QMainWindow>
@@ -37,8 +40,14 @@ int main(int argc, char **argv)
     window.setCentralWidget(splitter);
     window.menuBar()->addMenu(QStringLiteral("File"));
     window.menuBar()->addMenu(QStringLiteral("Tools"));
+    // Where the bench says (the configurator's first place), else 950 x 600 centred.
+    const QStringList arguments = QCoreApplication::arguments();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window.setGeometry(screen.width() / 2 - 475, screen.height() / 2 - 300, 950, 600);
+    QRect geometry(screen.width() / 2 - 475, screen.height() / 2 - 300, 950, 600);
+    if (arguments.size() == 5)
+        geometry = QRect(arguments.at(1).toInt(), arguments.at(2).toInt(), arguments.at(3).toInt(),
+                         arguments.at(4).toInt());
+    window.setGeometry(geometry);
     window.show();
     return application.exec();
 }

@@ -9,8 +9,10 @@
 //   through its validation, the validation list, the action rules and the repaint of the red
 //   marks as the event loop does it (goal 30 ms); floor: the project validator alone.
 // Then the real program, SentrelAdmin, started on the project file beside its floor, a plain
-// Qt program with a main window of a tree and a table (bench_configurator_open_floor), both
-// watched from the X server (needs one: run under xvfb-run):
+// Qt program with a main window of a tree and a table where and as large as the
+// configurator's (bench_configurator_open_floor), both watched from the X server (needs one:
+// run under xvfb-run); each window is found by its program's class and its title, whatever
+// its size:
 // - splash: start to the splash screen drawn (goal 1.5 x the floor's start to its window drawn);
 // - window: the splash's fade ended (its window unmapped) to the main window drawn and
 //   answering (goal 50 ms).
@@ -143,11 +145,12 @@ public:
     // Milliseconds from the start to an event time of the watcher.
     double since(qint64 at) const { return double(at - m_started) / 1e6; }
 
-    // The main window of 950 x 600: mapped, drawn and answering; -1 on failure.
-    double waitForMainWindow(qint64 *drawnAt = nullptr)
+    // The program's main window, found by its class and title: mapped, drawn and
+    // answering; -1 on failure.
+    double waitForMainWindow(const ScreenWatcher::WindowKind &kind, qint64 *drawnAt = nullptr)
     {
         qint64 at = 0;
-        m_window = m_watcher.waitForMap(QSize(950, 600), 30000, &at);
+        m_window = m_watcher.waitForMap(kind, 30000, &at);
         if (!m_window || !m_watcher.waitUntilDrawn(m_window, 10000, &at))
             return -1;
         if (drawnAt)
@@ -163,31 +166,49 @@ public:
     std::uint32_t m_window = 0;
 };
 
-double floorStart(ScreenWatcher &watcher, const QString &program, double *usable)
+const QByteArray ADMIN_CLASS = QByteArrayLiteral("SentrelAdmin");
+const QByteArray FLOOR_CLASS = QByteArrayLiteral("bench_configurator_open_floor");
+// The configurator's main window names the open project: "bench.sxprj - SentrelAdmin".
+const QString MAIN_WINDOW_TITLE_END = QStringLiteral(" - SentrelAdmin");
+
+// The floor's window, where and as large as the configurator's main window first opens.
+double floorStart(ScreenWatcher &watcher, const QString &program, const QRect &geometry, double *usable)
 {
-    ProgramRun run(watcher, program, {});
+    ProgramRun run(watcher, program,
+                   {QString::number(geometry.x()), QString::number(geometry.y()),
+                    QString::number(geometry.width()), QString::number(geometry.height())});
     if (!run.started())
         return -1;
     qint64 drawnAt = 0;
-    *usable = run.waitForMainWindow(&drawnAt);
+    *usable = run.waitForMainWindow([](const QByteArray &windowClass, const QString &) {
+        return windowClass == FLOOR_CLASS;
+    }, &drawnAt);
     return *usable < 0 ? -1 : run.since(drawnAt);
 }
 
-StartFigures configuratorStart(ScreenWatcher &watcher, const QString &program, const QString &project)
+StartFigures configuratorStart(ScreenWatcher &watcher, const QString &program, const QString &project,
+                               QSize *windowSize)
 {
     StartFigures figures;
     ProgramRun run(watcher, program, { project });
     if (!run.started())
         return figures;
     qint64 at = 0;
-    const std::uint32_t splash = watcher.waitForMap(QSize(420, 260), 30000, &at);
+    // The splash screen: the program's first window that is not its main window.
+    const std::uint32_t splash = watcher.waitForMap([](const QByteArray &windowClass, const QString &title) {
+        return windowClass == ADMIN_CLASS && !title.endsWith(MAIN_WINDOW_TITLE_END);
+    }, 30000, &at);
     if (!splash || !watcher.waitUntilDrawn(splash, 10000, &at))
         return figures;
     figures.splash = run.since(at);
     if (!watcher.waitForUnmap(splash, 30000, &at))
         return figures;
     figures.fadeEnd = run.since(at);
-    figures.window = run.waitForMainWindow();
+    figures.window = run.waitForMainWindow([](const QByteArray &windowClass, const QString &title) {
+        return windowClass == ADMIN_CLASS && title.endsWith(MAIN_WINDOW_TITLE_END);
+    });
+    if (run.m_window)
+        *windowSize = watcher.size(run.m_window);
     return figures;
 }
 
@@ -355,10 +376,14 @@ int main(int argc, char **argv)
         settings.close();
         QList<double> floorDrawn, floorUsable, splash, fadeEnd, afterFade, windowUsable;
         int failed = 0;
+        // The floor's window takes the place and size of the configurator's (no window
+        // manager: the whole screen is available).
+        const QRect firstGeometry = MainWindow::initialGeometry(QRect(QPoint(0, 0), watcher.screenSize()));
+        QSize windowSize;
         for (int round = 0; round < rounds; ++round) {
             double usable = -1;
-            const double drawn = floorStart(watcher, floorProgram, &usable);
-            const StartFigures figures = configuratorStart(watcher, admin, path);
+            const double drawn = floorStart(watcher, floorProgram, firstGeometry, &usable);
+            const StartFigures figures = configuratorStart(watcher, admin, path, &windowSize);
             if (drawn < 0 || figures.window < 0) {
                 ++failed;
                 continue;
@@ -378,10 +403,12 @@ int main(int argc, char **argv)
             const double splashMedian = median(splash);
             const double after = median(afterFade);
             out << "start of SentrelAdmin on the project, " << floorDrawn.size() << " runs"
-                << (failed ? QStringLiteral(" (%1 failed)").arg(failed) : QString()) << ":" << Qt::endl;
+                << (failed ? QStringLiteral(" (%1 failed)").arg(failed) : QString()) << ", screen "
+                << watcher.screenSize().width() << "x" << watcher.screenSize().height() << ", main window "
+                << windowSize.width() << "x" << windowSize.height() << ":" << Qt::endl;
             out << "  start -> splash drawn: " << ms(splashMedian) << " (goal <= 1.5 x floor = " << ms(1.5 * floor)
                 << "), " << QString::number(splashMedian / floor, 'f', 2) << " x floor" << Qt::endl;
-            out << "  floor (plain Qt main window with a tree and a table): start -> drawn " << ms(floor)
+            out << "  floor (plain Qt main window with a tree and a table, as large): start -> drawn " << ms(floor)
                 << ", drawn and answering " << ms(median(floorUsable)) << Qt::endl;
             out << "  fade end -> main window drawn and answering: " << ms(after) << " (goal <= 50 ms)" << Qt::endl;
             out << "  start -> fade end " << ms(median(fadeEnd)) << " (the fade lasts 1500 ms), start -> main window "

@@ -52,6 +52,7 @@
 #include <QListView>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QToolBar>
@@ -132,6 +133,11 @@ AdminConfigurator::AdminConfigurator(QWidget *parent)
 
     horizontalSplitter->setSizes({250, 750});
     outerSplitter->setSizes({700, 120});
+    m_treeSplitter = horizontalSplitter;
+    // The tree's width is the user's once the user has moved the splitter; until then it
+    // follows the tree's texts (languages, gateway names) as the window is laid out.
+    connect(horizontalSplitter, &QSplitter::splitterMoved, this, [this]() { m_treeWidthChosen = true; });
+    horizontalSplitter->installEventFilter(this);
 
     initializeDevicesTree();
 
@@ -277,6 +283,28 @@ void AdminConfigurator::expandTreeNodes()
     m_devicesTree->expand(gadget);
     m_devicesTree->expand(plantList);
     m_devicesTree->expand(model->index(0, 0, plantList));
+    fitTreeWidth();
+}
+
+void AdminConfigurator::fitTreeWidth()
+{
+    if (m_treeWidthChosen || !m_treeSplitter || !m_devicesTree->model())
+        return;
+    const QList<int> sizes = m_treeSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.size() != 2 || total <= 0)
+        return;
+    // Never more than two fifths of the editor: the table stays the larger part.
+    const int wanted = qMin(m_devicesTree->textsWidth(), total * 2 / 5);
+    if (sizes.at(0) < wanted)
+        m_treeSplitter->setSizes({wanted, total - wanted});
+}
+
+bool AdminConfigurator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_treeSplitter && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this]() { fitTreeWidth(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void AdminConfigurator::updateDevicesTable()
@@ -540,15 +568,31 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType nodeType)
     const bool wasSwitching = m_switchingTable;
     m_switchingTable = true;
     if (widths.isEmpty()) {
-        // Every header's text whole, and what the table shows beyond that shared evenly;
-        // only when the headers alone are wider than the table does it scroll.
+        // Every header's and cell's text whole, and what the table shows beyond that shared
+        // evenly. When the cells cannot all be whole, the headers are, and the room beyond
+        // them goes to the columns whose cells need it, in proportion; only when the
+        // headers alone are wider than the table does it scroll.
         QHeaderView *header = m_devicesTable->horizontalHeader();
-        int hints = 0;
-        for (int c = 0; c < columns; ++c)
-            hints += header->sectionSizeHint(c);
-        const int extra = qMax(0, m_devicesTable->viewport()->width() - hints) / columns;
-        for (int c = 0; c < columns; ++c)
-            m_devicesTable->setColumnWidth(c, header->sectionSizeHint(c) + extra);
+        QList<int> headers;
+        QList<int> wanted;
+        int headersWidth = 0;
+        int wantedWidth = 0;
+        for (int c = 0; c < columns; ++c) {
+            headers.append(header->sectionSizeHint(c));
+            wanted.append(qMax(headers.last(), m_devicesTable->textsWidth(c)));
+            headersWidth += headers.last();
+            wantedWidth += wanted.last();
+        }
+        const int available = m_devicesTable->viewport()->width();
+        for (int c = 0; c < columns; ++c) {
+            int width = headers.at(c);
+            if (wantedWidth <= available)
+                width = wanted.at(c) + (available - wantedWidth) / columns;
+            else if (headersWidth < available)
+                width += int(qint64(wanted.at(c) - headers.at(c)) * (available - headersWidth)
+                             / (wantedWidth - headersWidth));
+            m_devicesTable->setColumnWidth(c, width);
+        }
     } else if (widths.size() == columns) {
         for (int c = 0; c < columns; ++c)
             m_devicesTable->setColumnWidth(c, widths.at(columns - 1 - c));
@@ -560,6 +604,7 @@ void AdminConfigurator::serverDescChanged()
 {
     if (auto *model = qobject_cast<DevicesTreeModel *>(m_devicesTree->model()))
         model->updateDescriptions(serverDescriptions());
+    fitTreeWidth();
     Logger(Logger::SeverityInfo) << "Webserver description was changed";
 }
 

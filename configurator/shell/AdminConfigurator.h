@@ -13,6 +13,7 @@ class QAbstractItemDelegate;
 class QAbstractItemView;
 class QGridLayout;
 class QListView;
+class QSplitter;
 class QTextEdit;
 class QToolBar;
 
@@ -69,12 +70,16 @@ public:
     QListView *validationList() const { return m_validationList; }
     TableModels::ValidationListModel *validationModel() const { return m_validationModel; }
     QToolBar *toolBar() const { return m_toolBar; }
+    QSplitter *treeSplitter() const { return m_treeSplitter; }
 
     // The device group that a node type lists, counts and removes.
     static int deviceGroup(DevicesTreeModel::NodeType nodeType);
 
 Q_SIGNALS:
     void contextChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void addDevice();
@@ -101,6 +106,8 @@ private:
     void showHelp(const QAbstractItemView *view, const QModelIndex &index);
     void move(bool up);
     QMap<int, QString> serverDescriptions() const;
+    // Widens the tree to show its longest node text, until the user sets its width.
+    void fitTreeWidth();
 
     QGridLayout *m_layout;
     DevicesTree *m_devicesTree;
@@ -115,6 +122,9 @@ private:
     bool m_switchingTable;
     // The devices table's delegate while no node table is shown.
     QAbstractItemDelegate *m_plainDelegate;
+    // The splitter between the tree and the table, and whether the user moved it.
+    QSplitter *m_treeSplitter = nullptr;
+    bool m_treeWidthChosen = false;
 };
 
 } // namespace Configurator

@@ -4,6 +4,7 @@
 #include "devices/BaseDeviceProperties.h"
 
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 
 using Kelvora::Configurator::TableModels::BaseTableModel;
 
@@ -55,6 +56,21 @@ void DeviceTableView::removeDevice(int id)
 {
     if (auto *tableModel = qobject_cast<BaseTableModel *>(model()))
         tableModel->removeDevice(id);
+}
+
+int DeviceTableView::textsWidth(int column, int rows) const
+{
+    const QAbstractItemModel *tableModel = model();
+    if (!tableModel)
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyledItemDelegate measure;
+    int widest = 0;
+    const int count = qMin(tableModel->rowCount(), rows);
+    for (int row = 0; row < count; ++row)
+        widest = qMax(widest, measure.sizeHint(option, tableModel->index(row, column)).width());
+    return widest + (showGrid() ? 1 : 0);
 }
 
 } // namespace Configurator

@@ -22,6 +22,9 @@ public:
     const QList<Devices::BaseDeviceProperties *> &devices() const;
     int devicesCount() const;
     void removeDevice(int id);
+    // The width that shows the text and icon of the column's cells whole, over its first
+    // rows (a plain item's measure: the delegates' own size hints are fixed widths).
+    int textsWidth(int column, int rows = 500) const;
 };
 
 } // namespace Configurator

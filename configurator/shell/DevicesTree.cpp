@@ -3,6 +3,9 @@
 #include "configurator/tables/DeviceTreeDelegate.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <functional>
 
 namespace Kelvora {
 namespace Configurator {
@@ -59,6 +62,25 @@ QModelIndex DevicesTree::findIndex(DevicesTreeModel *model, const QModelIndex &i
             return found;
     }
     return QModelIndex();
+}
+
+int DevicesTree::textsWidth() const
+{
+    const QAbstractItemModel *treeModel = model();
+    if (!treeModel)
+        return 0;
+    int widest = 0;
+    const int decorated = rootIsDecorated() ? 1 : 0;
+    const std::function<void(const QModelIndex &, int)> visit = [&](const QModelIndex &parent, int depth) {
+        const int rows = treeModel->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex node = treeModel->index(row, 0, parent);
+            widest = qMax(widest, indentation() * (depth + decorated) + sizeHintForIndex(node).width());
+            visit(node, depth + 1);
+        }
+    };
+    visit(QModelIndex(), 0);
+    return widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 } // namespace Configurator

@@ -21,6 +21,9 @@ public:
     QModelIndex findIndex(DevicesTreeModel::NodeType nodeType, int serverId) const;
     QModelIndex findIndex(DevicesTreeModel *model, const QModelIndex &index,
                           DevicesTreeModel::NodeType nodeType, int serverId) const;
+    // The width that shows the text of every node whole, expanded or not, with the frame
+    // and a vertical scroll bar.
+    int textsWidth() const;
 };
 
 } // namespace Configurator

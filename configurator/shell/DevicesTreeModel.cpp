@@ -114,7 +114,9 @@ HelpMessage DevicesTreeModel::getHelpMessage(const QModelIndex &index) const
 {
     switch (nodeType(index)) {
     case NodeGadget: return HelpMessage(tr("Gadget"), QString());
-    case NodeGeneralParams: return HelpMessage(tr("General parameters"), QString());
+    case NodeGeneralParams:
+        return HelpMessage(tr("General parameters"),
+                           tr("Set the language of the application and the temperature unit that will be displayed"));
     case NodePlantList: return HelpMessage(tr("Plant list"), tr("Add plant"));
     case NodePlant: return HelpMessage(tr("Plant"), tr("Remove plant"));
     case NodeLights: return HelpMessage(tr("Lighting"), tr("Add, remove and set actuators"));

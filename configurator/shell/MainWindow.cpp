@@ -1,5 +1,6 @@
 #include "configurator/shell/MainWindow.h"
 
+#include "configurator/common/DisplayPath.h"
 #include "configurator/common/Prompter.h"
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
@@ -253,9 +254,7 @@ void MainWindow::retranslateUi()
             action->setStatusTip(text.second.second);
         }
     }
-    if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
-        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
-                                     .arg(QDir::toNativeSeparators(PathProvider::configPrjFullName())));
+    updateActivateToolTip();
     m_mainToolBar->setAccessibleName(tr("Main tool bar"));
     if (auto *button = m_mainToolBar->findChild<QToolButton *>(QStringLiteral("languageButton"))) {
         button->setAccessibleName(tr("Language"));
@@ -263,6 +262,13 @@ void MainWindow::retranslateUi()
     }
     m_statusLabel->setAccessibleName(tr("Open project"));
     updateStatusLabel(m_statusText);
+}
+
+void MainWindow::updateActivateToolTip()
+{
+    if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
+        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
+                                     .arg(DisplayPath::forDisplay(PathProvider::configPrjFullName(), layoutDirection())));
 }
 
 void MainWindow::updateTranslators(const QString &locale)
@@ -287,16 +293,20 @@ void MainWindow::switchLayoutDirection(QString locale)
     else if (layoutDirection() == Qt::LeftToRight && locale == LanguageSettings::ARABIC_LOCALE)
         setLayoutDirection(Qt::RightToLeft);
     // The help pane's text runs the way the window now does (the editor set it from the
-    // direction before the switch).
+    // direction before the switch), and so do the paths that texts show.
     if (m_configurator)
         Utilities::WidgetUtilities::changeTextEditTextDirection(m_configurator->helpEdit(),
                                                                 layoutDirection());
+    if (m_statusLabel) {
+        updateStatusLabel(m_statusText);
+        updateActivateToolTip();
+    }
 }
 
 void MainWindow::updateStatusLabel(const QString &status)
 {
     m_statusText = status;
-    QString name = QDir::toNativeSeparators(status);
+    QString name = DisplayPath::forDisplay(status, layoutDirection());
     if (status == STATUS_NEW_PROJECT)
         name = tr("New project");
     else if (status == STATUS_DEFAULT_PROJECT)
@@ -312,7 +322,7 @@ void MainWindow::updateWindowTitle()
     QString name;
     if (hasOpenedConfig()) {
         if (!m_currentFile.isEmpty())
-            name = QFileInfo(m_currentFile).fileName();
+            name = DisplayPath::forDisplay(QFileInfo(m_currentFile).fileName(), layoutDirection());
         else if (m_statusText == STATUS_DEFAULT_PROJECT)
             name = tr("Default project");
         else
@@ -429,9 +439,32 @@ void MainWindow::openConfigAskSaveCurrentChanges(QString fileName)
     }
 }
 
-void MainWindow::onAppStartRequest(QStringList arguments)
+void MainWindow::bringToFront()
 {
     Utilities::WidgetUtilities::moveToTop(this, true, true);
+    // An open dialog takes every input of the window below it: it comes to the front above
+    // the window, or the window would hide it and answer no click (with no window manager
+    // nothing else puts a dialog back above its window). Its own dialogs follow it.
+    QList<QWidget *> dialogs;
+    for (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog != this;) {
+        dialogs.prepend(dialog);
+        QWidget *parent = dialog->parentWidget();
+        dialog = parent ? parent->window() : nullptr;
+    }
+    for (QWidget *dialog : std::as_const(dialogs)) {
+        if (dialog->isVisible())
+            dialog->raise();
+    }
+    if (!dialogs.isEmpty())
+        dialogs.last()->activateWindow();
+    // An open menu or list stays above them all.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->raise();
+}
+
+void MainWindow::onAppStartRequest(QStringList arguments)
+{
+    bringToFront();
     // Relative paths mean what they meant where the later start ran.
     QString folder = QDir::currentPath();
     if (auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(qApp)) {
@@ -507,7 +540,8 @@ bool MainWindow::openConfig(const QString &fileName)
     if (!project) {
         // The open project, its file and the label naming it all stay as they were.
         Prompter::inform(this, tr("Error"),
-                         error.isEmpty() ? tr("Could not open the specified file!") : error,
+                         error.isEmpty() ? tr("Could not open the specified file!")
+                                         : DisplayPath::inText(error, fileName, layoutDirection()),
                          QMessageBox::Critical);
         return false;
     }
@@ -748,17 +782,37 @@ void MainWindow::activateConfiguration()
     const QUuid id = config()->id();
     const int version = config()->version();
     const bool hadChanges = config()->hasChanges();
+    // The gadget tells a new activation by the project's id and version, and the raised
+    // version is kept only in the open project: an activation of the same file opened
+    // again must not come back to a version already activated.
+    config()->setVersion(qMax(version, activeVersionOf(id)));
     config()->incrementVersion();
+    // The raised version alone is no change of the installer's: a project activated as it
+    // was opened or saved counts as unchanged (also while the outcome is shown); edits
+    // made before stay marked until saved.
+    if (!hadChanges) {
+        config()->clearChanges();
+        contextChanged();
+    }
     if (!writeConfig(PathProvider::configTempFullName())
         || !copyToDefaultConfig(!overwrite, unsaved && !overwrite)) {
         restoreIdentity(id, version, hadChanges);
         contextChanged();
         return;
     }
-    // The raised version lives only in the open project until it is saved: the project
-    // stays marked changed, so neither it nor its edits can be lost at the close.
     contextChanged();
     Logger(Logger::SeverityInfo) << "Activate config successful";
+}
+
+int MainWindow::activeVersionOf(const QUuid &id)
+{
+    QUuid activeId;
+    int activeVersion = 0;
+    if (!Devices::Serialization::XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), activeId,
+                                                              activeVersion)
+        || activeId != id)
+        return -1;
+    return activeVersion;
 }
 
 QString MainWindow::unsavedChangesActivatedNote()

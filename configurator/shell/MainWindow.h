@@ -118,6 +118,8 @@ private:
     bool copyToDefaultConfig(bool withReadableNote, bool withUnsavedNote);
     QString unsavedChangesActivatedNote();
     bool activateConfig();
+    // The version of the active configuration when it is the project of this id, else -1.
+    static int activeVersionOf(const QUuid &id);
     QString activeConfigurationReadableNote();
     // A second start: its arguments and the folder its relative paths mean.
     struct StartRequest
@@ -125,9 +127,12 @@ private:
         QStringList arguments;
         QString folder;
     };
+    // Shows and raises the window and, above it, the dialogs open on it.
+    void bringToFront();
     void handleStartRequests();
     void handleStartRequest(const StartRequest &request);
     void updateWindowTitle();
+    void updateActivateToolTip();
     QList<StartRequest> m_pendingStartRequests;
     bool m_handlingStartRequest = false;
     bool m_startRequestsWaiting = false;

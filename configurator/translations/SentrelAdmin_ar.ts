@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+131"/>
         <source>Add, remove and set loads</source>
         <translation>إضافة الأحمال وإزالتها وضبطها</translation>
     </message>
@@ -100,73 +100,78 @@
         <translation>إضافة المضخّمات وإزالتها وضبطها</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>الأداة</translation>
     </message>
     <message>
         <location line="-96"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>General parameters</source>
         <translation>المعلمات العامة</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-95"/>
+        <location line="+97"/>
         <source>Plant list</source>
         <translation>قائمة المنشآت</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="-85"/>
+        <location line="+87"/>
         <source>Lighting</source>
         <translation>الإضاءة</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Sensors</source>
         <translation>المستشعرات</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Automation</source>
         <translation>الأتمتة</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Scenarios</source>
         <translation>السيناريوهات</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>Thermoregulation</source>
         <translation>التحكم في درجة الحرارة</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+88"/>
+        <location line="-87"/>
+        <location line="+90"/>
         <source>Sound system</source>
         <translation>نظام الصوت</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+85"/>
+        <location line="-89"/>
+        <location line="+87"/>
         <source>Energy data</source>
         <translation>بيانات الطاقة</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+87"/>
+        <location line="-86"/>
+        <location line="+89"/>
         <source>Load management</source>
         <translation>إدارة الأحمال</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
+        <source>Set the language of the application and the temperature unit that will be displayed</source>
+        <translation>اضبط لغة التطبيق ووحدة درجة الحرارة التي سيتم عرضها</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Add plant</source>
         <translation>إضافة منشأة</translation>
     </message>
@@ -494,17 +499,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <location filename="../shell/MainWindow.cpp" line="+270"/>
         <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
         <translation>تفعيل: اجعل هذا المشروع التكوين النشط الذي يحمّله Sentrel عند بدء تشغيله (%1)</translation>
     </message>
     <message>
-        <location line="+509"/>
+        <location line="+547"/>
         <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
         <translation>يُفعَّل المشروع كما هو معروض، مع تغييراته غير المحفوظة؛ لا يحفظ التفعيل ملف المشروع.</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-754"/>
         <source>LanguageName</source>
         <translation>العربية</translation>
     </message>
@@ -525,13 +530,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-22"/>
         <source>&amp;New</source>
         <translation>&amp;جديد</translation>
     </message>
@@ -636,7 +641,7 @@
         <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Main tool bar</source>
         <translation>شريط الأدوات الرئيسي</translation>
     </message>
@@ -646,7 +651,7 @@
         <translation>فتح مشروع</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
         <location line="+18"/>
         <source>New project</source>
         <translation>مشروع جديد</translation>
@@ -683,19 +688,19 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+53"/>
-        <location line="+220"/>
+        <location line="+142"/>
+        <location line="+54"/>
+        <location line="+237"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-290"/>
         <source>Could not open the specified file!</source>
         <translation>تعذّر فتح الملف المحدد!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Open configuration</source>
         <translation>فتح التكوين</translation>
     </message>
@@ -745,7 +750,7 @@
         <translation>لا</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Configuration activated successfully!</source>
         <translation>تم تفعيل التكوين بنجاح!</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>تعذّر استبدال التكوين السابق! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-237"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>تعذّرت الكتابة في الملف المحدد! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>

@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+131"/>
         <source>Add, remove and set loads</source>
         <translation>Lasten hinzufügen, entfernen und einstellen</translation>
     </message>
@@ -100,73 +100,78 @@
         <translation>Verstärker hinzufügen, entfernen und einstellen</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>General parameters</source>
         <translation>Allgemeine Parameter</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-95"/>
+        <location line="+97"/>
         <source>Plant list</source>
         <translation>Anlagenliste</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="-85"/>
+        <location line="+87"/>
         <source>Lighting</source>
         <translation>Beleuchtung</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Automation</source>
         <translation>Automation</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Scenarios</source>
         <translation>Szenarien</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>Thermoregulation</source>
         <translation>Temperaturregelung</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+88"/>
+        <location line="-87"/>
+        <location line="+90"/>
         <source>Sound system</source>
         <translation>Audiosystem</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+85"/>
+        <location line="-89"/>
+        <location line="+87"/>
         <source>Energy data</source>
         <translation>Energiedaten</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+87"/>
+        <location line="-86"/>
+        <location line="+89"/>
         <source>Load management</source>
         <translation>Lastmanagement</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
+        <source>Set the language of the application and the temperature unit that will be displayed</source>
+        <translation>Sprache der Anwendung und angezeigte Temperatureinheit festlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Add plant</source>
         <translation>Anlage hinzufügen</translation>
     </message>
@@ -494,17 +499,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <location filename="../shell/MainWindow.cpp" line="+270"/>
         <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
         <translation>Aktivieren: dieses Projekt zur aktiven Konfiguration machen, die Sentrel beim Start lädt (%1)</translation>
     </message>
     <message>
-        <location line="+509"/>
+        <location line="+547"/>
         <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
         <translation>Das Projekt wird so aktiviert, wie es angezeigt wird, mit seinen nicht gespeicherten Änderungen; die Aktivierung speichert die Projektdatei nicht.</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-754"/>
         <source>LanguageName</source>
         <translation>Deutsch</translation>
     </message>
@@ -525,13 +530,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-22"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -636,7 +641,7 @@
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Main tool bar</source>
         <translation>Hauptwerkzeugleiste</translation>
     </message>
@@ -646,7 +651,7 @@
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
         <location line="+18"/>
         <source>New project</source>
         <translation>Neues Projekt</translation>
@@ -683,19 +688,19 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+53"/>
-        <location line="+220"/>
+        <location line="+142"/>
+        <location line="+54"/>
+        <location line="+237"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-290"/>
         <source>Could not open the specified file!</source>
         <translation>Die angegebene Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Open configuration</source>
         <translation>Konfiguration öffnen</translation>
     </message>
@@ -745,7 +750,7 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Configuration activated successfully!</source>
         <translation>Konfiguration erfolgreich aktiviert!</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-237"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>In die angegebene Datei konnte nicht geschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>

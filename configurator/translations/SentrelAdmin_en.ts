@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+131"/>
         <source>Add, remove and set loads</source>
         <translation>Add, remove and set loads</translation>
     </message>
@@ -100,73 +100,78 @@
         <translation>Add, remove and set amplifiers</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>General parameters</source>
         <translation>General parameters</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-95"/>
+        <location line="+97"/>
         <source>Plant list</source>
         <translation>Plant list</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="-85"/>
+        <location line="+87"/>
         <source>Lighting</source>
         <translation>Lighting</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Sensors</source>
         <translation>Sensors</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Automation</source>
         <translation>Automation</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Scenarios</source>
         <translation>Scenarios</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>Thermoregulation</source>
         <translation>Thermoregulation</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+88"/>
+        <location line="-87"/>
+        <location line="+90"/>
         <source>Sound system</source>
         <translation>Sound system</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+85"/>
+        <location line="-89"/>
+        <location line="+87"/>
         <source>Energy data</source>
         <translation>Energy data</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+87"/>
+        <location line="-86"/>
+        <location line="+89"/>
         <source>Load management</source>
         <translation>Load management</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
+        <source>Set the language of the application and the temperature unit that will be displayed</source>
+        <translation>Set the language of the application and the temperature unit that will be displayed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Add plant</source>
         <translation>Add plant</translation>
     </message>
@@ -494,17 +499,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <location filename="../shell/MainWindow.cpp" line="+270"/>
         <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
         <translation>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</translation>
     </message>
     <message>
-        <location line="+509"/>
+        <location line="+547"/>
         <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
         <translation>The project is activated as shown, with its unsaved changes; activation does not save the project file.</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-754"/>
         <source>LanguageName</source>
         <translation>English</translation>
     </message>
@@ -525,13 +530,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-22"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
@@ -636,7 +641,7 @@
         <translation>Check for update</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Main tool bar</source>
         <translation>Main tool bar</translation>
     </message>
@@ -646,7 +651,7 @@
         <translation>Open project</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
         <location line="+18"/>
         <source>New project</source>
         <translation>New project</translation>
@@ -683,19 +688,19 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+53"/>
-        <location line="+220"/>
+        <location line="+142"/>
+        <location line="+54"/>
+        <location line="+237"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-290"/>
         <source>Could not open the specified file!</source>
         <translation>Could not open the specified file!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Open configuration</source>
         <translation>Open configuration</translation>
     </message>
@@ -745,7 +750,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Configuration activated successfully!</source>
         <translation>Configuration activated successfully!</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">Open</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-237"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>Could not write in the specified file! Running application with administrator privileges might solve the problem.</translation>
     </message>

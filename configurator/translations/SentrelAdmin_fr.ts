@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+131"/>
         <source>Add, remove and set loads</source>
         <translation>Ajouter, supprimer et configurer les charges</translation>
     </message>
@@ -100,73 +100,78 @@
         <translation>Ajouter, supprimer et configurer les amplificateurs</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>General parameters</source>
         <translation>Paramètres généraux</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-95"/>
+        <location line="+97"/>
         <source>Plant list</source>
         <translation>Liste des installations</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="-85"/>
+        <location line="+87"/>
         <source>Lighting</source>
         <translation>Éclairage</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Sensors</source>
         <translation>Capteurs</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Automation</source>
         <translation>Automatismes</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Scenarios</source>
         <translation>Scénarios</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>Thermoregulation</source>
         <translation>Thermorégulation</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+88"/>
+        <location line="-87"/>
+        <location line="+90"/>
         <source>Sound system</source>
         <translation>Diffusion sonore</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+85"/>
+        <location line="-89"/>
+        <location line="+87"/>
         <source>Energy data</source>
         <translation>Données énergétiques</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+87"/>
+        <location line="-86"/>
+        <location line="+89"/>
         <source>Load management</source>
         <translation>Gestion des charges</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
+        <source>Set the language of the application and the temperature unit that will be displayed</source>
+        <translation>Définir la langue de l&apos;application et l&apos;unité de température affichée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Add plant</source>
         <translation>Ajouter une installation</translation>
     </message>
@@ -494,17 +499,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <location filename="../shell/MainWindow.cpp" line="+270"/>
         <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
         <translation>Activer&#xa0;: faire de ce projet la configuration active, que Sentrel charge à son démarrage (%1)</translation>
     </message>
     <message>
-        <location line="+509"/>
+        <location line="+547"/>
         <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
         <translation>Le projet est activé tel qu&apos;il est affiché, avec ses modifications non enregistrées&#xa0;; l&apos;activation n&apos;enregistre pas le fichier du projet.</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-754"/>
         <source>LanguageName</source>
         <translation>Français</translation>
     </message>
@@ -525,13 +530,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-22"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -636,7 +641,7 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Main tool bar</source>
         <translation>Barre d&apos;outils principale</translation>
     </message>
@@ -646,7 +651,7 @@
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
         <location line="+18"/>
         <source>New project</source>
         <translation>Nouveau projet</translation>
@@ -683,19 +688,19 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+53"/>
-        <location line="+220"/>
+        <location line="+142"/>
+        <location line="+54"/>
+        <location line="+237"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-290"/>
         <source>Could not open the specified file!</source>
         <translation>Impossible d&apos;ouvrir le fichier indiqué&#xa0;!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Open configuration</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -745,7 +750,7 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Configuration activated successfully!</source>
         <translation>Configuration activée avec succès&#xa0;!</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-237"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>Impossible d&apos;écrire dans le fichier indiqué&#xa0;! Exécuter l&apos;application avec les droits d&apos;administrateur pourrait résoudre le problème.</translation>
     </message>

@@ -90,7 +90,7 @@
 <context>
     <name>Kelvora::Configurator::DevicesTreeModel</name>
     <message>
-        <location filename="../shell/DevicesTreeModel.cpp" line="+129"/>
+        <location filename="../shell/DevicesTreeModel.cpp" line="+131"/>
         <source>Add, remove and set loads</source>
         <translation>Aggiungi, rimuovi e imposta i carichi</translation>
     </message>
@@ -100,73 +100,78 @@
         <translation>Aggiungi, rimuovi e imposta gli amplificatori</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <location line="+98"/>
         <source>Gadget</source>
         <translation>Gadget</translation>
     </message>
     <message>
         <location line="-96"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>General parameters</source>
         <translation>Parametri generali</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+95"/>
+        <location line="-95"/>
+        <location line="+97"/>
         <source>Plant list</source>
         <translation>Elenco impianti</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="-85"/>
+        <location line="+87"/>
         <source>Lighting</source>
         <translation>Illuminazione</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Sensors</source>
         <translation>Sensori</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Automation</source>
         <translation>Automazione</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+87"/>
         <source>Scenarios</source>
         <translation>Scenari</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+86"/>
+        <location line="-86"/>
+        <location line="+88"/>
         <source>Thermoregulation</source>
         <translation>Termoregolazione</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+88"/>
+        <location line="-87"/>
+        <location line="+90"/>
         <source>Sound system</source>
         <translation>Diffusione sonora</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+85"/>
+        <location line="-89"/>
+        <location line="+87"/>
         <source>Energy data</source>
         <translation>Dati energetici</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+87"/>
+        <location line="-86"/>
+        <location line="+89"/>
         <source>Load management</source>
         <translation>Gestione carichi</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
+        <source>Set the language of the application and the temperature unit that will be displayed</source>
+        <translation>Imposta la lingua dell&apos;applicazione e l&apos;unità di temperatura da visualizzare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Add plant</source>
         <translation>Aggiungi impianto</translation>
     </message>
@@ -494,17 +499,17 @@
 <context>
     <name>Kelvora::Configurator::MainWindow</name>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="+257"/>
+        <location filename="../shell/MainWindow.cpp" line="+270"/>
         <source>Activate: make this project the active configuration, which Sentrel loads at its start (%1)</source>
         <translation>Attiva: rendi questo progetto la configurazione attiva, che Sentrel carica all&apos;avvio (%1)</translation>
     </message>
     <message>
-        <location line="+509"/>
+        <location line="+547"/>
         <source>The project is activated as shown, with its unsaved changes; activation does not save the project file.</source>
         <translation>Il progetto viene attivato così come è mostrato, con le modifiche non salvate; l&apos;attivazione non salva il file del progetto.</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-754"/>
         <source>LanguageName</source>
         <translation>Italiano</translation>
     </message>
@@ -525,13 +530,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+26"/>
+        <location line="+24"/>
         <location line="+1"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-22"/>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
@@ -636,7 +641,7 @@
         <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Main tool bar</source>
         <translation>Barra degli strumenti principale</translation>
     </message>
@@ -646,7 +651,7 @@
         <translation>Apri progetto</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
         <location line="+18"/>
         <source>New project</source>
         <translation>Nuovo progetto</translation>
@@ -683,19 +688,19 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+53"/>
-        <location line="+220"/>
+        <location line="+142"/>
+        <location line="+54"/>
+        <location line="+237"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-290"/>
         <source>Could not open the specified file!</source>
         <translation>Impossibile aprire il file specificato!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Open configuration</source>
         <translation>Apri configurazione</translation>
     </message>
@@ -745,7 +750,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Configuration activated successfully!</source>
         <translation>Configurazione attivata correttamente!</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Impossibile sovrascrivere la configurazione precedente! Eseguire l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-237"/>
         <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
         <translation>Impossibile scrivere nel file specificato! Eseguire l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>

@@ -34,7 +34,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSize>
+#include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -196,6 +198,21 @@ inline bool paintsRed(const QAbstractItemDelegate *delegate, const QModelIndex &
     painter.end();
     const QColor colour = image.pixelColor(38, 10);
     return colour.red() > 200 && colour.green() < 200;
+}
+
+// The width that a plain item of the view needs to show the cell's text and icon whole
+// (the configurator's delegates give fixed size hints, so they cannot tell).
+inline int plainItemWidth(const QAbstractItemView *view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = QSize(icon, icon);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const QStyledItemDelegate plain;
+    return plain.sizeHint(option, index).width();
 }
 
 // Whether the view's delegate paints the warning on the cell (row, column).

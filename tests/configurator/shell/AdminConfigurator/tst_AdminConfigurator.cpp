@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void columnWidthsPerNodeType();
     void columnWidthsFallbacks();
     void columnWidthsSurviveARestart();
+    void treeWidthFollowsItsTextsUntilTheUserSetsIt();
     void validationMarksAppearAndClear();
     void editValidatesAndTellsTheContext();
     void editRepaintsTheMarksItChanges();
@@ -266,23 +268,67 @@ void tst_AdminConfigurator::columnWidthsFallbacks()
 {
     select(DevicesTreeModel::NodeSensors, m_north);
     DeviceTableView *table = m_editor->devicesTable();
-    // Each header whole, the rest of what the table shows shared out: no scroll bar.
+    // Each header and cell whole, the rest of what the table shows shared out evenly: no
+    // scroll bar.
     QHeaderView *header = table->horizontalHeader();
     int sum = 0;
+    QList<int> beyond;
     for (int c = 0; c < 3; ++c) {
-        QVERIFY(table->columnWidth(c) >= header->sectionSizeHint(c));
+        int needed = header->sectionSizeHint(c);
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            needed = qMax(needed, TestSupport::plainItemWidth(table, table->model()->index(row, c)));
+        QVERIFY(table->columnWidth(c) >= needed);
+        beyond.append(table->columnWidth(c) - needed);
         sum += table->columnWidth(c);
     }
     QVERIFY(sum <= table->viewport()->width());
     QVERIFY(sum > table->viewport()->width() - 3);
-    QCOMPARE(table->columnWidth(0) - header->sectionSizeHint(0),
-             table->columnWidth(1) - header->sectionSizeHint(1));
+    // (Evenly within a few pixels: the view measures its cells with its own item options
+    // and its grid line.)
+    QVERIFY2(qAbs(beyond.at(0) - beyond.at(1)) <= 4 && qAbs(beyond.at(1) - beyond.at(2)) <= 4,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(beyond.at(0)).arg(beyond.at(1)).arg(beyond.at(2))));
     // Widths of another column count leave the columns alone.
     table->setColumnWidth(0, 55);
     InitSettings::configuratorColumnWidths().remove(DevicesTreeModel::NodeSensors);
     InitSettings::configuratorColumnWidths().insert(DevicesTreeModel::NodeSensors, 300);
     m_editor->restoreColumnWidths(DevicesTreeModel::NodeSensors);
     QCOMPARE(table->columnWidth(0), 55);
+}
+
+// The tree widens to show a gateway's longer name, up to two fifths of the editor, until
+// the user moves the splitter: from then on the width is the user's.
+void tst_AdminConfigurator::treeWidthFollowsItsTextsUntilTheUserSetsIt()
+{
+    DevicesTree *tree = m_editor->devicesTree();
+    QSplitter *splitter = m_editor->treeSplitter();
+    const auto rename = [this, tree](const QString &name) {
+        select(DevicesTreeModel::NodePlant, m_north);
+        QAbstractItemModel *model = m_editor->devicesTable()->model();
+        QVERIFY(model->setData(model->index(0, 1), name, Qt::EditRole));
+        QCOMPARE(tree->findIndex(DevicesTreeModel::NodePlant, m_north).data().toString(), name);
+    };
+    const auto whole = [tree, this]() {
+        const QModelIndex node = tree->findIndex(DevicesTreeModel::NodePlant, m_north);
+        return tree->visualRect(node).width() >= tree->sizeHintForIndex(node).width();
+    };
+    QVERIFY(whole());
+    const int first = tree->width();
+    rename(QStringLiteral("North gateway, by the garage door"));
+    QTRY_VERIFY(whole());
+    QVERIFY(tree->width() > first);
+    rename(QString(300, QLatin1Char('N')));
+    QTRY_COMPARE(tree->width(), (splitter->sizes().at(0) + splitter->sizes().at(1)) * 2 / 5);
+    // The user drags the splitter to the left; a longer name then keeps that width.
+    QSplitterHandle *handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(120, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(120, 0));
+    const int chosen = tree->width();
+    QVERIFY(chosen < (splitter->sizes().at(0) + splitter->sizes().at(1)) * 2 / 5);
+    rename(QString(400, QLatin1Char('N')));
+    QTest::qWait(50);
+    QCOMPARE(tree->width(), chosen);
 }
 
 void tst_AdminConfigurator::columnWidthsSurviveARestart()

@@ -166,6 +166,9 @@ void tst_DevicesTreeModel::helpPerNode_data()
     QTest::addColumn<QString>("html");
     QTest::newRow("invalid") << QList<int>() << QString();
     QTest::newRow("gadget") << QList<int>{0} << "<b>Gadget</b>";
+    QTest::newRow("general parameters")
+            << QList<int>{0, 0}
+            << "<b>General parameters</b><br>Set the language of the application and the temperature unit that will be displayed";
     QTest::newRow("plants") << QList<int>{0, 1} << "<b>Plant list</b><br>Add plant";
     QTest::newRow("gateway") << QList<int>{0, 1, 0} << "<b>Plant</b><br>Remove plant";
     QTest::newRow("lights") << QList<int>{0, 1, 0, 0} << "<b>Lighting</b><br>Add, remove and set actuators";

@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QScopeGuard>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +29,7 @@
 #include <QMenuBar>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +47,7 @@
 
 using namespace Kelvora::Configurator;
 using Kelvora::Utilities::InitSettings;
+using Kelvora::Utilities::Localization::TranslatorsManager;
 
 namespace {
 
@@ -85,6 +86,33 @@ bool withFullFileSystem(Write write)
     return result;
 }
 
+// While it lives, the translators find the program's own catalogs and the libraries' as
+// main() registers them (the program's name and library targets); English afterwards.
+class ProgramCatalogs
+{
+public:
+    ProgramCatalogs()
+        : m_program(QCoreApplication::applicationName()),
+          m_targets(TranslatorsManager::instance()->additionalTranslatableTargets())
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+                {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
+    }
+    ~ProgramCatalogs()
+    {
+        QCoreApplication::setApplicationName(m_program);
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(m_targets);
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
+    }
+    ProgramCatalogs(const ProgramCatalogs &) = delete;
+    ProgramCatalogs &operator=(const ProgramCatalogs &) = delete;
+
+private:
+    QString m_program;
+    QStringList m_targets;
+};
+
 QStringList entries(const QList<QAction *> &actions)
 {
     QStringList result;
@@ -119,6 +147,7 @@ private Q_SLOTS:
     void statusLabel_data();
     void statusLabel();
     void languageSwitchAndDirection();
+    void pathsReadLeftToRightInArabic();
     void everyLibraryFollowsTheLanguage_data();
     void everyLibraryFollowsTheLanguage();
     void writeSettingsStoresTheCheckedLanguage();
@@ -134,6 +163,8 @@ private Q_SLOTS:
     void initialGeometry_data();
     void initialGeometry();
     void headersAreNotCut();
+    void textsAreWholeAtTheFirstWidth_data();
+    void textsAreWholeAtTheFirstWidth();
     void cancelledOpenRequestIsLogged();
     void activationTellsThatUnsavedEditsAreActivated_data();
     void activationTellsThatUnsavedEditsAreActivated();
@@ -150,13 +181,29 @@ private Q_SLOTS:
     void activation_data();
     void activation();
     void activationRefusals();
+    void activatedProjectCountsAsUnchanged_data();
+    void activatedProjectCountsAsUnchanged();
+    void activationOfAFileOpenedAgainRaisesTheVersion();
     void editLightsEndToEnd();
     void screenshots();
 
 private:
+    // Renames the first light of the first gateway through its table, as an edit does.
+    bool renameFirstLight(const QString &name);
+
     std::unique_ptr<MainWindow> m_window;
     QTemporaryDir m_folder;
 };
+
+bool tst_MainWindow::renameFirstLight(const QString &name)
+{
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, 1),
+                                            QItemSelectionModel::SelectCurrent);
+    QAbstractItemModel *model = m_window->configurator()->devicesTable()->model();
+    return model && model->rowCount() > 0 && model->setData(model->index(0, 0), name, Qt::EditRole)
+           && m_window->config()->hasChanges();
+}
 
 void tst_MainWindow::initTestCase()
 {
@@ -322,6 +369,47 @@ void tst_MainWindow::languageSwitchAndDirection()
              QStringLiteral("en"));
 }
 
+// In right-to-left text a path is one left-to-right piece (a Unicode isolate) wherever it is
+// shown: the status label, the title, the activate action's tip and the open error; back in
+// a left-to-right language it is the plain path again.
+void tst_MainWindow::pathsReadLeftToRightInArabic()
+{
+    TestSupport::FakePrompter prompter;
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    const auto isolated = [&](const QString &path) -> QString { return lri + QDir::toNativeSeparators(path) + pdi; };
+    QAction *arabic = nullptr;
+    QAction *english = nullptr;
+    for (QAction *action : m_window->languageActionGroup()->actions()) {
+        if (action->data().toString() == Kelvora::Utilities::Localization::LanguageSettings::ARABIC_LOCALE)
+            arabic = action;
+        if (action->data().toString() == QLatin1String("en"))
+            english = action;
+    }
+    QVERIFY(arabic && english);
+    const QString house = m_folder.filePath(QStringLiteral("bidi/my-home.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    arabic->trigger();
+    QVERIFY2(m_window->statusLabel()->text().endsWith(isolated(house)), qPrintable(m_window->statusLabel()->text()));
+    QVERIFY(m_window->windowTitle().startsWith(isolated(QStringLiteral("my-home.sxprj")) + QStringLiteral("[*]")));
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->toolTip().contains(
+            isolated(Kelvora::Utilities::PathProvider::configPrjFullName())));
+    // A file opened while the window is right-to-left, and one that cannot be read.
+    const QString other = m_folder.filePath(QStringLiteral("bidi/other.sxprj"));
+    QVERIFY(copyFile(demoProject(), other));
+    QVERIFY(m_window->openConfig(other));
+    QVERIFY(m_window->statusLabel()->text().endsWith(isolated(other)));
+    const QString missing = m_folder.filePath(QStringLiteral("bidi/missing.sxprj"));
+    QVERIFY(!m_window->openConfig(missing));
+    QCOMPARE(prompter.texts().size(), 1);
+    QVERIFY2(prompter.texts().first().contains(isolated(missing)), qPrintable(prompter.texts().first()));
+    english->trigger();
+    QCOMPARE(m_window->statusLabel()->text(),
+             MainWindow::STATUS_LABEL_INDENT + QStringLiteral("Project: ") + QDir::toNativeSeparators(other));
+    QVERIFY(!m_window->windowTitle().contains(lri));
+}
+
 void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
@@ -355,19 +443,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QFETCH(QString, validation);
     QFETCH(QStringList, addresses);
     QFETCH(int, direction);
-    using Kelvora::Utilities::Localization::TranslatorsManager;
-    // The program's name and library targets, as main() registers them.
-    const QString program = QCoreApplication::applicationName();
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([program, targets] {
-        QCoreApplication::setApplicationName(program);
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en"));
-    });
-    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            {Kelvora::Utilities::Globals::gadgetsLibName(),
-             Kelvora::Utilities::Globals::devicesLibName()});
+    const ProgramCatalogs catalogs;
 
     m_window->openConfig(demoProject());
     QVERIFY(m_window->config());
@@ -750,6 +826,80 @@ void tst_MainWindow::headersAreNotCut()
                      qPrintable(QStringLiteral("node %1, column \"%2\": %3 < %4")
                                         .arg(int(node)).arg(text).arg(header->sectionSize(c))
                                         .arg(header->sectionSizeHint(c))));
+        }
+    }
+}
+
+void tst_MainWindow::textsAreWholeAtTheFirstWidth_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("gateway");     // the first gateway's description
+    QTest::addColumn<QList<int>>("tables");   // the node types whose every cell reads whole
+    const QList<int> all = {DevicesTreeModel::NodeLights, DevicesTreeModel::NodeSensors,
+                            DevicesTreeModel::NodeAutomation, DevicesTreeModel::NodeScenarios,
+                            DevicesTreeModel::NodeThermoregulation, DevicesTreeModel::NodeSoundSystem,
+                            DevicesTreeModel::NodeEnergy, DevicesTreeModel::NodeLoad};
+    QTest::newRow("English") << "en" << "Ground floor gateway" << all;
+    QTest::newRow("German") << "de" << "Ground floor gateway" << QList<int>{DevicesTreeModel::NodeLoad};
+    QTest::newRow("Arabic") << "ar" << "Ground floor gateway" << QList<int>{DevicesTreeModel::NodeLoad};
+    QTest::newRow("long gateway name") << "en" << "Ground floor gateway, garden side" << QList<int>();
+}
+
+// At the width the window first opens with on a 1280x800 screen, every node of the tree
+// reads whole, and so do the cells of the tables where they all fit beside their headers
+// ("Load with economic evaluation" among them).
+void tst_MainWindow::textsAreWholeAtTheFirstWidth()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, gateway);
+    QFETCH(QList<int>, tables);
+    TestSupport::FakePrompter prompter;
+    const ProgramCatalogs catalogs;
+    for (QAction *action : m_window->languageActionGroup()->actions()) {
+        if (action->data().toString() == locale)
+            action->trigger();
+    }
+    QCOMPARE(TranslatorsManager::instance()->currentLocale(), locale);
+    const QString house = m_folder.filePath(QStringLiteral("whole/house.sxprj"));
+    QByteArray data = fileData(demoProject());
+    data.replace("description=\"Ground floor gateway\"", QByteArray("description=\"" + gateway.toUtf8() + "\""));
+    QVERIFY(QDir().mkpath(QFileInfo(house).absolutePath()));
+    QFile file(house);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+    file.close();
+    QVERIFY(m_window->openConfig(house));
+    m_window->setGeometry(MainWindow::initialGeometry(QRect(0, 0, 1280, 800)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    DevicesTree *tree = m_window->configurator()->devicesTree();
+    const QModelIndex gatewayNode = tree->findIndex(DevicesTreeModel::NodePlant, 1);
+    QCOMPARE(gatewayNode.data().toString(), gateway);
+    const auto treeIsWhole = [tree]() {
+        for (QModelIndex index = tree->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+            if (tree->visualRect(index).width() < tree->sizeHintForIndex(index).width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(treeIsWhole(), qPrintable(QStringLiteral("tree %1 wide").arg(tree->width())));
+    // The table stays the larger part.
+    QVERIFY(tree->width() < m_window->configurator()->treeSplitter()->width() / 2);
+
+    // A cell reads whole when its column is as wide as a plain item needs for its text and icon.
+    DeviceTableView *table = m_window->configurator()->devicesTable();
+    for (int node : std::as_const(tables)) {
+        QVERIFY(TestSupport::selectNode(*m_window->configurator(), DevicesTreeModel::NodeType(node), 1));
+        QAbstractItemModel *model = table->model();
+        QVERIFY(model && model->rowCount() > 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                QVERIFY2(table->columnWidth(column) >= TestSupport::plainItemWidth(table, cell),
+                         qPrintable(QStringLiteral("node %1: \"%2\" in %3 px").arg(node)
+                                            .arg(cell.data().toString()).arg(table->columnWidth(column))));
+            }
         }
     }
 }
@@ -1239,6 +1389,112 @@ void tst_MainWindow::activationRefusals()
     int activeVersion = 0;
     QVERIFY(Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, activeVersion));
     QCOMPARE(id, empty->id());
+}
+
+// An activation raises the version only in the open project; the project still counts as
+// the installer left it: unchanged when it was opened or saved just before, changed (and
+// asked for at the close) when it holds edits.
+void tst_MainWindow::activatedProjectCountsAsUnchanged_data()
+{
+    QTest::addColumn<QString>("before"); // "opened", "saved" (edited, then saved) or "edited"
+    QTest::addColumn<bool>("activeExists");
+    QTest::newRow("opened, first activation") << "opened" << false;
+    QTest::newRow("opened, replacing the active one") << "opened" << true;
+    QTest::newRow("edited and saved") << "saved" << true;
+    QTest::newRow("edited, not saved") << "edited" << true;
+}
+
+void tst_MainWindow::activatedProjectCountsAsUnchanged()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, activeExists);
+    // Also tells whether the window was marked changed while each box showed.
+    struct MarkWatcher : TestSupport::FakePrompter
+    {
+        QWidget *window = nullptr;
+        QList<bool> marked;
+        int ask(const Box &box) override
+        {
+            marked.append(window->isWindowModified());
+            return FakePrompter::ask(box);
+        }
+    } prompter;
+    prompter.window = m_window.get();
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    if (activeExists)
+        QVERIFY(copyFile(demoProject(), activeFile));
+    const QString house = m_folder.filePath(QStringLiteral("unchanged/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    QVERIFY(m_window->openConfig(house));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QAction *save = ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION);
+    if (before != QLatin1String("opened"))
+        QVERIFY(renameFirstLight(QStringLiteral("Porch")));
+    if (before == QLatin1String("saved")) {
+        save->trigger();
+        QVERIFY(!m_window->isWindowModified());
+    }
+    const bool edited = before == QLatin1String("edited");
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QVERIFY2(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")),
+             qPrintable(prompter.texts().last()));
+    QCOMPARE(prompter.marked.last(), edited);
+    QCOMPARE(m_window->config()->hasChanges(), edited);
+    QCOMPARE(m_window->isWindowModified(), edited);
+    QCOMPARE(save->isEnabled(), edited);
+    // The close asks only for the edits; the question is answered Cancel.
+    prompter.clear();
+    prompter.answer(QStringLiteral("Cancel"));
+    QCOMPARE(m_window->close(), !edited);
+    QCOMPARE(prompter.texts(),
+             edited ? QStringList{"Current configuration has been changed. Do you want to save it?"} : QStringList());
+}
+
+// The gadget tells a new activation by id and version: the same file, opened again after an
+// activation that was not saved, is activated under a higher version than the last one.
+void tst_MainWindow::activationOfAFileOpenedAgainRaisesTheVersion()
+{
+    TestSupport::FakePrompter prompter;
+    const QString activeFile = Kelvora::Utilities::PathProvider::configPrjFullName();
+    QDir(QFileInfo(activeFile).absolutePath()).removeRecursively();
+    const QString house = m_folder.filePath(QStringLiteral("again/house.sxprj"));
+    QVERIFY(copyFile(demoProject(), house));
+    const auto activeVersion = [&activeFile]() {
+        QUuid id;
+        int version = -1;
+        Kelvora::Devices::Serialization::XmlSerializer::readIdVersion(activeFile, id, version);
+        return version;
+    };
+    int last = -1;
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(m_window->openConfig(house));
+        QVERIFY(prompter.texts().isEmpty());
+        QVERIFY(renameFirstLight(QStringLiteral("Porch %1").arg(round)));
+        prompter.answer(QStringLiteral("Yes"));
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QVERIFY(prompter.texts().last().startsWith(QStringLiteral("Configuration activated successfully!")));
+        QVERIFY2(activeVersion() > last, qPrintable(QStringLiteral("round %1: version %2 after %3")
+                                                            .arg(round).arg(activeVersion()).arg(last)));
+        last = activeVersion();
+        // The edit is still to be saved; it is dropped here, and the file keeps its version.
+        QVERIFY(m_window->config()->hasChanges());
+        prompter.clear();
+        prompter.answer(QStringLiteral("Don't save"));
+        ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+        QCOMPARE(prompter.texts(), QStringList{"Current configuration has been changed. Do you want to save it?"});
+        prompter.clear();
+    }
+    // Saved in between: the saved file's version is taken past the active one too.
+    QVERIFY(m_window->openConfig(house));
+    QVERIFY(renameFirstLight(QStringLiteral("Porch saved")));
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->trigger();
+    prompter.answer(QStringLiteral("Yes"));
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QVERIFY(activeVersion() > last);
+    QVERIFY(!m_window->config()->hasChanges());
 }
 
 void tst_MainWindow::aboutIsCentred()

@@ -4,6 +4,7 @@
 #include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/DeviceTableView.h"
 #include "configurator/shell/DevicesTree.h"
+#include "configurator/shell/MainWindow.h"
 #include "configurator/tables/GatewayTreeModel.h"
 #include "configurator/tables/GenParametersModel.h"
 #include "configurator/tables/GenParamsEditDelegate.h"
@@ -335,6 +336,12 @@ void tst_GenParametersModel::screenshots()
     QVERIFY2(demo, qPrintable(error));
     const int fixedId = demo->webServerRecords().at(0)->m_id;
     const int discoveredId = demo->webServerRecords().at(1)->m_id;
+    // The languages are the main window's list, which its first window fills.
+    if (Kelvora::Configurator::MainWindow::locales().isEmpty()) {
+        const Kelvora::Configurator::MainWindow filler(nullptr);
+        Q_UNUSED(filler);
+    }
+    Kelvora::Configurator::ActionManager::removeAllActions();
     AdminConfigurator editor(nullptr);
     QVERIFY(TestSupport::showEditor(editor, demo, QSize(950, 600)));
     const struct {

@@ -1,0 +1,361 @@
+// A later start of the program while the running one shows a dialog, on an X server of the
+// test's own with no window manager: nothing but the program stacks its windows there. The
+// later start is the real program; the stacking order is the X server's, and the click is a
+// real one, sent through the X server.
+
+#include "ConfiguratorTestSupport.h"
+
+#include "configurator/shell/ActionManager.h"
+#include "configurator/shell/Application.h"
+#include "configurator/shell/MainWindow.h"
+#include "devices/MetaTypes.h"
+#include "utilities/GeneralUtilities.h"
+#include "utilities/Globals.h"
+#include "utilities/InitSettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Kelvora::Configurator;
+
+namespace {
+
+const int TIMEOUT = 30000;
+
+// An Xvfb of this process's own, started before the application connects to a display and
+// ended, by its pid, when the process ends.
+class OwnDisplay
+{
+public:
+    OwnDisplay(int width, int height)
+    {
+        for (int attempt = 0; attempt < 8 && m_name.empty(); ++attempt) {
+            const int number = 8400 + int(getpid() % 400) * 8 + attempt;
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+            struct stat seen {};
+            if (stat(socket.c_str(), &seen) == 0 || stat(lock.c_str(), &seen) == 0)
+                continue;
+            const std::string display = ":" + std::to_string(number);
+            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+            const pid_t pid = fork();
+            if (pid == 0) {
+                // Ends with this process, also when a time-out kills it.
+                prctl(PR_SET_PDEATHSIG, SIGTERM);
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-wr", "-noreset",
+                       "-nolisten", "tcp", static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            if (pid < 0)
+                return;
+            // Ready when its socket is there; gone when the number was taken meanwhile.
+            for (int waited = 0; waited < 20000; waited += 20) {
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid)
+                    break;
+                if (stat(socket.c_str(), &seen) == 0) {
+                    m_pid = pid;
+                    m_name = display;
+                    break;
+                }
+                usleep(20000);
+            }
+            if (m_name.empty())
+                stop(pid);
+        }
+    }
+    ~OwnDisplay()
+    {
+        if (m_pid > 0)
+            stop(m_pid);
+    }
+    const std::string &name() const { return m_name; }
+
+private:
+    static void stop(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        int status = 0;
+        for (int waited = 0; waited < 5000; waited += 20) {
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return;
+            usleep(20000);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+QString demoProject()
+{
+    return QString::fromLocal8Bit(qgetenv("SENTREL_DEMO_PROJECT"));
+}
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The top-level windows from bottom to top, once the X server has done every request that
+// the program sent so far.
+QList<WId> stackingOrder()
+{
+    QList<WId> order;
+    xcb_connection_t *c = connection();
+    if (!c)
+        return order;
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return order;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        order.append(children[i]);
+    std::free(tree);
+    return order;
+}
+
+// Runs a helper program on the test's display and waits for its end while this program's
+// event loop goes on; its exit code, or -1.
+int runHelper(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:strict_string_checks=0"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(TIMEOUT))
+        return -1;
+    if (!QTest::qWaitFor([&process]() { return process.state() == QProcess::NotRunning; }, TIMEOUT)) {
+        process.kill();
+        process.waitForFinished(TIMEOUT);
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        QString shown = button->text();
+        shown.remove(QLatin1Char('&'));
+        if (shown == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_MainWindowX11 : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A later start's arguments, as main() connects the application's hand-over.
+    void handOver(const QStringList &arguments)
+    {
+        if (m_window)
+            m_window->onAppStartRequest(arguments);
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void laterStartKeepsTheDialogOnTop_data();
+    void laterStartKeepsTheDialogOnTop();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    QTemporaryDir m_folder;
+};
+
+void tst_MainWindowX11::initTestCase()
+{
+    if (!connection())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    Kelvora::Devices::MetaTypes::registerAll();
+    Kelvora::Utilities::GeneralUtilities::setUpdaterProgramPath(QStringLiteral("/bin/true"));
+    QVERIFY(QFile::exists(demoProject()));
+    QVERIFY(m_folder.isValid());
+}
+
+void tst_MainWindowX11::init()
+{
+    Kelvora::Utilities::InitSettings::resetToDefaults();
+    m_window.reset(new MainWindow(nullptr));
+}
+
+void tst_MainWindowX11::cleanup()
+{
+    if (m_window && m_window->config())
+        m_window->config()->clearChanges();
+    m_window.reset();
+    ActionManager::removeAllActions();
+    Kelvora::Devices::Configuration::clearDevicesErrors();
+}
+
+void tst_MainWindowX11::laterStartKeepsTheDialogOnTop_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button"); // the dialog's button the test clicks
+    QTest::newRow("Save As") << "save as" << "Cancel";
+    QTest::newRow("save question") << "question" << "Don't save";
+}
+
+// While a dialog is open the window below it takes no input. A later start brings the
+// program to the front: the dialog stays above the window and answers a click, and the
+// later start's project opens once the dialog has closed.
+void tst_MainWindowX11::laterStartKeepsTheDialogOnTop()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    const QString house = m_folder.filePath(QStringLiteral("house.sxprj"));
+    const QString other = m_folder.filePath(QStringLiteral("other.sxprj"));
+    QFile::remove(house);
+    QFile::remove(other);
+    QVERIFY(QFile::copy(demoProject(), house));
+    QVERIFY(QFile::copy(demoProject(), other));
+    QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(m_window->openConfig(other));
+    m_window->setGeometry(MainWindow::initialGeometry(QGuiApplication::primaryScreen()->availableGeometry()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (dialog == QLatin1String("question")) {
+        // A change, so that New asks first.
+        m_window->config()->setVersion(m_window->config()->version() + 1);
+        QVERIFY(m_window->config()->hasChanges());
+    }
+
+    // What the test saw while the dialog was open.
+    QString failure;
+    bool onTopBefore = false;
+    bool onTopAfter = false;
+    QPointer<QWidget> shown;
+    QProcess click;
+    click.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A dialog that takes no click is closed by the test, so that the case ends.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    bool gaveUp = false;
+    connect(&giveUp, &QTimer::timeout, this, [&]() {
+        gaveUp = true;
+        if (QAbstractButton *target = shown ? buttonOf(shown, button) : nullptr)
+            target->click();
+        else if (shown)
+            shown->close();
+    });
+    QTimer::singleShot(0, this, [&]() {
+        if (!QTest::qWaitFor([&]() {
+                shown = QApplication::activeModalWidget();
+                return shown && shown->windowHandle() && shown->windowHandle()->isExposed();
+            }, TIMEOUT)) {
+            failure = QStringLiteral("no dialog was shown");
+            giveUp.start(0);
+            return;
+        }
+        QList<WId> order = stackingOrder();
+        onTopBefore = order.indexOf(shown->winId()) > order.indexOf(m_window->winId());
+        // The later start hands its project over and ends; the request waits for the dialog.
+        const int code = runHelper(QStringLiteral(SENTREL_ADMIN), {house});
+        if (code != 0)
+            failure = QStringLiteral("the later start ended with %1").arg(code);
+        else if (!QTest::qWaitFor([&]() { return m_window->pendingStartRequests() == 1; }, TIMEOUT))
+            failure = QStringLiteral("the request never arrived or did not wait");
+        order = stackingOrder();
+        onTopAfter = shown && order.indexOf(shown->winId()) > order.indexOf(m_window->winId());
+        // A click where the user sees the dialog's button; the dialog's own event loop
+        // takes it once this returns.
+        QAbstractButton *target = shown ? buttonOf(shown, button) : nullptr;
+        if (!target) {
+            failure = QStringLiteral("the dialog has no button %1").arg(button);
+            giveUp.start(0);
+            return;
+        }
+        const QPoint at = target->mapToGlobal(target->rect().center());
+        click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                QString::number(at.y()), QStringLiteral("click"),
+                                                QStringLiteral("1")});
+        giveUp.start(20000);
+    });
+    if (dialog == QLatin1String("save as"))
+        ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->trigger();
+    else
+        ActionManager::getActionByKey(ActionManager::CONFIG_NEW_ACTION)->trigger();
+    giveUp.stop();
+    if (click.state() != QProcess::NotRunning)
+        QVERIFY(click.waitForFinished(TIMEOUT));
+
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(onTopBefore, "the dialog was not above its window when it opened");
+    QVERIFY2(!gaveUp, onTopAfter ? "the dialog took no click"
+                                  : "the later start put the window above the open dialog, which took no click");
+    QVERIFY2(onTopAfter, "the later start put the window above the open dialog");
+    // The dialog closed the way the click said, and then the later start's project opened.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->currentFile(), house, TIMEOUT);
+    QCOMPARE(m_window->pendingStartRequests(), 0);
+    QVERIFY(!m_window->config()->hasChanges());
+}
+
+int main(int argc, char **argv)
+{
+    // Nothing of a desktop's own (no window manager, no desktop's file dialogs).
+    const OwnDisplay display(1280, 800);
+    if (!display.name().empty()) {
+        setenv("DISPLAY", display.name().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    unsetenv("XDG_CURRENT_DESKTOP");
+    unsetenv("DESKTOP_SESSION");
+    // This process is the running program that the later start hands its arguments to.
+    Application application(argc, argv,
+                            Kelvora::Utilities::Globals::appKey(QStringLiteral("SentrelAdmin"),
+                                                               QStringLiteral("Kelvora")));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvora"));
+    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+    if (application.isRunning()) {
+        std::fprintf(stderr, "another instance of the program holds this test's home\n");
+        return 1;
+    }
+    tst_MainWindowX11 test;
+    QObject::connect(&application, &Application::appStartRequested, &test, &tst_MainWindowX11::handOver);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MainWindowX11.moc"
