@@ -600,7 +600,7 @@ void NavigationControl::setCommandControl2(CommandControl *control)
         firstRow.append(m_segments.at(m_commandSegment).iconRect);
         // The selected label shows the value being set: it stays readable too.
         if (m_labels->hasLabel(m_commandSegment))
-            firstRow.append(m_labels->labelBox(m_commandSegment));
+            firstRow.append(m_labels->labelArea(m_commandSegment));
     }
     control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);
