@@ -3,17 +3,20 @@
 #include "gadgets/Models/DropDownItemModel.h"
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
+#include "gadgets/NavigationControl.h"
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 #include "gadgets/Utilities/TextLines_p.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +85,11 @@ FavoriteControl::FavoriteControl(QQuickItem *parent)
         connect(c, &SvgControl::elementRelease, this, &SvgControl::elementRelease);
         connect(c, &SvgControl::elementClick, this, &SvgControl::elementClick);
     }
+    // A click on the resize handle, which resizes only when dragged, tells how to use it.
+    connect(this, &SvgControl::elementClick, this, [this](SvgElement *const element) {
+        if (element == m_resizeElement)
+            QToolTip::showText(QCursor::pos(), NavigationControl::resizeToolTip());
+    });
     updateGeometryInfo();
     updateAccessibility();
 }
@@ -376,6 +384,14 @@ void FavoriteControl::updateCache()
     m_command1Shown = shown1;
     m_command2Shown = shown2;
     layoutCommandArea();
+}
+
+QString FavoriteControl::toolTipAt(const QPointF &point) const
+{
+    // In the language shown now (a favorite is not told of a change of language).
+    if (m_resizeElement->isVisible() && m_resizeElement->contains(point))
+        return NavigationControl::resizeToolTip();
+    return SvgControlObject::toolTipAt(point);
 }
 
 void FavoriteControl::setCustomScale(double scale)

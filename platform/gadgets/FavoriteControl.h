@@ -119,6 +119,8 @@ public:
 
     void updateCache() override;
     void setCustomScale(double scale) override;
+    // The resize handle's tooltip; else the elements'.
+    QString toolTipAt(const QPointF &point) const override;
     void paint(QPainter *painter) override;
     void handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer) override;
     void handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer) override;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void labelEditByKeyboard();
     void labelFitsBeforeEliding_data();
     void labelFitsBeforeEliding();
+    void resizeHandleSaysHowToUseIt();
 };
 
 void tst_FavoriteControl::commandAreaOpensAndCloses()
@@ -225,6 +227,20 @@ void tst_FavoriteControl::labelFitsBeforeEliding()
     QVERIFY2(shortened.contains(QChar(0x2026)), qPrintable(shortened));
     QVERIFY2(shortened.startsWith(name.section(QLatin1Char(' '), 0, 0)), qPrintable(shortened));
     QVERIFY2(shortened.endsWith(QStringLiteral("left")), qPrintable(shortened));
+}
+
+// The resize handle names what it does, also when clicked (a click does not resize).
+void tst_FavoriteControl::resizeHandleSaysHowToUseIt()
+{
+    FavoriteControl favorite;
+    SvgElement *handle = favorite.element(FavoriteControl::RESIZE_BUTTON_ID);
+    QVERIFY(handle);
+    QCOMPARE(favorite.toolTipAt(handle->bounds().center()), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
+    Q_EMIT favorite.elementClick(handle);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_FavoriteControl)
