@@ -63,6 +63,8 @@ const qreal MIN_LABEL_SHARE = 0.5;
 const qreal ICON_MARGIN = 4.0;
 // Labels stay inside this share of the disc's radius (clear of the rim).
 const qreal RIM_INSET_SHARE = 0.955;
+// How many layouts of labels are kept for the texts and states shown lately.
+const int MAX_KEPT_LAYOUTS = 96;
 // Longest label text (characters) that editing takes.
 const int MAX_LABEL_LENGTH = 128;
 const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
@@ -165,6 +167,8 @@ void NavigationLabels::rebuildPlaces()
     }
     m_iconPlaces = icons;
     ++m_roomRevision;
+    for (Slot &slot : old)
+        slot.layout.key.clear();
     const QList<QRectF> fitted = disc.isEmpty()
             ? places
             : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
@@ -555,17 +559,27 @@ const NavigationLabels::Layout &NavigationLabels::layoutOf(int segment) const
     QString presence;
     for (const Slot &other : m_slots)
         presence += other.hasLabel ? QLatin1Char('1') : QLatin1Char('0');
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                                .arg(m_roomRevision)
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                                .arg(segment)
                                 .arg(segment == m_selectedSegment)
                                 .arg(segment == m_editingSegment)
                                 .arg(m_refreshButtonsVisible)
                                 .arg(s.sliderVisible && s.icon.maxValue() > s.icon.minValue())
                                 .arg(presence, secondRow(segment), text);
-    if (s.layout.key != key) {
-        s.layout = makeLayout(segment, text);
-        s.layout.key = key;
+    if (s.layout.key == key)
+        return s.layout;
+    // The layouts found lately (a selection that moves back and forth finds them again).
+    if (m_layoutsRevision != m_roomRevision || m_layouts.size() > MAX_KEPT_LAYOUTS) {
+        m_layouts.clear();
+        m_layoutsRevision = m_roomRevision;
     }
+    auto kept = m_layouts.constFind(key);
+    if (kept == m_layouts.constEnd()) {
+        Layout made = makeLayout(segment, text);
+        made.key = key;
+        kept = m_layouts.insert(key, made);
+    }
+    s.layout = kept.value();
     return s.layout;
 }
 
@@ -916,6 +930,8 @@ void NavigationLabels::setPlateObstacles(const QList<QRectF> &places)
         return;
     m_plateObstacles = places;
     ++m_roomRevision;
+    for (Slot &slot : m_slots)
+        slot.layout.key.clear();
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "gadgets/SvgControlObject.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -207,6 +208,8 @@ private:
     QList<QRectF> m_plateObstacles;
     // Raised whenever places or obstacles change: every layout is found again.
     int m_roomRevision = 0;
+    mutable QHash<QString, Layout> m_layouts;
+    mutable int m_layoutsRevision = -1;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
