@@ -9,12 +9,18 @@
 #include "gadgets/EnergyConsumptionDisplayControl.h"
 #include "gadgets/EnergyDataContainer.h"
 #include "gadgets/EnergyDataViewControl.h"
+#include "gadgets/FavoriteControl.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
+#include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -198,6 +204,12 @@ void ControlChannel::readCommand()
                 }
             }
             answer(text);
+        } else if (line == "labels") {
+            answer("labels " + labels(controller));
+        } else if (line.startsWith("wheel ")) {
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            wheel->setCurrentPage(line.mid(6).toInt());
+            answer("wheel " + QByteArray::number(wheel->currentPage()) + '/' + QByteArray::number(wheel->pageCount()));
         } else if (line.startsWith("energy ")) {
             answer(energyCommand(line.mid(7)));
         } else if (line.startsWith("page ")) {
@@ -209,6 +221,48 @@ void ControlChannel::readCommand()
             answer("current " + QByteArray::number(m_window->navigationContainer()->navigationControl()->m_currentPageId));
         }
     }
+}
+
+QByteArray ControlChannel::labels(Controllers::NavigationController *controller) const
+{
+    QJsonArray all;
+    const auto add = [&all](const char *where, int id, const QString &name, const QStringList &drawn) {
+        if (name.isEmpty() && drawn.isEmpty())
+            return;
+        QJsonObject label;
+        label.insert(QStringLiteral("id"), id);
+        label.insert(QStringLiteral("name"), name);
+        label.insert(QStringLiteral("drawn"), QJsonArray::fromStringList(drawn));
+        label.insert(QStringLiteral("where"), QString::fromLatin1(where));
+        all.append(label);
+    };
+    Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+    const Gadgets::NavigationLabels *ring = wheel->m_labels;
+    if (m_window->isVisible() && ring->isVisible() && ring->opacity() > 0.0) {
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            const int index = wheel->getIconIndexBySegment(segment);
+            if (index < 0 || !ring->hasLabel(segment))
+                continue;
+            const int id = wheel->m_shownIcons.at(index).m_id;
+            add("wheel", id, ring->labelText(segment), ring->drawnLines(segment));
+            if (!ring->secondRowText(segment).isEmpty())
+                add("wheel", id, ring->secondRowText(segment), ring->drawnSecondRow(segment));
+        }
+    }
+    for (BaseSceneWindow *window : controller->favoriteWindows()) {
+        auto *favorite = qobject_cast<FavoriteWindow *>(window);
+        if (!favorite || !favorite->isVisible() || !favorite->m_favoriteControl)
+            continue;
+        const Gadgets::FavoriteControl *control = favorite->m_favoriteControl;
+        add("favorite", favorite->m_deviceId, control->labelText(), control->drawnLabelLines());
+    }
+    if (const Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl()) {
+        if (m_window->isVisible() && info->isVisible()) {
+            add("info", 0, info->title(), { info->drawnTitle() });
+            add("info", 0, info->detail(), { info->drawnDetail() });
+        }
+    }
+    return QJsonDocument(all).toJson(QJsonDocument::Compact);
 }
 
 QByteArray ControlChannel::energyCommand(const QByteArray &command)

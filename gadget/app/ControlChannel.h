@@ -8,6 +8,9 @@ namespace Kelvora {
 namespace DeviceControl {
 
 class NavigationWindow;
+namespace Controllers {
+class NavigationController;
+}
 
 /*
  * A line channel on the standard streams through which the benchmark and the end-to-end
@@ -42,6 +45,15 @@ class NavigationWindow;
  *                its carousel windows (global "x,y,width,height"),
  *   "drawn"      answers "drawn" and the global rectangles that the gadget's windows may
  *                draw on (the main window's and every favorite's shown items),
+ *   "labels"     answers "labels" and a one-line JSON array with an object for each text
+ *                label shown on the wheel, on the favorites and on the information plate:
+ *                {"id": <icon's device or page id, 0 on the plate>, "name": "<whole text>",
+ *                "drawn": ["<line as drawn>", ...], "where": "wheel"|"favorite"|"info"}
+ *                (an elided line carries its "…"; a wheel label's second row is an object
+ *                of its own with the same id); nothing of the wheel while its labels are
+ *                hidden,
+ *   "wheel <page>"  turns the wheel to that page of its icons (counted from 0) and answers
+ *                "wheel <page>/<pages>",
  *   "quit"       runs the navigation controller's quit.
  */
 class ControlChannel : public QObject
@@ -63,6 +75,7 @@ private Q_SLOTS:
 private:
     void answer(const QByteArray &line);
     QByteArray energyCommand(const QByteArray &command);
+    QByteArray labels(Controllers::NavigationController *controller) const;
 
     NavigationWindow *m_window;
     QSocketNotifier *m_notifier;

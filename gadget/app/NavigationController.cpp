@@ -39,6 +39,7 @@
 #include "log/Logger.h"
 #include "utilities/GeneralUtilities.h"
 #include "utilities/Globals.h"
+#include "utilities/PathProvider.h"
 #include "utilities/ItemKey.h"
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/CompositingManagerWatcher.h"
@@ -744,8 +745,12 @@ void NavigationController::updateInfoTexts()
     Gadgets::InfoControl *info = m_navigationContainer ? m_navigationContainer->infoControl() : nullptr;
     if (!info)
         return;
-    // What runs: the project's file name; and how: demo mode or simulated gateways.
-    const QString title = QFileInfo(Settings::currentProjectFilePath()).completeBaseName();
+    // What runs: the project's file name, or for the active configuration (whose file name
+    // is the same for every project) those words; and how: demo mode or simulated gateways.
+    const QFileInfo project(Settings::currentProjectFilePath());
+    const QString title = project == QFileInfo(Utilities::PathProvider::configPrjFullName())
+            ? tr("Active configuration")
+            : project.completeBaseName();
     QString detail;
     if (Settings::instance()->isRunningDemoMode())
         detail = tr("Demo mode");

@@ -60,6 +60,10 @@
         <translation>بوابات محاكاة</translation>
     </message>
     <message>
+        <source>Active configuration</source>
+        <translation>التكوين النشط</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

@@ -60,6 +60,10 @@
         <translation>Simulierte Gateways</translation>
     </message>
     <message>
+        <source>Active configuration</source>
+        <translation>Aktive Konfiguration</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

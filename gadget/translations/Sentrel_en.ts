@@ -60,6 +60,10 @@
         <translation>Simulated gateways</translation>
     </message>
     <message>
+        <source>Active configuration</source>
+        <translation>Active configuration</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

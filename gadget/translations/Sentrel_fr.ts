@@ -60,6 +60,10 @@
         <translation>Passerelles simulées</translation>
     </message>
     <message>
+        <source>Active configuration</source>
+        <translation>Configuration active</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

@@ -60,6 +60,10 @@
         <translation>Gateway simulati</translation>
     </message>
     <message>
+        <source>Active configuration</source>
+        <translation>Configurazione attiva</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

@@ -3,16 +3,20 @@
 #include "gadgets/Models/DropDownItemModel.h"
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgButton.h"
+#include "gadgets/NavigationControl.h"
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
+#include "gadgets/Utilities/TextLines_p.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +43,13 @@ const int MAX_LABEL_LENGTH = 128;
 const qreal SLIDER_TEXT_SHARE = 0.6;
 const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
 const QColor VALUE_TEXT_COLOR(0x9b, 0xe0, 0xff);
+// The label's font, as a share of its place's height; its smallest size, in drawing units;
+// the distance between its lines, as a share of their font's size; the gap it keeps to the
+// close button and to the slider's row.
+const qreal LABEL_FONT_SHARE = 0.7;
+const int LABEL_MIN_FONT_PX = 10;
+const qreal LABEL_LINE_PITCH = 1.1;
+const qreal LABEL_GAP = 3.0;
 
 void drawTheme(QPainter *painter, const QString &id, const QRectF &target)
 {
@@ -74,6 +85,11 @@ FavoriteControl::FavoriteControl(QQuickItem *parent)
         connect(c, &SvgControl::elementRelease, this, &SvgControl::elementRelease);
         connect(c, &SvgControl::elementClick, this, &SvgControl::elementClick);
     }
+    // A click on the resize handle, which resizes only when dragged, tells how to use it.
+    connect(this, &SvgControl::elementClick, this, [this](SvgElement *const element) {
+        if (element == m_resizeElement)
+            QToolTip::showText(QCursor::pos(), NavigationControl::resizeToolTip());
+    });
     updateGeometryInfo();
     updateAccessibility();
 }
@@ -370,6 +386,14 @@ void FavoriteControl::updateCache()
     layoutCommandArea();
 }
 
+QString FavoriteControl::toolTipAt(const QPointF &point) const
+{
+    // In the language shown now (a favorite is not told of a change of language).
+    if (m_resizeElement->isVisible() && m_resizeElement->contains(point))
+        return NavigationControl::resizeToolTip();
+    return SvgControlObject::toolTipAt(point);
+}
+
 void FavoriteControl::setCustomScale(double scale)
 {
     SvgControlObject::setCustomScale(scale);
@@ -399,9 +423,10 @@ void FavoriteControl::paint(QPainter *painter)
     }
     // Label, or its edit box.
     const QRectF label = boundsOnElement(LABEL_ID);
-    QFont f = QGuiApplication::font();
-    f.setPixelSize(std::max(6, int(label.height() * 0.7)));
-    f.setBold(true);
+    const LabelLayout &layout = labelLayout();
+    QFont f = layout.font;
+    if (m_editing)
+        f.setPixelSize(std::max(6, int(label.height() * LABEL_FONT_SHARE)));
     painter->setFont(f);
     painter->setPen(TEXT_COLOR);
     if (m_editing) {
@@ -409,8 +434,9 @@ void FavoriteControl::paint(QPainter *painter)
         painter->drawText(label.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetricsF(f).elidedText(m_editText, Qt::ElideLeft, label.width() - 10) + QLatin1Char('|'));
     } else {
-        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(f).elidedText(m_labelText, Qt::ElideRight, label.width()));
+        for (int i = 0; i < layout.lines.size() && i < layout.rects.size(); ++i)
+            painter->drawText(layout.rects.at(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                              layout.lines.at(i));
     }
     // Slider, or the extended information.
     const QRectF slider = boundsOnElement(SLIDER_ID);
@@ -443,6 +469,83 @@ void FavoriteControl::paint(QPainter *painter)
         painter->drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetricsF(small).elidedText(info, Qt::ElideRight, textRow.width()));
     }
+}
+
+bool FavoriteControl::isSecondRowFree() const
+{
+    const bool bar = isSliderShown() && m_slider.maxValue() > m_slider.minValue();
+    const bool text = m_sliderVisible && m_sliderTextVisible
+            && !(m_hideSliderTextOnCollapse && m_commandControlsExtent <= 0.0);
+    return !bar && !text && !m_supportsExtendedInfo;
+}
+
+const FavoriteControl::LabelLayout &FavoriteControl::labelLayout() const
+{
+    const QRectF place = boundsOnElement(LABEL_ID);
+    const QRectF slider = boundsOnElement(SLIDER_ID);
+    const QRectF close = boundsOnElement(CLOSE_BUTTON_ID);
+    const bool free = isSecondRowFree();
+    const QString key = QStringLiteral("%1|%2|%3").arg(free).arg(place.width()).arg(m_labelText);
+    if (m_labelLayout.key == key)
+        return m_labelLayout;
+    LabelLayout &l = m_labelLayout;
+    l = LabelLayout();
+    l.key = key;
+    l.font = QGuiApplication::font();
+    l.font.setBold(true);
+    const int base = std::max(6, int(place.height() * LABEL_FONT_SHARE));
+    l.font.setPixelSize(base);
+    if (place.isEmpty())
+        return l;
+    // The room: the place, widened up to the close button, down to the slider's row (over
+    // it when nothing is drawn there) and up by as much as it goes down.
+    const qreal right = close.isEmpty() ? place.right() : std::max(place.right(), close.left() - LABEL_GAP);
+    qreal bottom = free && !slider.isEmpty() ? slider.bottom()
+            : slider.isEmpty() ? place.bottom() : std::max(place.bottom(), slider.top() - LABEL_GAP);
+    // Clear of the refresh button under the label's end.
+    const QRectF refresh = m_refreshElement->isVisible() ? m_refreshElement->bounds() : QRectF();
+    if (!refresh.isEmpty() && refresh.left() < right && refresh.top() > place.top())
+        bottom = std::min(bottom, refresh.top() - LABEL_GAP);
+    const qreal grow = std::max(0.0, bottom - place.bottom());
+    const QRectF room(place.left(), place.top() - (free ? 0.0 : grow), right - place.left(),
+                      bottom - place.top() + (free ? 0.0 : grow));
+    const QPointF middle = free ? room.center() : place.center();
+    QFont f = l.font;
+    for (int lines = 1; lines <= 3; ++lines) {
+        for (int size = base; size >= LABEL_MIN_FONT_PX; --size) {
+            f.setPixelSize(size);
+            const QFontMetricsF fm(f);
+            const QStringList split = Utilities::TextLines::split(m_labelText, lines, fm);
+            const qreal pitch = size * LABEL_LINE_PITCH;
+            const qreal height = lines == 1 ? place.height() : lines * pitch;
+            if (split.size() != lines || height > room.height() + 0.5
+                || Utilities::TextLines::widest(split, fm) > room.width())
+                continue;
+            l.font = f;
+            l.lines = split;
+            for (int i = 0; i < lines; ++i)
+                l.rects.append(QRectF(room.left(), middle.y() - height / 2 + i * (height / lines), room.width(),
+                                      height / lines));
+            return l;
+        }
+    }
+    // Too long for every size: as many small lines as the room takes, shortened in the middle.
+    f.setPixelSize(LABEL_MIN_FONT_PX);
+    const QFontMetricsF fm(f);
+    const qreal pitch = LABEL_MIN_FONT_PX * LABEL_LINE_PITCH;
+    const int count = std::max(1, std::min(3, int(room.height() / pitch)));
+    l.font = f;
+    l.lines = Utilities::TextLines::fit(m_labelText, count, fm, room.width());
+    const qreal height = l.lines.size() == 1 ? place.height() : l.lines.size() * pitch;
+    for (int i = 0; i < l.lines.size(); ++i)
+        l.rects.append(QRectF(room.left(), middle.y() - height / 2 + i * (height / l.lines.size()), room.width(),
+                              height / l.lines.size()));
+    return l;
+}
+
+QStringList FavoriteControl::drawnLabelLines() const
+{
+    return m_editing ? QStringList{ m_editText } : labelLayout().lines;
 }
 
 void FavoriteControl::updateAccessibility()

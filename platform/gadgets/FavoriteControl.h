@@ -5,7 +5,9 @@
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/Utilities/IconRenderer.h"
 
+#include <QFont>
 #include <QList>
+#include <QStringList>
 #include <QSet>
 
 namespace Kelvora {
@@ -22,6 +24,10 @@ class DropDownItemModel;
  * drags the window), label (editable by a double click), slider, refresh, resize and
  * close buttons, and a command area under the plate that opens with the device's
  * command buttons (a first row and, beside a chosen button, a second row).
+ *
+ * The label takes its place and the room beside it up to the close button; a name too long
+ * for it takes a smaller font, then two lines (and the slider's row where nothing else is
+ * drawn there); only a name that fits none of these is shortened, in its middle.
  *
  * m_commandControlsExtent is the height the open command area adds under the plate;
  * 0 while it is closed. The slider may be hidden while the command area is closed
@@ -62,6 +68,8 @@ public:
     // The text being offered during labelTextChanged (cleaned like a wheel label).
     QString editedText() const { return m_editedText; }
     bool isEditingLabel() const { return m_editing; }
+    // The label's lines as they are drawn (an elided line carries its "…").
+    QStringList drawnLabelLines() const;
     bool startEditing();
     void endEditing(bool commit);
     void setLabelSupportsExtendedInfo(bool supports);
@@ -111,6 +119,8 @@ public:
 
     void updateCache() override;
     void setCustomScale(double scale) override;
+    // The resize handle's tooltip; else the elements'.
+    QString toolTipAt(const QPointF &point) const override;
     void paint(QPainter *painter) override;
     void handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer) override;
     void handleMouseRelease(QGraphicsSceneMouseEvent *event, void *consumer) override;
@@ -138,6 +148,16 @@ Q_SIGNALS:
                                    const Kelvora::Gadgets::Models::DropDownItemModel *model);
 
 private:
+    // How the label is drawn: its font and its lines with their places.
+    struct LabelLayout
+    {
+        QString key;
+        QFont font;
+        QStringList lines;
+        QList<QRectF> rects;
+    };
+    const LabelLayout &labelLayout() const;
+    bool isSecondRowFree() const;
     void layoutCommandArea();
     void updateGeometryInfo();
     void updateAccessibility();
@@ -148,6 +168,7 @@ private:
     Models::NavigationIcon m_icon;
     Models::NavigationIcon m_slider;
     QString m_labelText;
+    mutable LabelLayout m_labelLayout;
     QString m_editedText;
     QString m_editText;
     bool m_editing = false;

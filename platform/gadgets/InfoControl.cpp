@@ -38,6 +38,49 @@ void InfoControl::setTexts(const QString &title, const QString &detail)
     update();
 }
 
+QRectF InfoControl::textArea() const
+{
+    const QRectF plate = boundsOnElement(DRAG_ID);
+    const QRectF button = boundsOnElement(CONFIG_BUTTON_ID);
+    if (plate.isEmpty())
+        return QRectF();
+    const double right = button.isEmpty() ? plate.right() - 8 : button.left() - 4;
+    return QRectF(plate.left() + 38, plate.top() + 5, right - plate.left() - 38, plate.height() - 10);
+}
+
+QFont InfoControl::lineFont(bool title) const
+{
+    const QRectF area = textArea();
+    QFont font;
+    if (title) {
+        font.setPixelSize(qMax(6, int(area.height() * (m_detail.isEmpty() ? 0.46 : 0.40))));
+        font.setBold(true);
+    } else {
+        font.setPixelSize(qMax(6, int(area.height() * 0.34)));
+    }
+    return font;
+}
+
+QPair<QFont, QString> InfoControl::fitted(const QString &text, bool title) const
+{
+    const QRectF area = textArea();
+    QFont font = lineFont(title);
+    // A smaller font before an elided text.
+    while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(text) > area.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    return { font, QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, qMax(0.0, area.width())) };
+}
+
+QString InfoControl::drawnTitle() const
+{
+    return m_title.isEmpty() ? QString() : fitted(m_title, true).second;
+}
+
+QString InfoControl::drawnDetail() const
+{
+    return m_detail.isEmpty() ? QString() : fitted(m_detail, false).second;
+}
+
 void InfoControl::paint(QPainter *painter)
 {
     painter->save();
@@ -49,39 +92,23 @@ void InfoControl::paint(QPainter *painter)
     if (drawing.width() > 0 && drawing.height() > 0
         && (drawing.width() != width() || drawing.height() != height()))
         painter->scale(width() / drawing.width(), height() / drawing.height());
-    // Right of the status dot, left of the settings button.
-    const QRectF plate = boundsOnElement(DRAG_ID);
-    const QRectF button = boundsOnElement(CONFIG_BUTTON_ID);
-    if (plate.isEmpty())
-        return;
-    const double right = button.isEmpty() ? plate.right() - 8 : button.left() - 4;
-    const QRectF area(plate.left() + 38, plate.top() + 5, right - plate.left() - 38, plate.height() - 10);
+    const QRectF area = textArea();
     if (area.width() <= 0 || area.height() <= 0)
         return;
     painter->setRenderHint(QPainter::TextAntialiasing);
-    QFont titleFont = painter->font();
-    titleFont.setPixelSize(qMax(6, int(area.height() * (m_detail.isEmpty() ? 0.46 : 0.40))));
-    titleFont.setBold(true);
-    QFont detailFont = titleFont;
-    detailFont.setBold(false);
-    detailFont.setPixelSize(qMax(6, int(area.height() * 0.34)));
-    const auto drawLine = [painter, &area](const QString &text, QFont font, const QRectF &rect,
-                                           const QColor &colour) {
-        // A smaller font before an elided text.
-        while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(text) > area.width())
-            font.setPixelSize(font.pixelSize() - 1);
-        painter->setFont(font);
+    const auto drawLine = [this, painter](const QString &text, bool title, const QRectF &rect, const QColor &colour) {
+        const QPair<QFont, QString> line = fitted(text, title);
+        painter->setFont(line.first);
         painter->setPen(colour);
-        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, area.width());
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, line.second);
     };
     if (m_detail.isEmpty()) {
-        drawLine(m_title, titleFont, area, QColor(0xd8, 0xee, 0xfb));
+        drawLine(m_title, true, area, QColor(0xd8, 0xee, 0xfb));
     } else {
         const QRectF top(area.left(), area.top(), area.width(), area.height() * 0.55);
         const QRectF bottom(area.left(), top.bottom(), area.width(), area.height() - top.height());
-        drawLine(m_title, titleFont, top, QColor(0xd8, 0xee, 0xfb));
-        drawLine(m_detail, detailFont, bottom, QColor(0xa9, 0xcf, 0xe6));
+        drawLine(m_title, true, top, QColor(0xd8, 0xee, 0xfb));
+        drawLine(m_detail, false, bottom, QColor(0xa9, 0xcf, 0xe6));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "gadgets/SvgControlObject.h"
 
+#include <QFont>
+#include <QPair>
+
 namespace Kelvora {
 namespace Gadgets {
 
@@ -29,6 +32,10 @@ public:
     void setTexts(const QString &title, const QString &detail);
     QString title() const { return m_title; }
     QString detail() const { return m_detail; }
+    // The two lines as they are drawn (an elided one carries its "…"); each takes a smaller
+    // font before it is shortened in its middle.
+    QString drawnTitle() const;
+    QString drawnDetail() const;
 
     void paint(QPainter *painter) override;
 
@@ -40,6 +47,12 @@ protected:
     QRectF paintedArea() const override;
 
 private:
+    // Where the lines go (right of the status dot, left of the settings button).
+    QRectF textArea() const;
+    QFont lineFont(bool title) const;
+    // The font and the text drawn of a line.
+    QPair<QFont, QString> fitted(const QString &text, bool title) const;
+
     SvgButton *m_dragElement;
     SvgButton *m_configButton;
     QString m_title;

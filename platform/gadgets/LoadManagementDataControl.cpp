@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kelvora {
@@ -26,6 +27,9 @@ const QColor TITLE_COLOR(0xd8, 0xee, 0xfb);
 const QColor LABEL_COLOR(0xa9, 0xcf, 0xe6);
 const QColor VALUE_COLOR(0xff, 0xff, 0xff);
 const QString DATE_TIME_FORMAT = QStringLiteral("dd/MM/yyyy HH:mm");
+// The rows' smallest font (drawing units) and the gap between a label and its value.
+const int MIN_FIELD_FONT_PX = 9;
+const qreal FIELD_GAP = 8.0;
 
 } // namespace
 
@@ -183,6 +187,51 @@ QStringList LoadManagementDataControl::fieldTexts() const
     return texts;
 }
 
+LoadManagementDataControl::Fields LoadManagementDataControl::fieldsLayout() const
+{
+    Fields layout;
+    QRectF fields = boundsOnElement(FIELDS_ID);
+    if (fields.isEmpty()) {
+        const QSizeF drawing = defaultSize();
+        fields = QRectF(10, 12, drawing.width() - 20, drawing.height() - 60);
+    }
+    const QStringList texts = fieldTexts();
+    const int rows = int(texts.size() / 2);
+    const qreal rowHeight = fields.height() / qMax(1, rows);
+    for (int row = 0; row < rows; ++row)
+        layout.rows.append(QRectF(fields.x(), fields.y() + row * rowHeight, fields.width(), rowHeight));
+    // As large as the rows allow; smaller until the longest label and the longest value
+    // fit side by side, each label column as wide as its longest text.
+    layout.font.setBold(false);
+    qreal labels = 0.0;
+    qreal values = 0.0;
+    for (int size = qBound(MIN_FIELD_FONT_PX, int(rowHeight * 0.55), 16); size >= MIN_FIELD_FONT_PX; --size) {
+        layout.font.setPixelSize(size);
+        const QFontMetricsF metrics(layout.font);
+        labels = 0.0;
+        values = 0.0;
+        for (int i = 0; i + 1 < texts.size(); i += 2) {
+            labels = std::max(labels, metrics.horizontalAdvance(texts.at(i)));
+            values = std::max(values, metrics.horizontalAdvance(texts.at(i + 1)));
+        }
+        if (labels + FIELD_GAP + values <= fields.width())
+            break;
+    }
+    // Where even the smallest font is too wide, the labels keep at least their old share.
+    layout.labelWidth = std::min(labels + FIELD_GAP, std::max(fields.width() * 0.45, fields.width() - values));
+    const QFontMetricsF metrics(layout.font);
+    for (int i = 0; i + 1 < texts.size(); i += 2) {
+        layout.texts << metrics.elidedText(texts.at(i), Qt::ElideRight, layout.labelWidth - FIELD_GAP)
+                     << metrics.elidedText(texts.at(i + 1), Qt::ElideRight, fields.width() - layout.labelWidth);
+    }
+    return layout;
+}
+
+QStringList LoadManagementDataControl::drawnFieldTexts() const
+{
+    return fieldsLayout().texts;
+}
+
 void LoadManagementDataControl::retranslateTexts()
 {
     SvgControlObject::retranslateTexts();
@@ -200,31 +249,19 @@ void LoadManagementDataControl::paint(QPainter *painter)
 {
     SvgControlObject::paint(painter);
     painter->save();
-    const QSizeF drawing = defaultSize();
     // SvgControlObject::paint has scaled the painter to the drawing already.
     // The title is the window frame's (titleTextChanged): the panel shows only its rows.
-    QRectF fields = boundsOnElement(FIELDS_ID);
-    if (fields.isEmpty())
-        fields = QRectF(10, 12, drawing.width() - 20, drawing.height() - 60);
-    QFont font = painter->font();
-    const QStringList texts = fieldTexts();
-    const int rows = int(texts.size() / 2);
-    const qreal rowHeight = fields.height() / qMax(1, rows);
-    font.setBold(false);
-    font.setPixelSize(qBound(9, int(rowHeight * 0.55), 16));
+    const Fields layout = fieldsLayout();
+    QFont font = layout.font;
     painter->setFont(font);
-    const QFontMetricsF metrics(font);
-    const qreal labelWidth = fields.width() * 0.45;
-    for (int row = 0; row < rows; ++row) {
-        const QRectF line(fields.x(), fields.y() + row * rowHeight, fields.width(), rowHeight);
-        const QRectF label(line.x(), line.y(), labelWidth, line.height());
-        const QRectF value(line.x() + labelWidth, line.y(), line.width() - labelWidth, line.height());
+    for (int row = 0; row < layout.rows.size(); ++row) {
+        const QRectF line = layout.rows.at(row);
+        const QRectF label(line.x(), line.y(), layout.labelWidth, line.height());
+        const QRectF value(line.x() + layout.labelWidth, line.y(), line.width() - layout.labelWidth, line.height());
         painter->setPen(LABEL_COLOR);
-        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(texts.at(2 * row), Qt::ElideRight, label.width() - 4));
+        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter, layout.texts.at(2 * row));
         painter->setPen(VALUE_COLOR);
-        painter->drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(texts.at(2 * row + 1), Qt::ElideRight, value.width()));
+        painter->drawText(value, Qt::AlignLeft | Qt::AlignVCenter, layout.texts.at(2 * row + 1));
     }
     // The reset buttons' texts, shrunk to fit their plates.
     painter->setPen(TITLE_COLOR);

@@ -3,6 +3,9 @@
 #include "gadgets/SvgControlObject.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -66,8 +69,10 @@ public:
     void setUpdateTime(const QDateTime &time);
     QDateTime updateTime() const { return m_updateTime; }
 
-    // The rows drawn, "label" and "value" alternating, in order.
+    // The rows drawn, "label" and "value" alternating, in order; and as they are drawn (a
+    // smaller font before any is shortened, which then carries its "…").
     QStringList fieldTexts() const;
+    QStringList drawnFieldTexts() const;
     // The text on the button that resets a counter (slot 0 or 1).
     static QString resetButtonText(int counter);
     // A value with its unit, two decimals; empty for a value that is not finite.
@@ -94,6 +99,14 @@ private:
         QString unit;
     };
 
+    // The rows' places, their font, the width of the label column and the texts drawn.
+    struct Fields {
+        QList<QRectF> rows;
+        QFont font;
+        qreal labelWidth = 0.0;
+        QStringList texts;
+    };
+    Fields fieldsLayout() const;
     void onElementClick(SvgElement *const element);
     void updateButtons();
     void updateToolTips();

@@ -10,11 +10,13 @@
 #include "gadgets/Utilities/PaintLayer_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
+#include <QCursor>
 #include <QEasingCurve>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSvgRenderer>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <QtMath>
 
@@ -101,6 +103,12 @@ NavigationControl::NavigationControl(QQuickItem *parent)
     m_infoButton = addButton(INFO_BUTTON_ID);
     m_closeButton = addButton(CLOSE_ID);
     m_resizeButton = addButton(RESIZE_ID);
+    m_resizeButton->setToolTip(resizeToolTip());
+    // A click on the resize handle, which resizes only when dragged, tells how to use it.
+    connect(this, &SvgControl::elementClick, this, [this](SvgElement *const element) {
+        if (element == m_resizeButton)
+            QToolTip::showText(QCursor::pos(), m_resizeButton->toolTip());
+    });
     addChildControl(m_labels);
     m_labels->setZ(1);
     m_iconLayer = new Utilities::PaintLayer(this, [this](QPainter *painter) { paintIcons(painter); });
@@ -600,7 +608,7 @@ void NavigationControl::setCommandControl2(CommandControl *control)
         firstRow.append(m_segments.at(m_commandSegment).iconRect);
         // The selected label shows the value being set: it stays readable too.
         if (m_labels->hasLabel(m_commandSegment))
-            firstRow.append(m_labels->labelBox(m_commandSegment));
+            firstRow.append(m_labels->labelArea(m_commandSegment));
     }
     control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);
@@ -729,9 +737,15 @@ void NavigationControl::updateAccessibility()
     Utilities::AccessibleItem::set(this, QAccessible::List, accessibleText(), description);
 }
 
+QString NavigationControl::resizeToolTip()
+{
+    return tr("Drag to resize the gadget");
+}
+
 void NavigationControl::retranslateTexts()
 {
     SvgControlObject::retranslateTexts();
+    m_resizeButton->setToolTip(resizeToolTip());
     updateAccessibility();
 }
 

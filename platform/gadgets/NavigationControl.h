@@ -163,6 +163,8 @@ public:
 
     // The shown icon's whole label text (the device's name) on its place.
     QString toolTipAt(const QPointF &point) const override;
+    // The tooltip of a resize handle (the wheel's and the favorites').
+    static QString resizeToolTip();
 
     void updateCache() override;
     void setCustomScale(double scale) override;

@@ -6,6 +6,7 @@
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/AccessibleItem_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
+#include "gadgets/Utilities/TextLines_p.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -13,13 +14,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
-#include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 
 namespace Kelvora {
 namespace Gadgets {
+
+using Utilities::TextLines;
 
 const QString NavigationLabels::SLIDER_PLACEHOLDER = QStringLiteral("slider%1");
 const QString NavigationLabels::LABEL_REFRESH_ID = QStringLiteral("labelRefresh");
@@ -33,8 +36,25 @@ const qreal TEXT_SHARE = 0.68;
 const qreal BAR_HEIGHT_SHARE = 0.22;
 // Size of a label's font, as a share of its text line's height.
 const qreal FONT_SHARE = 0.62;
-// Size of each of the two smaller lines of a long name, as a share of the text line.
+// Size of each of the smaller lines of a long name, as a share of the text line; no
+// label text is drawn smaller than MIN_FONT_PX (drawing units).
 const qreal TWO_LINE_FONT_SHARE = 0.47;
+const int MIN_FONT_PX = 7;
+// Distance between the lines of a label, as a share of their font's size.
+const qreal LINE_PITCH = 1.12;
+// Room kept round a line's text, and the selected label's plate's margin.
+const qreal TEXT_PADDING = 2.0;
+const qreal PLATE_PADDING = 6.0;
+// How far the plate's border reaches past the plate.
+const qreal PLATE_BORDER = 2.0;
+// Gap between a label's text and its refresh mark.
+const qreal MARK_GAP = 2.0;
+// Size of the second row's font, as a share of the place's part under the text row.
+const qreal SECOND_ROW_FONT_SHARE = 0.9;
+// How far a label may reach past the lines that part its segment from the next ones, and
+// past the ends of its place wherever that place lies.
+const qreal SECTOR_TOLERANCE = 2.0;
+const qreal NEAR_PLACE = 6.0;
 // A label may grow up to this many times its theme width where the ring has room, and
 // shrinks to no less than this share of it to stay inside the rim.
 const qreal MAX_LABEL_WIDEN = 2.2;
@@ -43,12 +63,10 @@ const qreal MIN_LABEL_SHARE = 0.5;
 const qreal ICON_MARGIN = 4.0;
 // Labels stay inside this share of the disc's radius (clear of the rim).
 const qreal RIM_INSET_SHARE = 0.955;
+// How many layouts of labels are kept for the texts and states shown lately.
+const int MAX_KEPT_LAYOUTS = 96;
 // Longest label text (characters) that editing takes.
 const int MAX_LABEL_LENGTH = 128;
-// Scrolling of a label too long for its place: a step, and the pause at each end.
-const int SCROLL_STEP_MS = 40;
-const qreal SCROLL_STEP_PX = 1.0;
-const int SCROLL_PAUSE_STEPS = 25;
 const QColor TEXT_COLOR(0xd8, 0xee, 0xfb);
 const QColor SELECTED_TEXT_COLOR(0xff, 0xff, 0xff);
 const QColor VALUE_TEXT_COLOR(0x9b, 0xe0, 0xff);
@@ -75,10 +93,7 @@ int stepCount(const Models::NavigationIcon &icon)
 
 NavigationLabels::NavigationLabels(QQuickItem *parent)
     : SvgControlObject(QStringLiteral("navigation"), parent)
-    , m_scrollTimer(new QTimer(this))
 {
-    m_scrollTimer->setInterval(SCROLL_STEP_MS);
-    connect(m_scrollTimer, &QTimer::timeout, this, &NavigationLabels::onScrollTick);
     rebuildPlaces();
 }
 
@@ -151,13 +166,22 @@ void NavigationLabels::rebuildPlaces()
             icons.append(icon.adjusted(ICON_MARGIN, ICON_MARGIN, -ICON_MARGIN, -ICON_MARGIN));
     }
     m_iconPlaces = icons;
-    m_boxKey.clear();
+    ++m_roomRevision;
+    for (Slot &slot : old)
+        slot.layout.key.clear();
     const QList<QRectF> fitted = disc.isEmpty()
             ? places
             : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
     for (int i = 0; i < fitted.size(); ++i) {
         Slot s = i < old.size() ? old.at(i) : Slot();
         s.place = fitted.at(i);
+        // The segment's middle: the direction of its icon, else of its label's place.
+        const QRectF icon = boundsOnElement(NavigationControl::ICON_PLACEHOLDER.arg(i + 1));
+        const QPointF middle = icon.isEmpty() ? places.at(i).center() : icon.center();
+        if (!disc.isEmpty()) {
+            const qreal a = qRadiansToDegrees(std::atan2(middle.x() - disc.center().x(), disc.center().y() - middle.y()));
+            s.direction = a < 0 ? a + 360.0 : a;
+        }
         m_slots.append(s);
     }
     update();
@@ -202,8 +226,6 @@ void NavigationLabels::setLabel(int segment, const Models::NavigationIcon &icon)
     s->icon = icon;
     s->value = icon.value();
     update();
-    if (segment == m_selectedSegment)
-        updateScrolling();
 }
 
 void NavigationLabels::clearLabel(int segment)
@@ -418,7 +440,6 @@ void NavigationLabels::setSelectedSegment(int segment)
         return;
     m_selectedSegment = segment;
     update();
-    updateScrolling();
 }
 
 QString NavigationLabels::cleanLabelText(const QString &text)
@@ -462,8 +483,6 @@ bool NavigationLabels::startEditing(int segment)
     m_editingSegment = segment;
     m_editText = s->icon.labelText();
     m_editCursor = m_editText.size();
-    m_scrollTimer->stop();
-    m_scrollOffset = 0;
     update();
     Q_EMIT labelEditStart(segment);
     return true;
@@ -504,8 +523,8 @@ QString NavigationLabels::editedTextAt(int segment) const
     return QString();
 }
 
-// The box of a label: its place, or, for the selected label whose text is longer, a plate
-// as wide as the text needs and the disc allows on that line, so that the whole name shows.
+// What a label shows and how: its text (with the slider's value while selected), and the
+// layout found for it, once for each text and state.
 
 QString NavigationLabels::shownText(int segment) const
 {
@@ -521,13 +540,352 @@ QString NavigationLabels::shownText(int segment) const
     return s->icon.labelText();
 }
 
-QFont NavigationLabels::labelFont(int segment) const
+QString NavigationLabels::secondRow(int segment) const
 {
     const Slot *s = slot(segment);
-    QFont f = QGuiApplication::font();
-    f.setPixelSize(std::max(6, int((s ? s->place.height() : 10.0) * TEXT_SHARE * FONT_SHARE)));
-    f.setBold(segment == m_selectedSegment);
-    return f;
+    if (!s || !s->hasLabel || (s->sliderVisible && s->icon.maxValue() > s->icon.minValue())
+        || !s->icon.supportsExtendedInfo())
+        return QString();
+    const QList<Models::DropDownItemModel *> models = s->icon.dropDownItemsModels();
+    if (s->dropDownIndex >= 0 && s->dropDownIndex < models.size() && models.at(s->dropDownIndex))
+        return models.at(s->dropDownIndex)->text();
+    return s->icon.dropDownText();
+}
+
+const NavigationLabels::Layout &NavigationLabels::layoutOf(int segment) const
+{
+    const Slot &s = m_slots.at(segment);
+    const QString text = segment == m_editingSegment ? m_editText : shownText(segment);
+    QString presence;
+    for (const Slot &other : m_slots)
+        presence += other.hasLabel ? QLatin1Char('1') : QLatin1Char('0');
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                                .arg(segment)
+                                .arg(segment == m_selectedSegment)
+                                .arg(segment == m_editingSegment)
+                                .arg(m_refreshButtonsVisible)
+                                .arg(s.sliderVisible && s.icon.maxValue() > s.icon.minValue())
+                                .arg(presence, secondRow(segment), text);
+    if (s.layout.key == key)
+        return s.layout;
+    // The layouts found lately (a selection that moves back and forth finds them again).
+    if (m_layoutsRevision != m_roomRevision || m_layouts.size() > MAX_KEPT_LAYOUTS) {
+        m_layouts.clear();
+        m_layoutsRevision = m_roomRevision;
+    }
+    auto kept = m_layouts.constFind(key);
+    if (kept == m_layouts.constEnd()) {
+        Layout made = makeLayout(segment, text);
+        made.key = key;
+        kept = m_layouts.insert(key, made);
+    }
+    s.layout = kept.value();
+    return s.layout;
+}
+
+bool NavigationLabels::fitsRing(int segment, const QRectF &r) const
+{
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    if (disc.isEmpty())
+        return false;
+    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    const qreal half = 180.0 / std::max(1, int(m_slots.size()));
+    const qreal direction = m_slots.at(segment).direction;
+    const QRectF near = m_slots.at(segment).place.adjusted(-NEAR_PLACE, 0, NEAR_PLACE, 0);
+    for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() }) {
+        const QLineF line(disc.center(), corner);
+        if (line.length() > radius)
+            return false;
+        if (near.contains(corner))
+            continue;
+        // Inside the segment's sector: a label reads as its own icon's.
+        qreal a = qRadiansToDegrees(std::atan2(corner.x() - disc.center().x(), disc.center().y() - corner.y()));
+        qreal off = std::fabs(std::remainder(a - direction, 360.0));
+        if (off > half && line.length() * std::sin(qDegreesToRadians(std::min(90.0, off - half))) > SECTOR_TOLERANCE)
+            return false;
+    }
+    for (const QRectF &icon : m_iconPlaces)
+        if (r.intersects(icon))
+            return false;
+    for (int other = 0; other < m_slots.size(); ++other)
+        if (other != segment && r.intersects(m_slots.at(other).place))
+            return false;
+    // The selected label keeps clear of the open command buttons.
+    if (segment == m_selectedSegment)
+        for (const QRectF &b : m_plateObstacles)
+            if (r.intersects(b))
+                return false;
+    return true;
+}
+
+bool NavigationLabels::fitsPlate(int segment, const QRectF &r, bool avoidLabels) const
+{
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
+        if (QLineF(disc.center(), corner).length() > radius)
+            return false;
+    for (const QRectF &b : m_iconPlaces + m_plateObstacles)
+        if (r.intersects(b))
+            return false;
+    if (avoidLabels)
+        for (int other = 0; other < m_slots.size(); ++other)
+            if (other != segment && m_slots.at(other).hasLabel && r.intersects(m_slots.at(other).place))
+                return false;
+    return true;
+}
+
+QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
+                                  bool anchoredBelow, bool plate) const
+{
+    const QRectF p = m_slots.at(segment).place;
+    const qreal top = anchoredBelow ? row.bottom() - size.height() : row.center().y() - size.height() / 2;
+    if (!plate) {
+        // Near its place: moved sideways by at most half the place's width. What is drawn
+        // (each line, the mark) must fit, not the whole box round it.
+        for (int step = 0; step <= int(p.width()); ++step) {
+            const qreal shift = (step % 2 == 1 ? 1.0 : -1.0) * std::ceil(step / 2.0);
+            const QPointF origin(p.center().x() + shift - size.width() / 2, top);
+            const bool fits = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QRectF &piece) {
+                const QRectF r = piece.translated(origin);
+                return p.contains(r) || fitsRing(segment, r);
+            });
+            if (fits)
+                return QRectF(origin, size);
+        }
+        return QRectF();
+    }
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    if (disc.isEmpty())
+        return QRectF();
+    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    // On the label's line, moved sideways as little as needed to keep clear of the icons
+    // (and, where it can, of the other labels); else on the nearest line above or below.
+    for (const bool avoidLabels : { true, false }) {
+        for (int step = 0; step <= int(p.height() * 2); ++step) {
+            for (const int sign : { 1, -1 }) {
+                if (step == 0 && sign < 0)
+                    continue;
+                const qreal y = top + sign * step;
+                const qreal dy = std::max(std::fabs(y - disc.center().y()),
+                                          std::fabs(y + size.height() - disc.center().y()));
+                if (dy >= radius)
+                    continue;
+                const qreal half = std::sqrt(radius * radius - dy * dy);
+                const qreal left = disc.center().x() - half;
+                const qreal right = disc.center().x() + half;
+                if (size.width() > right - left)
+                    continue;
+                const qreal middle = std::clamp(p.center().x() - size.width() / 2, left, right - size.width());
+                for (qreal dx = 0; dx <= right - left; dx += 1.0) {
+                    for (const qreal x : { middle + dx, middle - dx }) {
+                        if (x < left || x + size.width() > right)
+                            continue;
+                        const QRectF r(x, y, size.width(), size.height());
+                        // It stays over or under its own place.
+                        if (r.left() < p.right() && r.right() > p.left()
+                            && fitsPlate(segment, r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER), avoidLabels))
+                            return r;
+                    }
+                }
+            }
+        }
+    }
+    return QRectF();
+}
+
+NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString &text) const
+{
+    const Slot &s = m_slots.at(segment);
+    const QRectF p = s.place;
+    const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
+    const QString second = secondRow(segment);
+    const bool below = hasSlider || s.icon.supportsExtendedInfo();
+    const qreal edge = m_refreshButtonsVisible ? p.height() * TEXT_SHARE : 0.0;
+    // The text row of the place: over the slider bar or the second row, else in the middle.
+    QRectF row(p.left(), p.top(), p.width(), p.height() * TEXT_SHARE);
+    if (!below)
+        row.moveTop(p.top() + (p.height() - row.height()) / 2);
+    const bool selected = segment == m_selectedSegment && segment != m_editingSegment;
+
+    Layout l;
+    l.area = p;
+    l.font = QGuiApplication::font();
+    l.font.setBold(selected);
+    const int base = std::max(MIN_FONT_PX, int(row.height() * FONT_SHARE));
+    const int small = std::max(MIN_FONT_PX, std::min(base - 1, int(row.height() * TWO_LINE_FONT_SHARE)));
+    l.secondFont = l.font;
+    l.secondFont.setBold(false);
+    l.secondFont.setPixelSize(std::max(6, int(p.height() * (1.0 - TEXT_SHARE) * SECOND_ROW_FONT_SHARE)));
+    const QFontMetricsF secondMetrics(l.secondFont);
+    const qreal secondPitch = l.secondFont.pixelSize() * LINE_PITCH;
+    const qreal markWidth = edge > 0 ? edge + MARK_GAP : 0.0;
+
+    // The lines in the place itself, the mark at its end, the second row under them.
+    const auto inPlace = [&](const QStringList &lines, const QList<QRectF> &rects) {
+        l.lines = lines;
+        l.lineRects = rects;
+        if (edge > 0)
+            l.refresh = QRectF(row.right() - edge, row.top(), edge, edge);
+        if (!second.isEmpty()) {
+            const QRectF rest(p.left(), row.bottom(), p.width(), p.bottom() - row.bottom());
+            l.secondRows = QStringList{ secondMetrics.elidedText(second, Qt::ElideRight, rest.width()) };
+            l.secondRects = { rest };
+        }
+        return l;
+    };
+    if (segment == m_editingSegment) {
+        l.font.setPixelSize(base);
+        return inPlace({ text }, { QRectF(row.left(), row.top(), row.width() - edge, row.height()) });
+    }
+
+    // One way of drawing the label: its lines in that font, the refresh mark beside (0),
+    // over (-1) or under (1) them, the second row whole in one line (0) or two (1), or
+    // shortened to secondWidth (2); false where the ring has no room for it.
+    const auto tryBlock = [&](const QStringList &lines, const QFont &font, int markAt, int secondMode, bool plate,
+                              qreal secondWidth) {
+        const QFontMetricsF fm(font);
+        const qreal pitch = font.pixelSize() * LINE_PITCH;
+        const qreal linePitch = lines.size() == 1 ? row.height() : pitch;
+        const qreal textHeight = lines.size() * linePitch;
+        QList<qreal> widths;
+        for (const QString &line : lines)
+            widths.append(fm.horizontalAdvance(line) + TEXT_PADDING);
+        const qreal lineWidth = *std::max_element(widths.cbegin(), widths.cend());
+        const QSizeF head = markAt == 0 ? QSizeF(lineWidth + markWidth, std::max(textHeight, edge))
+                                        : QSizeF(std::max(lineWidth, edge), textHeight + edge);
+        QStringList secondLines;
+        if (!second.isEmpty()) {
+            secondLines = secondMode == 2
+                    ? QStringList{ secondMetrics.elidedText(second, Qt::ElideRight, secondWidth - TEXT_PADDING) }
+                    : TextLines::split(second, secondMode + 1, secondMetrics);
+            if (secondLines.size() != (secondMode == 1 ? 2 : 1))
+                return false;
+        }
+        const qreal rowPitch = secondLines.size() == 1 ? std::max(p.bottom() - row.bottom(), secondPitch) : secondPitch;
+        const qreal rowWidth = secondLines.isEmpty() ? 0.0 : TextLines::widest(secondLines, secondMetrics) + TEXT_PADDING;
+        const qreal margin = plate ? PLATE_PADDING / 2 : 0.0;
+        const QSizeF size(std::max(head.width(), rowWidth) + 2 * margin, head.height() + secondLines.size() * rowPitch);
+        // Where everything goes, from the block's top left corner.
+        const qreal middle = size.width() / 2;
+        QRectF textRect;
+        QRectF mark;
+        if (markAt == 0) {
+            textRect = QRectF(middle - head.width() / 2, (head.height() - textHeight) / 2, lineWidth, textHeight);
+            if (edge > 0)
+                mark = QRectF(textRect.right() + MARK_GAP, (head.height() - edge) / 2, edge, edge);
+        } else {
+            textRect = QRectF(middle - lineWidth / 2, markAt < 0 ? edge : 0.0, lineWidth, textHeight);
+            mark = QRectF(middle - edge / 2, markAt < 0 ? 0.0 : textRect.bottom(), edge, edge);
+        }
+        QList<QRectF> lineRects;
+        QList<QRectF> pieces;
+        for (int i = 0; i < lines.size(); ++i) {
+            lineRects.append(QRectF(textRect.left(), textRect.top() + i * linePitch, textRect.width(), linePitch));
+            pieces.append(QRectF(textRect.center().x() - widths.at(i) / 2, lineRects.last().top(), widths.at(i),
+                                 linePitch));
+        }
+        if (!mark.isEmpty())
+            pieces.append(mark);
+        QList<QRectF> secondRects;
+        for (int i = 0; i < secondLines.size(); ++i) {
+            secondRects.append(QRectF(margin, head.height() + i * rowPitch, size.width() - 2 * margin, rowPitch));
+            const qreal w = secondMetrics.horizontalAdvance(secondLines.at(i)) + TEXT_PADDING;
+            pieces.append(QRectF(middle - w / 2, secondRects.last().top(), w, rowPitch));
+        }
+        // Over a second row the block ends where the place does.
+        const QRectF anchor = secondLines.isEmpty() ? row : QRectF(row.topLeft(), QPointF(row.right(), p.bottom()));
+        const QRectF block = findRoom(segment, size, pieces, anchor, below, plate);
+        if (block.isEmpty())
+            return false;
+        const QPointF origin = block.topLeft();
+        l.font = font;
+        l.lines = lines;
+        l.lineRects.clear();
+        for (const QRectF &r : std::as_const(lineRects))
+            l.lineRects.append(r.translated(origin));
+        l.refresh = mark.isEmpty() ? QRectF() : mark.translated(origin);
+        l.secondRows = secondLines;
+        l.secondRects.clear();
+        for (const QRectF &r : std::as_const(secondRects))
+            l.secondRects.append(r.translated(origin));
+        l.plate = plate;
+        l.area = plate ? block : block.united(p);
+        return true;
+    };
+    const QList<int> secondModes = second.isEmpty() ? QList<int>{ 0 } : QList<int>{ 0, 1, 2 };
+    const auto tryAll = [&](const QStringList &lines, const QFont &font, const QList<int> &marks) {
+        // A second row shortened comes last; the mark over the text, or under it where
+        // nothing is drawn below, before that.
+        for (const int secondMode : secondModes) {
+            for (const int markAt : marks) {
+                if (markAt != 0 && (edge <= 0 || (markAt > 0 && below)))
+                    continue;
+                const auto attempt = [&](qreal width) {
+                    return tryBlock(lines, font, markAt, secondMode, false, width)
+                            || (selected && tryBlock(lines, font, markAt, secondMode, true, width));
+                };
+                if (secondMode != 2) {
+                    if (attempt(0.0))
+                        return true;
+                    continue;
+                }
+                // Shortened, the second row takes the widest room there is.
+                const qreal full = secondMetrics.horizontalAdvance(second) + TEXT_PADDING;
+                for (qreal width = full; width >= p.width() * MIN_LABEL_SHARE; width -= 3.0)
+                    if (attempt(width))
+                        return true;
+            }
+        }
+        return false;
+    };
+
+    struct Step
+    {
+        int lines;
+        int size;
+    };
+    const Step steps[] = { { 1, base }, { 1, base - 1 }, { 2, base - 1 }, { 2, small }, { 3, small }, { 4, small } };
+    for (const Step &step : steps) {
+        if (step.size < small)
+            continue;
+        QFont font = l.font;
+        font.setPixelSize(step.size);
+        // The selected label is bold on one line; smaller lines read better without.
+        font.setBold(selected && step.lines == 1);
+        const QStringList lines = TextLines::split(text, step.lines, QFontMetricsF(font));
+        if (lines.size() == step.lines && tryAll(lines, font, { 0, -1, 1 }))
+            return l;
+    }
+    // Nothing takes the whole text: the widest block of two or three small lines that
+    // fits, the text shortened in its middle.
+    QFont font = l.font;
+    font.setPixelSize(small);
+    font.setBold(false);
+    const QFontMetricsF fm(font);
+    const qreal wanted = fm.horizontalAdvance(text) + TEXT_PADDING;
+    // A value beside the name stays whole, on a line of its own.
+    const int beforeValue = text.indexOf(QStringLiteral("  "));
+    const auto fitted = [&](int count, qreal width) {
+        if (beforeValue > 0)
+            return TextLines::fit(text.left(beforeValue), count - 1, fm, width)
+                    + QStringList{ text.mid(beforeValue).trimmed() };
+        return TextLines::fit(text, count, fm, width);
+    };
+    for (const int count : { 2, 3 })
+        for (qreal width = wanted; width >= p.width() * MIN_LABEL_SHARE; width -= 2.0)
+            if (tryAll(fitted(count, width - TEXT_PADDING), font, { 0, -1, 1 }))
+                return l;
+    // The place itself.
+    const qreal width = row.width() - markWidth;
+    l.font = font;
+    const QStringList lines = fitted(2, width - TEXT_PADDING);
+    const qreal pitch = small * LINE_PITCH;
+    const qreal height = lines.size() * pitch;
+    QList<QRectF> rects;
+    for (int i = 0; i < lines.size(); ++i)
+        rects.append(QRectF(row.left(), row.center().y() - height / 2 + i * pitch, width, pitch));
+    return inPlace(lines, rects);
 }
 
 QRectF NavigationLabels::labelBox(int segment) const
@@ -535,21 +893,35 @@ QRectF NavigationLabels::labelBox(int segment) const
     const Slot *s = slot(segment);
     if (!s)
         return QRectF();
-    const QRectF p = s->place;
-    if (segment != m_selectedSegment || segment == m_editingSegment)
-        return p;
-    const qreal refreshEdge = m_refreshButtonsVisible ? p.height() * TEXT_SHARE : 0.0;
-    const QString text = shownText(segment);
-    const qreal needed = QFontMetricsF(labelFont(segment)).horizontalAdvance(text) + refreshEdge + 6.0;
-    if (needed <= p.width())
-        return p;
-    // The search below runs once per selection and text.
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(segment).arg(m_refreshButtonsVisible).arg(needed).arg(text);
-    if (key == m_boxKey)
-        return m_box;
-    m_boxKey = key;
-    m_box = findPlate(segment, needed);
-    return m_box;
+    if (!s->hasLabel)
+        return s->place;
+    const Layout &l = layoutOf(segment);
+    return l.plate ? l.area : s->place;
+}
+
+QRectF NavigationLabels::labelArea(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s)
+        return QRectF();
+    return s->hasLabel ? layoutOf(segment).area : s->place;
+}
+
+QStringList NavigationLabels::drawnLines(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->hasLabel ? layoutOf(segment).lines : QStringList();
+}
+
+QString NavigationLabels::secondRowText(int segment) const
+{
+    return secondRow(segment);
+}
+
+QStringList NavigationLabels::drawnSecondRow(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->hasLabel ? layoutOf(segment).secondRows : QStringList();
 }
 
 void NavigationLabels::setPlateObstacles(const QList<QRectF> &places)
@@ -557,119 +929,21 @@ void NavigationLabels::setPlateObstacles(const QList<QRectF> &places)
     if (m_plateObstacles == places)
         return;
     m_plateObstacles = places;
-    m_boxKey.clear();
+    ++m_roomRevision;
+    for (Slot &slot : m_slots)
+        slot.layout.key.clear();
     update();
-}
-
-QRectF NavigationLabels::findPlate(int segment, qreal needed) const
-{
-    const QRectF p = m_slots.at(segment).place;
-    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
-    if (disc.isEmpty())
-        return p;
-    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
-    // On the label's line, moved sideways as little as needed to keep clear of the icons
-    // (and, where it can, of the other labels); else on the nearest line above or below.
-    for (const bool avoidLabels : { true, false }) {
-        QList<QRectF> blocked = m_iconPlaces + m_plateObstacles;
-        if (avoidLabels)
-            for (int other = 0; other < m_slots.size(); ++other)
-                if (other != segment && m_slots.at(other).hasLabel)
-                    blocked.append(m_slots.at(other).place);
-        for (int step = 0; step <= int(p.height() * 2); ++step) {
-            for (const int sign : { 1, -1 }) {
-                if (step == 0 && sign < 0)
-                    continue;
-                const qreal top = p.top() + sign * step;
-                const qreal dy = std::max(std::fabs(top - disc.center().y()),
-                                          std::fabs(top + p.height() - disc.center().y()));
-                if (dy >= radius)
-                    continue;
-                const qreal half = std::sqrt(radius * radius - dy * dy);
-                const qreal left = disc.center().x() - half;
-                const qreal right = disc.center().x() + half;
-                const qreal width = std::min(needed, right - left);
-                if (width <= p.width() && step == 0)
-                    return p;
-                const qreal middle = std::clamp(p.center().x() - width / 2, left, right - width);
-                for (qreal dx = 0; dx <= right - left; dx += 1.0) {
-                    for (const qreal x : { middle + dx, middle - dx }) {
-                        if (x < left || x + width > right)
-                            continue;
-                        const QRectF plate(x, top, width, p.height());
-                        // It stays over or under its own place.
-                        bool free = plate.left() < p.right() && plate.right() > p.left();
-                        for (const QRectF &b : std::as_const(blocked))
-                            free = free && !plate.intersects(b);
-                        if (free)
-                            return plate;
-                    }
-                }
-            }
-        }
-    }
-    return p;
-}
-
-bool NavigationLabels::drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
-                                      const QString &text)
-{
-    const int space = text.indexOf(QLatin1Char(' '));
-    if (space < 0)
-        return false;
-    QFont small = font;
-    small.setPixelSize(std::max(6, int(rect.height() * TWO_LINE_FONT_SHARE)));
-    const QFontMetricsF fm(small);
-    // The break whose longer half is shortest (the halves shortened in the middle when
-    // even that one does not fit).
-    int best = -1;
-    qreal bestWidth = 0.0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char(' '))
-            continue;
-        const qreal width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
-        if (best < 0 || width < bestWidth) {
-            best = i;
-            bestWidth = width;
-        }
-    }
-    // A name with its value breaks between the two.
-    const int beforeValue = text.indexOf(QStringLiteral("  "));
-    if (beforeValue > 0)
-        best = beforeValue + 1;
-    if (best < 0)
-        return false;
-    painter->save();
-    painter->setFont(small);
-    const QRectF top(rect.left(), rect.top(), rect.width(), rect.height() / 2);
-    const QRectF bottom(rect.left(), rect.center().y(), rect.width(), rect.height() / 2);
-    painter->drawText(top, Qt::AlignHCenter | Qt::AlignBottom,
-                      fm.elidedText(text.left(best).trimmed(), Qt::ElideMiddle, rect.width()));
-    painter->drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
-                      fm.elidedText(text.mid(best + 1).trimmed(), Qt::ElideMiddle, rect.width()));
-    painter->restore();
-    return true;
 }
 
 QRectF NavigationLabels::refreshRect(int segment) const
 {
-    const QRectF box = labelBox(segment);
-    const qreal edge = box.height() * TEXT_SHARE;
-    return QRectF(box.right() - edge, box.top(), edge, edge);
-}
-
-QRectF NavigationLabels::textLineRect(int segment) const
-{
     const Slot *s = slot(segment);
     if (!s)
         return QRectF();
-    const QRectF box = labelBox(segment);
-    const bool hasSlider = s->sliderVisible && s->icon.maxValue() > s->icon.minValue();
-    const qreal refreshEdge = m_refreshButtonsVisible ? box.height() * TEXT_SHARE : 0.0;
-    QRectF textRect(box.left(), box.top(), box.width() - refreshEdge, box.height() * TEXT_SHARE);
-    if (!hasSlider && !s->icon.supportsExtendedInfo())
-        textRect.moveTop(box.top() + (box.height() - textRect.height()) / 2);
-    return textRect;
+    if (s->hasLabel && m_refreshButtonsVisible)
+        return layoutOf(segment).refresh;
+    const qreal edge = s->place.height() * TEXT_SHARE;
+    return QRectF(s->place.right() - edge, s->place.top(), edge, edge);
 }
 
 QString NavigationLabels::toolTipAt(const QPointF &point) const
@@ -678,55 +952,19 @@ QString NavigationLabels::toolTipAt(const QPointF &point) const
         return QString();
     for (int i = 0; i < m_slots.size(); ++i) {
         const Slot &s = m_slots.at(i);
-        if (!s.hasLabel || !(labelBox(i).contains(point) || s.place.contains(point)))
+        if (!s.hasLabel || !(labelArea(i).contains(point) || s.place.contains(point)))
             continue;
         if (m_refreshButtonsVisible && refreshRect(i).contains(point))
             return tr("Refresh %1").arg(s.icon.labelText());
+        const QString second = secondRow(i);
+        const Layout &l = layoutOf(i);
+        const bool onSecond = std::any_of(l.secondRects.cbegin(), l.secondRects.cend(),
+                                          [&point](const QRectF &r) { return r.contains(point); });
+        if (onSecond && drawnSecondRow(i).join(QLatin1Char(' ')) != second)
+            return second;
         return s.icon.labelText();
     }
     return SvgControlObject::toolTipAt(point);
-}
-
-// Scrolling of a long selected label
-
-void NavigationLabels::updateScrolling()
-{
-    m_scrollOffset = 0;
-    const Slot *s = slot(m_selectedSegment);
-    bool needed = false;
-    if (s && s->hasLabel && !isEditing() && isVisible())
-        needed = QFontMetricsF(labelFont(m_selectedSegment)).horizontalAdvance(shownText(m_selectedSegment))
-                > textLineRect(m_selectedSegment).width();
-    m_scrollPause = SCROLL_PAUSE_STEPS;
-    if (needed)
-        m_scrollTimer->start();
-    else
-        m_scrollTimer->stop();
-    update();
-}
-
-void NavigationLabels::onScrollTick()
-{
-    const Slot *s = slot(m_selectedSegment);
-    if (!s || !s->hasLabel || isEditing()) {
-        m_scrollTimer->stop();
-        return;
-    }
-    if (m_scrollPause > 0) {
-        --m_scrollPause;
-        return;
-    }
-    const qreal overflow = QFontMetricsF(labelFont(m_selectedSegment)).horizontalAdvance(shownText(m_selectedSegment))
-            - textLineRect(m_selectedSegment).width();
-    m_scrollOffset += SCROLL_STEP_PX;
-    if (m_scrollOffset >= overflow + 4) {
-        // One pass; the text then stays at its start.
-        m_scrollTimer->stop();
-        m_scrollOffset = 0;
-    }
-    if (int(m_scrollOffset) % 25 == 0)
-        Q_EMIT labelTextScrolling();
-    update();
 }
 
 // Drawing
@@ -755,29 +993,27 @@ void NavigationLabels::paint(QPainter *painter)
         const Slot &s = m_slots.at(i);
         if (!s.hasLabel)
             continue;
+        const Layout &l = layoutOf(i);
         const QRectF p = s.place;
         const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
-        const bool refresh = m_refreshButtonsVisible;
-        const QRectF box = labelBox(i);
-        const QRectF textRect = textLineRect(i);
-        if (box != p) {
+        if (l.plate) {
             // The selected label's whole text, on a plate over the ring.
             painter->save();
             painter->setPen(QPen(PLATE_BORDER_COLOR, 1.0));
             painter->setBrush(PLATE_COLOR);
-            painter->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 4, 4);
+            painter->drawRoundedRect(l.area.adjusted(-PLATE_BORDER / 2, -PLATE_BORDER / 2, PLATE_BORDER / 2,
+                                                     PLATE_BORDER / 2),
+                                     4, 4);
             painter->restore();
         }
-
-        const QFont f = labelFont(i);
-        painter->setFont(f);
-
-        if (i == m_editingSegment) {
+        painter->setFont(l.font);
+        if (i == m_editingSegment && !l.lineRects.isEmpty()) {
+            const QRectF textRect = l.lineRects.first();
             drawTheme(painter, LABEL_EDIT_ID, textRect.adjusted(-2, -1, 2, 1));
             painter->setPen(SELECTED_TEXT_COLOR);
             painter->save();
             painter->setClipRect(textRect);
-            const QFontMetricsF fm(f);
+            const QFontMetricsF fm(l.font);
             const qreal cursorX = fm.horizontalAdvance(m_editText.left(m_editCursor));
             const qreal shift = std::max(0.0, cursorX - textRect.width() + 3);
             painter->drawText(textRect.translated(2 - shift, 0), Qt::AlignLeft | Qt::AlignVCenter, m_editText);
@@ -785,26 +1021,13 @@ void NavigationLabels::paint(QPainter *painter)
             painter->drawLine(QPointF(x, textRect.top() + 2), QPointF(x, textRect.bottom() - 2));
             painter->restore();
         } else {
-            const QString text = shownText(i);
             painter->setPen(i == m_selectedSegment ? SELECTED_TEXT_COLOR : TEXT_COLOR);
-            const QFontMetricsF fm(f);
-            if (fm.horizontalAdvance(text) > textRect.width() && i == m_selectedSegment
-                && m_scrollTimer->isActive()) {
-                painter->save();
-                painter->setClipRect(textRect);
-                painter->drawText(textRect.translated(-m_scrollOffset, 0).adjusted(0, 0, 2000, 0),
-                                  Qt::AlignLeft | Qt::AlignVCenter, text);
-                painter->restore();
-            } else if (fm.horizontalAdvance(text) > textRect.width() && drawInTwoLines(painter, f, textRect, text)) {
-                // A name too long for one line of a narrow place fills two smaller ones.
-            } else {
-                painter->drawText(textRect, Qt::AlignCenter,
-                                  fm.elidedText(text, Qt::ElideMiddle, textRect.width()));
-            }
+            for (int line = 0; line < l.lines.size() && line < l.lineRects.size(); ++line)
+                painter->drawText(l.lineRects.at(line), Qt::AlignCenter | Qt::TextDontClip, l.lines.at(line));
         }
-        if (refresh)
+        if (m_refreshButtonsVisible && !l.refresh.isEmpty())
             drawTheme(painter, m_pressedRefresh == i ? LABEL_REFRESH_ID + QStringLiteral("_pressed") : LABEL_REFRESH_ID,
-                      refreshRect(i));
+                      l.refresh);
 
         const qreal barHeight = p.height() * BAR_HEIGHT_SHARE;
         const QRectF bar(p.left(), p.bottom() - barHeight, p.width(), barHeight);
@@ -814,18 +1037,11 @@ void NavigationLabels::paint(QPainter *painter)
             const double share = std::clamp((v - s.icon.minValue()) / (s.icon.maxValue() - s.icon.minValue()), 0.0, 1.0);
             if (share > 0)
                 drawTheme(painter, SLIDER_FILL_ID, QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()));
-        } else if (s.icon.supportsExtendedInfo()) {
-            QString second = s.icon.dropDownText();
-            const QList<Models::DropDownItemModel *> models = s.icon.dropDownItemsModels();
-            if (s.dropDownIndex >= 0 && s.dropDownIndex < models.size() && models.at(s.dropDownIndex))
-                second = models.at(s.dropDownIndex)->text();
-            QFont small = f;
-            small.setBold(false);
-            small.setPixelSize(std::max(6, int(p.height() * (1.0 - TEXT_SHARE) * 0.9)));
-            painter->setFont(small);
+        } else if (!l.secondRows.isEmpty()) {
+            painter->setFont(l.secondFont);
             painter->setPen(VALUE_TEXT_COLOR);
-            const QRectF row(p.left(), p.top() + p.height() * TEXT_SHARE, p.width(), p.height() * (1.0 - TEXT_SHARE));
-            painter->drawText(row, Qt::AlignCenter, QFontMetricsF(small).elidedText(second, Qt::ElideRight, row.width()));
+            for (int row = 0; row < l.secondRows.size() && row < l.secondRects.size(); ++row)
+                painter->drawText(l.secondRects.at(row), Qt::AlignCenter | Qt::TextDontClip, l.secondRows.at(row));
         }
     }
 }
@@ -835,7 +1051,7 @@ void NavigationLabels::paint(QPainter *painter)
 int NavigationLabels::segmentAt(const QPointF &point) const
 {
     for (int i = 0; i < m_slots.size(); ++i)
-        if (m_slots.at(i).hasLabel && (m_slots.at(i).place.contains(point) || labelBox(i).contains(point)))
+        if (m_slots.at(i).hasLabel && (m_slots.at(i).place.contains(point) || labelArea(i).contains(point)))
             return i;
     return -1;
 }

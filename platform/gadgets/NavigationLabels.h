@@ -3,11 +3,12 @@
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/SvgControlObject.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
-
-class QTimer;
+#include <QStringList>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -24,7 +25,12 @@ class DropDownItemModel;
  * with the refresh button at its right end.
  *
  * Segments are counted from 0. A label shows its icon's label text; its second row the
- * icon's drop-down text or the text of its current drop-down item. Editing (when
+ * icon's drop-down text or the text of its current drop-down item. A text too long for
+ * its place takes, in this order, a smaller font, two lines, two smaller lines, three and
+ * four lines, each with the refresh mark beside it or else over or under it, in the free
+ * room of its segment between the icons and the rim (the selected label also on a plate
+ * elsewhere on the disc); only a text that fits none of these is shortened, in its middle
+ * (its tooltip keeps the whole text). Editing (when
  * allowed): a double click on the label, or F2 on the selected segment, starts it;
  * Enter confirms, Escape or losing the selection cancels. The confirmed text is trimmed
  * and stripped of control characters; an empty result is refused at once, otherwise
@@ -110,6 +116,13 @@ public:
     // The box a label takes (its place; for the selected label with a longer text, a wider
     // plate inside the disc), and its refresh mark's place.
     QRectF labelBox(int segment) const;
+    // All that a label draws on: its box and the lines and mark that grew out of it.
+    QRectF labelArea(int segment) const;
+    // The lines of a label's text as they are drawn (an elided line carries its "…"), and
+    // its second row's whole text and the text drawn of it (empty without a second row).
+    QStringList drawnLines(int segment) const;
+    QString secondRowText(int segment) const;
+    QStringList drawnSecondRow(int segment) const;
     // Places a selected label's plate keeps clear of (the open command buttons).
     void setPlateObstacles(const QList<QRectF> &places);
     QRectF refreshRect(int segment) const;
@@ -133,15 +146,33 @@ Q_SIGNALS:
     void labelTextChanged(int segment, bool &allowed);
     void labelEditStart(int segment);
     void labelEditEnd(int segment);
+    // Kept for the receivers of a scrolling label; labels no longer scroll (a long text
+    // takes more lines instead).
     void labelTextScrolling();
     void sliderValueChanged(int segment);
     void row2DropDownItemIconClick(int segment, int itemIndex,
                                    const Kelvora::Gadgets::Models::DropDownItemModel *model);
 
 private:
+    // How a label is drawn, found once for each text and state that it shows.
+    struct Layout
+    {
+        QString key;
+        QRectF area;
+        bool plate = false;
+        QFont font;
+        QStringList lines;
+        QList<QRectF> lineRects;
+        QRectF refresh;
+        QFont secondFont;
+        QStringList secondRows;
+        QList<QRectF> secondRects;
+    };
     struct Slot
     {
         QRectF place;
+        // Direction of the segment's middle, in degrees clockwise from the top.
+        qreal direction = 0.0;
         bool hasLabel = false;
         Models::NavigationIcon icon;
         bool sliderVisible = true;
@@ -149,6 +180,7 @@ private:
         double pendingValue = 0.0;
         bool pending = false;
         int dropDownIndex = -1;
+        mutable Layout layout;
     };
     Slot *slot(int segment);
     const Slot *slot(int segment) const;
@@ -156,24 +188,28 @@ private:
     int segmentAt(const QPointF &point) const;
     void setValueFromPoint(int segment, const QPointF &point);
     void stepSlider(int segment, int direction);
-    void onScrollTick();
     QString shownText(int segment) const;
-    QFont labelFont(int segment) const;
-    QRectF textLineRect(int segment) const;
-    QRectF findPlate(int segment, qreal needed) const;
-    // Draws the text broken at the space that balances it into two smaller lines filling
-    // rect (each shortened in the middle when still too long); false for a single word.
-    static bool drawInTwoLines(QPainter *painter, const QFont &font, const QRectF &rect,
-                               const QString &text);
-    void updateScrolling();
+    QString secondRow(int segment) const;
+    const Layout &layoutOf(int segment) const;
+    Layout makeLayout(int segment, const QString &text) const;
+    // Where a block of that size goes for the label (its place's text row given), or an
+    // empty rectangle when it fits nowhere: near its place inside its segment's room (each
+    // of the pieces it draws, given from its top left corner, must fit), or for a plate
+    // anywhere on the disc clear of the icons and the command buttons.
+    QRectF findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
+                    bool anchoredBelow, bool plate) const;
+    bool fitsRing(int segment, const QRectF &r) const;
+    bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
 
     QList<Slot> m_slots;
     // The wheel's icon places (a selected label's plate keeps clear of them).
     QList<QRectF> m_iconPlaces;
     // The selected label's plate, for the selection and text it was found for.
     QList<QRectF> m_plateObstacles;
-    mutable QString m_boxKey;
-    mutable QRectF m_box;
+    // Raised whenever places or obstacles change: every layout is found again.
+    int m_roomRevision = 0;
+    mutable QHash<QString, Layout> m_layouts;
+    mutable int m_layoutsRevision = -1;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
@@ -184,9 +220,6 @@ private:
     int m_selectedSegment = -1;
     int m_draggingSegment = -1;
     int m_pressedRefresh = -1;
-    QTimer *m_scrollTimer;
-    qreal m_scrollOffset = 0.0;
-    int m_scrollPause = 0;
 };
 
 } // namespace Gadgets

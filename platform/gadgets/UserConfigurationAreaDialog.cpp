@@ -14,7 +14,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -68,6 +72,7 @@ UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
     m_projectField = new QLineEdit(this);
     m_projectField->setObjectName(QStringLiteral("projectField"));
     m_projectField->setReadOnly(true);
+    m_projectField->installEventFilter(this);
     m_chooseButton = new QPushButton(this);
     m_chooseButton->setObjectName(QStringLiteral("chooseButton"));
     m_defaultButton = new QPushButton(this);
@@ -136,6 +141,26 @@ UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
 }
 
 UserConfigurationAreaDialog::~UserConfigurationAreaDialog() = default;
+
+namespace {
+// The project field shows at least this many characters of a path.
+const int PROJECT_FIELD_CHARACTERS = 28;
+
+// The width a line edit takes beside its text: its frame, its margins and the cursor.
+int textChrome(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const int wide = 1000;
+    option.rect = QRect(0, 0, wide, std::max(edit->height(), 20));
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps two pixels on each side of its text, and one for the cursor.
+    return wide - contents.width() + margins.left() + margins.right() + 2 * 2 + 1;
+}
+} // namespace
 
 void UserConfigurationAreaDialog::retranslateUi()
 {
@@ -291,15 +316,52 @@ bool UserConfigurationAreaDialog::setProjectFilePath(const QString &path)
     return true;
 }
 
+QString UserConfigurationAreaDialog::fittedPath(const QString &path, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (slash <= 0)
+        return metrics.elidedText(path, Qt::ElideMiddle, width);
+    // The root and the file name whole, the folders between shortened in their middle;
+    // else the name itself shortened.
+    const QString head = path.left(1);
+    const QString separator = path.mid(slash, 1);
+    const QString name = path.mid(slash + 1);
+    const int room = width - metrics.horizontalAdvance(head + separator + name);
+    if (room >= metrics.horizontalAdvance(QStringLiteral("\u2026")))
+        return head + metrics.elidedText(path.mid(1, slash - 1), Qt::ElideMiddle, room) + separator + name;
+    return metrics.elidedText(name, Qt::ElideMiddle, width);
+}
+
+bool UserConfigurationAreaDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_projectField && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        updateProjectField();
+    return QDialog::eventFilter(watched, event);
+}
+
 void UserConfigurationAreaDialog::updateProjectField()
 {
     if (m_projectFilePath.isEmpty()) {
         m_projectField->setText(tr("Default project"));
         m_projectField->setToolTip(QString());
+        m_projectField->setMinimumWidth(0);
     } else {
-        m_projectField->setText(QFileInfo(m_projectFilePath).fileName());
-        m_projectField->setToolTip(QDir::toNativeSeparators(m_projectFilePath));
+        // The whole path where it fits, else shortened in the middle of its folder; the
+        // field keeps room for the file name.
+        const QString path = QDir::toNativeSeparators(m_projectFilePath);
+        const QFontMetrics metrics(m_projectField->font());
+        const int chrome = textChrome(m_projectField);
+        const QString name = QFileInfo(m_projectFilePath).fileName();
+        m_projectField->setMinimumWidth(
+                std::max(metrics.horizontalAdvance(QStringLiteral("/\u2026/") + name),
+                         metrics.averageCharWidth() * PROJECT_FIELD_CHARACTERS)
+                + chrome);
+        m_projectField->setText(fittedPath(path, metrics, m_projectField->width() - chrome));
+        m_projectField->setToolTip(path);
     }
+    m_projectField->setCursorPosition(0);
 }
 
 void UserConfigurationAreaDialog::setIsInDemoMode(bool on)

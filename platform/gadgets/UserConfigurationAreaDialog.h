@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +70,11 @@ public:
     bool setProjectFilePath(const QString &path);
     QString projectFilePath() const { return m_projectFilePath; }
 
+    // A file path in that width: whole, else the folders between its root and its file
+    // name shortened in their middle (the name stays whole), else the name itself
+    // shortened in its middle.
+    static QString fittedPath(const QString &path, const QFontMetrics &metrics, int width);
+
     // Demo mode: the project fields are disabled.
     void setIsInDemoMode(bool on);
     bool isInDemoMode() const { return m_isInDemoMode; }
@@ -79,6 +85,9 @@ public:
     void adjustComboboxesToTheWidestOne();
     // Maximizes the dialog, or restores it when maximized.
     void showMaxRestore();
+
+    // Fits the project field's text to its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Confirms (OK) or cancels, then closes: dialogClosed() follows.
     void accept() override;

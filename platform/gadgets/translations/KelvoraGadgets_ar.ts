@@ -350,6 +350,10 @@
         <source>Navigation wheel</source>
         <translation>عجلة التنقل</translation>
     </message>
+    <message>
+        <source>Drag to resize the gadget</source>
+        <translation>اسحب لتغيير حجم الأداة</translation>
+    </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Navigation wheel, %n items</source>

@@ -350,6 +350,10 @@
         <source>Navigation wheel</source>
         <translation>Navigationsrad</translation>
     </message>
+    <message>
+        <source>Drag to resize the gadget</source>
+        <translation>Ziehen, um die Größe des Gadgets zu ändern</translation>
+    </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Navigation wheel, %n items</source>

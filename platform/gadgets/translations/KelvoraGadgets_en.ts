@@ -350,6 +350,10 @@
         <source>Navigation wheel</source>
         <translation>Navigation wheel</translation>
     </message>
+    <message>
+        <source>Drag to resize the gadget</source>
+        <translation>Drag to resize the gadget</translation>
+    </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Navigation wheel, %n items</source>

@@ -350,6 +350,10 @@
         <source>Navigation wheel</source>
         <translation>Roue de navigation</translation>
     </message>
+    <message>
+        <source>Drag to resize the gadget</source>
+        <translation>Faites glisser pour redimensionner le gadget</translation>
+    </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Navigation wheel, %n items</source>

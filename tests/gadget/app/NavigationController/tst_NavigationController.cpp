@@ -177,6 +177,7 @@ private Q_SLOTS:
     void labelEditingBlocksKeysAndTimers();
     void pointerMovementKeepsThePage();
     void escapeLeavesFullScreen();
+    void infoPlateSaysWhatRuns_data();
     void infoPlateSaysWhatRuns();
     void nothingSavedAfterTheQuitSave();
     void noCurrentControllerLogOnlyOffHome();
@@ -471,13 +472,30 @@ void tst_NavigationController::escapeLeavesFullScreen()
     QVERIFY(!m_window->isInFullScreenMode());
 }
 
+// The plate names the project by its file, or says that the active configuration runs
+// (its file name, the same for every project, would say nothing).
+void tst_NavigationController::infoPlateSaysWhatRuns_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a project file") << false << "house";
+    QTest::newRow("the active configuration") << true << "Active configuration";
+}
+
 void tst_NavigationController::infoPlateSaysWhatRuns()
 {
+    QFETCH(bool, active);
+    QFETCH(QString, title);
     m_deviceCounts[0] = 1;
-    makeController(true, demoSource());
+    if (active) {
+        const QString path = Utilities::PathProvider::configPrjFullName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::copy(demoSource(), path));
+    }
+    makeController(true, active ? QString() : demoSource());
+    QCOMPARE(Settings::currentProjectFilePath() == Utilities::PathProvider::configPrjFullName(), active);
     Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl();
-    QCOMPARE(info->title(), QFileInfo(Settings::currentProjectFilePath()).completeBaseName());
-    QVERIFY(!info->title().isEmpty());
+    QCOMPARE(info->title(), title);
     QCOMPARE(info->detail(), Settings::instance()->isRunningDemoMode() ? QStringLiteral("Demo mode")
                                                                        : QStringLiteral("Simulated gateways"));
 }

@@ -2,6 +2,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void desktopUntouchedOutsideTheGadget();
     void gadgetStaysOnTheScreen_data();
     void gadgetStaysOnTheScreen();
+    void namesWholeOnEveryPage_data();
+    void namesWholeOnEveryPage();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -42,6 +47,9 @@ private:
     // An X server of its own (white desktop, no window manager) for the tests that look at
     // pixels or start a compositing manager; its display name, or empty when none started.
     QString startDisplay(QProcess &server, const QSize &size);
+    // That X server and the gadget started on it, up to its first frame; *display stays
+    // empty when no X server could be started.
+    void startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display);
     static QList<QRect> rectangles(const QByteArray &answer);
 
     QString m_program;
@@ -390,6 +398,17 @@ QString tst_Sentrel::startDisplay(QProcess &server, const QSize &size)
     return QString();
 }
 
+void tst_Sentrel::startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display)
+{
+    *display = startDisplay(server, size);
+    if (display->isEmpty())
+        return;
+    start(gadget, {}, *display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+}
+
 QList<QRect> tst_Sentrel::rectangles(const QByteArray &answer)
 {
     QList<QRect> result;
@@ -569,15 +588,14 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
     QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
     QProcess server;
     ProcessGuard serverGuard{server};
-    const QString display = startDisplay(server, screen);
-    if (display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
     QProcess gadget;
     ProcessGuard gadgetGuard{gadget};
-    start(gadget, {}, display);
-    QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
-    QCOMPARE(line, QByteArray("first-frame"));
+    QString display;
+    startOnOwnDisplay(server, gadget, screen, &display);
+    if (QTest::currentTestFailed())
+        return;
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
 
     const auto inside = [this, &gadget](QByteArray *answer) {
         *answer = ask(gadget, "geometry");
@@ -614,6 +632,139 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
         // The carousel gone, the wheel is back where and as large as it was.
         QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheelBefore, 10000);
     }
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::namesWholeOnEveryPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
+// With the demo project at 1920x1080, no name of 24 characters or fewer is shortened on
+// the wheel (every page of icons, each device also selected), on a favorite or on the
+// information plate, as the program itself reports what it draws.
+void tst_Sentrel::namesWholeOnEveryPage()
+{
+    QFETCH(QString, language);
+    const int longestWhole = 24;
+    // A first start in that language, with labels that never fade and no return home.
+    const QString root = qEnvironmentVariable("SENTREL_ROOT");
+    QDir(root).removeRecursively();
+    const QString settings = root + QStringLiteral("/config/Kelvora/Sentrel");
+    QVERIFY(QDir().mkpath(settings));
+    QFile user(settings + QStringLiteral("/userConfiguration.xml"));
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sentrelUser formatVersion=\"1\">"
+                              "<gui language=\"%1\" hideLabelsTimeout=\"0\" goHomepageTimeout=\"0\"/>"
+                              "</sentrelUser>\n")
+                       .arg(language)
+                       .toUtf8());
+    user.close();
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    QString display;
+    startOnOwnDisplay(server, gadget, QSize(1920, 1080), &display);
+    if (QTest::currentTestFailed())
+        return;
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+
+    QStringList cut;
+    int wheelLabels = 0;
+    // The labels shown now; a shortened name that should have been whole is noted.
+    const auto check = [&](const QString &where) -> QJsonArray {
+        const QByteArray answer = ask(gadget, "labels");
+        if (!answer.startsWith("labels ")) {
+            cut.append(where + QStringLiteral(": no answer"));
+            return QJsonArray();
+        }
+        const QJsonArray labels = QJsonDocument::fromJson(answer.mid(7)).array();
+        for (const QJsonValue &value : labels) {
+            const QJsonObject label = value.toObject();
+            const QString name = label.value(QStringLiteral("name")).toString();
+            QStringList drawn;
+            for (const QJsonValue &text : label.value(QStringLiteral("drawn")).toArray())
+                drawn.append(text.toString());
+            if (label.value(QStringLiteral("where")).toString() == QLatin1String("wheel"))
+                ++wheelLabels;
+            if (name.size() <= longestWhole && drawn.join(QLatin1Char(' ')).contains(QChar(0x2026)))
+                cut.append(QStringLiteral("%1: \"%2\" drawn as \"%3\"").arg(where, name, drawn.join(QLatin1Char('|'))));
+        }
+        return labels;
+    };
+    const auto wheelPages = [&]() { return ask(gadget, "wheel 0").split('/').value(1).toInt(); };
+
+    const int homePages = wheelPages();
+    QVERIFY(homePages >= 1);
+    for (int page = 0; page < homePages; ++page) {
+        QVERIFY(ask(gadget, "wheel " + QByteArray::number(page)).startsWith("wheel"));
+        check(QStringLiteral("home, page %1").arg(page + 1));
+    }
+    QCOMPARE(ask(gadget, "wheel 0"), "wheel 0/" + QByteArray::number(homePages));
+    const QList<int> pages{-10, -20, -30, -40, -50, -60, -70, -80, -90, -100};
+    QList<int> favorites;
+    for (int pageId : pages) {
+        const QByteArray enter = "page " + QByteArray::number(pageId);
+        QCOMPARE(ask(gadget, enter), "current " + QByteArray::number(pageId));
+        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        QList<int> ids;
+        for (const QPair<int, int> &icon : icons(gadget))
+            ids.append(icon.first);
+        const int wheel = wheelPages();
+        int favorite = 0;
+        int favoriteLength = -1;
+        for (int page = 0; page < wheel; ++page) {
+            const QByteArray turn = "wheel " + QByteArray::number(page);
+            QVERIFY(ask(gadget, turn).startsWith("wheel"));
+            const QString where = QStringLiteral("page %1, wheel %2").arg(pageId).arg(page + 1);
+            QList<int> shown;
+            for (const QJsonValue &value : check(where)) {
+                const QJsonObject label = value.toObject();
+                const int id = label.value(QStringLiteral("id")).toInt();
+                if (label.value(QStringLiteral("where")).toString() != QLatin1String("wheel") || !ids.contains(id)
+                    || shown.contains(id))
+                    continue;
+                shown.append(id);
+                const int length = int(label.value(QStringLiteral("name")).toString().size());
+                if (length <= longestWhole && length > favoriteLength) {
+                    favorite = id;
+                    favoriteLength = length;
+                }
+            }
+            QVERIFY2(!shown.isEmpty(), qPrintable(where));
+            // Each device selected, its label showing its name (and value) as the
+            // selected one does.
+            for (int id : std::as_const(shown)) {
+                QCOMPARE(ask(gadget, "click " + QByteArray::number(id)), "clicked " + QByteArray::number(id));
+                check(where + QStringLiteral(", %1 selected").arg(id));
+                QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+                QCOMPARE(ask(gadget, enter), "current " + QByteArray::number(pageId));
+                QVERIFY(ask(gadget, turn).startsWith("wheel"));
+            }
+        }
+        if (favorite != 0 && ask(gadget, "favorite " + QByteArray::number(favorite)) == "favorite " + QByteArray::number(favorite))
+            favorites.append(favorite);
+        QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    }
+    // The favorites made of each page's longest name, and the plate.
+    int favoriteLabels = 0;
+    int plateLabels = 0;
+    for (const QJsonValue &value : check(QStringLiteral("favorites"))) {
+        const QString where = value.toObject().value(QStringLiteral("where")).toString();
+        favoriteLabels += where == QLatin1String("favorite");
+        plateLabels += where == QLatin1String("info");
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY(wheelLabels > 100);
+    QVERIFY(favorites.size() >= 8);
+    QCOMPARE(favoriteLabels, int(favorites.size()));
+    QVERIFY(plateLabels >= 1);
     gadget.write("quit\n");
     QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());

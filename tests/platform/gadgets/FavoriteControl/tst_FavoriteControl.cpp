@@ -3,9 +3,14 @@
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
 
 using namespace Kelvora::Gadgets;
 using Kelvora::Gadgets::Models::NavigationIcon;
@@ -20,6 +25,17 @@ QList<CommandControl::ButtonData> buttons(const QStringList &ids)
                       id });
     return list;
 }
+// The favorite drawn at the theme's size.
+QImage drawn(FavoriteControl &favorite)
+{
+    favorite.setSize(favorite.defaultSize());
+    QImage picture(favorite.defaultSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    favorite.paint(&painter);
+    painter.end();
+    return picture;
+}
 } // namespace
 
 class tst_FavoriteControl : public QObject
@@ -33,6 +49,9 @@ private Q_SLOTS:
     void sliderShownOnCollapse();
     void labelEditByKeyboard_data();
     void labelEditByKeyboard();
+    void labelFitsBeforeEliding_data();
+    void labelFitsBeforeEliding();
+    void resizeHandleSaysHowToUseIt();
 };
 
 void tst_FavoriteControl::commandAreaOpensAndCloses()
@@ -152,6 +171,76 @@ void tst_FavoriteControl::labelEditByKeyboard()
     if (offers)
         QCOMPARE(offered.first(), NavigationLabels::cleanLabelText(typed));
     QCOMPARE(favorite.labelText(), label);
+}
+
+// A name takes a smaller font and more lines (over the slider's row where nothing else
+// is drawn there) before it is shortened; it stays on the plate, clear of its buttons.
+void tst_FavoriteControl::labelFitsBeforeEliding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("slider");
+    QTest::newRow("one line") << "Kitchen ceiling" << true;
+    QTest::newRow("over a slider") << "Dining table pendant" << true;
+    QTest::newRow("without a slider") << "Living room shutter, right" << false;
+    QTest::newRow("long words") << "Children's room temperature" << false;
+    QTest::newRow("longest of the house") << "Master bedroom air conditioner" << false;
+}
+
+void tst_FavoriteControl::labelFitsBeforeEliding()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, slider);
+    FavoriteControl favorite;
+    if (slider) {
+        favorite.setSliderVisible(true);
+        favorite.setSliderValueBounds(0, 100, 1);
+        favorite.setSliderValue(40);
+    }
+    const QImage empty = drawn(favorite);
+    favorite.setLabelText(name);
+    const QStringList lines = favorite.drawnLabelLines();
+    QCOMPARE(lines.join(QLatin1Char(' ')), name);
+    // What the name adds to the picture lies on the plate, off its buttons.
+    const QImage named = drawn(favorite);
+    QList<QRectF> buttons;
+    for (const QString &id : { FavoriteControl::CLOSE_BUTTON_ID, FavoriteControl::RESIZE_BUTTON_ID,
+                               FavoriteControl::REFRESH_BUTTON_ID, FavoriteControl::CENTER_BUTTON_ID })
+        buttons.append(favorite.boundsOnElement(id));
+    int stray = 0;
+    int changed = 0;
+    for (int y = 0; y < named.height(); ++y) {
+        for (int x = 0; x < named.width(); ++x) {
+            if (named.pixel(x, y) == empty.pixel(x, y))
+                continue;
+            ++changed;
+            const QPointF p(x + 0.5, y + 0.5);
+            if (!favorite.m_rect.contains(p)
+                || std::any_of(buttons.cbegin(), buttons.cend(), [&p](const QRectF &b) { return b.contains(p); }))
+                ++stray;
+        }
+    }
+    QVERIFY(changed > 0);
+    QCOMPARE(stray, 0);
+    // Longer than every size: shortened in the middle, its start and end kept.
+    favorite.setLabelText(name + QStringLiteral(" by the big window beside the fireplace on the left"));
+    const QString shortened = favorite.drawnLabelLines().join(QLatin1Char(' '));
+    QVERIFY2(shortened.contains(QChar(0x2026)), qPrintable(shortened));
+    QVERIFY2(shortened.startsWith(name.section(QLatin1Char(' '), 0, 0)), qPrintable(shortened));
+    QVERIFY2(shortened.endsWith(QStringLiteral("left")), qPrintable(shortened));
+}
+
+// The resize handle names what it does, also when clicked (a click does not resize).
+void tst_FavoriteControl::resizeHandleSaysHowToUseIt()
+{
+    FavoriteControl favorite;
+    SvgElement *handle = favorite.element(FavoriteControl::RESIZE_BUTTON_ID);
+    QVERIFY(handle);
+    QCOMPARE(favorite.toolTipAt(handle->bounds().center()), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
+    Q_EMIT favorite.elementClick(handle);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_FavoriteControl)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 
@@ -167,6 +168,36 @@ private Q_SLOTS:
         panel->paint(&painter);
         painter.end();
         QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != 0u);
+    }
+
+    // In every language each row's label and value are drawn whole (a smaller font
+    // before anything is shortened).
+    void rowsWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "en", "de", "fr", "it", "ar" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void rowsWholeInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraGadgets_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        std::unique_ptr<LoadManagementDataControl> panel(make());
+        panel->setSupportsInfo(true);
+        panel->setInstantData(2345.67, QStringLiteral("kW"));
+        const QDateTime since(QDate(2014, 3, 1), QTime(8, 30));
+        panel->setCounterData(0, since, 12345.67, QStringLiteral("kWh"));
+        panel->setCounterData(1, since, 5.23, QStringLiteral("kWh"));
+        panel->setUpdateTime(QDateTime(QDate(2014, 3, 30), QTime(23, 59)));
+        const QStringList drawn = panel->drawnFieldTexts();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(drawn.size(), 12);
+        for (const QString &text : drawn)
+            QVERIFY2(!text.contains(QChar(0x2026)) && !text.isEmpty(), qPrintable(drawn.join(QLatin1Char('|'))));
+        if (language == QLatin1String("de"))
+            QVERIFY2(drawn.contains(QStringLiteral("Momentanleistung")), qPrintable(drawn.join(QLatin1Char('|'))));
     }
 };
 

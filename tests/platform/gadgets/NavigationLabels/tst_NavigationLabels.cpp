@@ -1,7 +1,9 @@
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtMath>
 
@@ -25,6 +27,9 @@ private Q_SLOTS:
     void labelsUseTheRingInsideTheRim_data();
     void labelsUseTheRingInsideTheRim();
     void selectedLabelShowsTheWholeName();
+    void longNamesTakeMoreLinesBeforeEliding_data();
+    void longNamesTakeMoreLinesBeforeEliding();
+    void tooLongNameShortenedInItsMiddle();
 };
 
 namespace {
@@ -37,6 +42,53 @@ QRectF iconPlace(int segment)
     const qreal a = qDegreesToRadians(45.0 * segment);
     const QPointF c = DISC_CENTRE + QPointF(std::sin(a), -std::cos(a)) * 112.0;
     return QRectF(c - QPointF(26, 26), QSizeF(52, 52));
+}
+// The labels drawn at the theme's size, on a transparent picture.
+QImage drawn(NavigationLabels &labels)
+{
+    labels.setSize(labels.defaultSize());
+    QImage picture(labels.defaultSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    labels.paint(&painter);
+    painter.end();
+    return picture;
+}
+
+// The painted pixels of the picture that lie outside the rim or on an icon's drawing.
+QStringList strayPixels(const QImage &picture)
+{
+    QStringList stray;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) < 64)
+                continue;
+            const QPointF p(x + 0.5, y + 0.5);
+            bool onIcon = false;
+            for (int segment = 0; segment < 8; ++segment)
+                onIcon = onIcon || iconPlace(segment).adjusted(4, 4, -4, -4).contains(p);
+            if (onIcon || QLineF(DISC_CENTRE, p).length() > RIM - 2)
+                stray.append(QStringLiteral("%1,%2").arg(x).arg(y));
+        }
+    }
+    return stray;
+}
+
+NavigationIcon deviceIcon(const QString &name, bool slider, const QString &secondRow = QString())
+{
+    NavigationIcon icon;
+    icon.m_id = 7;
+    icon.setTooltip(name);
+    if (slider) {
+        icon.setMinValue(0);
+        icon.setMaxValue(100);
+        icon.setValue(40);
+    }
+    if (!secondRow.isEmpty()) {
+        icon.setSupportsExtendedInfo(true);
+        icon.setDropDownText(secondRow);
+    }
+    return icon;
 }
 } // namespace
 
@@ -183,6 +235,72 @@ void tst_NavigationLabels::editingNeedsPermissionAndALabel()
     labels.setCanEditLabels(false); // editing stops with the permission
     QVERIFY(!labels.isEditing());
     QCOMPARE(started.size(), 2);
+}
+
+// The names of a house, on the narrow places beside the icons as on the wide ones: a
+// smaller font, more lines, the refresh mark over the text; never shortened, and
+// nothing drawn past the rim or over an icon.
+void tst_NavigationLabels::longNamesTakeMoreLinesBeforeEliding_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("slider");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("secondRow");
+    QTest::newRow("right, beside the icon") << 2 << "Dining table pendant" << false << false << QString();
+    QTest::newRow("left, beside the icon") << 6 << "Children's room shutter" << false << false << QString();
+    QTest::newRow("right, a long word") << 2 << "Outside temperature" << false << false << QString();
+    QTest::newRow("left, short words") << 6 << "Bathroom zone" << false << false << QString();
+    QTest::newRow("upper left") << 7 << "Master bedroom air conditioner" << false << false << QString();
+    QTest::newRow("top, under the rim") << 0 << "Living room presence and light" << false << false << QString();
+    QTest::newRow("lower right") << 3 << "Living room shutter, right" << false << false << QString();
+    QTest::newRow("selected with its value, right") << 2 << "Dining table pendant" << true << true << QString();
+    QTest::newRow("selected with its value, left") << 6 << "Children's room temperature" << true << true
+                                                   << QString();
+    QTest::newRow("with a second row, right") << 2 << "Whole house" << false << false << "Select sound source";
+}
+
+void tst_NavigationLabels::longNamesTakeMoreLinesBeforeEliding()
+{
+    QFETCH(int, segment);
+    QFETCH(QString, name);
+    QFETCH(bool, slider);
+    QFETCH(bool, selected);
+    QFETCH(QString, secondRow);
+    NavigationLabels labels;
+    labels.setLabel(segment, deviceIcon(name, slider, secondRow));
+    labels.setLabelsRefreshButtonsVisible(true);
+    if (selected)
+        labels.setSelectedSegment(segment);
+    const QStringList lines = labels.drawnLines(segment);
+    const QString expected = selected && slider ? name + QLatin1Char(' ') + labels.sliderText(segment) : name;
+    QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), expected);
+    QCOMPARE(labels.drawnSecondRow(segment).join(QLatin1Char(' ')), secondRow);
+    const QStringList stray = strayPixels(drawn(labels));
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
+    // The refresh mark stays clear of the text, inside the rim.
+    const QRectF mark = labels.refreshRect(segment);
+    for (const QPointF &corner : { mark.topLeft(), mark.topRight(), mark.bottomLeft(), mark.bottomRight() })
+        QVERIFY(QLineF(DISC_CENTRE, corner).length() < RIM - 2);
+    QVERIFY(labels.labelArea(segment).contains(mark));
+    QCOMPARE(labels.toolTipAt(mark.center()), QStringLiteral("Refresh %1").arg(name));
+}
+
+// A name longer than any room keeps its start and its end, loses its middle, and shows
+// whole in its tooltip.
+void tst_NavigationLabels::tooLongNameShortenedInItsMiddle()
+{
+    const QString name = QStringLiteral("Living room floor lamp by the big window beside the fireplace, left");
+    NavigationLabels labels;
+    labels.setLabel(2, deviceIcon(name, false));
+    labels.setLabelsRefreshButtonsVisible(true);
+    const QStringList lines = labels.drawnLines(2);
+    QVERIFY2(lines.join(QLatin1Char(' ')).contains(QChar(0x2026)), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Living")), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.last().endsWith(QStringLiteral("left")), qPrintable(lines.join(QLatin1Char('|'))));
+    const QStringList stray = strayPixels(drawn(labels));
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
+    QCOMPARE(labels.toolTipAt(labels.labelRect(2).center()), name);
 }
 
 QTEST_MAIN(tst_NavigationLabels)

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -363,6 +364,14 @@ void tst_SvgControl::toolTipsOfTheTopmostControl()
     QCOMPARE(SvgControl::toolTipInScene(&root, first), QStringLiteral("Kitchen worktop"));
     QCOMPARE(SvgControl::toolTipInScene(&root, second), QStringLiteral("Garden daylight"));
     QCOMPARE(SvgControl::toolTipInScene(&root, wheel.mapToScene(wheel.m_center)), QString());
+    // The resize handle tells how it is used, also on a click (only a drag resizes).
+    const QPointF handle = wheel.boundsOnElement(NavigationControl::RESIZE_ID).center();
+    QCOMPARE(SvgControl::toolTipInScene(&root, wheel.mapToScene(handle)), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
+    Q_EMIT wheel.elementClick(wheel.element(NavigationControl::RESIZE_ID));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Drag to resize the gadget"));
+    QToolTip::hideText();
     // A control above the wheel answers first where it has a tooltip.
     Probe probe;
     probe.setParentItem(&root);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void skinsOfTheFolderAndCompiledIn();
     void previewSignals();
     void projectPathAndDemoMode();
+    void projectFieldShowsTheFileName_data();
+    void projectFieldShowsTheFileName();
     void closing_data();
     void closing();
 };
@@ -134,6 +138,47 @@ void tst_UserConfigurationAreaDialog::projectPathAndDemoMode()
     QVERIFY(!dialog.setProjectFilePath(QStringLiteral("/data/other.sxprj")));
     QCOMPARE(dialog.m_projectFilePath, QString());
     QVERIFY(!chooseButton->isEnabled());
+}
+
+// The project field shows the path, shortened in the middle of its folder where the field
+// is too narrow for it, and always the whole file name, in every size the dialog takes.
+void tst_UserConfigurationAreaDialog::projectFieldShowsTheFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("dialogWidth");
+    QTest::addColumn<bool>("whole");
+    const QString deep = QStringLiteral("/home/installer/Documents/Customers/2024/Rossi family/demo-house.sxprj");
+    QTest::newRow("deep folder, narrow dialog") << deep << 0 << false;
+    QTest::newRow("deep folder, wide dialog") << deep << 1600 << true;
+    QTest::newRow("short path") << QStringLiteral("/data/demo-house.sxprj") << 0 << true;
+    QTest::newRow("long file name") << QStringLiteral("/srv/projects/the-whole-house-with-the-garden-and-the-garage.sxprj")
+                                    << 0 << false;
+}
+
+void tst_UserConfigurationAreaDialog::projectFieldShowsTheFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(int, dialogWidth);
+    QFETCH(bool, whole);
+    UserConfigurationAreaDialog dialog;
+    QVERIFY(dialog.setProjectFilePath(path));
+    dialog.show();
+    // The smallest size the dialog's layout allows, or a wide one.
+    dialog.resize(dialogWidth > 0 ? dialogWidth : dialog.minimumSizeHint().width(), dialog.height());
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("projectField"));
+    QVERIFY(field);
+    const QString name = QFileInfo(path).fileName();
+    QTRY_VERIFY2(field->text().endsWith(name), qPrintable(field->text()));
+    QVERIFY2(field->text().startsWith(QLatin1Char('/')), qPrintable(field->text()));
+    // What the field shows fits in it: nothing is scrolled out of sight.
+    QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) < field->contentsRect().width(),
+             qPrintable(field->text()));
+    if (whole)
+        QCOMPARE(field->text(), path);
+    else
+        QVERIFY2(field->text().contains(QChar(0x2026)), qPrintable(field->text()));
+    QCOMPARE(field->toolTip(), QDir::toNativeSeparators(path));
 }
 
 void tst_UserConfigurationAreaDialog::closing_data()
