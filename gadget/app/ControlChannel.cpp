@@ -9,6 +9,7 @@
 #include "gadgets/EnergyConsumptionDisplayControl.h"
 #include "gadgets/EnergyDataContainer.h"
 #include "gadgets/EnergyDataViewControl.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/ThemeProvider.h"
@@ -198,6 +199,9 @@ void ControlChannel::readCommand()
                 }
             }
             answer(text);
+        } else if (line == "settings") {
+            Q_EMIT m_window->navigationContainer()->infoControl()->configButtonClicked();
+            answer("settings shown");
         } else if (line.startsWith("energy ")) {
             answer(energyCommand(line.mid(7)));
         } else if (line.startsWith("page ")) {

@@ -42,6 +42,7 @@ class NavigationWindow;
  *                its carousel windows (global "x,y,width,height"),
  *   "drawn"      answers "drawn" and the global rectangles that the gadget's windows may
  *                draw on (the main window's and every favorite's shown items),
+ *   "settings"   opens the settings dialog as the info plate's button does ("settings shown"),
  *   "quit"       runs the navigation controller's quit.
  */
 class ControlChannel : public QObject
