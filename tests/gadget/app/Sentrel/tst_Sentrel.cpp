@@ -535,6 +535,53 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     if (QTest::currentTestFailed())
         return;
 
+    // The energy page's carousel of data windows beside the wheel: the wheel and each data
+    // window are drawn, not the box around them all; between them the desktop shows.
+    QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
+    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    const QByteArray meter = QByteArray::number(icons(gadget).first().first);
+    QCOMPARE(ask(gadget, "click " + meter), "clicked " + meter);
+    const auto laidOut = [this, &gadget]() {
+        const QList<QRect> r = rectangles(ask(gadget, "geometry"));
+        return r.size() == 3 && r.at(2) != r.at(1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 10000);
+    check("with the energy carousel");
+    if (QTest::currentTestFailed())
+        return;
+    {
+        const auto desktopBetween = [&](QByteArray *what) {
+            const QRect shown = rectangles(ask(gadget, "geometry")).value(2);
+            const QList<QRect> drawn = rectangles(ask(gadget, "drawn"));
+            QImage picture;
+            if (ask(gadget, "screenshot " + shot.toLocal8Bit()) != "screenshot saved" || !picture.load(shot))
+                return false;
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+            const QRgb desktop = desktopColour(picture) & 0xffffff;
+            int between = 0;
+            int samples = 0;
+            int covered = 0;
+            for (int y = shown.top(); y <= shown.bottom(); y += 4) {
+                for (int x = shown.left(); x <= shown.right(); x += 4) {
+                    ++samples;
+                    const QPoint p(x, y);
+                    if (!picture.rect().contains(p)
+                        || std::any_of(drawn.cbegin(), drawn.cend(), [&p](const QRect &r) { return r.contains(p); }))
+                        continue;
+                    ++between;
+                    if ((picture.pixel(p) & 0xffffff) != desktop)
+                        ++covered;
+                }
+            }
+            *what = "between " + QByteArray::number(between) + " of " + QByteArray::number(samples)
+                    + ", covered " + QByteArray::number(covered);
+            return between > samples / 10 && covered == 0;
+        };
+        QByteArray what;
+        QTRY_VERIFY2_WITH_TIMEOUT(desktopBetween(&what), what.constData(), 20000);
+    }
+
     // The compositing manager ends (or starts) while the gadget runs.
     if (compositor) {
         manager.terminate();
