@@ -1,6 +1,7 @@
 #include "gadget/shell/BaseController.h"
 
 #include "gadget/shell/FavoriteWindow.h"
+#include "gadget/shell/KeyboardHandBack.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/NavigationWindowController.h"
@@ -1276,7 +1277,7 @@ void BaseController::onShowMainWindow()
     if (!m_window)
         return;
     m_window->showTo();
-    m_window->activateWindow();
+    KeyboardHandBack::giveTo(m_window);
 }
 
 void BaseController::onFavoriteClose()

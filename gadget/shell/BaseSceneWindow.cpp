@@ -95,6 +95,11 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     m_view->setStyleSheet(QStringLiteral("* { background: rgba(0,0,0,0); border: none; }"));
     m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_view->setFocusPolicy(Qt::StrongFocus);
+    // The scene takes the window's keys: when the window is activated, and also while it
+    // is not (without a window manager the X server hands keys to the window under the
+    // pointer).
+    setFocusProxy(m_view);
+    m_view->setFocus(Qt::OtherFocusReason);
     m_view->rootContext()->setContextProperty(QStringLiteral("carouselModel"),
                                               QVariant::fromValue(QList<QObject *>()));
 

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void desktopUntouchedOutsideTheGadget();
     void gadgetStaysOnTheScreen_data();
     void gadgetStaysOnTheScreen();
+    void keyboardBackAfterDialogsAndMenus_data();
+    void keyboardBackAfterDialogsAndMenus();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -43,6 +45,9 @@ private:
     // pixels or start a compositing manager; its display name, or empty when none started.
     QString startDisplay(QProcess &server, const QSize &size);
     static QList<QRect> rectangles(const QByteArray &answer);
+    // Runs xdotool on the display (input through the X server, as a user's); its output
+    // lines.
+    static QStringList xdotool(const QString &display, const QStringList &arguments);
 
     QString m_program;
     QString m_project;
@@ -402,6 +407,21 @@ QList<QRect> tst_Sentrel::rectangles(const QByteArray &answer)
     return result;
 }
 
+QStringList tst_Sentrel::xdotool(const QString &display, const QStringList &arguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        return QStringList();
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 namespace {
 
 // Ends a helper process of the test (by its own pid) when the case ends.
@@ -661,6 +681,132 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
         // The carousel gone, the wheel is back where and as large as it was.
         QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheelBefore, 10000);
     }
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("settings dialog") << QStringLiteral("settings");
+    QTest::newRow("settings dialog's file chooser") << QStringLiteral("chooser");
+    QTest::newRow("message box") << QStringLiteral("box");
+    QTest::newRow("context menu") << QStringLiteral("menu");
+    // Nothing opened, and the keyboard nobody's: the X server hands the keys to the
+    // window under the pointer, the wheel.
+    QTest::newRow("pointer on the wheel") << QStringLiteral("pointer");
+}
+
+// On a desktop without a window manager: a dialog, message box or menu of the gadget that
+// closes gives the keyboard back to the wheel, which takes the keys that follow (sent
+// through the X server, the pointer resting on the empty desktop). Keys that the X server
+// gives the gadget's window under the pointer reach the wheel too.
+void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
+{
+    QFETCH(QString, opened);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    const QSize size(1920, 1080);
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    const QString display = startDisplay(server, size);
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    start(gadget, {}, display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+
+    const QString desktop = xdotool(display, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                                              QStringLiteral("0"), QStringLiteral("--name"), QString()})
+                                    .value(0);
+    QVERIFY(!desktop.isEmpty());
+    // The program's windows on the screen (a menu has no name of its own: found by class).
+    const auto shownWindows = [&display]() {
+        QStringList ids = xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--class"), QStringLiteral("^Sentrel$")});
+        ids.sort();
+        return ids;
+    };
+    const auto focused = [&display]() {
+        return xdotool(display, {QStringLiteral("getwindowfocus")}).value(0);
+    };
+    // A window shown since "before" that has the keyboard.
+    const auto openedWithKeyboard = [&](const QStringList &before) {
+        const QString focus = focused();
+        return shownWindows().contains(focus) && !before.contains(focus);
+    };
+    const auto mouseTo = [&display](const QPoint &p) {
+        xdotool(display, {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    };
+    const auto keys = [&display](const QStringList &names) { xdotool(display, QStringList{QStringLiteral("key")} + names); };
+    // Where no window of the gadget takes the pointer: keys go only to the window that has
+    // the keyboard.
+    const QPoint away(size.width() - 10, 10);
+    if (opened == QLatin1String("box")) {
+        QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
+        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        mouseTo(QPoint(size.width() - 400, size.height() - 200));
+        QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
+    }
+    mouseTo(away);
+    // The keyboard is the desktop's (as when another program's window has closed).
+    xdotool(display, {QStringLiteral("windowfocus"), desktop});
+    QStringList windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = shownWindows()).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), desktop, 10000);
+
+    if (opened == QLatin1String("settings") || opened == QLatin1String("chooser")) {
+        QCOMPARE(ask(gadget, "settings"), QByteArray("settings shown"));
+        // The dialog has the keyboard: Escape closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        if (opened == QLatin1String("chooser")) {
+            // "Choose..." opens the file chooser over the dialog; closed, it gives the
+            // keyboard back to the dialog.
+            const QStringList withDialog = shownWindows();
+            const QString dialog = focused();
+            keys({QStringLiteral("alt+c")});
+            QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(withDialog), 20000);
+            keys({QStringLiteral("Escape")});
+            QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), withDialog, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(focused(), dialog, 10000);
+        }
+        keys({QStringLiteral("Escape")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+    } else if (opened == QLatin1String("box")) {
+        // "There is already a favorite item for this device"; the answer comes once the box
+        // has closed.
+        gadget.write("favorite 3\n");
+        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        keys({QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+        QVERIFY(readLine(gadget, &line, 10000));
+        QCOMPARE(line, QByteArray("favorite 3"));
+    } else {
+        const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+        QVERIFY(wheel.isValid());
+        mouseTo(QPoint(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2));
+    }
+    if (opened == QLatin1String("menu")) {
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        mouseTo(away);
+        // The open menu has the keyboard (a key that comes before it does reaches the
+        // wheel, on its home page, harmlessly): Escape closes it.
+        QTRY_VERIFY_WITH_TIMEOUT((keys({QStringLiteral("Escape")}), shownWindows() == windows), 10000);
+    }
+
+    // The wheel has the keyboard: Right selects its first icon, Return opens it.
+    QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    const QList<QPair<int, int>> home = icons(gadget);
+    QVERIFY(!home.isEmpty());
+    keys({QStringLiteral("Right"), QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), "current " + QByteArray::number(home.first().first), 10000);
+
     gadget.write("quit\n");
     QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
