@@ -308,7 +308,13 @@ void BaseController::handleKeyPress(const QKeyEvent *event)
     Gadgets::CommandControl *first = wheel->commandControl1();
     Gadgets::CommandControl *second = wheel->commandControl2();
     Gadgets::NavigationLabels *labels = wheel->m_labels;
-    switch (event->key()) {
+    int key = event->key();
+    if (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))
+        key = Qt::Key_Backtab;
+    switch (key) {
+    // Tab goes on to the next of the wheel's controls (the next command button, else the
+    // next icon) and Shift+Tab back, as Right and Left do.
+    case Qt::Key_Backtab:
     case Qt::Key_Left:
         if (second)
             second->selectPreviousButton();
@@ -317,6 +323,7 @@ void BaseController::handleKeyPress(const QKeyEvent *event)
         else
             wheel->goAndRotatePrevious();
         break;
+    case Qt::Key_Tab:
     case Qt::Key_Right:
         if (second)
             second->selectNextButton();

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void gadgetStaysOnTheScreen();
     void keyboardBackAfterDialogsAndMenus_data();
     void keyboardBackAfterDialogsAndMenus();
+    void keysOfTheWheel();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -806,6 +807,67 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     QVERIFY(!home.isEmpty());
     keys({QStringLiteral("Right"), QStringLiteral("Return")});
     QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), "current " + QByteArray::number(home.first().first), 10000);
+
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+// The wheel's keys through the X server: F11 and Escape in and out of full screen, Tab and
+// Shift+Tab from icon to icon, and keys as activity that keeps the page open.
+void tst_Sentrel::keysOfTheWheel()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    const QSize size(1920, 1080);
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    const QString display = startDisplay(server, size);
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    start(gadget, {}, display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    const auto keys = [&display](const QStringList &names) { xdotool(display, QStringList{QStringLiteral("key")} + names); };
+
+    // A click on the wheel's centre (the home button) gives it the keyboard; then the
+    // pointer rests on the empty desktop.
+    const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+    QVERIFY(wheel.isValid());
+    const QPoint centre(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2);
+    xdotool(display, {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                      QStringLiteral("click"), QStringLiteral("1")});
+    xdotool(display, {QStringLiteral("mousemove"), QString::number(size.width() - 10), QStringLiteral("10")});
+    QCOMPARE(ask(gadget, "current"), QByteArray("current 0"));
+    const QList<QPair<int, int>> home = icons(gadget);
+    QVERIFY(home.size() >= 2);
+
+    // Tab goes from icon to icon, Shift+Tab back; Return opens the selected one.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Return")});
+    const QByteArray page = "current " + QByteArray::number(home.first().first);
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), page, 10000);
+
+    // F11 fills the screen with the gadget, Escape brings it back, on the same page.
+    keys({QStringLiteral("F11")});
+    QTRY_VERIFY_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1).height() > wheel.height(), 10000);
+    keys({QStringLiteral("Escape")});
+    QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheel, 10000);
+    QCOMPARE(ask(gadget, "current"), page);
+
+    // Keys are activity: the page stays past the back-to-home time-out (10 s) while keys
+    // come, and goes home once they stop.
+    QElapsedTimer typing;
+    typing.start();
+    while (typing.elapsed() < 14000) {
+        keys({QStringLiteral("Right")});
+        QTest::qWait(2000);
+        QCOMPARE(ask(gadget, "current"), page);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), QByteArray("current 0"), 20000);
 
     gadget.write("quit\n");
     QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
