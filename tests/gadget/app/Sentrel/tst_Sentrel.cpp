@@ -1,3 +1,4 @@
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,10 @@
 
 #include <algorithm>
 #include <numeric>
+
+namespace {
+struct OwnDisplay;
+}
 
 // Starts the Sentrel program as a user would (no-server mode, the demo project), drives
 // it through its control channel and quits it through the navigation controller.
@@ -49,6 +54,12 @@ private:
     // Runs xdotool on the display (input through the X server, as a user's); its output
     // lines.
     static QStringList xdotool(const QString &display, const QStringList &arguments);
+    static void pressKeys(const QString &display, const QStringList &keys);
+    static void movePointer(const QString &display, const QPoint &to);
+    // A first start of the gadget on a display of the test's own (no window manager) of
+    // that size, up to its first frame; the display's name stays empty when none could be
+    // started.
+    void startOnOwnDisplay(OwnDisplay &own, const QSize &size);
 
     QString m_program;
     QString m_project;
@@ -423,6 +434,16 @@ QStringList tst_Sentrel::xdotool(const QString &display, const QStringList &argu
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+void tst_Sentrel::pressKeys(const QString &display, const QStringList &keys)
+{
+    xdotool(display, QStringList{QStringLiteral("key")} + keys);
+}
+
+void tst_Sentrel::movePointer(const QString &display, const QPoint &to)
+{
+    xdotool(display, {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+}
+
 namespace {
 
 // Ends a helper process of the test (by its own pid) when the case ends.
@@ -439,6 +460,22 @@ struct ProcessGuard
             }
         }
     }
+};
+
+// An X server of the test's own and the gadget on it, both ended with the case; a case
+// that failed shows what the gadget wrote on its error stream.
+struct OwnDisplay
+{
+    ~OwnDisplay()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "the gadget's error output:" << gadget.readAllStandardError().right(4000);
+    }
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    QString display;
 };
 
 // The pixels of the picture outside every rectangle that are not the desktop's colour.
@@ -459,6 +496,31 @@ int changedOutside(const QImage &picture, const QList<QRect> &drawn, QRgb deskto
 }
 
 } // namespace
+
+// Starts the gadget for a case that sends keys and clicks through the X server, or skips
+// the case where the tools are missing.
+#define START_WITH_KEYS_ON_OWN_DISPLAY(own, size)                                                  \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
+            QSKIP("xdotool is not installed (scripts/install-deps installs it)");                  \
+        startOnOwnDisplay(own, size);                                                              \
+        if (own.display.isEmpty())                                                                 \
+            QSKIP("no X server of the test's own (Xvfb) could be started");                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+void tst_Sentrel::startOnOwnDisplay(OwnDisplay &own, const QSize &size)
+{
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    own.display = startDisplay(own.server, size);
+    if (own.display.isEmpty())
+        return;
+    start(own.gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(own.gadget, &line, 60000), own.gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+}
 
 void tst_Sentrel::desktopUntouchedOutsideTheGadget_data()
 {
@@ -706,21 +768,11 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
 void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
 {
     QFETCH(QString, opened);
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
-    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
     const QSize size(1920, 1080);
-    QProcess server;
-    ProcessGuard serverGuard{server};
-    const QString display = startDisplay(server, size);
-    if (display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
-    QProcess gadget;
-    ProcessGuard gadgetGuard{gadget};
-    start(gadget, {}, display);
-    QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
-    QCOMPARE(line, QByteArray("first-frame"));
+    OwnDisplay own;
+    START_WITH_KEYS_ON_OWN_DISPLAY(own, size);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
 
     const QString desktop = xdotool(display, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
                                               QStringLiteral("0"), QStringLiteral("--name"), QString()})
@@ -741,10 +793,8 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
         const QString focus = focused();
         return shownWindows().contains(focus) && !before.contains(focus);
     };
-    const auto mouseTo = [&display](const QPoint &p) {
-        xdotool(display, {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    };
-    const auto keys = [&display](const QStringList &names) { xdotool(display, QStringList{QStringLiteral("key")} + names); };
+    const auto mouseTo = [&display](const QPoint &p) { movePointer(display, p); };
+    const auto keys = [&display](const QStringList &names) { pressKeys(display, names); };
     // Where no window of the gadget takes the pointer: keys go only to the window that has
     // the keyboard.
     const QPoint away(size.width() - 10, 10);
@@ -785,6 +835,7 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
         QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
         keys({QStringLiteral("Return")});
         QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+        QByteArray line;
         QVERIFY(readLine(gadget, &line, 10000));
         QCOMPARE(line, QByteArray("favorite 3"));
     } else {
@@ -817,31 +868,21 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
 // Shift+Tab from icon to icon, and keys as activity that keeps the page open.
 void tst_Sentrel::keysOfTheWheel()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
-    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
     const QSize size(1920, 1080);
-    QProcess server;
-    ProcessGuard serverGuard{server};
-    const QString display = startDisplay(server, size);
-    if (display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
-    QProcess gadget;
-    ProcessGuard gadgetGuard{gadget};
-    start(gadget, {}, display);
-    QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
-    QCOMPARE(line, QByteArray("first-frame"));
-    const auto keys = [&display](const QStringList &names) { xdotool(display, QStringList{QStringLiteral("key")} + names); };
+    OwnDisplay own;
+    START_WITH_KEYS_ON_OWN_DISPLAY(own, size);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
+    const auto keys = [&display](const QStringList &names) { pressKeys(display, names); };
 
     // A click on the wheel's centre (the home button) gives it the keyboard; then the
     // pointer rests on the empty desktop.
     const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
     QVERIFY(wheel.isValid());
     const QPoint centre(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2);
-    xdotool(display, {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                      QStringLiteral("click"), QStringLiteral("1")});
-    xdotool(display, {QStringLiteral("mousemove"), QString::number(size.width() - 10), QStringLiteral("10")});
+    movePointer(display, centre);
+    xdotool(display, {QStringLiteral("click"), QStringLiteral("1")});
+    movePointer(display, QPoint(size.width() - 10, 10));
     QCOMPARE(ask(gadget, "current"), QByteArray("current 0"));
     const QList<QPair<int, int>> home = icons(gadget);
     QVERIFY(home.size() >= 2);
