@@ -31,6 +31,7 @@
 #include "utilities/WidgetUtilities.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -444,6 +445,13 @@ void BaseController::handleFavoriteClose(FavoriteWindow *window)
     }
     if (!m_closingConfiguration && !isShuttingDown())
         saveSettings();
+    // A favorite that the user closes hands the keyboard on to the wheel: without a window
+    // manager it would go with the window, to the desktop. (Closed from its menu, the
+    // favorite had the keyboard without being the active window: a window pressed while a
+    // menu opens is activated by none.)
+    const bool hadKeyboard = window->isActiveWindow() || !QApplication::activeWindow();
+    if (hadKeyboard && !m_closingConfiguration && !isShuttingDown())
+        KeyboardHandBack::giveTo(m_window);
     window->destroyLater();
 }
 

@@ -21,7 +21,7 @@ namespace DeviceControl {
  *
  * giveTo() is the one way the gadget hands the keyboard to a window on its own: the
  * window becomes the active one, and its focus proxy (a scene window's view) takes the
- * keys.
+ * keys. A favorite that the user closes gives it to the main window this way.
  */
 class KeyboardHandBack
 {

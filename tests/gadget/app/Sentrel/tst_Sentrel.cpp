@@ -756,6 +756,7 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
     QTest::newRow("settings dialog's file chooser") << QStringLiteral("chooser");
     QTest::newRow("message box") << QStringLiteral("box");
     QTest::newRow("context menu") << QStringLiteral("menu");
+    QTest::newRow("favorite removed from its menu") << QStringLiteral("favorite");
     // Nothing opened, and the keyboard nobody's: the X server hands the keys to the
     // window under the pointer, the wheel.
     QTest::newRow("pointer on the wheel") << QStringLiteral("pointer");
@@ -798,10 +799,12 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     // Where no window of the gadget takes the pointer: keys go only to the window that has
     // the keyboard.
     const QPoint away(size.width() - 10, 10);
-    if (opened == QLatin1String("box")) {
+    // A favorite is made where the pointer is.
+    const QPoint favorite(size.width() - 400, size.height() - 200);
+    if (opened == QLatin1String("box") || opened == QLatin1String("favorite")) {
         QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
         QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
-        mouseTo(QPoint(size.width() - 400, size.height() - 200));
+        mouseTo(favorite);
         QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
     }
     mouseTo(away);
@@ -842,6 +845,17 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
         const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
         QVERIFY(wheel.isValid());
         mouseTo(QPoint(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2));
+    }
+    if (opened == QLatin1String("favorite")) {
+        // The favorite's own menu (the right press gives the favorite the keyboard); its
+        // last entry but one removes it.
+        mouseTo(favorite);
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        mouseTo(away);
+        keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() - 1, 10000);
+        QCOMPARE(ask(gadget, "favorites"), QByteArray("favorites"));
     }
     if (opened == QLatin1String("menu")) {
         xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
