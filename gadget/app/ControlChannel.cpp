@@ -210,6 +210,9 @@ void ControlChannel::readCommand()
             Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
             wheel->setCurrentPage(line.mid(6).toInt());
             answer("wheel " + QByteArray::number(wheel->currentPage()) + '/' + QByteArray::number(wheel->pageCount()));
+        } else if (line == "settings") {
+            Q_EMIT m_window->navigationContainer()->infoControl()->configButtonClicked();
+            answer("settings shown");
         } else if (line.startsWith("energy ")) {
             answer(energyCommand(line.mid(7)));
         } else if (line.startsWith("page ")) {

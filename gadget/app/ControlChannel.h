@@ -54,6 +54,7 @@ class NavigationController;
  *                hidden,
  *   "wheel <page>"  turns the wheel to that page of its icons (counted from 0) and answers
  *                "wheel <page>/<pages>",
+ *   "settings"   opens the settings dialog as the info plate's button does ("settings shown"),
  *   "quit"       runs the navigation controller's quit.
  */
 class ControlChannel : public QObject

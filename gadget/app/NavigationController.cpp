@@ -712,6 +712,11 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
+        // Every key is activity, also one that the wheel takes itself (a page turn): the
+        // labels come back as they do for a pointer move.
+        showLabelsIfHidden();
+        startTimers();
+        break;
     case QEvent::GraphicsSceneMouseMove:
     case QEvent::GraphicsSceneWheel:
     case QEvent::MouseMove:

@@ -4,6 +4,7 @@
 #include "devices/Validation/ConfigurationValidator.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/NavigationController.h"
+#include "gadget/shell/KeyboardHandBack.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
@@ -117,6 +118,8 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
     if (maximized && !m_dialog->isMaximized())
         m_dialog->showMaxRestore();
     m_dialog->adjustComboboxesToTheWidestOne();
+    // The dialog takes the keys while it is open (no window manager gives them to it).
+    KeyboardHandBack::giveTo(m_dialog);
 }
 
 void UserConfigurationController::load(const GuiProperties &gui)
@@ -208,8 +211,12 @@ void UserConfigurationController::chooseInstallationConfigurationFile()
     }
     const QString caption = tr("Choose configuration file");
     const QString filter = tr("SX Project (*%1)").arg(PathProvider::CONFIG_PROJECT_EXTENSION);
-    const QString path = fileChooser() ? fileChooser()(m_dialog, caption, folder, filter)
-                                       : QFileDialog::getOpenFileName(m_dialog, caption, folder, filter);
+    QString path;
+    {
+        const KeyboardHandBack handBack(m_dialog);
+        path = fileChooser() ? fileChooser()(m_dialog, caption, folder, filter)
+                             : QFileDialog::getOpenFileName(m_dialog, caption, folder, filter);
+    }
     QString error;
     if (Devices::Validation::ConfigurationValidator::isValid(path, &error)) {
         gui->setLastConfigFolderPath(QFileInfo(path).absolutePath());
@@ -249,6 +256,8 @@ void UserConfigurationController::deinitUserConfigurationAreaDialog()
     m_dialog = nullptr;
     dialog->close();
     dialog->deleteLater();
+    // The wheel takes the keys again.
+    KeyboardHandBack::giveTo(m_window);
 }
 
 void UserConfigurationController::updateUserConfiguration(bool apply)

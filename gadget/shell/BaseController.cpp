@@ -1,6 +1,7 @@
 #include "gadget/shell/BaseController.h"
 
 #include "gadget/shell/FavoriteWindow.h"
+#include "gadget/shell/KeyboardHandBack.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/NavigationWindowController.h"
@@ -30,6 +31,7 @@
 #include "utilities/WidgetUtilities.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -307,7 +309,13 @@ void BaseController::handleKeyPress(const QKeyEvent *event)
     Gadgets::CommandControl *first = wheel->commandControl1();
     Gadgets::CommandControl *second = wheel->commandControl2();
     Gadgets::NavigationLabels *labels = wheel->m_labels;
-    switch (event->key()) {
+    int key = event->key();
+    if (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))
+        key = Qt::Key_Backtab;
+    switch (key) {
+    // Tab goes on to the next of the wheel's controls (the next command button, else the
+    // next icon) and Shift+Tab back, as Right and Left do.
+    case Qt::Key_Backtab:
     case Qt::Key_Left:
         if (second)
             second->selectPreviousButton();
@@ -316,6 +324,7 @@ void BaseController::handleKeyPress(const QKeyEvent *event)
         else
             wheel->goAndRotatePrevious();
         break;
+    case Qt::Key_Tab:
     case Qt::Key_Right:
         if (second)
             second->selectNextButton();
@@ -436,6 +445,13 @@ void BaseController::handleFavoriteClose(FavoriteWindow *window)
     }
     if (!m_closingConfiguration && !isShuttingDown())
         saveSettings();
+    // A favorite that the user closes hands the keyboard on to the wheel: without a window
+    // manager it would go with the window, to the desktop. (Closed from its menu, the
+    // favorite had the keyboard without being the active window: a window pressed while a
+    // menu opens is activated by none.)
+    const bool hadKeyboard = window->isActiveWindow() || !QApplication::activeWindow();
+    if (hadKeyboard && !m_closingConfiguration && !isShuttingDown())
+        KeyboardHandBack::giveTo(m_window);
     window->destroyLater();
 }
 
@@ -1276,7 +1292,7 @@ void BaseController::onShowMainWindow()
     if (!m_window)
         return;
     m_window->showTo();
-    m_window->activateWindow();
+    KeyboardHandBack::giveTo(m_window);
 }
 
 void BaseController::onFavoriteClose()

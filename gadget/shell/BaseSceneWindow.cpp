@@ -95,6 +95,11 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     m_view->setStyleSheet(QStringLiteral("* { background: rgba(0,0,0,0); border: none; }"));
     m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_view->setFocusPolicy(Qt::StrongFocus);
+    // The scene takes the window's keys: when the window is activated, and also while it
+    // is not (without a window manager the X server hands keys to the window under the
+    // pointer).
+    setFocusProxy(m_view);
+    m_view->setFocus(Qt::OtherFocusReason);
     m_view->rootContext()->setContextProperty(QStringLiteral("carouselModel"),
                                               QVariant::fromValue(QList<QObject *>()));
 
@@ -343,36 +348,76 @@ void BaseSceneWindow::setPaintsWindowBackground(bool on)
 
 namespace {
 
-// The item and its shown children in scene coordinates (a child may reach past its
-// parent, as the carousel does past the wheel).
-QRectF shownSceneBounds(const QQuickItem *item, int depth)
+bool isShown(const QQuickItem *item)
 {
-    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+    return item && item->isVisible() && item->opacity() > 0.0;
+}
+
+// What a shown item and its shown children draw on, in scene coordinates.
+QRectF drawnSceneBounds(const QQuickItem *item)
+{
+    if (!isShown(item))
         return QRectF();
-    QRectF bounds = item->mapRectToScene(item->boundingRect());
-    if (bounds.isEmpty())
-        bounds = QRectF();
-    if (depth > 0 && !item->clip()) {
-        const QList<QQuickItem *> children = item->childItems();
-        for (const QQuickItem *child : children)
-            bounds |= shownSceneBounds(child, depth - 1);
+    QRectF bounds;
+    if (item->flags() & QQuickItem::ItemHasContents) {
+        bounds = item->mapRectToScene(item->boundingRect());
+        if (bounds.isEmpty())
+            bounds = QRectF();
     }
+    if (!item->clip())
+        for (const QQuickItem *child : item->childItems())
+            bounds |= drawnSceneBounds(child);
     return bounds;
+}
+
+// Below a root item: every shown part that draws outside the root item's rectangle is a
+// window of its own (a carousel's data window beside the wheel), with what its children
+// draw. Parts inside the rectangle add nothing.
+void addOutlyingParts(const QQuickItem *item, const QRectF &root, QList<QRectF> *parts)
+{
+    for (const QQuickItem *child : item->childItems()) {
+        if (!isShown(child))
+            continue;
+        if (child->flags() & QQuickItem::ItemHasContents) {
+            const QRectF r = child->mapRectToScene(child->boundingRect());
+            if (!r.isEmpty() && !root.contains(r)) {
+                parts->append(drawnSceneBounds(child));
+                continue;
+            }
+        }
+        if (!child->clip())
+            addOutlyingParts(child, root, parts);
+    }
 }
 
 } // namespace
 
 QList<QRect> BaseSceneWindow::gadgetRectangles() const
 {
-    QList<QRect> rectangles;
+    // One rectangle per shown window of the scene: every root item (the gadget, a data
+    // window beside it) and every part drawn outside its root item, not the box around
+    // them all, which would cover what lies between them (a favorite beside the wheel).
+    QList<QRectF> parts;
     const QQuickItem *content = m_view->quickWindow()->contentItem();
-    const QRect window = rect();
     for (const QQuickItem *item : content->childItems()) {
-        const QRectF scene = shownSceneBounds(item, 3);
+        if (!isShown(item))
+            continue;
+        QRectF root = item->mapRectToScene(item->boundingRect());
+        if (root.isEmpty()) {
+            parts.append(drawnSceneBounds(item));
+            continue;
+        }
+        parts.append(root);
+        // Smoothed edges reach a pixel past an item's rectangle.
+        addOutlyingParts(item, root.adjusted(-2, -2, 2, 2), &parts);
+    }
+    QList<QRect> rectangles;
+    const QRect window = rect();
+    for (const QRectF &scene : std::as_const(parts)) {
         if (scene.isEmpty())
             continue;
         const QRect r = scene.toAlignedRect().translated(m_view->pos()).intersected(window);
-        if (!r.isEmpty())
+        if (!r.isEmpty() && !rectangles.contains(r))
             rectangles.append(r);
     }
     return rectangles;

@@ -1,6 +1,9 @@
 #include "gadget/shell/MessageBoxes.h"
 
+#include "gadget/shell/KeyboardHandBack.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QList>
 #include <QMessageBox>
@@ -38,6 +41,8 @@ int MessageBoxes::show(const Request &request)
 {
     if (handler())
         return handler()(request);
+    // The window the box is about takes the keys again when it closes.
+    const KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
 
     QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     request.parent);

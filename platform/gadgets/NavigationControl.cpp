@@ -1109,6 +1109,8 @@ void NavigationControl::handleKeyPress(QKeyEvent *event)
             closeCommandControl2();
         else if (m_commandControl1)
             clearCommandControls();
+        else if (m_isInFullScreenMode)
+            return; // leaves full screen: the key goes on to the gadget
         else if (m_showBackButton)
             notifyBackButtonClicked();
         else

@@ -128,12 +128,17 @@ void NavigationQMLWrapper::handleKeyPressEvent(QKeyEvent *event)
 {
     if (!event)
         return;
-    switch (event->key()) {
+    int key = event->key();
+    if (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))
+        key = Qt::Key_Backtab;
+    switch (key) {
+    case Qt::Key_Backtab:
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (stepCarousel(-1))
             event->accept();
         break;
+    case Qt::Key_Tab:
     case Qt::Key_Right:
     case Qt::Key_Down:
         if (stepCarousel(1))

@@ -20,9 +20,11 @@
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
 #include "gadget/simulator/PseudoDriver.h"
+#include "gadgets/CommandControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/InfoControl.h"
 #include "gadgets/NavigationControl.h"
+#include "gadgets/NavigationLabels.h"
 #include "log/Logger.h"
 #include "ssdp/DatagramTransport.h"
 #include "utilities/PathProvider.h"
@@ -175,8 +177,10 @@ private Q_SLOTS:
     void timers_data();
     void timers();
     void labelEditingBlocksKeysAndTimers();
-    void pointerMovementKeepsThePage();
-    void escapeLeavesFullScreen();
+    void activityKeepsThePage_data();
+    void activityKeepsThePage();
+    void escapeFromTheKeyboard_data();
+    void escapeFromTheKeyboard();
     void infoPlateSaysWhatRuns_data();
     void infoPlateSaysWhatRuns();
     void nothingSavedAfterTheQuitSave();
@@ -426,50 +430,102 @@ void tst_NavigationController::timers()
     }
 }
 
-// The pointer moving over the gadget (no button pressed) is activity: the page stays.
-void tst_NavigationController::pointerMovementKeepsThePage()
+void tst_NavigationController::activityKeepsThePage_data()
 {
+    QTest::addColumn<int>("key"); // 0: the pointer moves
+    QTest::newRow("pointer moving") << 0;
+    QTest::newRow("key that the wheel takes (page turn)") << int(Qt::Key_PageDown);
+    QTest::newRow("key that the page takes") << int(Qt::Key_Right);
+    QTest::newRow("key that nothing takes") << int(Qt::Key_F1);
+}
+
+// The pointer moving over the gadget (no button pressed) is activity, and so is every key
+// the gadget receives: the page stays, and labels hidden by their time-out come back.
+void tst_NavigationController::activityKeepsThePage()
+{
+    QFETCH(int, key);
     m_deviceCounts[0] = 1;
     m_deviceCounts[1] = 1;
     NavigationController *controller = makeController(true, demoSource());
     controller->setTimerSecondLength(20);
-    Settings::guiProperties()->setGoHomepageTimeout(10); // 200 ms
+    Settings::guiProperties()->setGoHomepageTimeout(20); // 400 ms
+    Settings::guiProperties()->setHideLabelsTimeout(0);
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
     wheel->setCurrentPageId(-10);
-    controller->startTimers();
-    QVERIFY(controller->backToHomeTimer()->isActive());
     auto *view = m_window->findChild<QQuickWidget *>();
     QVERIFY(view);
+    const auto labelsShown = [wheel] { return wheel->m_labels->isVisible() && wheel->m_labels->opacity() > 0; };
+    wheel->hideLabels(); // as their time-out does
+    QTRY_VERIFY(!labelsShown());
+    controller->startTimers();
+    QVERIFY(controller->backToHomeTimer()->isActive());
     const QPoint centre = view->mapFromGlobal(m_window->customRect().center());
-    QElapsedTimer moving;
-    moving.start();
+    QElapsedTimer active;
+    active.start();
     int step = 0;
-    while (moving.elapsed() < 600) {
-        QTest::mouseMove(view, centre + QPoint(step % 7, step % 5));
+    while (active.elapsed() < 800) {
+        if (key == 0)
+            QTest::mouseMove(view, centre + QPoint(step % 7, step % 5));
+        else
+            QTest::keyClick(view, Qt::Key(key));
         ++step;
         QTest::qWait(40);
         QCOMPARE(wheel->m_currentPageId, -10);
     }
-    // Once the pointer rests, the time-out goes home.
+    // (A move posted to the view brings no hover to the wheel, which shows them for the
+    // pointer.)
+    if (key != 0)
+        QVERIFY(labelsShown());
+    // Once the user rests, the time-out goes home.
     QTRY_COMPARE(wheel->m_currentPageId, 0);
 }
 
-void tst_NavigationController::escapeLeavesFullScreen()
+void tst_NavigationController::escapeFromTheKeyboard_data()
 {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("commandControl");
+    QTest::addColumn<bool>("fullScreenAfter");
+    QTest::addColumn<bool>("commandControlAfter");
+    QTest::addColumn<int>("pageAfter");
+    QTest::newRow("full screen: leaves it, on the page") << true << false << false << false << -10;
+    QTest::newRow("full screen, buttons open: closes them first") << true << true << true << false << -10;
+    QTest::newRow("window: back home") << false << false << false << false << 0;
+    QTest::newRow("window, buttons open: closes them") << false << true << false << false << -10;
+}
+
+// Escape as the keyboard gives it to the wheel's view: it closes open command buttons,
+// else leaves full screen (as F11 does), else goes back.
+void tst_NavigationController::escapeFromTheKeyboard()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, commandControl);
     m_deviceCounts[0] = 1;
-    NavigationController *controller = makeController(true, demoSource());
+    m_deviceCounts[1] = 1;
+    makeController(true, demoSource());
     m_window->showTo();
-    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-    controller->handleKeyPress(&f11);
-    QVERIFY(m_window->isInFullScreenMode());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    controller->handleKeyPress(&escape);
-    QVERIFY(!m_window->isInFullScreenMode());
-    // Outside full screen Escape changes nothing.
-    controller->handleKeyPress(&escape);
-    QVERIFY(!m_window->isInFullScreenMode());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *view = m_window->findChild<QQuickWidget *>();
+    QVERIFY(view);
+    Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+    QCOMPARE(m_controller->homeIcons().size(), 2);
+    m_controller->onNavigationIconClicked(m_controller->homeIcons().first(), 0, false);
+    wheel->setCurrentPageId(-10); // the fake page does not enter itself
+    if (fullScreen) {
+        QTest::keyClick(view, Qt::Key_F11);
+        QVERIFY(m_window->isInFullScreenMode());
+    }
+    Gadgets::CommandControl control(nullptr, QPointF(100, 100));
+    control.setActiveButtons({ { NavigationIcon(), QStringLiteral("ON") } }, QPointF(150, 100));
+    if (commandControl)
+        wheel->setCommandControl1(&control, 0);
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTEST(m_window->isInFullScreenMode(), "fullScreenAfter");
+    QTEST(wheel->commandControl1() != nullptr, "commandControlAfter");
+    QTEST(wheel->m_currentPageId, "pageAfter");
+    wheel->clearCommandControls();
 }
 
 // The plate names the project by its file, or says that the active configuration runs

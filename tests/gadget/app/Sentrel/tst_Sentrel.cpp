@@ -1,3 +1,4 @@
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,10 @@
 
 #include <algorithm>
 #include <numeric>
+
+namespace {
+struct OwnDisplay;
+}
 
 // Starts the Sentrel program as a user would (no-server mode, the demo project), drives
 // it through its control channel and quits it through the navigation controller.
@@ -36,6 +41,9 @@ private Q_SLOTS:
     void gadgetStaysOnTheScreen();
     void namesWholeOnEveryPage_data();
     void namesWholeOnEveryPage();
+    void keyboardBackAfterDialogsAndMenus_data();
+    void keyboardBackAfterDialogsAndMenus();
+    void keysOfTheWheel();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -51,6 +59,15 @@ private:
     // empty when no X server could be started.
     void startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display);
     static QList<QRect> rectangles(const QByteArray &answer);
+    // Runs xdotool on the display (input through the X server, as a user's); its output
+    // lines.
+    static QStringList xdotool(const QString &display, const QStringList &arguments);
+    static void pressKeys(const QString &display, const QStringList &keys);
+    static void movePointer(const QString &display, const QPoint &to);
+    // A first start of the gadget on a display of the test's own (no window manager) of
+    // that size, up to its first frame; the display's name stays empty when none could be
+    // started.
+    void startOnOwnDisplay(OwnDisplay &own, const QSize &size);
 
     QString m_program;
     QString m_project;
@@ -421,6 +438,31 @@ QList<QRect> tst_Sentrel::rectangles(const QByteArray &answer)
     return result;
 }
 
+QStringList tst_Sentrel::xdotool(const QString &display, const QStringList &arguments)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        return QStringList();
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_Sentrel::pressKeys(const QString &display, const QStringList &keys)
+{
+    xdotool(display, QStringList{QStringLiteral("key")} + keys);
+}
+
+void tst_Sentrel::movePointer(const QString &display, const QPoint &to)
+{
+    xdotool(display, {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+}
+
 namespace {
 
 // Ends a helper process of the test (by its own pid) when the case ends.
@@ -437,6 +479,22 @@ struct ProcessGuard
             }
         }
     }
+};
+
+// An X server of the test's own and the gadget on it, both ended with the case; a case
+// that failed shows what the gadget wrote on its error stream.
+struct OwnDisplay
+{
+    ~OwnDisplay()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "the gadget's error output:" << gadget.readAllStandardError().right(4000);
+    }
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    QString display;
 };
 
 // The pixels of the picture outside every rectangle that are not the desktop's colour.
@@ -457,6 +515,31 @@ int changedOutside(const QImage &picture, const QList<QRect> &drawn, QRgb deskto
 }
 
 } // namespace
+
+// Starts the gadget for a case that sends keys and clicks through the X server, or skips
+// the case where the tools are missing.
+#define START_WITH_KEYS_ON_OWN_DISPLAY(own, size)                                                  \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
+            QSKIP("xdotool is not installed (scripts/install-deps installs it)");                  \
+        startOnOwnDisplay(own, size);                                                              \
+        if (own.display.isEmpty())                                                                 \
+            QSKIP("no X server of the test's own (Xvfb) could be started");                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+void tst_Sentrel::startOnOwnDisplay(OwnDisplay &own, const QSize &size)
+{
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    own.display = startDisplay(own.server, size);
+    if (own.display.isEmpty())
+        return;
+    start(own.gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(own.gadget, &line, 60000), own.gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+}
 
 void tst_Sentrel::desktopUntouchedOutsideTheGadget_data()
 {
@@ -553,6 +636,53 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     check("with a favorite");
     if (QTest::currentTestFailed())
         return;
+
+    // The energy page's carousel of data windows beside the wheel: the wheel and each data
+    // window are drawn, not the box around them all; between them the desktop shows.
+    QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
+    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    const QByteArray meter = QByteArray::number(icons(gadget).first().first);
+    QCOMPARE(ask(gadget, "click " + meter), "clicked " + meter);
+    const auto laidOut = [this, &gadget]() {
+        const QList<QRect> r = rectangles(ask(gadget, "geometry"));
+        return r.size() == 3 && r.at(2) != r.at(1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 10000);
+    check("with the energy carousel");
+    if (QTest::currentTestFailed())
+        return;
+    {
+        const auto desktopBetween = [&](QByteArray *what) {
+            const QRect shown = rectangles(ask(gadget, "geometry")).value(2);
+            const QList<QRect> drawn = rectangles(ask(gadget, "drawn"));
+            QImage picture;
+            if (ask(gadget, "screenshot " + shot.toLocal8Bit()) != "screenshot saved" || !picture.load(shot))
+                return false;
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+            const QRgb desktop = desktopColour(picture) & 0xffffff;
+            int between = 0;
+            int samples = 0;
+            int covered = 0;
+            for (int y = shown.top(); y <= shown.bottom(); y += 4) {
+                for (int x = shown.left(); x <= shown.right(); x += 4) {
+                    ++samples;
+                    const QPoint p(x, y);
+                    if (!picture.rect().contains(p)
+                        || std::any_of(drawn.cbegin(), drawn.cend(), [&p](const QRect &r) { return r.contains(p); }))
+                        continue;
+                    ++between;
+                    if ((picture.pixel(p) & 0xffffff) != desktop)
+                        ++covered;
+                }
+            }
+            *what = "between " + QByteArray::number(between) + " of " + QByteArray::number(samples)
+                    + ", covered " + QByteArray::number(covered);
+            return between > samples / 10 && covered == 0;
+        };
+        QByteArray what;
+        QTRY_VERIFY2_WITH_TIMEOUT(desktopBetween(&what), what.constData(), 20000);
+    }
 
     // The compositing manager ends (or starts) while the gadget runs.
     if (compositor) {
@@ -765,6 +895,186 @@ void tst_Sentrel::namesWholeOnEveryPage()
     QVERIFY(favorites.size() >= 8);
     QCOMPARE(favoriteLabels, int(favorites.size()));
     QVERIFY(plateLabels >= 1);
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("settings dialog") << QStringLiteral("settings");
+    QTest::newRow("settings dialog's file chooser") << QStringLiteral("chooser");
+    QTest::newRow("message box") << QStringLiteral("box");
+    QTest::newRow("context menu") << QStringLiteral("menu");
+    QTest::newRow("favorite removed from its menu") << QStringLiteral("favorite");
+    // Nothing opened, and the keyboard nobody's: the X server hands the keys to the
+    // window under the pointer, the wheel.
+    QTest::newRow("pointer on the wheel") << QStringLiteral("pointer");
+}
+
+// On a desktop without a window manager: a dialog, message box or menu of the gadget that
+// closes gives the keyboard back to the wheel, which takes the keys that follow (sent
+// through the X server, the pointer resting on the empty desktop). Keys that the X server
+// gives the gadget's window under the pointer reach the wheel too.
+void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
+{
+    QFETCH(QString, opened);
+    const QSize size(1920, 1080);
+    OwnDisplay own;
+    START_WITH_KEYS_ON_OWN_DISPLAY(own, size);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
+
+    const QString desktop = xdotool(display, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                                              QStringLiteral("0"), QStringLiteral("--name"), QString()})
+                                    .value(0);
+    QVERIFY(!desktop.isEmpty());
+    // The program's windows on the screen (a menu has no name of its own: found by class).
+    const auto shownWindows = [&display]() {
+        QStringList ids = xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--class"), QStringLiteral("^Sentrel$")});
+        ids.sort();
+        return ids;
+    };
+    const auto focused = [&display]() {
+        return xdotool(display, {QStringLiteral("getwindowfocus")}).value(0);
+    };
+    // A window shown since "before" that has the keyboard.
+    const auto openedWithKeyboard = [&](const QStringList &before) {
+        const QString focus = focused();
+        return shownWindows().contains(focus) && !before.contains(focus);
+    };
+    const auto mouseTo = [&display](const QPoint &p) { movePointer(display, p); };
+    const auto keys = [&display](const QStringList &names) { pressKeys(display, names); };
+    // Where no window of the gadget takes the pointer: keys go only to the window that has
+    // the keyboard.
+    const QPoint away(size.width() - 10, 10);
+    // A favorite is made where the pointer is.
+    const QPoint favorite(size.width() - 400, size.height() - 200);
+    if (opened == QLatin1String("box") || opened == QLatin1String("favorite")) {
+        QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
+        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        mouseTo(favorite);
+        QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
+    }
+    mouseTo(away);
+    // The keyboard is the desktop's (as when another program's window has closed).
+    xdotool(display, {QStringLiteral("windowfocus"), desktop});
+    QStringList windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = shownWindows()).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), desktop, 10000);
+
+    if (opened == QLatin1String("settings") || opened == QLatin1String("chooser")) {
+        QCOMPARE(ask(gadget, "settings"), QByteArray("settings shown"));
+        // The dialog has the keyboard: Escape closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        if (opened == QLatin1String("chooser")) {
+            // "Choose..." opens the file chooser over the dialog; closed, it gives the
+            // keyboard back to the dialog.
+            const QStringList withDialog = shownWindows();
+            const QString dialog = focused();
+            keys({QStringLiteral("alt+c")});
+            QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(withDialog), 20000);
+            keys({QStringLiteral("Escape")});
+            QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), withDialog, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(focused(), dialog, 10000);
+        }
+        keys({QStringLiteral("Escape")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+    } else if (opened == QLatin1String("box")) {
+        // "There is already a favorite item for this device"; the answer comes once the box
+        // has closed.
+        gadget.write("favorite 3\n");
+        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        keys({QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+        QByteArray line;
+        QVERIFY(readLine(gadget, &line, 10000));
+        QCOMPARE(line, QByteArray("favorite 3"));
+    } else {
+        const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+        QVERIFY(wheel.isValid());
+        mouseTo(QPoint(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2));
+    }
+    if (opened == QLatin1String("favorite")) {
+        // The favorite's own menu (the right press gives the favorite the keyboard); its
+        // last entry but one removes it.
+        mouseTo(favorite);
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        mouseTo(away);
+        keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() - 1, 10000);
+        QCOMPARE(ask(gadget, "favorites"), QByteArray("favorites"));
+    }
+    if (opened == QLatin1String("menu")) {
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        mouseTo(away);
+        // The open menu has the keyboard (a key that comes before it does reaches the
+        // wheel, on its home page, harmlessly): Escape closes it.
+        QTRY_VERIFY_WITH_TIMEOUT((keys({QStringLiteral("Escape")}), shownWindows() == windows), 10000);
+    }
+
+    // The wheel has the keyboard: Right selects its first icon, Return opens it.
+    QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    const QList<QPair<int, int>> home = icons(gadget);
+    QVERIFY(!home.isEmpty());
+    keys({QStringLiteral("Right"), QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), "current " + QByteArray::number(home.first().first), 10000);
+
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+// The wheel's keys through the X server: F11 and Escape in and out of full screen, Tab and
+// Shift+Tab from icon to icon, and keys as activity that keeps the page open.
+void tst_Sentrel::keysOfTheWheel()
+{
+    const QSize size(1920, 1080);
+    OwnDisplay own;
+    START_WITH_KEYS_ON_OWN_DISPLAY(own, size);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
+    const auto keys = [&display](const QStringList &names) { pressKeys(display, names); };
+
+    // A click on the wheel's centre (the home button) gives it the keyboard; then the
+    // pointer rests on the empty desktop.
+    const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+    QVERIFY(wheel.isValid());
+    const QPoint centre(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2);
+    movePointer(display, centre);
+    xdotool(display, {QStringLiteral("click"), QStringLiteral("1")});
+    movePointer(display, QPoint(size.width() - 10, 10));
+    QCOMPARE(ask(gadget, "current"), QByteArray("current 0"));
+    const QList<QPair<int, int>> home = icons(gadget);
+    QVERIFY(home.size() >= 2);
+
+    // Tab goes from icon to icon, Shift+Tab back; Return opens the selected one.
+    keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Return")});
+    const QByteArray page = "current " + QByteArray::number(home.first().first);
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), page, 10000);
+
+    // F11 fills the screen with the gadget, Escape brings it back, on the same page.
+    keys({QStringLiteral("F11")});
+    QTRY_VERIFY_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1).height() > wheel.height(), 10000);
+    keys({QStringLiteral("Escape")});
+    QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheel, 10000);
+    QCOMPARE(ask(gadget, "current"), page);
+
+    // Keys are activity: the page stays past the back-to-home time-out (10 s) while keys
+    // come, and goes home once they stop.
+    QElapsedTimer typing;
+    typing.start();
+    while (typing.elapsed() < 14000) {
+        keys({QStringLiteral("Right")});
+        QTest::qWait(2000);
+        QCOMPARE(ask(gadget, "current"), page);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), QByteArray("current 0"), 20000);
+
     gadget.write("quit\n");
     QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());

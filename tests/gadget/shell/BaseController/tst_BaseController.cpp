@@ -1066,15 +1066,23 @@ void tst_BaseController::sliders()
 void tst_BaseController::keys_data()
 {
     QTest::addColumn<int>("open"); // command controls open: 0, 1 or 2
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // with its modifiers
     QTest::addColumn<bool>("press");
     QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("expected");
+    const int shiftTab = int(Qt::Key_Tab) | int(Qt::ShiftModifier);
     QTest::newRow("Left, two controls") << 2 << int(Qt::Key_Left) << true << false << QStringLiteral("second selects 1");
     QTest::newRow("Left, one control") << 1 << int(Qt::Key_Left) << true << false << QStringLiteral("first selects 1");
     QTest::newRow("Right, two controls") << 2 << int(Qt::Key_Right) << true << false << QStringLiteral("second selects 0");
     QTest::newRow("Right, one control") << 1 << int(Qt::Key_Right) << true << false << QStringLiteral("first selects 0");
     QTest::newRow("Right, no control") << 0 << int(Qt::Key_Right) << true << false << QStringLiteral("wheel selects");
+    // Tab goes on to the next control as Right does, Shift+Tab (Backtab) back as Left does.
+    QTest::newRow("Tab, two controls") << 2 << int(Qt::Key_Tab) << true << false << QStringLiteral("second selects 0");
+    QTest::newRow("Tab, one control") << 1 << int(Qt::Key_Tab) << true << false << QStringLiteral("first selects 0");
+    QTest::newRow("Tab, no control") << 0 << int(Qt::Key_Tab) << true << false << QStringLiteral("wheel selects");
+    QTest::newRow("Backtab, two controls") << 2 << int(Qt::Key_Backtab) << true << false << QStringLiteral("second selects 1");
+    QTest::newRow("Backtab, no control") << 0 << int(Qt::Key_Backtab) << true << false << QStringLiteral("wheel selects");
+    QTest::newRow("Shift+Tab, one control") << 1 << shiftTab << true << false << QStringLiteral("first selects 1");
     QTest::newRow("Return, two controls") << 2 << int(Qt::Key_Return) << true << false << QStringLiteral("second pressed");
     QTest::newRow("Return held, two controls") << 2 << int(Qt::Key_Return) << true << true << QString();
     QTest::newRow("Enter, one control") << 1 << int(Qt::Key_Enter) << true << false << QStringLiteral("first pressed");
@@ -1128,15 +1136,17 @@ void tst_BaseController::keys()
     }
     const int wheelSelection = wheel->selectedIconIndex();
 
-    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(),
-                    autoRepeat);
+    const int code = key & ~int(Qt::KeyboardModifierMask);
+    const auto modifiers = Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask));
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, code, modifiers, QString(), autoRepeat);
     if (press)
         m_page->handleKeyPress(&event);
     else
         m_page->handleKeyRelease(&event);
 
     QStringList happened;
-    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+    const QList<int> moving { Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab };
+    if (moving.contains(code)) {
         if (second.selectedButtonIndex() >= 0)
             happened.append(QStringLiteral("second selects %1").arg(second.selectedButtonIndex()));
         if (first.selectedButtonIndex() >= 0)

@@ -1,17 +1,23 @@
 #include "SceneTestSupport.h"
 
+#include "gadget/shell/CarouselController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "gadgets/SvgControlObject.h"
 #include "gadgets/Utilities/BaseQMLWrapper.h"
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/X11WindowUtilities.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using namespace Kelvora;
 using Kelvora::DeviceControl::BaseSceneWindow;
@@ -31,6 +37,7 @@ private Q_SLOTS:
     void fullScreenAndBack();
     void favoritesDestroyedWhileTheirWorkersRun();
     void withoutTranslucencyCutToTheGadget();
+    void withoutTranslucencyCutToEachWindow();
 
 private:
     static QRect bounds(const QList<QRect> &rects)
@@ -79,6 +86,60 @@ void tst_BaseSceneWindowX11::withoutTranslucencyCutToTheGadget()
     QVERIFY(!window.shouldDrawNonTransparentBackground());
     QTRY_COMPARE(bounds(X11WindowUtilities::boundingShape(window.winId())), QRect(QPoint(0, 0), window.size()));
     QVERIFY(window.boundingShape().isEmpty());
+}
+
+// With the carousel open, the cut follows the wheel and each data window: what lies
+// between them (a favorite beside the wheel) stays in sight.
+void tst_BaseSceneWindowX11::withoutTranslucencyCutToEachWindow()
+{
+    NavigationWindow window;
+    window.setSupportsTransparency(false);
+    window.showTo();
+    window.moveOnScreen(QPoint(300, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::vector<std::unique_ptr<Gadgets::SvgControlObject>> owned;
+    QList<Gadgets::SvgControlObject *> controls;
+    for (int i = 0; i < 3; ++i) {
+        owned.push_back(std::make_unique<Gadgets::SvgControlObject>(QStringLiteral("dataWindow")));
+        owned.back()->addElement(QStringLiteral("dataWindowBackground"));
+        controls.append(owned.back().get());
+    }
+    window.carouselController()->showCarousel(controls, 0.5);
+    const auto laidOut = [&controls] {
+        return std::all_of(controls.cbegin(), controls.cend(), [](const Gadgets::SvgControlObject *c) {
+            return c->window() && c->isVisible() && c->mapToScene(QPointF(0, 0)) != QPointF(0, 0);
+        });
+    };
+    QTRY_VERIFY(laidOut());
+    // The frames after the change may still come: the server's shape settles on the
+    // window's own.
+    QTRY_COMPARE(region(X11WindowUtilities::boundingShape(window.winId())), region(window.gadgetRectangles()));
+    const QList<QRect> shape = X11WindowUtilities::boundingShape(window.winId());
+
+    // What the scene shows, in window coordinates: the wheel and each data window.
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    QList<QRect> shown{ window.customRect().translated(-origin) };
+    for (const Gadgets::SvgControlObject *control : std::as_const(controls))
+        shown.append(control->mapRectToScene(control->boundingRect()).toAlignedRect());
+    for (const QRect &r : std::as_const(shown))
+        QVERIFY2(shapeContains(shape, r.center()), qPrintable(QStringLiteral("%1,%2").arg(r.x()).arg(r.y())));
+    // Between them, inside the box around them all, the desktop shows.
+    const QRect box = bounds(shown);
+    int between = 0;
+    int samples = 0;
+    for (int y = box.top(); y <= box.bottom(); y += 8) {
+        for (int x = box.left(); x <= box.right(); x += 8) {
+            ++samples;
+            const QPoint p(x, y);
+            if (std::any_of(shown.cbegin(), shown.cend(), [&p](const QRect &r) { return r.adjusted(-3, -3, 3, 3).contains(p); }))
+                continue;
+            ++between;
+            QVERIFY2(!shapeContains(shape, p), qPrintable(QStringLiteral("%1,%2 is cut in").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(between > samples / 10, "the data windows lie inside the wheel's rectangle");
+    window.carouselController()->hideCarousel();
+    QTRY_COMPARE(region(X11WindowUtilities::boundingShape(window.winId())), region(window.gadgetRectangles()));
 }
 
 void tst_BaseSceneWindowX11::initTestCase()

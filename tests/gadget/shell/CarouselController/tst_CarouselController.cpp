@@ -40,6 +40,7 @@ private Q_SLOTS:
     void hiddenPathAndDelegates();
     void currentControlOnlyWhileVisible();
     void secondShowReplacesTheModel();
+    void keysAndIndexSignals_data();
     void keysAndIndexSignals();
     void animatesOnlyInFullScreen();
     void turnsTowardsTheScreenCentre_data();
@@ -221,22 +222,39 @@ void tst_CarouselController::secondShowReplacesTheModel()
     QCOMPARE(c->carouselControls(), second);
 }
 
+void tst_CarouselController::keysAndIndexSignals_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("index"); // of four windows, from the first
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 3;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << 3;
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 3;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << 3;
+}
+
 void tst_CarouselController::keysAndIndexSignals()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, index);
     CarouselController *c = m_window->carouselController();
-    QSignalSpy index(c, &CarouselController::carouselIndexChanged);
+    QSignalSpy indexes(c, &CarouselController::carouselIndexChanged);
     QSignalSpy ended(c, &CarouselController::carouselMovementEnded);
-    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    right.setAccepted(false);
-    c->handleKeyPress(&right);
-    QVERIFY(!right.isAccepted()); // hidden carousel takes no keys
+    QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    event.setAccepted(false);
+    c->handleKeyPress(&event);
+    QVERIFY(!event.isAccepted()); // hidden carousel takes no keys
     c->showCarousel(makeControls(4), 0.5);
     QTRY_COMPARE(view()->property("count").toInt(), 4);
-    right.setAccepted(false);
-    c->handleKeyPress(&right);
-    QVERIFY(right.isAccepted());
-    QTRY_COMPARE(c->currentIndex(), 1);
-    QCOMPARE(index.last().at(0).toInt(), 1);
+    event.setAccepted(false);
+    c->handleKeyPress(&event);
+    QVERIFY(event.isAccepted());
+    QTRY_COMPARE(c->currentIndex(), index);
+    QCOMPARE(indexes.last().at(0).toInt(), index);
     // The end of a movement, reported by the QML side, is relayed.
     wrapper()->onCarouselMovementEnded();
     QCOMPARE(ended.size(), 1);
