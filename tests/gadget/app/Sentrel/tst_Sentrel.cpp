@@ -64,9 +64,7 @@ private:
     static QStringList xdotool(const QString &display, const QStringList &arguments);
     static void pressKeys(const QString &display, const QStringList &keys);
     static void movePointer(const QString &display, const QPoint &to);
-    // A first start of the gadget on a display of the test's own (no window manager) of
-    // that size, up to its first frame; the display's name stays empty when none could be
-    // started.
+    // The same for a first start: nothing left of an earlier case.
     void startOnOwnDisplay(OwnDisplay &own, const QSize &size);
 
     QString m_program;
@@ -532,13 +530,7 @@ int changedOutside(const QImage &picture, const QList<QRect> &drawn, QRgb deskto
 void tst_Sentrel::startOnOwnDisplay(OwnDisplay &own, const QSize &size)
 {
     QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
-    own.display = startDisplay(own.server, size);
-    if (own.display.isEmpty())
-        return;
-    start(own.gadget, {}, own.display);
-    QByteArray line;
-    QVERIFY2(readLine(own.gadget, &line, 60000), own.gadget.readAllStandardError().constData());
-    QCOMPARE(line, QByteArray("first-frame"));
+    startOnOwnDisplay(own.server, own.gadget, size, &own.display);
 }
 
 void tst_Sentrel::desktopUntouchedOutsideTheGadget_data()
@@ -715,13 +707,10 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
 {
     QFETCH(QSize, screen);
     // A first start: no favorite or place that an earlier case left.
-    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
-    QProcess server;
-    ProcessGuard serverGuard{server};
-    QProcess gadget;
-    ProcessGuard gadgetGuard{gadget};
-    QString display;
-    startOnOwnDisplay(server, gadget, screen, &display);
+    OwnDisplay own;
+    startOnOwnDisplay(own, screen);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
     if (QTest::currentTestFailed())
         return;
     if (display.isEmpty())
@@ -794,12 +783,10 @@ void tst_Sentrel::namesWholeOnEveryPage()
                        .arg(language)
                        .toUtf8());
     user.close();
-    QProcess server;
-    ProcessGuard serverGuard{server};
-    QProcess gadget;
-    ProcessGuard gadgetGuard{gadget};
-    QString display;
-    startOnOwnDisplay(server, gadget, QSize(1920, 1080), &display);
+    OwnDisplay own;
+    startOnOwnDisplay(own.server, own.gadget, QSize(1920, 1080), &own.display);
+    QProcess &gadget = own.gadget;
+    const QString &display = own.display;
     if (QTest::currentTestFailed())
         return;
     if (display.isEmpty())
