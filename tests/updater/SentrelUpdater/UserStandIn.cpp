@@ -41,9 +41,9 @@ void report(QWidget *dialog)
 
 } // namespace
 
-QObject *UserStandIn::create(const QString &key, const QString &specification)
+QObject *UserStandIn::create(const QString &key, const QString &parameters)
 {
-    Q_UNUSED(specification);
+    Q_UNUSED(parameters);
     if (key.compare(QLatin1String(KEY), Qt::CaseInsensitive) != 0)
         return nullptr;
     auto *timer = new QTimer();

@@ -21,5 +21,5 @@ public:
     static constexpr const char KEY[] = "sentreluserstandin";
     static constexpr const char FOLDER_ENVIRONMENT_VARIABLE[] = "SENTREL_TEST_DOWNLOAD_FOLDER";
 
-    QObject *create(const QString &key, const QString &specification) override;
+    QObject *create(const QString &key, const QString &parameters) override;
 };
