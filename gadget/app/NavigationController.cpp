@@ -1359,7 +1359,13 @@ void NavigationController::saveUserConfiguration()
     // In full screen the window's place is not the gadget's own: the normal one stays.
     if (m_window && !m_window->isInFullScreenMode() && m_window->wrapper()) {
         // Scene to screen is a whole-pixel shift; the item's place may be fractional.
-        const QPointF global = QPointF(m_window->mapSceneToGlobal(QPointF(0, 0))) + m_window->wrapper()->position();
+        QPointF global = QPointF(m_window->mapSceneToGlobal(QPointF(0, 0))) + m_window->wrapper()->position();
+        // Shown smaller than its size (made to fit its screen), the gadget is stored where
+        // it stands at its size about the same centre: the next start makes it smaller
+        // about that centre again, and shows it where it was.
+        const double size = m_window->minScale()
+                + (m_window->maxScale() - m_window->minScale()) * gui->dimension() / 100.0;
+        global += m_window->hotSpot() * (m_window->currentScale() - size);
         gui->setPosition(QPoint(roundHalfAwayFromZero(global.x()), roundHalfAwayFromZero(global.y())));
     }
     if (m_window)

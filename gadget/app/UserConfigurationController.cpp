@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 namespace Kelvora {
 namespace DeviceControl {
@@ -126,6 +127,9 @@ void UserConfigurationController::load(const GuiProperties &gui)
 {
     if (!m_dialog)
         return;
+    // Filling the dialog tries nothing on the gadget: a gadget made smaller to fit its
+    // screen keeps that size until the user moves the size slider.
+    const QSignalBlocker quiet(m_dialog);
     m_dialog->setLanguage(gui.language(), NavigationWindow::s_locales);
     m_dialog->setDimension(gui.dimension());
     m_dialog->setTransparency(gui.transparency());

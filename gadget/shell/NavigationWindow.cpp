@@ -135,6 +135,8 @@ NavigationWindow::NavigationWindow(QWidget *parent)
     updateTranslators(properties ? properties->language() : QString());
     // Wherever the gadget goes, it and its carousel windows stay on the screen.
     connect(this, &BaseSceneWindow::moved, this, &NavigationWindow::keepGadgetOnScreenLater);
+    // Also once a size tried on it (the settings dialog's slider) is done with.
+    connect(this, &BaseSceneWindow::resized, this, &NavigationWindow::keepGadgetOnScreenLater);
     connect(m_carouselController, &Controllers::CarouselController::carouselMovementEnded, this,
             &NavigationWindow::keepGadgetOnScreenLater);
     connect(m_view->quickWindow(), &QQuickWindow::afterRendering, this, &NavigationWindow::onFrameRendered,

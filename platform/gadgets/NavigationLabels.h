@@ -199,6 +199,8 @@ private:
     QRectF findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
                     bool anchoredBelow, bool plate) const;
     bool fitsRing(int segment, const QRectF &r) const;
+    // Whether r stays clear of the open command buttons (only the selected label must).
+    bool clearOfButtons(int segment, const QRectF &r) const;
     bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
 
     QList<Slot> m_slots;

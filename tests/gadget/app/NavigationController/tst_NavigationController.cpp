@@ -194,6 +194,7 @@ private Q_SLOTS:
     void saveDebounce();
     void savedValuesClampedWhenApplied();
     void fullScreenKeepsNormalPosition();
+    void fittedGadgetStartsWhereItWas();
     void discovery_data();
     void discovery();
     void oneDiscoveryRestartPerCall();
@@ -751,6 +752,35 @@ void tst_NavigationController::fullScreenKeepsNormalPosition()
     controller->saveUserConfiguration();
     QCOMPARE(Settings::guiProperties()->position(), QPoint(321, 123));
     m_window->setIsInFullScreenMode(false);
+}
+
+// A gadget too large for its screen is made smaller about its centre; the next start,
+// which does the same with what was saved, shows it where it was, start after start.
+void tst_NavigationController::fittedGadgetStartsWhereItWas()
+{
+    makeController(true, demoSource());
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the gadget fits its screen");
+    QVERIFY2(m_window->scalePercent() < Settings::guiProperties()->dimension(), "the gadget had to be made smaller");
+    const QRect shown = m_window->customRect();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (int start = 2; start <= 3; ++start) {
+        m_controller->saveUserConfiguration();
+        m_window.reset();
+        m_controller = nullptr;
+        makeController(true);
+        m_window->showTo();
+        QTRY_VERIFY(area.contains(m_window->shownGadgetRect()));
+        // To the pixel (the wheel's place may be fractional).
+        const QRect now = m_window->customRect();
+        const bool same = std::abs(now.left() - shown.left()) <= 1 && std::abs(now.top() - shown.top()) <= 1
+                && std::abs(now.right() - shown.right()) <= 1 && std::abs(now.bottom() - shown.bottom()) <= 1;
+        QVERIFY2(same,
+                 qPrintable(QStringLiteral("start %1: %2 instead of %3").arg(start).arg(text(now), text(shown))));
+    }
 }
 
 void tst_NavigationController::discovery_data()

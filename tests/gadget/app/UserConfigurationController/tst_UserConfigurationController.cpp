@@ -43,6 +43,8 @@ private Q_SLOTS:
     void confirmKeepsWhatTheDialogDoesNotShow();
     void confirmWithoutChangeKeepsSettings();
     void cancelStoresOnlyTheDialogGeometry();
+    void gadgetStaysOnTheScreenWithTheDialog_data();
+    void gadgetStaysOnTheScreenWithTheDialog();
     void chooserValidates_data();
     void chooserValidates();
     void dialogShowsWhatRuns_data();
@@ -154,6 +156,38 @@ void tst_UserConfigurationController::cancelStoresOnlyTheDialogGeometry()
     dialog->reject();
     QCOMPARE(gui->transparency(), transparency);
     QCOMPARE(gui->userConfDialogSize(), QSize(640, 480));
+}
+
+void tst_UserConfigurationController::gadgetStaysOnTheScreenWithTheDialog_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A gadget too large for its screen is made smaller at start; the settings dialog shows
+// it at that size, and whatever size the dialog tried on it, it fits the screen again
+// once the dialog is closed.
+void tst_UserConfigurationController::gadgetStaysOnTheScreenWithTheDialog()
+{
+    QFETCH(bool, confirm);
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the gadget fits its screen at start");
+    QVERIFY2(m_window->scalePercent() < Settings::guiProperties()->dimension(), "the gadget had to be made smaller");
+    const QRect fitted = m_window->customRect();
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QCOMPARE(m_window->customRect(), fitted);
+    dialog->setDimension(100);
+    QVERIFY(m_window->customRect().height() > area.height());
+    if (confirm)
+        dialog->accept();
+    else
+        dialog->reject();
+    QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the gadget fits its screen after the dialog");
 }
 
 void tst_UserConfigurationController::chooserValidates_data()

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void longNamesTakeMoreLinesBeforeEliding_data();
     void longNamesTakeMoreLinesBeforeEliding();
     void tooLongNameShortenedInItsMiddle();
+    void selectedLabelClearOfTheCommandButtons_data();
+    void selectedLabelClearOfTheCommandButtons();
 };
 
 namespace {
@@ -301,6 +303,47 @@ void tst_NavigationLabels::tooLongNameShortenedInItsMiddle()
     const QStringList stray = strayPixels(drawn(labels));
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
     QCOMPARE(labels.toolTipAt(labels.labelRect(2).center()), name);
+}
+
+// With the command control open, the selected label's text and mark leave the room of
+// its buttons, also where its own place lies under one of them.
+void tst_NavigationLabels::selectedLabelClearOfTheCommandButtons_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QRectF>>("buttons");
+    // The buttons on both sides of the selected icon, as the wheel lays them out.
+    QTest::newRow("upper right") << 1 << "Kitchen worktop"
+                                 << QList<QRectF> { QRectF(203, 67, 46, 46), QRectF(234, 150, 46, 46) };
+    QTest::newRow("lower left") << 5 << "Hall ceiling"
+                                << QList<QRectF> { QRectF(151, 285, 46, 46), QRectF(68, 203, 46, 46) };
+}
+
+void tst_NavigationLabels::selectedLabelClearOfTheCommandButtons()
+{
+    QFETCH(int, segment);
+    QFETCH(QString, name);
+    QFETCH(QList<QRectF>, buttons);
+    NavigationLabels labels;
+    labels.setLabel(segment, deviceIcon(name, false));
+    labels.setLabelsRefreshButtonsVisible(true);
+    labels.setSelectedSegment(segment);
+    labels.setPlateObstacles(buttons);
+    QCOMPARE(labels.drawnLines(segment).join(QLatin1Char(' ')), name);
+    // No letter of it lies where a button is drawn over it.
+    const QImage picture = drawn(labels);
+    QStringList covered;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            const QPointF point(x + 0.5, y + 0.5);
+            if (qAlpha(c) > 128 && qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200
+                && std::any_of(buttons.cbegin(), buttons.cend(), [&point](const QRectF &b) { return b.contains(point); }))
+                covered.append(QStringLiteral("%1,%2").arg(x).arg(y));
+        }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.mid(0, 10).join(QLatin1Char(' '))));
+    for (const QRectF &button : buttons)
+        QVERIFY(!labels.refreshRect(segment).intersects(button));
 }
 
 QTEST_MAIN(tst_NavigationLabels)
