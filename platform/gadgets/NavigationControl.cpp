@@ -547,7 +547,7 @@ void NavigationControl::placeCommandControl(CommandControl *control)
 
 void NavigationControl::updateLabelObstacles()
 {
-    // The selected label's plate keeps clear of the open command buttons.
+    // The labels keep clear of the open command buttons.
     QList<QRectF> places;
     for (const CommandControl *control : { m_commandControl1, m_commandControl2 }) {
         if (!control || control->parentItem() != this)

@@ -610,15 +610,14 @@ bool NavigationLabels::fitsRing(int segment, const QRectF &r) const
     for (int other = 0; other < m_slots.size(); ++other)
         if (other != segment && r.intersects(m_slots.at(other).place))
             return false;
-    return clearOfButtons(segment, r);
+    return clearOfButtons(r);
 }
 
-bool NavigationLabels::clearOfButtons(int segment, const QRectF &r) const
+bool NavigationLabels::clearOfButtons(const QRectF &r) const
 {
-    // The selected label keeps clear of the open command buttons.
-    return segment != m_selectedSegment
-            || std::none_of(m_plateObstacles.cbegin(), m_plateObstacles.cend(),
-                            [&r](const QRectF &b) { return r.intersects(b); });
+    // Every label keeps clear of the open command buttons, which are drawn over it.
+    return std::none_of(m_plateObstacles.cbegin(), m_plateObstacles.cend(),
+                        [&r](const QRectF &b) { return r.intersects(b); });
 }
 
 bool NavigationLabels::fitsPlate(int segment, const QRectF &r, bool avoidLabels) const
@@ -651,7 +650,7 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
             const QPointF origin(p.center().x() + shift - size.width() / 2, top);
             const bool fits = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QRectF &piece) {
                 const QRectF r = piece.translated(origin);
-                return (p.contains(r) && clearOfButtons(segment, r)) || fitsRing(segment, r);
+                return (p.contains(r) && clearOfButtons(r)) || fitsRing(segment, r);
             });
             if (fits)
                 return QRectF(origin, size);

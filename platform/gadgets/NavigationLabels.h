@@ -123,7 +123,7 @@ public:
     QStringList drawnLines(int segment) const;
     QString secondRowText(int segment) const;
     QStringList drawnSecondRow(int segment) const;
-    // Places a selected label's plate keeps clear of (the open command buttons).
+    // Places every label keeps clear of (the open command buttons).
     void setPlateObstacles(const QList<QRectF> &places);
     QRectF refreshRect(int segment) const;
     // The whole label text (or "Refresh <name>" on a refresh mark) at a point.
@@ -199,8 +199,8 @@ private:
     QRectF findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
                     bool anchoredBelow, bool plate) const;
     bool fitsRing(int segment, const QRectF &r) const;
-    // Whether r stays clear of the open command buttons (only the selected label must).
-    bool clearOfButtons(int segment, const QRectF &r) const;
+    // Whether r stays clear of the open command buttons.
+    bool clearOfButtons(const QRectF &r) const;
     bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
 
     QList<Slot> m_slots;

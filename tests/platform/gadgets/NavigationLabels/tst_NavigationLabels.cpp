@@ -30,8 +30,8 @@ private Q_SLOTS:
     void longNamesTakeMoreLinesBeforeEliding_data();
     void longNamesTakeMoreLinesBeforeEliding();
     void tooLongNameShortenedInItsMiddle();
-    void selectedLabelClearOfTheCommandButtons_data();
-    void selectedLabelClearOfTheCommandButtons();
+    void labelsClearOfTheCommandButtons_data();
+    void labelsClearOfTheCommandButtons();
 };
 
 namespace {
@@ -305,32 +305,55 @@ void tst_NavigationLabels::tooLongNameShortenedInItsMiddle()
     QCOMPARE(labels.toolTipAt(labels.labelRect(2).center()), name);
 }
 
-// With the command control open, the selected label's text and mark leave the room of
-// its buttons, also where its own place lies under one of them.
-void tst_NavigationLabels::selectedLabelClearOfTheCommandButtons_data()
+// With the command control open, the labels' texts and marks leave the room of its
+// buttons: the selected one's also where its own place lies under one of them, its
+// neighbours' where the buttons lie over their places; all stay whole.
+void tst_NavigationLabels::labelsClearOfTheCommandButtons_data()
 {
-    QTest::addColumn<int>("segment");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("names"); // by segment, empty for none
     QTest::addColumn<QList<QRectF>>("buttons");
     // The buttons on both sides of the selected icon, as the wheel lays them out.
-    QTest::newRow("upper right") << 1 << "Kitchen worktop"
-                                 << QList<QRectF> { QRectF(203, 67, 46, 46), QRectF(234, 150, 46, 46) };
-    QTest::newRow("lower left") << 5 << "Hall ceiling"
-                                << QList<QRectF> { QRectF(151, 285, 46, 46), QRectF(68, 203, 46, 46) };
+    QTest::newRow("selected upper right")
+            << 1 << QStringList { QString(), QStringLiteral("Kitchen worktop") }
+            << QList<QRectF> { QRectF(203, 67, 46, 46), QRectF(234, 150, 46, 46) };
+    QTest::newRow("selected lower left")
+            << 5
+            << QStringList { QString(), QString(), QString(), QString(), QString(), QStringLiteral("Hall ceiling") }
+            << QList<QRectF> { QRectF(151, 285, 46, 46), QRectF(68, 203, 46, 46) };
+    QTest::newRow("neighbours of the top")
+            << 0
+            << QStringList { QStringLiteral("Kitchen ceiling"), QStringLiteral("Kitchen worktop"),
+                             QStringLiteral("Dining table pendant"), QString(), QString(), QString(),
+                             QStringLiteral("Porch light"), QStringLiteral("Garden light") }
+            << QList<QRectF> { QRectF(127, 81, 43, 43), QRectF(231, 81, 43, 43) };
+    QTest::newRow("neighbours of the right")
+            << 2
+            << QStringList { QString(), QStringLiteral("Children's room shutter"),
+                             QStringLiteral("Bathroom skylight"), QStringLiteral("Living room shutter right") }
+            << QList<QRectF> { QRectF(291, 127, 43, 43), QRectF(291, 231, 43, 43) };
 }
 
-void tst_NavigationLabels::selectedLabelClearOfTheCommandButtons()
+void tst_NavigationLabels::labelsClearOfTheCommandButtons()
 {
-    QFETCH(int, segment);
-    QFETCH(QString, name);
+    QFETCH(int, selected);
+    QFETCH(QStringList, names);
     QFETCH(QList<QRectF>, buttons);
     NavigationLabels labels;
-    labels.setLabel(segment, deviceIcon(name, false));
+    for (int segment = 0; segment < names.size(); ++segment)
+        if (!names.at(segment).isEmpty())
+            labels.setLabel(segment, deviceIcon(names.at(segment), false));
     labels.setLabelsRefreshButtonsVisible(true);
-    labels.setSelectedSegment(segment);
+    labels.setSelectedSegment(selected);
     labels.setPlateObstacles(buttons);
-    QCOMPARE(labels.drawnLines(segment).join(QLatin1Char(' ')), name);
-    // No letter of it lies where a button is drawn over it.
+    for (int segment = 0; segment < names.size(); ++segment) {
+        if (names.at(segment).isEmpty())
+            continue;
+        QCOMPARE(labels.drawnLines(segment).join(QLatin1Char(' ')), names.at(segment));
+        for (const QRectF &button : buttons)
+            QVERIFY2(!labels.refreshRect(segment).intersects(button), qPrintable(names.at(segment)));
+    }
+    // No letter lies where a button is drawn over it.
     const QImage picture = drawn(labels);
     QStringList covered;
     for (int y = 0; y < picture.height(); ++y)
@@ -342,8 +365,8 @@ void tst_NavigationLabels::selectedLabelClearOfTheCommandButtons()
                 covered.append(QStringLiteral("%1,%2").arg(x).arg(y));
         }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.mid(0, 10).join(QLatin1Char(' '))));
-    for (const QRectF &button : buttons)
-        QVERIFY(!labels.refreshRect(segment).intersects(button));
+    const QStringList stray = strayPixels(picture);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(tst_NavigationLabels)
