@@ -661,6 +661,11 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
     if (disc.isEmpty())
         return QRectF();
     const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    // The slider bar under the text row stays where it is: the plate keeps off it.
+    const Slot &s = m_slots.at(segment);
+    const QRectF bar = s.sliderVisible && s.icon.maxValue() > s.icon.minValue()
+            ? QRectF(p.left(), row.bottom(), p.width(), p.bottom() - row.bottom())
+            : QRectF();
     // On the label's line, moved sideways as little as needed to keep clear of the icons
     // (and, where it can, of the other labels); else on the nearest line above or below.
     for (const bool avoidLabels : { true, false }) {
@@ -684,9 +689,10 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
                         if (x < left || x + size.width() > right)
                             continue;
                         const QRectF r(x, y, size.width(), size.height());
+                        const QRectF bordered = r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER);
                         // It stays over or under its own place.
-                        if (r.left() < p.right() && r.right() > p.left()
-                            && fitsPlate(segment, r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER), avoidLabels))
+                        if (r.left() < p.right() && r.right() > p.left() && !bordered.intersects(bar)
+                            && fitsPlate(segment, bordered, avoidLabels))
                             return r;
                     }
                 }

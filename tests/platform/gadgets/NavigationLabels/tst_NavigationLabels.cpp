@@ -32,6 +32,8 @@ private Q_SLOTS:
     void tooLongNameShortenedInItsMiddle();
     void labelsClearOfTheCommandButtons_data();
     void labelsClearOfTheCommandButtons();
+    void textClearOfItsSlider_data();
+    void textClearOfItsSlider();
 };
 
 namespace {
@@ -366,6 +368,57 @@ void tst_NavigationLabels::labelsClearOfTheCommandButtons()
         }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.mid(0, 10).join(QLatin1Char(' '))));
     const QStringList stray = strayPixels(picture);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
+}
+
+// The selected label's slider bar stays under its text: a text that leaves its place
+// (for a plate, or round the command buttons) is never drawn over the bar.
+void tst_NavigationLabels::textClearOfItsSlider_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QRectF>>("buttons");
+    QTest::newRow("short, no buttons") << "Hall" << QList<QRectF>();
+    QTest::newRow("long, no buttons") << "Living room zone temperature" << QList<QRectF>();
+    QTest::newRow("long, buttons beside")
+            << "Living room zone" << QList<QRectF> { QRectF(127, 81, 43, 43), QRectF(231, 81, 43, 43) };
+    QTest::newRow("longer, buttons beside")
+            << "Living room zone temperature"
+            << QList<QRectF> { QRectF(127, 81, 43, 43), QRectF(231, 81, 43, 43) };
+    QTest::newRow("with a value, buttons beside")
+            << "Living room zone 25.9\u00b0C -3"
+            << QList<QRectF> { QRectF(125.4, 78.6, 44, 45), QRectF(230.6, 78.6, 44, 45) };
+}
+
+void tst_NavigationLabels::textClearOfItsSlider()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<QRectF>, buttons);
+    NavigationLabels labels;
+    // The thermoregulation page of the demo house.
+    const QStringList others { QStringLiteral("Kitchen zone"), QStringLiteral("Outside temperature"),
+                               QStringLiteral("Hall temperature"), QStringLiteral("Living room air conditioner"),
+                               QStringLiteral("Master bedroom zone"), QStringLiteral("Bathroom zone"),
+                               QStringLiteral("Master bedroom air conditioner") };
+    labels.setLabel(0, deviceIcon(name, true));
+    for (int segment = 1; segment < 8; ++segment)
+        labels.setLabel(segment, deviceIcon(others.at(segment - 1), true));
+    labels.setLabelsRefreshButtonsVisible(true);
+    labels.setSize(labels.defaultSize());
+    const QRectF place = labels.labelBox(0);
+    labels.hideAllSliders();
+    labels.setSliderImageVisible(0, true);
+    labels.setSelectedSegment(0);
+    labels.setPlateObstacles(buttons);
+    QVERIFY2(labels.drawnLines(0).join(QLatin1Char(' ')).startsWith(name), qPrintable(labels.drawnLines(0).join(QLatin1Char('|'))));
+    // The bar: the lower part of the place, under its text row. A plate keeps off it; a
+    // label in its place has its text over the bar already.
+    const QRectF bar(place.left(), place.top() + place.height() * 0.68, place.width(), place.height() * 0.32);
+    const QRectF box = labels.labelBox(0);
+    if (box != place)
+        QVERIFY2(!box.intersects(bar), qPrintable(QStringLiteral("plate %1,%2 %3x%4 over the bar at %5")
+                                                          .arg(box.x()).arg(box.y()).arg(box.width())
+                                                          .arg(box.height()).arg(bar.y())));
+    const QStringList stray = strayPixels(drawn(labels));
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
 }
 
