@@ -822,6 +822,9 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
         return true;
     };
     const QList<int> secondModes = second.isEmpty() ? QList<int>{ 0 } : QList<int>{ 0, 1, 2 };
+    // The selected label may go onto a plate at every size; another label only once no
+    // size fits round the open command buttons.
+    bool onPlate = selected;
     const auto tryAll = [&](const QStringList &lines, const QFont &font, const QList<int> &marks) {
         // A second row shortened comes last; the mark over the text, or under it where
         // nothing is drawn below, before that.
@@ -831,7 +834,7 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
                     continue;
                 const auto attempt = [&](qreal width) {
                     return tryBlock(lines, font, markAt, secondMode, false, width)
-                            || (selected && tryBlock(lines, font, markAt, secondMode, true, width));
+                            || (onPlate && tryBlock(lines, font, markAt, secondMode, true, width));
                 };
                 if (secondMode != 2) {
                     if (attempt(0.0))
@@ -854,15 +857,25 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
         int size;
     };
     const Step steps[] = { { 1, base }, { 1, base - 1 }, { 2, base - 1 }, { 2, small }, { 3, small }, { 4, small } };
-    for (const Step &step : steps) {
-        if (step.size < small)
-            continue;
-        QFont font = l.font;
-        font.setPixelSize(step.size);
-        // The selected label is bold on one line; smaller lines read better without.
-        font.setBold(selected && step.lines == 1);
-        const QStringList lines = TextLines::split(text, step.lines, QFontMetricsF(font));
-        if (lines.size() == step.lines && tryAll(lines, font, { 0, -1, 1 }))
+    const auto tryEverySize = [&]() {
+        for (const Step &step : steps) {
+            if (step.size < small)
+                continue;
+            QFont font = l.font;
+            font.setPixelSize(step.size);
+            // The selected label is bold on one line; smaller lines read better without.
+            font.setBold(selected && step.lines == 1);
+            const QStringList lines = TextLines::split(text, step.lines, QFontMetricsF(font));
+            if (lines.size() == step.lines && tryAll(lines, font, { 0, -1, 1 }))
+                return true;
+        }
+        return false;
+    };
+    if (tryEverySize())
+        return l;
+    if (!onPlate && !m_plateObstacles.isEmpty()) {
+        onPlate = true;
+        if (tryEverySize())
             return l;
     }
     // Nothing takes the whole text: the widest block of two or three small lines that
@@ -1005,7 +1018,7 @@ void NavigationLabels::paint(QPainter *painter)
         const QRectF p = s.place;
         const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
         if (l.plate) {
-            // The selected label's whole text, on a plate over the ring.
+            // The label's whole text, on a plate over the ring.
             painter->save();
             painter->setPen(QPen(PLATE_BORDER_COLOR, 1.0));
             painter->setBrush(PLATE_COLOR);

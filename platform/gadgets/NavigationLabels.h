@@ -29,7 +29,8 @@ class DropDownItemModel;
  * its place takes, in this order, a smaller font, two lines, two smaller lines, three and
  * four lines, each with the refresh mark beside it or else over or under it, in the free
  * room of its segment between the icons and the rim (the selected label also on a plate
- * elsewhere on the disc); only a text that fits none of these is shortened, in its middle
+ * elsewhere on the disc, another label where the open command buttons leave it no room
+ * there); only a text that fits none of these is shortened, in its middle
  * (its tooltip keeps the whole text). Editing (when
  * allowed): a double click on the label, or F2 on the selected segment, starts it;
  * Enter confirms, Escape or losing the selection cancels. The confirmed text is trimmed

@@ -329,6 +329,12 @@ void tst_NavigationLabels::labelsClearOfTheCommandButtons_data()
                              QStringLiteral("Dining table pendant"), QString(), QString(), QString(),
                              QStringLiteral("Porch light"), QStringLiteral("Garden light") }
             << QList<QRectF> { QRectF(127, 81, 43, 43), QRectF(231, 81, 43, 43) };
+    QTest::newRow("two controls beside the top")
+            << 0
+            << QStringList { QStringLiteral("Washing machine"), QStringLiteral("Dishwasher"), QStringLiteral("Oven"),
+                             QStringLiteral("Water heater") }
+            << QList<QRectF> { QRectF(76.9, 129.3, 44, 45), QRectF(125.4, 78.6, 44, 45), QRectF(230.6, 78.6, 44, 45),
+                               QRectF(279.1, 129.3, 44, 45) };
     QTest::newRow("neighbours of the right")
             << 2
             << QStringList { QString(), QStringLiteral("Children's room shutter"),
@@ -355,14 +361,14 @@ void tst_NavigationLabels::labelsClearOfTheCommandButtons()
         for (const QRectF &button : buttons)
             QVERIFY2(!labels.refreshRect(segment).intersects(button), qPrintable(names.at(segment)));
     }
-    // No letter lies where a button is drawn over it.
+    // Nothing of a label lies where a button is drawn over it.
     const QImage picture = drawn(labels);
     QStringList covered;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb c = picture.pixel(x, y);
             const QPointF point(x + 0.5, y + 0.5);
-            if (qAlpha(c) > 128 && qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200
+            if (qAlpha(c) > 64
                 && std::any_of(buttons.cbegin(), buttons.cend(), [&point](const QRectF &b) { return b.contains(point); }))
                 covered.append(QStringLiteral("%1,%2").arg(x).arg(y));
         }
