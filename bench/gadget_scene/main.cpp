@@ -405,9 +405,13 @@ int main(int argc, char **argv)
                                  reused ? "kept from one update to the next" : "made anew", image / 1e6 / runs,
                                  rects / 1e6 / runs, apply / 1e6 / runs, runs, window.width(), window.height(),
                                  window.width() * window.height() * 4 / 1024.0, whole / 1e6 / runs);
-        const bool fits = pictureSize.width() <= gadget.width() + 6 && pictureSize.height() <= gadget.height() + 6;
-        out << QString::asprintf("  goal: the picture no larger than the gadget (%dx%d) and kept: %s\n", gadget.width(),
-                                 gadget.height(), fits && reused ? "met" : "missed");
+        // The picture is in device pixels (twice the gadget's size on a screen scaled by 2).
+        const qreal ratio = window.devicePixelRatio();
+        const QSize native = (QSizeF(gadget.size()) * ratio).toSize();
+        const int slack = qRound(6 * ratio);
+        const bool fits = pictureSize.width() <= native.width() + slack && pictureSize.height() <= native.height() + slack;
+        out << QString::asprintf("  goal: the picture no larger than the gadget (%dx%d device pixels) and kept: %s\n",
+                                 native.width(), native.height(), fits && reused ? "met" : "missed");
         if (!fits || !reused)
             missed << QStringLiteral("input-shape picture %1x%2%3")
                               .arg(pictureSize.width())
