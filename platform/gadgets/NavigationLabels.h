@@ -205,9 +205,9 @@ private:
     bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
 
     QList<Slot> m_slots;
-    // The wheel's icon places (a selected label's plate keeps clear of them).
+    // The wheel's icon places (a plate keeps clear of them).
     QList<QRectF> m_iconPlaces;
-    // The selected label's plate, for the selection and text it was found for.
+    // The open command buttons' places, which every label keeps clear of.
     QList<QRectF> m_plateObstacles;
     // Raised whenever places or obstacles change: every layout is found again.
     int m_roomRevision = 0;
