@@ -825,6 +825,7 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
     // The selected label may go onto a plate at every size; another label only once no
     // size fits round the open command buttons.
     bool onPlate = selected;
+    bool inRing = true;
     const auto tryAll = [&](const QStringList &lines, const QFont &font, const QList<int> &marks) {
         // A second row shortened comes last; the mark over the text, or under it where
         // nothing is drawn below, before that.
@@ -833,7 +834,7 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
                 if (markAt != 0 && (edge <= 0 || (markAt > 0 && below)))
                     continue;
                 const auto attempt = [&](qreal width) {
-                    return tryBlock(lines, font, markAt, secondMode, false, width)
+                    return (inRing && tryBlock(lines, font, markAt, secondMode, false, width))
                             || (onPlate && tryBlock(lines, font, markAt, secondMode, true, width));
                 };
                 if (secondMode != 2) {
@@ -874,8 +875,12 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
     if (tryEverySize())
         return l;
     if (!onPlate && !m_plateObstacles.isEmpty()) {
+        // The ring was tried at every size already: only the plate is left.
         onPlate = true;
-        if (tryEverySize())
+        inRing = false;
+        const bool found = tryEverySize();
+        inRing = true;
+        if (found)
             return l;
     }
     // Nothing takes the whole text: the widest block of two or three small lines that
