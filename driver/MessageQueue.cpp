@@ -1,7 +1,9 @@
 #include "driver/MessageQueue.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <limits>
 
 namespace Kelvora {
@@ -25,13 +27,18 @@ quint64 takeOrderNumber()
 } // namespace
 
 MessageQueue::MessageWrapper::MessageWrapper(const Message &message)
-    : m_message(message), m_orderNumber(takeOrderNumber())
+    : m_message(message), m_orderNumber(takeOrderNumber()), m_queuedAt(MessageQueue::now())
 {
 }
 
 MessageQueue::MessageWrapper::MessageWrapper(const Message &message, quint64 orderNumber)
-    : m_message(message), m_orderNumber(orderNumber)
+    : m_message(message), m_orderNumber(orderNumber), m_queuedAt(MessageQueue::now())
 {
+}
+
+qint64 MessageQueue::MessageWrapper::queuedAt() const
+{
+    return m_queuedAt;
 }
 
 const Message &MessageQueue::MessageWrapper::message() const
@@ -95,6 +102,48 @@ void MessageQueue::pushFront(const Message &message)
     // Keep it older than anything still waiting in its list.
     const quint64 order = queue->isEmpty() ? 0 : queue->first().orderNumber();
     queue->prepend(MessageWrapper(message, order > 0 ? order - 1 : 0));
+}
+
+qint64 MessageQueue::now()
+{
+    return QDeadlineTimer::current().deadline();
+}
+
+qint64 MessageQueue::oldestQueuedAt() const
+{
+    QMutexLocker locker(&m_mutex);
+    qint64 oldest = -1;
+    for (const QList<MessageWrapper> *queue : { m_queue0, m_queue1, m_queue2 }) {
+        for (const MessageWrapper &wrapper : *queue) {
+            if (oldest < 0 || wrapper.queuedAt() < oldest)
+                oldest = wrapper.queuedAt();
+        }
+    }
+    return oldest;
+}
+
+QList<Message> MessageQueue::takeQueuedUpTo(qint64 time)
+{
+    QMutexLocker locker(&m_mutex);
+    QList<MessageWrapper> taken;
+    for (QList<MessageWrapper> *queue : { m_queue0, m_queue1, m_queue2 }) {
+        for (auto it = queue->begin(); it != queue->end();) {
+            if (it->queuedAt() <= time) {
+                taken.append(*it);
+                it = queue->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::sort(taken.begin(), taken.end(), [](const MessageWrapper &a, const MessageWrapper &b) {
+        return a.orderNumber() < b.orderNumber();
+    });
+    QList<Message> messages;
+    messages.reserve(taken.size());
+    for (const MessageWrapper &wrapper : qAsConst(taken))
+        messages.append(wrapper.message());
+    return messages;
 }
 
 Message MessageQueue::takeFirst(QList<MessageWrapper> *queue)

@@ -27,6 +27,8 @@ public:
 
         const Message &message() const;
         quint64 orderNumber() const;
+        // When the frame joined the queue, on the monotonic clock of now().
+        qint64 queuedAt() const;
 
         // The next arrival number; shared by every queue of the process.
         static quint64 ORDER_NUMBERS;
@@ -34,6 +36,7 @@ public:
     private:
         Message m_message;
         quint64 m_orderNumber;
+        qint64 m_queuedAt;
     };
 
     static const int FACTOR;
@@ -49,6 +52,13 @@ public:
     // Puts a frame that was taken but could not be written back at the head of its
     // list, so that it is the next one of its list to go.
     void pushFront(const Message &message);
+
+    // Milliseconds on the monotonic clock that the queue stamps its frames with.
+    static qint64 now();
+    // When the frame that has waited longest joined the queue; -1 when none waits.
+    qint64 oldestQueuedAt() const;
+    // Takes every frame that joined the queue at or before the time, in arrival order.
+    QList<Message> takeQueuedUpTo(qint64 time);
 
 private:
     QList<MessageWrapper> *highestOrderQueue() const;

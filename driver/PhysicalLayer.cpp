@@ -48,5 +48,10 @@ void PhysicalLayer::logMessage(const QString &peer, QuorinEnums::ConnectionType 
     Log::Logger(0) << (peer.leftJustified(15) + tag) << direction.leftJustified(10) << text;
 }
 
+bool PhysicalLayer::isReceivedBeforeLastWrite() const
+{
+    return false;
+}
+
 } // namespace QuorinDriver
 } // namespace Kelvora

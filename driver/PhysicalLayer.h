@@ -35,6 +35,10 @@ public:
 
     QuorinEnums::ConnectionType connectionType() const;
 
+    // While messageReceived() is being emitted: whether that frame had been received
+    // before the transport wrote its latest frame, so that it cannot answer it.
+    virtual bool isReceivedBeforeLastWrite() const;
+
 Q_SIGNALS:
     void messageReceived(QString message);
     void connected();

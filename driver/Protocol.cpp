@@ -99,7 +99,11 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
       m_isAwaitingAcknowledgement(false),
       m_hasLoggedRefusal(false),
       m_hasLoggedShortSession(false),
-      m_port(0)
+      m_port(0),
+      m_writeSerial(0),
+      m_withoutSessionSince(-1),
+      m_lastAttemptError(Error::ErrorTimeout),
+      m_hasLoggedStrayAnswer(false)
 {
     m_waitForResponseTimer.setInterval(WAIT_FOR_RESPONSE_TIMEOUT);
     m_waitForResponseTimer.setSingleShot(false);
@@ -110,6 +114,8 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
     connect(&m_retryTimer, &QTimer::timeout, this, &Protocol::openAndExecuteNextMessage);
     m_handshakeTimer.setSingleShot(true);
     connect(&m_handshakeTimer, &QTimer::timeout, this, &Protocol::onHandshakeTimeout);
+    m_deliveryTimer.setSingleShot(true);
+    connect(&m_deliveryTimer, &QTimer::timeout, this, &Protocol::onDeliveryDeadline);
 }
 
 Protocol::~Protocol()
@@ -118,6 +124,7 @@ Protocol::~Protocol()
     m_reconnectTimer.stop();
     m_retryTimer.stop();
     m_handshakeTimer.stop();
+    m_deliveryTimer.stop();
     releaseTransport();
     delete m_queue;
 }
@@ -218,6 +225,7 @@ void Protocol::closeConnection()
     m_reconnectTimer.stop();
     m_retryTimer.stop();
     m_handshakeTimer.stop();
+    m_deliveryTimer.stop();
     clearAutoReconnectParameters();
     QPointer<Protocol> self(this);
     if (m_communicator)
@@ -232,7 +240,7 @@ void Protocol::closeConnection()
         lost.append(m_currentMessage);
     }
     lost += takeWaitingMessages();
-    giveUp(lost, Error(Error::ErrorRemoteHostClosed));
+    giveUpWhileClosing(lost, Error(Error::ErrorRemoteHostClosed));
 }
 
 void Protocol::abandonMessages(const Error &reason)
@@ -243,7 +251,21 @@ void Protocol::abandonMessages(const Error &reason)
         lost.append(m_currentMessage);
     }
     lost += takeWaitingMessages();
-    giveUp(lost, reason);
+    giveUpWhileClosing(lost, reason);
+}
+
+// Gives the frames up; a close that waited for them is then told that nothing holds it
+// back any more, as after the acknowledgement of its last frame.
+bool Protocol::giveUpWhileClosing(const QList<Message> &messages, const Error &reason)
+{
+    if (messages.isEmpty())
+        return true;
+    QPointer<Protocol> self(this);
+    if (!giveUp(messages, reason) || !self)
+        return false;
+    if (isReadyToClose())
+        Q_EMIT readyToClose();
+    return self;
 }
 
 QList<Message> Protocol::takeWaitingMessages()
@@ -318,21 +340,78 @@ bool Protocol::giveUpIfClosing(const Error &reason)
     // The retry was only for these frames; an automatic reconnection stays.
     if (m_autoReconnect.value().nextReconnectAfter() < 1)
         m_reconnectTimer.stop();
-    QPointer<Protocol> self(this);
-    if (!giveUp(takeWaitingMessages(), reason))
-        return false;
-    if (isReadyToClose())
-        Q_EMIT readyToClose();
-    return self;
+    return giveUpWhileClosing(takeWaitingMessages(), reason);
 }
 
 void Protocol::sendMessage(const Message &message)
 {
     if (!m_isClosing)
         m_queue->push(message);
-    if (m_status > QuorinEnums::StatusIdle)
+    if (m_status > QuorinEnums::StatusIdle) {
+        updateDeliveryDeadline();
         return;
+    }
+    QPointer<Protocol> self(this);
     openAndExecuteNextMessage();
+    if (self)
+        updateDeliveryDeadline();
+}
+
+// An authenticated session of this connection is up: frames are written or wait for
+// the acknowledgement of the frame before them.
+bool Protocol::isSessionUp() const
+{
+    return (m_status == QuorinEnums::StatusIdle
+            || m_status == QuorinEnums::StatusWaitingForServerAck)
+            && m_communicator && m_communicator->isConnected();
+}
+
+// Frames that wait for a session that does not come are given up once they have waited
+// as long as an answer may take: the time counts from when the frame joined the queue,
+// or from when the last session ended if that was later. Retries go on meanwhile; a
+// frame queued later gets the next session.
+void Protocol::updateDeliveryDeadline()
+{
+    if (m_connectionType == QuorinEnums::ConnectionTypeMonitor)
+        return;
+    if (isSessionUp()) {
+        m_deliveryTimer.stop();
+        m_withoutSessionSince = -1;
+        return;
+    }
+    const qint64 now = MessageQueue::now();
+    if (m_withoutSessionSince < 0)
+        m_withoutSessionSince = now;
+    const qint64 oldest = m_queue->oldestQueuedAt();
+    if (oldest < 0) {
+        m_deliveryTimer.stop();
+        return;
+    }
+    if (m_deliveryTimer.isActive())
+        return;
+    const qint64 deadline =
+            std::max(oldest, m_withoutSessionSince) + scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT);
+    m_deliveryTimer.start(int(std::clamp<qint64>(deadline - now, 0, WAIT_FOR_RESPONSE_TIMEOUT)));
+}
+
+void Protocol::onDeliveryDeadline()
+{
+    if (isSessionUp() || m_withoutSessionSince < 0)
+        return;
+    const qint64 cutoff = MessageQueue::now() - scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT);
+    if (m_withoutSessionSince <= cutoff) {
+        const QList<Message> late = m_queue->takeQueuedUpTo(cutoff);
+        if (!late.isEmpty()) {
+            Log::Logger(1) << "Gateway" << peerText() << ": no"
+                           << QuorinEnums::getConnectionTypeText(m_connectionType)
+                           << "session within" << WAIT_FOR_RESPONSE_TIMEOUT << "ms:"
+                           << late.size() << "waiting frame(s) given up";
+            QPointer<Protocol> self(this);
+            if (!giveUpWhileClosing(late, m_lastAttemptError) || !self)
+                return;
+        }
+    }
+    updateDeliveryDeadline();
 }
 
 bool Protocol::isConnected() const
@@ -384,11 +463,7 @@ void Protocol::openConnectionUsingExistingConfig()
             return;
     }
     if (!m_autoReconnect.isSet()) {
-        setAutoReconnectParameters(
-                AutoReconnect(defaultReconnectsAutomatically(m_connectionType)
-                                      ? AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT
-                                      : AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT,
-                              defaultReconnectsOnResponseTimeout(m_connectionType)));
+        restoreDefaultsIfUnset();
     } else {
         const AutoReconnect current = m_autoReconnect.value();
         if (current.nextReconnectAfter() > 0
@@ -398,6 +473,16 @@ void Protocol::openConnectionUsingExistingConfig()
         }
     }
     startTransport();
+}
+
+void Protocol::restoreDefaultsIfUnset()
+{
+    if (m_autoReconnect.isSet())
+        return;
+    setAutoReconnectParameters(AutoReconnect(defaultReconnectsAutomatically(m_connectionType)
+                                                     ? AUTO_RECONNECT_ENABLED_INITIAL_TIMEOUT
+                                                     : AUTO_RECONNECT_DISABLED_INITIAL_TIMEOUT,
+                                             defaultReconnectsOnResponseTimeout(m_connectionType)));
 }
 
 void Protocol::openAndExecuteNextMessage()
@@ -419,6 +504,11 @@ void Protocol::executeNextMessage()
     // A frame taken now could not be written: leave it waiting.
     if (!m_communicator->isConnected())
         return;
+    QPointer<Protocol> self(this);
+    // A frame still in flight is never replaced silently.
+    if (m_isAwaitingAcknowledgement
+        && (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self))
+        return;
     const Message next = m_queue->pop();
     if (next.isNull())
         return;
@@ -428,14 +518,20 @@ void Protocol::executeNextMessage()
         m_status = QuorinEnums::StatusWaitingForServerAck;
         m_waitForResponseTimer.start(scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT));
     }
-    if (m_communicator->sendMessage(next)) {
-        m_isAwaitingAcknowledgement = awaitsAcknowledgement;
-    } else {
-        // The write failed: the frame goes back to the head of its list. The
-        // disconnection that follows, or the acknowledgement wait, recovers it.
-        m_isAwaitingAcknowledgement = false;
-        m_queue->pushFront(next);
-    }
+    // In flight from before the write: a reset that the write meets is handled inside
+    // it, and the disconnection gives the frame up there.
+    m_isAwaitingAcknowledgement = awaitsAcknowledgement;
+    const quint64 serial = ++m_writeSerial;
+    const bool written = m_communicator->sendMessage(next);
+    if (!self || written || serial != m_writeSerial)
+        return;
+    if (awaitsAcknowledgement && !m_isAwaitingAcknowledgement)
+        return; // already given up by the disconnection
+    // The write failed on a connection that is still there: the frame goes back to the
+    // head of its list. The disconnection that follows, or the acknowledgement wait,
+    // recovers it.
+    m_isAwaitingAcknowledgement = false;
+    m_queue->pushFront(next);
 }
 
 void Protocol::executeNextMessageIdle()
@@ -449,8 +545,18 @@ void Protocol::reconnect()
     if (!m_communicator)
         return;
     m_waitForResponseTimer.stop();
+    // A retry after a refused login opens with the connection's defaults, as any other
+    // opening does.
+    restoreDefaultsIfUnset();
+    QPointer<Protocol> self(this);
+    // A frame written on the connection that is replaced is not awaited any more.
+    if (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self)
+        return;
     closeTransportQuietly();
+    if (!self)
+        return;
     m_status = QuorinEnums::StatusWaitingForOpen;
+    updateDeliveryDeadline();
     startTransport();
 }
 
@@ -466,6 +572,8 @@ void Protocol::abortCommunication(const Error &error)
         if (!self)
             return;
     }
+    // The refusal, not the disconnection it caused, is why this attempt failed.
+    m_lastAttemptError = error;
     Q_EMIT communicationError(error);
 }
 
@@ -479,6 +587,7 @@ void Protocol::authenticate()
 {
     m_handshakeTimer.stop();
     m_hasLoggedRefusal = false;
+    m_hasLoggedStrayAnswer = false;
     m_sessionClock.start();
     const QuorinEnums::ConnectionStatus status = m_status;
     QPointer<Protocol> self(this);
@@ -486,10 +595,13 @@ void Protocol::authenticate()
     // A listener may have closed or reopened the connection meanwhile.
     if (!self || m_status != status)
         return;
-    if (m_connectionType == QuorinEnums::ConnectionTypeMonitor)
+    if (m_connectionType == QuorinEnums::ConnectionTypeMonitor) {
         m_status = QuorinEnums::StatusIdle;
-    else
+    } else {
         executeNextMessageIdle();
+        if (self)
+            updateDeliveryDeadline();
+    }
 }
 
 void Protocol::onMessageReceived(QString text)
@@ -557,19 +669,40 @@ void Protocol::onMessageReceived(QString text)
             abortCommunication(accessError());
             if (self && m_status == QuorinEnums::StatusTimeoutAfterError) {
                 m_retryTimer.start(scaledInterval(RETRY_AFTER_ACCESS_ERROR_TIMEOUT));
-                giveUpIfClosing(accessError());
+                if (giveUpIfClosing(accessError()))
+                    updateDeliveryDeadline();
             }
         }
         return;
 
     case QuorinEnums::StatusWaitingForServerAck: {
         QPointer<Protocol> self(this);
-        Q_EMIT messageReceived(message, m_currentMessage);
-        if (!self || m_status != QuorinEnums::StatusWaitingForServerAck)
+        const bool isAnswer =
+                type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack;
+        if (m_communicator && m_communicator->isReceivedBeforeLastWrite()) {
+            // Read before the frame in flight was written: it cannot answer it. The
+            // protocol carries no ids, so that is all that can be told apart.
+            if (!m_hasLoggedStrayAnswer) {
+                m_hasLoggedStrayAnswer = true;
+                Log::Logger(1) << "Gateway" << peerText() << ": frame" << message.text()
+                               << "received before" << m_currentMessage.text()
+                               << "was written, not taken as its answer";
+            }
+            if (!isAnswer)
+                Q_EMIT messageReceived(message, Message());
             return;
-        if (type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack) {
+        }
+        // An acknowledged frame is no longer in flight, whatever its listeners do on
+        // hearing the answer.
+        if (isAnswer) {
             m_waitForResponseTimer.stop();
             m_isAwaitingAcknowledgement = false;
+        }
+        const Message source = m_currentMessage;
+        Q_EMIT messageReceived(message, source);
+        if (!self || m_status != QuorinEnums::StatusWaitingForServerAck)
+            return;
+        if (isAnswer) {
             executeNextMessageIdle();
             if (self && isReadyToClose())
                 Q_EMIT readyToClose();
@@ -618,11 +751,14 @@ void Protocol::onDisconnected()
             // frames wait: retry as after a failed attempt.
             m_reconnectTimer.start(scaledInterval(RETRY_WAITING_MESSAGES_TIMEOUT));
         }
+        if (!wasAuthenticated)
+            m_lastAttemptError = Error(Error::ErrorRemoteHostClosed);
         QPointer<Protocol> self(this);
         if (!giveUpCurrentMessage(Error(Error::ErrorRemoteHostClosed)) || !self)
             return;
         if (!wasAuthenticated && !giveUpIfClosing(Error(Error::ErrorRemoteHostClosed)))
             return;
+        updateDeliveryDeadline();
     }
     Q_EMIT disconnected();
 }
@@ -635,8 +771,10 @@ void Protocol::logShortSession()
     m_hasLoggedShortSession = true;
     Log::Logger(1) << "Gateway" << peerText() << "ended the"
                    << QuorinEnums::getConnectionTypeText(m_connectionType) << "connection"
-                   << m_sessionClock.elapsed()
-                   << "ms after the login: reconnecting with growing delays";
+                   << m_sessionClock.elapsed() << "ms after the login:"
+                   << (m_autoReconnect.value().nextReconnectAfter() >= 1
+                               ? "reconnecting with growing delays"
+                               : "retrying every 2000 ms while frames wait");
 }
 
 void Protocol::onCommunicationError(const Error &error)
@@ -651,9 +789,11 @@ void Protocol::onConnectionError(const Error &error)
     if (m_status != QuorinEnums::StatusTimeoutAfterError) {
         m_status = QuorinEnums::StatusClosed;
         m_handshakeTimer.stop();
+        m_lastAttemptError = error;
         scheduleRetryAfterFailedAttempt();
         if (!giveUpIfClosing(error))
             return;
+        updateDeliveryDeadline();
     }
     Q_EMIT connectionError(error);
 }
@@ -670,9 +810,11 @@ void Protocol::onHandshakeTimeout()
     if (!self)
         return;
     m_status = QuorinEnums::StatusClosed;
+    m_lastAttemptError = Error(Error::ErrorTimeout);
     scheduleRetryAfterFailedAttempt();
     if (!giveUpIfClosing(Error(Error::ErrorTimeout)))
         return;
+    updateDeliveryDeadline();
     Q_EMIT connectionError(Error(Error::ErrorTimeout));
 }
 

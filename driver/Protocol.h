@@ -110,6 +110,7 @@ private Q_SLOTS:
     void onWaitForResponseTick();
     void openAndExecuteNextMessage();
     void onHandshakeTimeout();
+    void onDeliveryDeadline();
 
 private:
     friend class TransportSignalScope;
@@ -132,6 +133,10 @@ private:
     bool giveUpIfClosing(const Error &reason);
     bool giveUpCurrentMessage(const Error &reason);
     bool giveUp(const QList<Message> &messages, const Error &reason);
+    bool giveUpWhileClosing(const QList<Message> &messages, const Error &reason);
+    bool isSessionUp() const;
+    void updateDeliveryDeadline();
+    void restoreDefaultsIfUnset();
     QList<Message> takeWaitingMessages();
     QString peerText() const;
 
@@ -167,6 +172,18 @@ private:
     bool m_hasLoggedShortSession;
     QString m_host;
     quint16 m_port;
+    // Frames written on the connection, so that a write can tell whether the frame it
+    // wrote is still the one in flight once the write returns.
+    quint64 m_writeSerial;
+    // No frame waits longer than an answer may take for a session that never comes: the
+    // time since the last session ended (or since the first attempt), and the deadline
+    // of the frame that has waited longest.
+    qint64 m_withoutSessionSince;
+    QTimer m_deliveryTimer;
+    // Why the latest attempt failed: the reason given with the frames that it kept back.
+    Error m_lastAttemptError;
+    // Set once a stray answer is logged on the current connection.
+    bool m_hasLoggedStrayAnswer;
 };
 
 } // namespace QuorinDriver

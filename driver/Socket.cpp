@@ -74,7 +74,11 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_isDiscarding(false),
       m_isReadPassScheduled(false),
       m_connectingDescriptor(-1),
-      m_connectNotifier(nullptr)
+      m_connectNotifier(nullptr),
+      m_writeCount(0),
+      m_writeCountAtRead(0),
+      m_isDelivering(false),
+      m_isClosingOnRequest(false)
 {
     // Gateways sit on the local network: never go through a proxy.
     m_socket->setProxy(QNetworkProxy::NoProxy);
@@ -114,8 +118,16 @@ void Socket::openConnection()
 {
     ++m_generation;
     cancelConnectAttempt();
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        const bool wasClosing = m_isClosingOnRequest;
+        m_isClosingOnRequest = true;
+        QPointer<Socket> self(this);
         m_socket->abort();
+        if (!self)
+            return;
+        m_isClosingOnRequest = wasClosing;
+    }
+    m_writeCount = 0;
     m_receiveBuffer.clear();
     m_isDiscarding = false;
     const QHostAddress address(m_host);
@@ -217,8 +229,14 @@ void Socket::closeConnection()
 {
     ++m_generation;
     cancelConnectAttempt();
+    const bool wasClosing = m_isClosingOnRequest;
+    m_isClosingOnRequest = true;
+    QPointer<Socket> self(this);
     m_socket->close();
-    m_socket->abort();
+    if (self)
+        m_socket->abort();
+    if (self)
+        m_isClosingOnRequest = wasClosing;
 }
 
 bool Socket::sendMessage(const Message &message)
@@ -228,6 +246,7 @@ bool Socket::sendMessage(const Message &message)
     const QByteArray bytes = message.text().toLatin1();
     if (m_socket->write(bytes) != bytes.size())
         return false;
+    ++m_writeCount;
     m_socket->flush();
     if (message.messageType() == QuorinEnums::MessagePassword) {
         // The answer to the challenge would let anyone who reads the log recover the
@@ -245,6 +264,11 @@ void Socket::logMessage(const QString &text, bool received, Message::Priority pr
                               priority);
 }
 
+bool Socket::isReceivedBeforeLastWrite() const
+{
+    return m_isDelivering && m_writeCountAtRead < m_writeCount;
+}
+
 void Socket::onConnected()
 {
     if (m_isConnected)
@@ -256,6 +280,14 @@ void Socket::onConnected()
 
 void Socket::onDisconnected()
 {
+    // Ended by the peer: whatever it sent before is handled first.
+    if (!m_isClosingOnRequest && m_socket->bytesAvailable() > 0) {
+        QPointer<Socket> self(this);
+        const quint64 generation = m_generation;
+        readPass(true);
+        if (!self || m_generation != generation)
+            return;
+    }
     ++m_generation;
     m_receiveBuffer.clear();
     m_isDiscarding = false;
@@ -333,13 +365,13 @@ void Socket::scheduleReadPass()
             Qt::QueuedConnection);
 }
 
-void Socket::readPass()
+void Socket::readPass(bool whole)
 {
     QStringList frames;
     CutStatistics dropped;
     qint64 handled = 0;
     char buffer[128];
-    while (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS
+    while ((whole || (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS))
            && m_socket->bytesAvailable() > 0) {
         const qint64 count = m_socket->read(buffer, 127);
         if (count <= 0)
@@ -364,12 +396,24 @@ void Socket::readPass()
     // Whoever hears a frame may send, close, reopen or even delete this transport.
     QPointer<Socket> self(this);
     const quint64 generation = m_generation;
+    // Every frame of this pass was read before anything its owner writes on hearing it.
+    const quint64 writeCountAtRead = m_writeCount;
+    const bool wasDelivering = m_isDelivering;
+    const quint64 outerWriteCountAtRead = m_writeCountAtRead;
     for (const QString &frame : qAsConst(frames)) {
         logMessage(frame, true, Message::Priority(0));
+        m_isDelivering = true;
+        m_writeCountAtRead = writeCountAtRead;
         Q_EMIT messageReceived(frame);
-        if (!self || m_generation != generation)
+        if (!self)
+            return;
+        m_isDelivering = wasDelivering;
+        m_writeCountAtRead = outerWriteCountAtRead;
+        if (m_generation != generation)
             return;
     }
+    if (whole)
+        return;
     // The rest waits for the next pass, after whatever else the loop has to do.
     if (m_socket->bytesAvailable() > 0)
         scheduleReadPass();
@@ -383,6 +427,14 @@ void Socket::onError(QAbstractSocket::SocketError error)
     // connected flag: decide the kind of error before.
     const bool wasConnected = m_isConnected;
     QPointer<Socket> self(this);
+    if (wasConnected && !m_isClosingOnRequest && m_socket->bytesAvailable() > 0) {
+        // What the peer sent before the end is handled before the end is reported; an
+        // owner that closes or replaces the connection on hearing it has the last word.
+        const quint64 generation = m_generation;
+        readPass(true);
+        if (!self || m_generation != generation)
+            return;
+    }
     m_socket->abort();
     if (!self)
         return;

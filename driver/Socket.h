@@ -69,6 +69,8 @@ public:
 
     void logMessage(const QString &text, bool received, Message::Priority priority);
 
+    bool isReceivedBeforeLastWrite() const override;
+
 private Q_SLOTS:
     void onConnected();
     void onDisconnected();
@@ -79,7 +81,9 @@ private:
     bool startConnectAttempt(const QHostAddress &address);
     void onConnectAttemptDone();
     void cancelConnectAttempt();
-    void readPass();
+    // Handles received bytes: within the bounds of one pass, or, once the peer has ended
+    // the connection, every byte it sent.
+    void readPass(bool whole = false);
     void scheduleReadPass();
     QString peerText() const;
 
@@ -102,6 +106,14 @@ private:
     // before it has noticed it: -1 when none runs.
     int m_connectingDescriptor;
     QSocketNotifier *m_connectNotifier;
+    // Frames written on the current connection, and the count when the frames being
+    // delivered were read: a frame read before a write cannot answer it.
+    quint64 m_writeCount;
+    quint64 m_writeCountAtRead;
+    bool m_isDelivering;
+    // Set while the connection is closed or replaced on the owner's request: what the
+    // peer still sent is not handled any more.
+    bool m_isClosingOnRequest;
 };
 
 } // namespace QuorinDriver

@@ -68,6 +68,8 @@ public:
     {
         if (notesDeliveries && !isMonitor && message.messageType() == QuorinEnums::MessageAck)
             note("delivered " + source.text(), isMonitor);
+        if (notesDeliveries && !isMonitor && message.messageType() == QuorinEnums::MessageNack)
+            note("refused " + source.text(), isMonitor);
         note("message " + message.text(), isMonitor);
         if (onMessage)
             onMessage(message);
@@ -104,6 +106,23 @@ private:
     QString m_name;
     QStringList *m_journal;
 };
+
+// How each command ended, from a journal with deliveries noted: "delivered", "refused"
+// or "undelivered <error>", one entry per ending, in order.
+QMultiMap<QString, QString> endings(const QStringList &journal)
+{
+    QMultiMap<QString, QString> result;
+    for (const QString &line : journal) {
+        const QString event = line.section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, 0);
+        if (event == QLatin1String("delivered") || event == QLatin1String("refused")) {
+            result.insert(line.section(QLatin1Char(' '), 1, 1), event);
+        } else if (event == QLatin1String("undelivered")) {
+            result.insert(line.section(QLatin1Char(' '), 1, 1),
+                          event + QLatin1Char(' ') + line.section(QLatin1Char(' '), 2, 2));
+        }
+    }
+    return result;
+}
 
 QStringList matching(const QStringList &journal, const QString &part)
 {
@@ -609,13 +628,15 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("reported after %1 ms").arg(reportedAfter)));
         QCOMPARE(matching(journal, QStringLiteral("connectionError")).first(),
                  QStringLiteral("a:connectionError 6 cmd"));
-        // The command waits for the next attempt; closing gives it up when that fails.
-        QVERIFY(matching(journal, QStringLiteral("undelivered")).isEmpty());
+        // The command has waited as long as an answer may take: it is given up, once, and
+        // a close has nothing to wait for.
+        QTRY_COMPARE_WITH_TIMEOUT(matching(journal, QStringLiteral("undelivered")),
+                                  QStringList{ "a:undelivered *1*1*21## 6 cmd" }, 20 * timeout);
         int ready = 0;
         connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
         driver->setIsClosing(true);
-        QCOMPARE(ready, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ready, 1, 20 * timeout);
+        QCOMPARE(ready, 1);
+        QTest::qWait(2 * timeout);
         QCOMPARE(matching(journal, QStringLiteral("undelivered")),
                  QStringList{ "a:undelivered *1*1*21## 6 cmd" });
         qInfo("silent handshake reported after %lld ms (time-out %d ms)", reportedAfter, timeout);
@@ -750,6 +771,275 @@ private Q_SLOTS:
         QCOMPARE(matching(journal, QStringLiteral("undelivered")),
                  QStringList{ "a:undelivered *1*1*21## 4 cmd" });
         QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+    }
+
+    // A command session that the gateway resets right after its login, with a burst of
+    // commands queued: every command ends exactly once, whichever comes first, the reset
+    // or the write of the next frame.
+    void commandSessionResetAtLogin()
+    {
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##", "*1*0*24##",
+                                    "*1*1*25##", "*1*0*26##", "*1*1*27##", "*1*0*28##",
+                                    "*1*1*29##", "*1*0*30##" };
+        for (int round = 0; round < 3; ++round) {
+            FakeGateway gateway;
+            gateway.setFaultType(FakeGateway::COMMAND);
+            gateway.setSessionEnd(FakeGateway::SessionReset);
+            QScopedPointer<Driver> driver(connectedDriver(gateway));
+            QStringList journal;
+            RecordingListener listener(QStringLiteral("a"), &journal);
+            listener.notesDeliveries = true;
+            driver->registerListener(&listener);
+            driver->openMonitorConnection(true, false);
+            QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+            for (const QString &command : commands)
+                driver->sendMessage(Message(command));
+            QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 30000);
+            // Nothing ends a second time later on.
+            QTest::qWait(2 * Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT));
+            const QMultiMap<QString, QString> ended = endings(journal);
+            for (const QString &command : commands)
+                QCOMPARE(ended.count(command), 1);
+            QCOMPARE(ended.size(), commands.size());
+            QCOMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        }
+    }
+
+    // A command session that never gets through its login, while the monitor session
+    // works: the retries go on, and each queued command is reported once as not
+    // delivered, with its frame, once it has waited as long as an answer may take. A
+    // command queued when the gateway takes sessions again is acknowledged.
+    void commandSessionNeverLogsIn_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("error");
+        QTest::newRow("closed after the opening frame")
+                << int(FakeGateway::HandshakeCloseAfterOpening) << int(Error::ErrorRemoteHostClosed);
+        QTest::newRow("reset after the opening frame")
+                << int(FakeGateway::HandshakeResetAfterOpening) << int(Error::ErrorRemoteHostClosed);
+        QTest::newRow("opening frame refused")
+                << int(FakeGateway::HandshakeNackAfterOpening) << int(Error::ErrorAccess);
+        QTest::newRow("password refused")
+                << int(FakeGateway::HandshakeRefusePassword) << int(Error::ErrorAccess);
+        QTest::newRow("silent after the opening frame")
+                << int(FakeGateway::HandshakeSilentAfterOpening) << int(Error::ErrorTimeout);
+    }
+
+    void commandSessionNeverLogsIn()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, error);
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        FakeGateway gateway;
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+        gateway.setFaultType(FakeGateway::COMMAND);
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                QStringLiteral("12345"));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver.registerListener(&listener);
+        QStringList warnings;
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
+            if (severity == 1 && text.contains(QLatin1String("not delivered")))
+                warnings.append(text);
+        });
+        driver.openMonitorConnection(true, false);
+        QTRY_COMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*#1*23##", "*1*0*24##" };
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &command : commands)
+            driver.sendMessage(Message(command, command.startsWith(QLatin1String("*#"))
+                                                        ? Message::Priority(2)
+                                                        : Message::Priority(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 40 * timeout);
+        const qint64 reportedAfter = clock.elapsed();
+        qInfo("reported after %lld ms (answer time-out %d ms), %d command connections",
+              reportedAfter, timeout, gateway.connectionCount(FakeGateway::COMMAND));
+        QVERIFY2(reportedAfter >= timeout * 9 / 10,
+                 qPrintable(QStringLiteral("reported after %1 ms").arg(reportedAfter)));
+        QVERIFY(gateway.connectionCount(FakeGateway::COMMAND) >= 1);
+        QTest::qWait(2 * timeout);
+        const QMultiMap<QString, QString> ended = endings(journal);
+        QCOMPARE(ended.size(), commands.size());
+        for (const QString &command : commands)
+            QCOMPARE(ended.values(command), QStringList{ "undelivered " + QString::number(error) });
+        QCOMPARE(warnings.size(), commands.size());
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+        QCOMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
+
+        // The gateway takes sessions again: the next command goes.
+        gateway.setHandshakeFault(FakeGateway::HandshakeNormal);
+        driver.sendMessage(Message(QStringLiteral("*1*1*31##")));
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).values(QStringLiteral("*1*1*31##")),
+                                  QStringList{ "delivered" }, 40 * timeout);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*31##" });
+        driver.closeMonitorConnection();
+    }
+
+    // A long answer and its acknowledgement in one write, after which the gateway ends
+    // the session: every frame is passed up, and the command is acknowledged, not
+    // reported.
+    void longAnswerThenClose_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::newRow("300 frames") << 300;
+        QTest::newRow("2000 frames") << 2000;
+    }
+
+    void longAnswerThenClose()
+    {
+        QFETCH(int, frames);
+        const QString request = QStringLiteral("*#1*0##");
+        QStringList answers;
+        for (int i = 0; i < frames; ++i)
+            answers.append(QStringLiteral("*1*%1*%2##").arg(i % 2).arg(11 + i % 89));
+        FakeGateway gateway;
+        gateway.setAnswers(request, answers);
+        gateway.setCommandReply(FakeGateway::ReplyAckThenClose);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver->registerListener(&listener);
+        QStringList received;
+        listener.onMessage = [&received](const Message &message) { received.append(message.text()); };
+        driver->sendMessage(Message(request, Message::Priority(2)));
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), 1, 20000);
+        QTRY_COMPARE(driver->actionConnectionStatus(), QuorinEnums::StatusClosed);
+        QTest::qWait(2 * Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT));
+        QCOMPARE(endings(journal).values(request), QStringList{ "delivered" });
+        QCOMPARE(received.size(), frames + 1);
+        QCOMPARE(received.mid(0, frames), answers);
+        QCOMPARE(received.last(), QStringLiteral("*#*1##"));
+    }
+
+    // A listener that closes the command connection on hearing an acknowledgement: the
+    // command is acknowledged once and never reported as not delivered.
+    void listenerClosingOnTheAcknowledgement()
+    {
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver->registerListener(&listener);
+        listener.onMessage = [&driver](const Message &message) {
+            if (message.messageType() == QuorinEnums::MessageAck)
+                driver->closeActionConnection();
+        };
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(endings(journal).size(), 1);
+        QTest::qWait(2 * Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT));
+        QCOMPARE(endings(journal).values(QStringLiteral("*1*1*21##")), QStringList{ "delivered" });
+        QCOMPARE(endings(journal).size(), 1);
+    }
+
+    // A close that waits for commands behind a frame in flight, when the monitor
+    // connection fails: the commands are reported once, and the close is told it is done.
+    void monitorFailureWhileClosingEndsTheClose()
+    {
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyHold);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        driver->registerListener(&listener);
+        driver->openMonitorConnection(true, false);
+        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
+        QTRY_COMPARE(gateway.heldCount(), 1);
+        int ready = 0;
+        connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
+        driver->setIsClosing(true);
+        QCOMPARE(ready, 0);
+        QElapsedTimer clock;
+        clock.start();
+        gateway.drop(FakeGateway::MONITOR);
+        QTRY_VERIFY_WITH_TIMEOUT(ready >= 1, 1000);
+        qInfo("ready to close %lld ms after the monitor failure", clock.elapsed());
+        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
+                 (QStringList{ "a:undelivered *1*1*21## 2 cmd", "a:undelivered *1*0*22## 2 cmd" }));
+    }
+
+    // Answers read before a command was written are not credited to it: an extra
+    // acknowledgement in the same write as the one it follows is a stray, logged once.
+    void strayAnswerNotCredited_data()
+    {
+        QTest::addColumn<bool>("afterLogin");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("after a command's acknowledgement")
+                << false
+                << QStringList{ "delivered", "refused", "refused", "refused", "refused", "refused" };
+        QTest::newRow("after the login's acknowledgement")
+                << true
+                << QStringList{ "refused", "refused", "refused", "refused", "refused", "refused" };
+    }
+
+    void strayAnswerNotCredited()
+    {
+        QFETCH(bool, afterLogin);
+        QFETCH(QStringList, expected);
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##",
+                                    "*1*0*24##", "*1*1*25##", "*1*0*26##" };
+        FakeGateway gateway;
+        gateway.setCommandReply(FakeGateway::ReplyNack);
+        if (afterLogin)
+            gateway.setLoginReply("*#*1##*#*1##");
+        else
+            gateway.setScriptedReplies({ "*#*1##*#*1##" });
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver->registerListener(&listener);
+        QStringList warnings;
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
+            if (severity == 1 && text.contains(QLatin1String("not taken as its answer")))
+                warnings.append(text);
+        });
+        for (const QString &command : commands)
+            driver->sendMessage(Message(command));
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 20000);
+        QTest::qWait(50);
+        const QMultiMap<QString, QString> ended = endings(journal);
+        QCOMPARE(ended.size(), commands.size());
+        for (int i = 0; i < commands.size(); ++i)
+            QCOMPARE(ended.values(commands.at(i)), QStringList{ expected.at(i) });
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), commands);
+        QCOMPARE(warnings.size(), 1);
+    }
+
+    // After one refused login, later command sessions still reconnect when an answer
+    // does not come in time: an answer that comes late is never credited to another
+    // command, and no command is answered twice.
+    void refusedLoginThenLateAnswers()
+    {
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##", "*1*0*24##" };
+        FakeGateway gateway;
+        gateway.setHandshakeFault(FakeGateway::HandshakeNackAfterOpening);
+        gateway.setFaultType(FakeGateway::COMMAND, 1);
+        gateway.setReplyDelay(timeout * 3 / 2);
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver->registerListener(&listener);
+        for (const QString &command : commands)
+            driver->sendMessage(Message(command));
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 60 * timeout);
+        QTest::qWait(2 * timeout);
+        const QMultiMap<QString, QString> ended = endings(journal);
+        QCOMPARE(ended.size(), commands.size());
+        for (const QString &command : commands)
+            QCOMPARE(ended.values(command), QStringList{ QStringLiteral("undelivered 6") });
+        // One new command session for each command after the refused one.
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), commands);
+        QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), commands.size() + 1);
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.

@@ -139,7 +139,10 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             return;
         }
         connection.type = frame;
-        switch (m_handshakeFault) {
+        const HandshakeFault fault = faultHits(connection) ? m_handshakeFault : HandshakeNormal;
+        if (fault != HandshakeNormal && m_handshakeFaultsLeft > 0)
+            --m_handshakeFaultsLeft;
+        switch (fault) {
         case HandshakeResetAfterOpening:
             socket->disconnect(this);
             connection.socket = nullptr;
@@ -154,6 +157,19 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         case HandshakeOversizeNonce:
             socket->write("*#" + QByteArray(10 * 1024, '7') + "##");
             return;
+        case HandshakeNackAfterOpening:
+            socket->write(NACK);
+            return;
+        case HandshakeSilentAfterOpening:
+            connection.authenticated = false;
+            connection.challenged = true;
+            connection.silent = true;
+            return;
+        case HandshakeRefusePassword:
+            connection.challenged = true;
+            connection.refusesPassword = true;
+            socket->write("*#" + m_challenge.toLatin1() + "##");
+            return;
         default:
             break;
         }
@@ -165,7 +181,13 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         }
         return;
     }
+    if (connection.silent)
+        return;
     if (!connection.authenticated) {
+        if (connection.refusesPassword) {
+            socket->write(NACK);
+            return;
+        }
         const QString expected = QStringLiteral("*#")
                 + Kelvora::QuorinDriver::Encrypter::Encrypt(m_challenge, m_password)
                 + QStringLiteral("##");
@@ -188,8 +210,15 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     connection.frames.append(frame);
     const QString type = connection.type;
     if (type == COMMAND && !connection.halfClosed) {
-        if (m_reply == ReplyHold) {
+        if (!m_scriptedReplies.isEmpty()) {
+            socket->write(m_scriptedReplies.takeFirst());
+        } else if (m_reply == ReplyHold) {
             connection.held.append(frame);
+        } else if (m_replyDelay > 0) {
+            QTimer::singleShot(m_replyDelay, socket, [this, socket, frame] {
+                if (Connection *later = find(socket))
+                    reply(*later, frame, m_reply);
+            });
         } else {
             reply(connection, frame, m_reply);
         }
@@ -201,9 +230,9 @@ void FakeGateway::logIn(Connection &connection)
 {
     QTcpSocket *socket = connection.socket;
     connection.authenticated = true;
-    socket->write(ACK);
+    socket->write(m_loginReply);
     const QString type = connection.type;
-    if (m_sessionEnd != SessionKept) {
+    if (m_sessionEnd != SessionKept && (m_faultType.isEmpty() || type == m_faultType)) {
         if (m_sessionLifetime > 0)
             QTimer::singleShot(m_sessionLifetime, socket, [this, socket] { endSession(socket); });
         else
@@ -228,8 +257,17 @@ void FakeGateway::endSession(QTcpSocket *socket)
     }
     socket->disconnect(this);
     connection->socket = nullptr;
+    if (m_sessionEnd == SessionReset) {
+        resetConnection(socket);
+        return;
+    }
     socket->disconnectFromHost();
     socket->deleteLater();
+}
+
+bool FakeGateway::faultHits(const Connection &connection) const
+{
+    return (m_faultType.isEmpty() || connection.type == m_faultType) && m_handshakeFaultsLeft != 0;
 }
 
 void FakeGateway::reply(Connection &connection, const QString &frame, Reply reply)
@@ -238,6 +276,13 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
     if (!socket || connection.halfClosed)
         return;
     const QStringList answers = m_answers.value(frame);
+    if (reply == ReplyAckThenClose) {
+        // One write: the peer may see the end before it has read a byte of it.
+        socket->write(answers.join(QString()).toLatin1() + ACK);
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     for (const QString &answer : answers)
         socket->write(answer.toLatin1());
     switch (reply) {
@@ -253,6 +298,7 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
         break;
     case ReplyIgnore:
     case ReplyHold:
+    case ReplyAckThenClose:
         break;
     }
 }

@@ -29,7 +29,14 @@ class FakeGateway : public QObject
 
 public:
     enum Greeting { GreetingAck, GreetingNack, GreetingSilent };
-    enum Reply { ReplyAck, ReplyNack, ReplyIgnore, ReplyDrop, ReplyHold };
+    enum Reply {
+        ReplyAck,
+        ReplyNack,
+        ReplyIgnore,
+        ReplyDrop,
+        ReplyHold,
+        ReplyAckThenClose // the answers and the ACK in one write, then an orderly close
+    };
     // How a hostile gateway breaks the handshake of every new connection.
     enum HandshakeFault {
         HandshakeNormal,
@@ -37,13 +44,17 @@ public:
         HandshakeResetAfterOpening, // greets, reads the opening frame, then resets
         HandshakeCloseAfterOpening, // greets, reads the opening frame, then closes
         HandshakeSilent,            // accepts and never says anything
-        HandshakeOversizeNonce      // greets, then sends a 10 kB challenge
+        HandshakeOversizeNonce,     // greets, then sends a 10 kB challenge
+        HandshakeNackAfterOpening,  // greets, refuses the opening frame
+        HandshakeSilentAfterOpening, // greets, reads the opening frame, then says nothing
+        HandshakeRefusePassword     // asks for the password and refuses every answer
     };
     // How the gateway ends every session once it has acknowledged the login.
     enum SessionEnd {
         SessionKept,      // keeps it until drop() or the peer ends it
         SessionDropped,   // closes the connection
-        SessionHalfClosed // shuts its sending side down and goes on reading
+        SessionHalfClosed, // shuts its sending side down and goes on reading
+        SessionReset      // resets the connection
     };
 
     struct Connection
@@ -56,6 +67,8 @@ public:
         QString buffer;
         QStringList held;      // frames waiting for acknowledge() in ReplyHold mode
         bool halfClosed = false; // nothing more is written on it
+        bool silent = false;     // says nothing more, whatever it reads
+        bool refusesPassword = false;
     };
 
     static const QString COMMAND;
@@ -72,6 +85,21 @@ public:
     void setChallenge(const QString &challenge) { m_challenge = challenge; }
     void setCommandReply(Reply reply) { m_reply = reply; }
     void setHandshakeFault(HandshakeFault fault) { m_handshakeFault = fault; }
+    // Faults that come after the opening frame (handshake faults read after it, session
+    // ends) hit only connections of this type; the others work. Empty: every type. With
+    // a count of 0 or more, only that many more connections meet the handshake fault.
+    void setFaultType(const QString &type, int handshakeFaults = -1)
+    {
+        m_faultType = type;
+        m_handshakeFaultsLeft = handshakeFaults;
+    }
+    // The bytes written when a login is acknowledged (the ACK by default).
+    void setLoginReply(const QByteArray &bytes) { m_loginReply = bytes; }
+    // The bytes written in reply to the first command frames, one entry a frame in the
+    // order they arrive over every connection; later frames get the reply mode.
+    void setScriptedReplies(const QList<QByteArray> &replies) { m_scriptedReplies = replies; }
+    // Every reply to a command frame is written this many ms after the frame.
+    void setReplyDelay(int milliseconds) { m_replyDelay = milliseconds; }
     // After this many command frames on a connection, the connection is dropped as the
     // next one arrives, without any answer to it (0: never).
     void setDropAfterCommands(int count) { m_dropAfterCommands = count; }
@@ -129,6 +157,7 @@ private:
     void reply(Connection &connection, const QString &frame, Reply reply);
     void logIn(Connection &connection);
     void endSession(QTcpSocket *socket);
+    bool faultHits(const Connection &connection) const;
     Connection *find(QTcpSocket *socket);
     void listen();
     void writeJunk();
@@ -152,6 +181,11 @@ private:
     int m_dropAfterCommands = 0;
     SessionEnd m_sessionEnd = SessionKept;
     int m_sessionLifetime = 0;
+    QString m_faultType;
+    int m_handshakeFaultsLeft = -1;
+    QByteArray m_loginReply = QByteArrayLiteral("*#*1##");
+    QList<QByteArray> m_scriptedReplies;
+    int m_replyDelay = 0;
     QPointer<QTcpSocket> m_junkSocket;
     QByteArray m_junk;
     int m_junkFrameEvery = 0;

@@ -239,8 +239,9 @@ private Q_SLOTS:
         QCOMPARE(recorder.sources.last(), QStringLiteral("*1*0*22##"));
     }
 
-    // Answers before the acknowledgement carry the request as their source, and a frame
-    // that comes in the same read as the acknowledgement survives the next send.
+    // Answers before the acknowledgement carry the request as their source; a frame that
+    // comes in the same read as the acknowledgement survives the next send, and, read
+    // before that send, is not taken as its answer.
     void answersAndFrameAfterAck()
     {
         FakeGateway gateway;
@@ -253,7 +254,7 @@ private Q_SLOTS:
         gateway.writeRaw(FakeGateway::COMMAND, "*#18*51*54*1500##*#*1##*1*1*99##");
         QTRY_COMPARE(recorder.frames, (QStringList{ "*#18*51*54*1500##", "*#*1##", "*1*1*99##" }));
         QCOMPARE(recorder.sources,
-                 (QStringList{ "*#18*51*54##", "*#18*51*54##", "*1*1*21##" }));
+                 (QStringList{ "*#18*51*54##", "*#18*51*54##", QString() }));
         QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND).size(), 2);
     }
 
