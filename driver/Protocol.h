@@ -29,6 +29,13 @@ class TransportSignalScope;
  * gateway ends within 10 s of the login: a gateway that takes every login and drops the
  * session at once gets the growing delays too, not a storm of connections. A session that
  * lasted longer is reconnected at once when it ends.
+ *
+ * Every frame queued on a command connection ends exactly once: answered by the
+ * gateway's ACK or NACK, or reported by messageNotDelivered(), whatever the gateway does.
+ * A frame is in flight from before its write until its answer is read; a frame that
+ * waits while no session gets through its login is given up once it has waited as long
+ * as an answer may take (the retries go on for later frames). A frame read before the
+ * frame in flight was written is never taken as its answer.
  */
 class Protocol : public QObject
 {
