@@ -287,7 +287,7 @@ bool Protocol::giveUpCurrentMessage(const Error &reason)
     if (!m_isAwaitingAcknowledgement)
         return true;
     m_isAwaitingAcknowledgement = false;
-    return giveUp(QList<Message>{ m_currentMessage }, reason);
+    return giveUpWhileClosing(QList<Message>{ m_currentMessage }, reason);
 }
 
 // Reports every frame given up; false when a listener destroyed this connection.

@@ -4,6 +4,7 @@
 #include "driver/Listener.h"
 #include "driver/Protocol.h"
 
+#include "ClosedPort.h"
 #include "FakeGateway.h"
 
 #include "log/Logger.h"
@@ -154,6 +155,15 @@ class tst_Driver : public QObject
     Q_OBJECT
 
 private:
+    enum Event {
+        EventReset,
+        EventClose,
+        EventMonitorFails,
+        EventCloseCalled,
+        EventDriverClosing,
+        EventNothing
+    };
+
     // One row for each way in which the gateway ends its sessions.
     static void addSessionEndRows(const char *when)
     {
@@ -1040,6 +1050,118 @@ private Q_SLOTS:
         // One new command session for each command after the refused one.
         QCOMPARE(gateway.frames(FakeGateway::COMMAND), commands);
         QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), commands.size() + 1);
+    }
+
+    // Every command ends exactly once, acknowledged, refused or reported, whatever
+    // happens in whichever state the command connection is: a burst is queued, the
+    // gateway holds the connection in the state, then one event comes.
+    void everyCommandEndsOnceInEveryState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("event");
+        const QList<QPair<const char *, int>> states{
+            { "closed", int(QuorinEnums::StatusClosed) },
+            { "waiting for the greeting", int(QuorinEnums::StatusWaitingForOpen) },
+            { "waiting for the login", int(QuorinEnums::StatusWaitingForAuthorization) },
+            { "waiting for the password's answer", int(QuorinEnums::StatusWaitingForConfirmAuthorization) },
+            { "waiting for an acknowledgement", int(QuorinEnums::StatusWaitingForServerAck) },
+            { "after a refused password", int(QuorinEnums::StatusTimeoutAfterError) },
+        };
+        const QList<QPair<const char *, int>> events{
+            { "gateway resets", EventReset },          { "gateway closes", EventClose },
+            { "monitor fails", EventMonitorFails },    { "connection closed", EventCloseCalled },
+            { "driver closing", EventDriverClosing },  { "nothing more", EventNothing },
+        };
+        for (const auto &state : states) {
+            for (const auto &event : events)
+                QTest::addRow("%s, %s", state.first, event.first) << state.second << event.second;
+        }
+    }
+
+    void everyCommandEndsOnceInEveryState()
+    {
+        QFETCH(int, state);
+        QFETCH(int, event);
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        FakeGateway gateway;
+        gateway.setFaultType(FakeGateway::COMMAND);
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
+                                QStringLiteral("12345"));
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver.registerListener(&listener);
+        driver.openMonitorConnection(true, false);
+        QTRY_COMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        // Nothing listens there: every attempt of the command connection is refused.
+        const ClosedPort closedPort;
+        switch (QuorinEnums::ConnectionStatus(state)) {
+        case QuorinEnums::StatusClosed:
+            driver.setActionConnection(QStringLiteral("127.0.0.1"), closedPort.port(),
+                                       QStringLiteral("12345"), QuorinEnums::ConnectionTypeAction);
+            break;
+        case QuorinEnums::StatusWaitingForOpen:
+            gateway.setHandshakeFault(FakeGateway::HandshakeSilent);
+            break;
+        case QuorinEnums::StatusWaitingForAuthorization:
+            gateway.setHandshakeFault(FakeGateway::HandshakeSilentAfterOpening);
+            break;
+        case QuorinEnums::StatusWaitingForConfirmAuthorization:
+            gateway.setHandshakeFault(FakeGateway::HandshakeSilentAfterPassword);
+            break;
+        case QuorinEnums::StatusWaitingForServerAck:
+            gateway.setCommandReply(FakeGateway::ReplyHold);
+            break;
+        default:
+            gateway.setHandshakeFault(FakeGateway::HandshakeRefusePassword);
+            break;
+        }
+        const QList<Message> commands{ Message(QStringLiteral("*1*1*21##")),
+                                       Message(QStringLiteral("*#1*22##"), Message::Priority(2)),
+                                       Message(QStringLiteral("*1*0*23##")) };
+        for (const Message &command : commands)
+            driver.sendMessage(command);
+        // Closed between refused attempts, and the pause after a refused password, are
+        // brief: the event may come in the next state, and the rule holds there too.
+        const bool brief = state == int(QuorinEnums::StatusClosed)
+                || state == int(QuorinEnums::StatusTimeoutAfterError);
+        if (brief) {
+            if (!QTest::qWaitFor([&] { return int(driver.actionConnectionStatus()) == state; },
+                                 10 * timeout))
+                qInfo("state %d not seen before the event", state);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(int(driver.actionConnectionStatus()), state, 10 * timeout);
+        }
+        int ready = 0;
+        connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        switch (event) {
+        case EventReset:
+        case EventClose:
+            gateway.endNonMonitorConnections(event == EventReset);
+            break;
+        case EventMonitorFails:
+            gateway.drop(FakeGateway::MONITOR);
+            break;
+        case EventCloseCalled:
+            driver.closeActionConnection();
+            break;
+        case EventDriverClosing:
+            driver.setIsClosing(true);
+            break;
+        default:
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 40 * timeout);
+        QTest::qWait(2 * timeout);
+        const QMultiMap<QString, QString> ended = endings(journal);
+        QCOMPARE(ended.size(), commands.size());
+        for (const Message &command : commands)
+            QCOMPARE(ended.count(command.text()), 1);
+        if (event == EventDriverClosing)
+            QVERIFY(ready >= 1);
+        if (state != int(QuorinEnums::StatusWaitingForServerAck))
+            QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.

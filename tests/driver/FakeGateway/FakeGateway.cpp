@@ -170,6 +170,11 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             connection.refusesPassword = true;
             socket->write("*#" + m_challenge.toLatin1() + "##");
             return;
+        case HandshakeSilentAfterPassword:
+            connection.challenged = true;
+            connection.silent = true;
+            socket->write("*#" + m_challenge.toLatin1() + "##");
+            return;
         default:
             break;
         }
@@ -353,6 +358,23 @@ void FakeGateway::drop(const QString &type)
             connection.socket->abort();
             connection.socket->deleteLater();
             connection.socket = nullptr;
+        }
+    }
+}
+
+void FakeGateway::endNonMonitorConnections(bool reset)
+{
+    for (Connection &connection : m_connections) {
+        QTcpSocket *socket = connection.socket;
+        if (!socket || connection.type == MONITOR)
+            continue;
+        socket->disconnect(this);
+        connection.socket = nullptr;
+        if (reset) {
+            resetConnection(socket);
+        } else {
+            socket->disconnectFromHost();
+            socket->deleteLater();
         }
     }
 }

@@ -47,7 +47,8 @@ public:
         HandshakeOversizeNonce,     // greets, then sends a 10 kB challenge
         HandshakeNackAfterOpening,  // greets, refuses the opening frame
         HandshakeSilentAfterOpening, // greets, reads the opening frame, then says nothing
-        HandshakeRefusePassword     // asks for the password and refuses every answer
+        HandshakeRefusePassword,    // asks for the password and refuses every answer
+        HandshakeSilentAfterPassword // asks for the password and answers nothing
     };
     // How the gateway ends every session once it has acknowledged the login.
     enum SessionEnd {
@@ -132,6 +133,9 @@ public:
     void acknowledge(Reply reply = ReplyAck);
     // Closes every connection of the type (both when empty).
     void drop(const QString &type = QString());
+    // Ends every connection that is not a monitor session, opened or not, with a reset
+    // or an orderly close.
+    void endNonMonitorConnections(bool reset);
 
     int connectionCount(const QString &type = QString()) const;
     int authenticatedCount(const QString &type) const;
