@@ -711,9 +711,17 @@ private Q_SLOTS:
     }
 
     // A monitor failure drops the commands of the command connection: each is reported
-    // with the monitor's error.
+    // with the monitor's error, and a close that waited for them is told it is done.
+    void monitorFailureReportsQueuedCommands_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("open") << false;
+        QTest::newRow("closing") << true;
+    }
+
     void monitorFailureReportsQueuedCommands()
     {
+        QFETCH(bool, closing);
         FakeGateway gateway;
         gateway.setCommandReply(FakeGateway::ReplyHold);
         QScopedPointer<Driver> driver(connectedDriver(gateway));
@@ -725,7 +733,14 @@ private Q_SLOTS:
         driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
         driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
         QTRY_COMPARE(gateway.heldCount(), 1);
+        int ready = 0;
+        connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
+        if (closing)
+            driver->setIsClosing(true);
+        QCOMPARE(ready, 0);
         gateway.drop(FakeGateway::MONITOR);
+        if (closing)
+            QTRY_VERIFY_WITH_TIMEOUT(ready >= 1, 1000);
         QTRY_COMPARE(matching(journal, QStringLiteral("undelivered")).size(), 2);
         QCOMPARE(matching(journal, QStringLiteral("undelivered")),
                  (QStringList{ "a:undelivered *1*1*21## 2 cmd", "a:undelivered *1*0*22## 2 cmd" }));
@@ -945,34 +960,6 @@ private Q_SLOTS:
         QTest::qWait(2 * Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT));
         QCOMPARE(endings(journal).values(QStringLiteral("*1*1*21##")), QStringList{ "delivered" });
         QCOMPARE(endings(journal).size(), 1);
-    }
-
-    // A close that waits for commands behind a frame in flight, when the monitor
-    // connection fails: the commands are reported once, and the close is told it is done.
-    void monitorFailureWhileClosingEndsTheClose()
-    {
-        FakeGateway gateway;
-        gateway.setCommandReply(FakeGateway::ReplyHold);
-        QScopedPointer<Driver> driver(connectedDriver(gateway));
-        QStringList journal;
-        RecordingListener listener(QStringLiteral("a"), &journal);
-        driver->registerListener(&listener);
-        driver->openMonitorConnection(true, false);
-        QTRY_COMPARE(driver->monitorConnectionStatus(), QuorinEnums::StatusIdle);
-        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
-        driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
-        QTRY_COMPARE(gateway.heldCount(), 1);
-        int ready = 0;
-        connect(driver.data(), &Driver::readyToClose, this, [&ready] { ++ready; });
-        driver->setIsClosing(true);
-        QCOMPARE(ready, 0);
-        QElapsedTimer clock;
-        clock.start();
-        gateway.drop(FakeGateway::MONITOR);
-        QTRY_VERIFY_WITH_TIMEOUT(ready >= 1, 1000);
-        qInfo("ready to close %lld ms after the monitor failure", clock.elapsed());
-        QCOMPARE(matching(journal, QStringLiteral("undelivered")),
-                 (QStringList{ "a:undelivered *1*1*21## 2 cmd", "a:undelivered *1*0*22## 2 cmd" }));
     }
 
     // Answers read before a command was written are not credited to it: an extra
