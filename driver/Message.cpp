@@ -602,6 +602,42 @@ void Message::setCommandMinWidth(int width)
     m_text = commandText();
 }
 
+bool Message::isWritable() const
+{
+    return m_text.startsWith(MSG_START) && m_text.indexOf(MSG_END) == m_text.size() - MSG_END.size()
+            && isAddressText(m_where);
+}
+
+bool Message::isAddressText(QStringView where)
+{
+    if (where.isEmpty())
+        return true;
+    QChar previous;
+    for (const QChar c : where) {
+        const bool isDigit = c >= u'0' && c <= u'9';
+        if (!isDigit && (c != u'#' || previous == u'#'))
+            return false;
+        previous = c;
+    }
+    // A "#" at the end would run into the frame end.
+    return previous != u'#';
+}
+
+QString Message::quotedForLog(QStringView text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\')
+            quoted += c;
+        else
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    quoted += u'"';
+    return quoted;
+}
+
 bool Message::operator==(const Message &other) const
 {
     return m_where == other.m_where && m_messageType == other.m_messageType &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/PhysicalLayer.h"
+#include "driver/RepeatedWarning.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,11 @@ private:
     // before it has noticed it: -1 when none runs.
     int m_connectingDescriptor;
     QSocketNotifier *m_connectNotifier;
+    // The warnings a peer can cause at every pass; written at most once an interval, so
+    // that no peer can flood the log. Last, so that what they still hold is written while
+    // the rest of the transport is there.
+    RepeatedWarning m_overlongFramesWarning;
+    RepeatedWarning m_unendedTextWarning;
 };
 
 } // namespace QuorinDriver
