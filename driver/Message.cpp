@@ -612,15 +612,27 @@ bool Message::isAddressText(QStringView where)
 {
     if (where.isEmpty())
         return true;
-    QChar previous;
-    for (const QChar c : where) {
-        const bool isDigit = c >= u'0' && c <= u'9';
-        if (!isDigit && (c != u'#' || previous == u'#'))
+    // Each "#"-part is a number: digits, after a minus sign where the address writes an
+    // unset field as a negative one ("-103": a probe of no interface). A "#" at the end
+    // would run into the frame end, so a part is never empty but before a group's "#".
+    const QList<QStringView> parts = where.split(u'#');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QStringView part = parts.at(i);
+        if (part.isEmpty()) {
+            if (i == 0 && parts.size() > 1)
+                continue;
             return false;
-        previous = c;
+        }
+        if (part.startsWith(u'-'))
+            part = part.mid(1);
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
     }
-    // A "#" at the end would run into the frame end.
-    return previous != u'#';
+    return true;
 }
 
 QString Message::quotedForLog(QStringView text)

@@ -155,7 +155,9 @@ public:
      */
     bool isWritable() const;
     // A WHERE that can be written: empty (the gateway settings frames have none), or
-    // digits with single "#" delimiters before and between them ("21", "#5", "21#4#01").
+    // numbers with single "#" delimiters before and between them ("21", "#5", "21#4#01",
+    // "-103"); a number is digits, after a minus sign where the address writes an unset
+    // field as a negative one.
     static bool isAddressText(QStringView where);
     // The text in double quotes for a log line; every character but printable ASCII (and
     // the quote and the backslash) is written as a backslash, "u" and four hex digits, so

@@ -548,7 +548,9 @@ private Q_SLOTS:
         QTest::newRow("NUL") << QStringLiteral("21") + QChar(0);
         QTest::newRow("other digits") << QString::fromUtf16(u"\u0662\u0661");
         QTest::newRow("full-width digits") << QString::fromUtf16(u"\uff12\uff11");
-        QTest::newRow("sign") << QStringLiteral("-21");
+        QTest::newRow("sign inside") << QStringLiteral("2-1");
+        QTest::newRow("sign alone") << QStringLiteral("-");
+        QTest::newRow("sign before a delimiter") << QStringLiteral("21#-#01");
     }
 
     void whereMustBeAddress()
@@ -573,7 +575,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("where");
         for (const char *where : { "21", "0", "00", "100", "1015", "#5", "#3#3", "15#4#01",
-                                   "3#1#2", "5#2#3", "5#3#0#0", "73#0", "551", "3#12#5" })
+                                   "3#1#2", "5#2#3", "5#3#0#0", "73#0", "551", "3#12#5",
+                                   // a probe without interface, a point without area
+                                   "-103", "-1", "#-1", "21#4#-1" })
             QTest::newRow(where) << QString::fromLatin1(where);
     }
 
