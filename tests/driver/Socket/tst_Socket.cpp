@@ -340,7 +340,7 @@ private Q_SLOTS:
         // A few kilobytes for 20 s of flood.
         qInfo("%lld bytes of log for %lld bytes dropped in %lld ms", floodLogBytes, written,
               floodTime);
-        QVERIFY2(floodLogBytes < 8 * 1024 * qMax<qint64>(1, floodTime / duration),
+        QVERIFY2(floodLogBytes < 8 * 1024 * qMax(1.0, double(floodTime) / double(duration)),
                  qPrintable(QStringLiteral("%1 bytes of log for %2 bytes dropped in %3 ms")
                                     .arg(floodLogBytes)
                                     .arg(written)
