@@ -210,7 +210,7 @@ void OpenDriver::request(Message message, int priority, const char *operation)
 {
     // A WHERE holding more than an address would write text of the caller's own, even
     // another frame, on the bus.
-    if (!message.isWritable()) {
+    if (!Message::isAddressText(message.where())) {
         Log::Logger(2) << operation << ": request refused, its WHERE is no address:"
                        << Message::quotedForLog(message.where());
         return;

@@ -139,8 +139,8 @@ public:
     void resetLoadCounter(const QString &where, int counter);
 
 private:
-    // The common end of every request: refuse a frame that cannot be written as it
-    // stands, drop a rejected one, else queue it.
+    // The common end of every request: refuse a frame whose WHERE is no address text,
+    // drop a rejected one, else queue it.
     void request(Message message, int priority, const char *operation);
 
     QList<QuorinListener *> *m_quorinListeners;

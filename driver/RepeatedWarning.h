@@ -38,10 +38,10 @@ public:
     // One occurrence of the warning, about the amount (characters, frames ...): written
     // now by the writer, or counted for the next summary line.
     void report(qint64 amount, const Writer &writer);
-    // Writes the summary line of what is counted, if anything is.
-    void flush();
 
 private:
+    // Writes the summary line of what is counted, if anything is.
+    void flush();
     void onIntervalEnd();
 
     QTimer m_timer;

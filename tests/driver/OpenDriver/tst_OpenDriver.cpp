@@ -510,9 +510,11 @@ private Q_SLOTS:
         QCOMPARE(driver.priorities, request.priorities);
         // A rejected request is dropped with an error line, except where the operation
         // itself has nothing to send.
-        if (request.frames.isEmpty() && QByteArray(request.name) != "requestEnergyInstantData other type")
+        if (request.frames.isEmpty() && QByteArray(request.name) != "requestEnergyInstantData other type") {
             QCOMPARE(m_errors.size(), 1);
-        else
+            QVERIFY2(m_errors.first().contains(QLatin1String("invalid request dropped")),
+                     qPrintable(m_errors.first()));
+        } else
             QVERIFY(m_errors.isEmpty());
     }
 
