@@ -3,6 +3,8 @@
 #include "driver/Listener.h"
 #include "driver/Protocol.h"
 
+#include "log/Logger.h"
+
 #include <QPointer>
 
 namespace Kelvora {
@@ -156,6 +158,13 @@ void Driver::sendMessage(const Message &message)
 {
     if (!m_isInitialized || m_isClosing)
         return;
+    // Whatever the caller built, only whole frames of their own go on the bus.
+    if (!message.isWritable()) {
+        Log::Logger(2) << "void Driver::sendMessage(const Message&)"
+                       << ": frame refused, it is no single frame with an address:"
+                       << Message::quotedForLog(message.text());
+        return;
+    }
     m_actionProtocol->sendMessage(message);
 }
 

@@ -59,6 +59,8 @@ public:
 
     virtual void registerListener(Listener *listener);
     virtual void unregisterListener(Listener *listener);
+    // Queues the frame on the command connection; one that is not writable as it stands
+    // (Message::isWritable) is refused with an error line.
     virtual void sendMessage(const Message &message);
     virtual bool isMonitorConnected() const;
     virtual void sendMessageToListeners(const Message &message, const Message &source,

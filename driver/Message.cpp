@@ -602,6 +602,54 @@ void Message::setCommandMinWidth(int width)
     m_text = commandText();
 }
 
+bool Message::isWritable() const
+{
+    return m_text.startsWith(MSG_START) && m_text.indexOf(MSG_END) == m_text.size() - MSG_END.size()
+            && isAddressText(m_where);
+}
+
+bool Message::isAddressText(QStringView where)
+{
+    if (where.isEmpty())
+        return true;
+    // Each "#"-part is a number: digits, after a minus sign where the address writes an
+    // unset field as a negative one ("-103": a probe of no interface). A "#" at the end
+    // would run into the frame end, so a part is never empty but before a group's "#".
+    const QList<QStringView> parts = where.split(u'#');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QStringView part = parts.at(i);
+        if (part.isEmpty()) {
+            if (i == 0 && parts.size() > 1)
+                continue;
+            return false;
+        }
+        if (part.startsWith(u'-'))
+            part = part.mid(1);
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+    }
+    return true;
+}
+
+QString Message::quotedForLog(QStringView text)
+{
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\')
+            quoted += c;
+        else
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    quoted += u'"';
+    return quoted;
+}
+
 bool Message::operator==(const Message &other) const
 {
     return m_where == other.m_where && m_messageType == other.m_messageType &&

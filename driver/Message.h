@@ -148,6 +148,22 @@ public:
     void setParameterMinWidth(int index, int width);
     void setCommandMinWidth(int width);
 
+    /*
+     * Whether the frame may go to a gateway as it stands: its text is one frame to the
+     * gateway (it begins with "*" and its only "##" is its end) and its WHERE is an address
+     * text. A text given by a caller can then never add a frame of its own.
+     */
+    bool isWritable() const;
+    // A WHERE that can be written: empty (the gateway settings frames have none), or
+    // numbers with single "#" delimiters before and between them ("21", "#5", "21#4#01",
+    // "-103"); a number is digits, after a minus sign where the address writes an unset
+    // field as a negative one.
+    static bool isAddressText(QStringView where);
+    // The text in double quotes for a log line; every character but printable ASCII (and
+    // the quote and the backslash) is written as a backslash, "u" and four hex digits, so
+    // that no text can break the line.
+    static QString quotedForLog(QStringView text);
+
     bool operator==(const Message &other) const;
     bool operator!=(const Message &other) const { return !(*this == other); }
 

@@ -208,6 +208,13 @@ void OpenDriver::sendMessageToListeners(const Message &message, const Message &s
 
 void OpenDriver::request(Message message, int priority, const char *operation)
 {
+    // A WHERE holding more than an address would write text of the caller's own, even
+    // another frame, on the bus.
+    if (!Message::isAddressText(message.where())) {
+        Log::Logger(2) << operation << ": request refused, its WHERE is no address:"
+                       << Message::quotedForLog(message.where());
+        return;
+    }
     if (!message.isValid()) {
         Log::Logger(2) << operation << ": invalid request dropped:" << message.text();
         return;

@@ -28,8 +28,8 @@ class LoadManagementCollector;
  * of its WHO for the registered QuorinListeners.
  *
  * Requests do nothing before the driver is initialized; a request whose arguments the
- * factory rejects is dropped (and logged). Every request goes through the virtual
- * sendMessage.
+ * factory rejects, or whose WHERE is no address text, is dropped (and logged). Every
+ * request goes through the virtual sendMessage.
  */
 class OpenDriver : public Driver
 {
@@ -139,7 +139,8 @@ public:
     void resetLoadCounter(const QString &where, int counter);
 
 private:
-    // The common end of every request: drop a rejected frame, else queue it.
+    // The common end of every request: refuse a frame whose WHERE is no address text,
+    // drop a rejected one, else queue it.
     void request(Message message, int priority, const char *operation);
 
     QList<QuorinListener *> *m_quorinListeners;

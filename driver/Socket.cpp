@@ -382,15 +382,27 @@ void Socket::readPass(bool whole)
         dropped.overlongFrames += cut.overlongFrames;
         dropped.unendedCharacters += cut.unendedCharacters;
     }
+    // A peer can make these happen at every pass: each is written at most once an
+    // interval, with what the passes in between dropped.
     if (dropped.overlongFrames > 0) {
-        Log::Logger(1) << "void Socket::onReadyRead()" << ":" << dropped.overlongFrames
-                       << "frames longer than" << MAX_FRAME_LENGTH << "characters from"
-                       << peerText() << "dropped";
+        m_overlongFramesWarning.report(dropped.overlongFrames, [this](qint64 count,
+                                                                      const QString &note) {
+            Log::Logger log(1);
+            log << "void Socket::onReadyRead()" << ":" << count << "frames longer than"
+                << MAX_FRAME_LENGTH << "characters from" << peerText() << "dropped";
+            if (!note.isEmpty())
+                log << note;
+        });
     }
     if (dropped.unendedCharacters > 0) {
-        Log::Logger(1) << "void Socket::onReadyRead()" << ": dropped"
-                       << qint64(dropped.unendedCharacters)
-                       << "characters without a frame end from" << peerText();
+        m_unendedTextWarning.report(dropped.unendedCharacters, [this](qint64 count,
+                                                                     const QString &note) {
+            Log::Logger log(1);
+            log << "void Socket::onReadyRead()" << ": dropped" << count
+                << "characters without a frame end from" << peerText();
+            if (!note.isEmpty())
+                log << note;
+        });
     }
 
     // Whoever hears a frame may send, close, reopen or even delete this transport.

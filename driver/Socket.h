@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/PhysicalLayer.h"
+#include "driver/RepeatedWarning.h"
 
 #include <QString>
 #include <QStringList>
@@ -114,6 +115,11 @@ private:
     // Set while the connection is closed or replaced on the owner's request: what the
     // peer still sent is not handled any more.
     bool m_isClosingOnRequest;
+    // The warnings a peer can cause at every pass; written at most once an interval, so
+    // that no peer can flood the log. Last, so that what they still hold is written while
+    // the rest of the transport is there.
+    RepeatedWarning m_overlongFramesWarning;
+    RepeatedWarning m_unendedTextWarning;
 };
 
 } // namespace QuorinDriver

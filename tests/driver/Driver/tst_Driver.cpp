@@ -749,6 +749,45 @@ private Q_SLOTS:
         QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
     }
 
+    // Only whole frames of their own reach the bus, whatever a caller built: a text that
+    // the gateway would read as more than one frame, or a frame whose WHERE is no address,
+    // is refused with an error line.
+    void onlySingleFramesWritten_data()
+    {
+        QTest::addColumn<Message>("message");
+        QTest::newRow("two frames in one text") << Message(QStringLiteral("*1*1*11##*1*0*12##"));
+        QTest::newRow("frame end run into by the WHERE") << Message(QStringLiteral("*1*1*11###"));
+        QTest::newRow("no frame start") << Message(QStringLiteral("1*1*11##"));
+        QTest::newRow("second frame in the WHERE")
+                << Message(QuorinEnums::MessageStandard, QuorinEnums::SystemLighting,
+                           QStringLiteral("11##*1*0*12"), QuorinEnums::CommandType(100001),
+                           QuorinEnums::DimensionNone, {}, 0);
+        QTest::newRow("letters in the WHERE of a request")
+                << Message(QuorinEnums::MessageDimensionRequest, QuorinEnums::SystemLighting,
+                           QStringLiteral("2 x"), QuorinEnums::CommandNone,
+                           QuorinEnums::DimensionType(100001), {}, 0);
+    }
+
+    void onlySingleFramesWritten()
+    {
+        QFETCH(Message, message);
+        FakeGateway gateway;
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList errors;
+        const LogSink sink(Logger::ModeErrors, [&errors](int severity, const QString &text) {
+            if (severity == 2)
+                errors.append(text);
+        });
+        driver->sendMessage(message);
+        driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
+        QTest::qWait(30);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList{ "*1*1*21##" });
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QLatin1String("void Driver::sendMessage(const Message&)")),
+                 qPrintable(errors.first()));
+    }
+
     // A wrong password is logged once as a warning, not at every refused retry.
     void wrongPasswordWarnsOnce()
     {

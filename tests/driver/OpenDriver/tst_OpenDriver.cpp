@@ -397,6 +397,72 @@ const std::vector<RequestRow> &requestRows()
     return rows;
 }
 
+// Every request operation that takes a WHERE, called with arguments it accepts.
+const std::vector<std::function<void(OpenDriver &, const QString &)>> &whereOperations()
+{
+    using E = DeviceEnums;
+    static const std::vector<std::function<void(OpenDriver &, const QString &)>> operations = {
+        [](OpenDriver &d, const QString &w) { d.switchLight(w, true); },
+        [](OpenDriver &d, const QString &w) { d.setDimmer10Level(w, 5); },
+        [](OpenDriver &d, const QString &w) { d.setDimmer100Level(w, 150, 10); },
+        [](OpenDriver &d, const QString &w) { d.setLightLevel(w, true); },
+        [](OpenDriver &d, const QString &w) { d.requestLigthStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestDimmer100Status(w); },
+        [](OpenDriver &d, const QString &w) { d.requestLightSensorStatus(w, false); },
+        [](OpenDriver &d, const QString &w) { d.requestPresenceSensorStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestTemperatureStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestTemperatureZoneStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestZoneSetpointTemperature(w); },
+        [](OpenDriver &d, const QString &w) { d.requestFancoilSetupStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestAirConditionerStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestExternalTemperatureProbeStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.unlockTemperatureUnit(w); },
+        [](OpenDriver &d, const QString &w) { d.setTemperatureUnitAutoMode(w); },
+        [](OpenDriver &d, const QString &w) { d.switchOffTemperatureUnit(w); },
+        [](OpenDriver &d, const QString &w) { d.setGenericProtectionMode(w); },
+        [](OpenDriver &d, const QString &w) { d.setTemperatureManually(w, 21.5f); },
+        [](OpenDriver &d, const QString &w) { d.setFancoilSpeed(w, E::FancoilSetupHigh); },
+        [](OpenDriver &d, const QString &w) {
+            d.setAirConditionerProperties(w, E::AirConditionerModeHeating, 21.5f,
+                                          Value<E::AirConditionerSpeed>(), E::AirConditionerSwingOn);
+        },
+        [](OpenDriver &d, const QString &w) { d.executeScenario(w, 5); },
+        [](OpenDriver &d, const QString &w) { d.startScenarioPlus(w, 7); },
+        [](OpenDriver &d, const QString &w) { d.stopScenarioPlus(w); },
+        [](OpenDriver &d, const QString &w) { d.executeCenCommand(w, 5, Message::CenAction(3)); },
+        [](OpenDriver &d, const QString &w) { d.executeCenPlusCommand(w, 4, Message::CenPlusAction(2)); },
+        [](OpenDriver &d, const QString &w) { d.moveShutter(w, Message::ShutterCommandType(1)); },
+        [](OpenDriver &d, const QString &w) { d.requestShutterStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.requestAvailableSources(w, true); },
+        [](OpenDriver &d, const QString &w) { d.requestTrackStation(w); },
+        [](OpenDriver &d, const QString &w) { d.requestSourceRDS(w); },
+        [](OpenDriver &d, const QString &w) { d.switchAmplifier(w, true, 1); },
+        [](OpenDriver &d, const QString &w) { d.setAmplifierVolume(w, 20); },
+        [](OpenDriver &d, const QString &w) { d.setAreaSoundSource(w, 1, 2); },
+        [](OpenDriver &d, const QString &w) { d.selectNextStation(w); },
+        [](OpenDriver &d, const QString &w) { d.selectPrevStation(w); },
+        [](OpenDriver &d, const QString &w) { d.selectNextTrack(w); },
+        [](OpenDriver &d, const QString &w) { d.selectPrevTrack(w); },
+        [](OpenDriver &d, const QString &w) {
+            d.requestEnergyStartAutoUpdate(w, E::EnergyTypeElectricity, 255, Message::Priority(1));
+        },
+        [](OpenDriver &d, const QString &w) { d.requestEnergyStopAutoUpdate(w, E::EnergyTypeGas); },
+        [](OpenDriver &d, const QString &w) { d.requestEnergyInstantData(w, E::EnergyTypeWater); },
+        [](OpenDriver &d, const QString &w) { d.requestCurrentDayTotal(w); },
+        [](OpenDriver &d, const QString &w) { d.requestCurrentMonthTotal(w); },
+        [](OpenDriver &d, const QString &w) { d.requestMonthTotal(w, 5, 3); },
+        [](OpenDriver &d, const QString &w) { d.requestMonthPerDayPrev(w, 3); },
+        [](OpenDriver &d, const QString &w) { d.requestDayPerHour(w, 3, 14, false); },
+        [](OpenDriver &d, const QString &w) { d.requestMonthPerDay(w, 3, false); },
+        [](OpenDriver &d, const QString &w) { d.requestMonthPerHour(w, 3, true); },
+        [](OpenDriver &d, const QString &w) { d.requestLoadStatus(w); },
+        [](OpenDriver &d, const QString &w) { d.forceLoadActuator(w, true); },
+        [](OpenDriver &d, const QString &w) { d.requestLoadCounter(w, 1); },
+        [](OpenDriver &d, const QString &w) { d.resetLoadCounter(w, 2); },
+    };
+    return operations;
+}
+
 QString dayPerHourFrame(const QString &where, int hour, int value)
 {
     return QStringLiteral("*#18*%1*511*3*14*%2*%3##").arg(where).arg(hour).arg(value);
@@ -444,9 +510,11 @@ private Q_SLOTS:
         QCOMPARE(driver.priorities, request.priorities);
         // A rejected request is dropped with an error line, except where the operation
         // itself has nothing to send.
-        if (request.frames.isEmpty() && QByteArray(request.name) != "requestEnergyInstantData other type")
+        if (request.frames.isEmpty() && QByteArray(request.name) != "requestEnergyInstantData other type") {
             QCOMPARE(m_errors.size(), 1);
-        else
+            QVERIFY2(m_errors.first().contains(QLatin1String("invalid request dropped")),
+                     qPrintable(m_errors.first()));
+        } else
             QVERIFY(m_errors.isEmpty());
     }
 
@@ -458,6 +526,92 @@ private Q_SLOTS:
         for (const RequestRow &request : requestRows())
             request.call(driver);
         QVERIFY(driver.sent.isEmpty());
+    }
+
+    // A WHERE that is more than an address would put text of the caller's own on the bus,
+    // a second frame even: every request with it is refused, with an error line.
+    void whereMustBeAddress_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a second frame") << QStringLiteral("11##*1*0*12");
+        QTest::newRow("field delimiter") << QStringLiteral("21*1");
+        QTest::newRow("field delimiter alone") << QStringLiteral("*");
+        QTest::newRow("frame end") << QStringLiteral("21##");
+        QTest::newRow("frame end alone") << QStringLiteral("##");
+        QTest::newRow("frame end inside") << QStringLiteral("21##4#01");
+        QTest::newRow("sub-field delimiter at the end") << QStringLiteral("21#");
+        QTest::newRow("sub-field delimiter alone") << QStringLiteral("#");
+        QTest::newRow("letters") << QStringLiteral("ab");
+        QTest::newRow("digit and letter") << QStringLiteral("2x");
+        QTest::newRow("space inside") << QStringLiteral("2 1");
+        QTest::newRow("space before") << QStringLiteral(" 21");
+        QTest::newRow("space after") << QStringLiteral("21 ");
+        QTest::newRow("line end") << QStringLiteral("21\nE forged line");
+        QTest::newRow("NUL") << QStringLiteral("21") + QChar(0);
+        QTest::newRow("other digits") << QString::fromUtf16(u"\u0662\u0661");
+        QTest::newRow("full-width digits") << QString::fromUtf16(u"\uff12\uff11");
+        QTest::newRow("sign inside") << QStringLiteral("2-1");
+        QTest::newRow("sign alone") << QStringLiteral("-");
+        QTest::newRow("sign before a delimiter") << QStringLiteral("21#-#01");
+    }
+
+    void whereMustBeAddress()
+    {
+        QFETCH(QString, where);
+        CapturingDriver driver;
+        for (const auto &operation : whereOperations())
+            operation(driver, where);
+        QCOMPARE(driver.sent, QStringList());
+        QCOMPARE(m_errors.size(), int(whereOperations().size()));
+        for (const QString &error : qAsConst(m_errors)) {
+            QVERIFY2(error.startsWith(QLatin1String("void OpenDriver::"))
+                             && error.contains(QLatin1String("WHERE is no address")),
+                     qPrintable(error));
+            QVERIFY2(!error.contains(QLatin1Char('\n')) && !error.contains(QChar(0)),
+                     qPrintable(error));
+        }
+    }
+
+    // The same operations with address texts of every shape still send their frames.
+    void addressTextsAreSent_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : { "21", "0", "00", "100", "1015", "#5", "#3#3", "15#4#01",
+                                   "3#1#2", "5#2#3", "5#3#0#0", "73#0", "551", "3#12#5",
+                                   // a probe without interface, a point without area
+                                   "-103", "-1", "#-1", "21#4#-1" })
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+
+    void addressTextsAreSent()
+    {
+        QFETCH(QString, where);
+        CapturingDriver driver;
+        for (const auto &operation : whereOperations())
+            operation(driver, where);
+        QCOMPARE(driver.sent.size(), int(whereOperations().size()));
+        QCOMPARE(m_errors, QStringList());
+    }
+
+    // On a real connection nothing of a refused request is written, and the requests
+    // around it are written as they were asked for.
+    void refusedWhereWritesNothing()
+    {
+        FakeGateway gateway;
+        OpenDriver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        driver.switchLight("11##*1*0*12", true);
+        driver.switchLight("21", true);
+        driver.requestLigthStatus("2*1");
+        driver.switchLight("22", false);
+        QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                     (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        QTest::qWait(50);
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        QCOMPARE(m_errors.size(), 2);
+        QVERIFY2(m_errors.first().startsWith(
+                         QLatin1String("void OpenDriver::switchLight(const QString&, bool)")),
+                 qPrintable(m_errors.first()));
     }
 
     // Requests reach the command connection of a real driver with their priorities.

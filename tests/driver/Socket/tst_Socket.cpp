@@ -1,12 +1,16 @@
 #include "driver/CommunicatorFactory.h"
+#include "driver/Protocol.h"
+#include "driver/RepeatedWarning.h"
 #include "driver/Socket.h"
 
 #include "ClosedPort.h"
 
 #include "log/Logger.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QElapsedTimer>
@@ -244,6 +248,107 @@ private Q_SLOTS:
                  qPrintable(warning));
         peer->write("x##*1*1*21##");
         QTRY_COMPARE(recorder.frames, QStringList{ "*1*1*21##" });
+    }
+
+    // A peer that makes the transport drop text at every pass cannot flood the log: each
+    // drop warning is written at most once an interval, and its lines add up to all that
+    // was dropped.
+    void dropWarningsCannotFloodLog_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::newRow("no frame end") << QByteArray(4096, 'x');
+        // Frames a little longer than the limit: some are cut whole and dropped as frames,
+        // the others are dropped as text while they grow.
+        QTest::newRow("overlong frames") << QByteArray(4150, '1') + "##";
+        QTest::newRow("long overlong frames") << QByteArray(5000, '1') + "##";
+    }
+
+    void dropWarningsCannotFloodLog()
+    {
+        QFETCH(QByteArray, unit);
+        const int divisor = 50;
+        Protocol::setTimeScaleForTesting(divisor);
+        struct RealTime
+        {
+            ~RealTime() { Protocol::setTimeScaleForTesting(1); }
+        } realTime;
+        const qint64 duration = 20000 / divisor;
+        const qint64 interval = Protocol::scaledInterval(RepeatedWarning::INTERVAL);
+
+        QElapsedTimer clock;
+        QStringList warnings;
+        qint64 floodLogBytes = 0;
+        bool flooding = true;
+        Logger::initialize(Logger::ModeErrorsWarnings, QString());
+        Logger::setSink([&](int severity, const QString &text, const QString &line) {
+            if (flooding)
+                floodLogBytes += line.toUtf8().size() + 1;
+            if (severity == 1)
+                warnings.append(text);
+        });
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeMonitor, nullptr);
+        Recorder recorder(&socket);
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+
+        const QByteArray chunk = unit.repeated(qMax<qsizetype>(1, 65536 / unit.size()));
+        qint64 written = 0;
+        clock.start();
+        // 20 s of the scaled time, and some megabytes even on a slow machine.
+        while (clock.elapsed() < duration || written < 4 * 1024 * 1024) {
+            if (peer->bytesToWrite() < chunk.size()) {
+                peer->write(chunk);
+                written += chunk.size();
+            }
+            QCoreApplication::processEvents();
+        }
+        flooding = false;
+        const qint64 floodTime = clock.elapsed();
+
+        const QRegularExpression unended(QStringLiteral("dropped (\\d+) characters without a frame end"));
+        const QRegularExpression overlong(QStringLiteral("(\\d+) frames longer than"));
+        int unendedLines = 0;
+        int overlongLines = 0;
+        auto dropped = [&] {
+            qint64 total = 0;
+            unendedLines = 0;
+            overlongLines = 0;
+            for (const QString &warning : qAsConst(warnings)) {
+                const QRegularExpressionMatch text = unended.match(warning);
+                if (text.hasMatch()) {
+                    total += text.captured(1).toLongLong();
+                    ++unendedLines;
+                }
+                const QRegularExpressionMatch frames = overlong.match(warning);
+                if (frames.hasMatch()) {
+                    total += frames.captured(1).toLongLong() * unit.size();
+                    ++overlongLines;
+                }
+            }
+            return total;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(dropped(), written, 30000);
+        QVERIFY(recorder.frames.isEmpty());
+        // One line at the start of the burst, then at most one an interval for each warning.
+        const qint64 mostLines = clock.elapsed() / interval + 2;
+        QVERIFY2(unendedLines <= mostLines && overlongLines <= mostLines,
+                 qPrintable(QStringLiteral("%1 and %2 lines in %3 ms")
+                                    .arg(unendedLines)
+                                    .arg(overlongLines)
+                                    .arg(clock.elapsed())));
+        // A few kilobytes for 20 s of flood.
+        qInfo("%lld bytes of log for %lld bytes dropped in %lld ms", floodLogBytes, written,
+              floodTime);
+        QVERIFY2(floodLogBytes < 8 * 1024 * qMax(1.0, double(floodTime) / double(duration)),
+                 qPrintable(QStringLiteral("%1 bytes of log for %2 bytes dropped in %3 ms")
+                                    .arg(floodLogBytes)
+                                    .arg(written)
+                                    .arg(floodTime)));
+        // Every line names the gateway.
+        for (const QString &warning : qAsConst(warnings))
+            QVERIFY2(warning.contains(QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort())),
+                     qPrintable(warning));
     }
 
     // The splitter gives the same frames however the stream is cut into reads.
