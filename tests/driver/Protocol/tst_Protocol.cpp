@@ -458,7 +458,8 @@ private Q_SLOTS:
                 QVERIFY2(gap < expected * 2, qPrintable(text));
             }
         }
-        QCOMPARE(recorder.authenticatedCount, 7);
+        // The gateway has taken the seventh connection; its login may still be on the way.
+        QTRY_COMPARE(recorder.authenticatedCount, 7);
         QVERIFY(recorder.connectionErrors.isEmpty());
         protocol->closeConnection();
     }
