@@ -68,5 +68,12 @@ void WidgetUtilities::changeTextEditTextDirection(QTextEdit *textEdit, Qt::Layou
     textEdit->setLayoutDirection(direction);
 }
 
+QString WidgetUtilities::plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 } // namespace Utilities
 } // namespace Kelvora
