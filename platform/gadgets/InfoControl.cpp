@@ -223,9 +223,12 @@ void InfoControl::paint(QPainter *painter)
     painter->setRenderHint(QPainter::TextAntialiasing);
     const bool rightToLeft = QGuiApplication::isRightToLeft();
     QTextOption option(Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     for (const Line &line : drawn) {
+        // The title is the project's name or a phrase, the detail a phrase: a name runs in
+        // its own direction, a phrase in the layout's.
+        option.setTextDirection(line.title ? (line.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
+                                           : (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
         painter->setFont(line.font);
         painter->setPen(line.title ? QColor(0xd8, 0xee, 0xfb) : QColor(0xa9, 0xcf, 0xe6));
         // Room to spare at the end and above and below: nothing is cut off where the layout

@@ -198,7 +198,8 @@ void SvgWindowFrame::paint(QPainter *painter)
     const QRectF text = titleTextRect();
     const bool rightToLeft = QGuiApplication::isRightToLeft();
     QTextOption option(Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // The title is a name (a gateway's, a device's): it runs in its own direction.
+    option.setTextDirection(m_titleText.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     painter->drawText(text, QFontMetricsF(f).elidedText(m_titleText, Qt::ElideRight, text.width()), option);
 }

@@ -25,6 +25,9 @@ const QString WebServerDataControl::TITLE_RULE_ID = QStringLiteral("webServerTit
 namespace {
 
 constexpr int CLOCK_TICK_MS = 1000;
+// Rows of fieldTexts() whose values are the program's phrases.
+constexpr int ADDRESS_TYPE_ROW = 2;
+constexpr int UPTIME_ROW = 6;
 constexpr qint64 MSECS_PER_DAY = 24 * 60 * 60 * 1000;
 const QColor TITLE_COLOR(0xd8, 0xee, 0xfb);
 const QColor LABEL_COLOR(0xa9, 0xcf, 0xe6);
@@ -248,6 +251,21 @@ WebServerDataControl::Layout WebServerDataControl::layout() const
     return l;
 }
 
+Qt::LayoutDirection WebServerDataControl::fieldDirection(int index) const
+{
+    const QStringList texts = fieldTexts();
+    const Qt::LayoutDirection layout = QGuiApplication::layoutDirection();
+    if (index < 0 || index >= texts.size())
+        return layout;
+    // The rows' names, the address type, the uptime and "Unknown" are the program's
+    // phrases: they run in the layout's direction. The gateway's own values (addresses,
+    // versions, the clock) run in their own: a MAC address keeps its order right to left.
+    const int row = index / 2;
+    if (index % 2 == 0 || row == ADDRESS_TYPE_ROW || row == UPTIME_ROW || texts.at(index) == tr("Unknown"))
+        return layout;
+    return texts.at(index).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QList<QRectF> WebServerDataControl::fieldRects() const
 {
     return layout().fields;
@@ -284,7 +302,10 @@ void WebServerDataControl::paint(QPainter *painter)
         painter->setPen(TITLE_COLOR);
         // The name leaves the icon's end of the band free.
         const QRectF name = rightToLeft ? l.title.adjusted(36, 0, 0, 0) : l.title.adjusted(0, 0, -36, 0);
-        painter->drawText(name, QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, name.width()), option);
+        // The name is the project's: it runs in its own direction.
+        QTextOption own = option;
+        own.setTextDirection(m_webServerName.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter->drawText(name, QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, name.width()), own);
     }
     font.setBold(false);
     font.setPixelSize(l.textSize);
@@ -296,8 +317,10 @@ void WebServerDataControl::paint(QPainter *painter)
         painter->setPen(LABEL_COLOR);
         // A gap between the name and its value, on the name's value side.
         const QRectF labelText = rightToLeft ? label.adjusted(4, 0, 0, 0) : label.adjusted(0, 0, -4, 0);
+        option.setTextDirection(fieldDirection(i));
         painter->drawText(labelText, metrics.elidedText(texts.at(i), Qt::ElideRight, labelText.width()), option);
         painter->setPen(VALUE_COLOR);
+        option.setTextDirection(fieldDirection(i + 1));
         painter->drawText(value, metrics.elidedText(texts.at(i + 1), Qt::ElideRight, value.width()), option);
     }
     painter->restore();

@@ -80,6 +80,9 @@ public:
     // Where they are drawn, in the same order, in the drawing's coordinates; and the title's
     // place. Right to left they are the mirror of left to right: the names at the right.
     QList<QRectF> fieldRects() const;
+    // The writing direction a text of fieldTexts() is drawn in: the layout's for the names
+    // and the program's phrases, a value's own for the gateway's values.
+    Qt::LayoutDirection fieldDirection(int index) const;
     QRectF titleRect() const;
     // Whether the panel draws its own title band (it is not in a frame showing the title).
     bool drawsTitle() const;

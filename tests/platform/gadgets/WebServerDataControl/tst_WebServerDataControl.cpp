@@ -218,6 +218,43 @@ private Q_SLOTS:
         }
     }
 
+    // Right to left the names and the program's phrases run right to left; the gateway's
+    // values keep their own order (a MAC address with letters does not come out turned).
+    void valuesKeepTheirOrderRightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        WebServerDataControl panel(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        const QString mac = QStringLiteral("39:77:40:24:AA:94");
+        panel.setMacAddress(mac);
+        panel.setIPAddress(QStringLiteral("192.168.1.35"));
+        panel.setUptimeSecs(581 * 86400 + 4571);
+        const QStringList texts = panel.fieldTexts();
+        const int macIndex = int(texts.indexOf(mac));
+        const int uptimeIndex = int(texts.indexOf(WebServerDataControl::uptimeText(581 * 86400 + 4571)));
+        const Qt::LayoutDirection macDirection = panel.fieldDirection(macIndex);
+        const Qt::LayoutDirection labelDirection = panel.fieldDirection(0);
+        const Qt::LayoutDirection uptimeDirection = panel.fieldDirection(uptimeIndex);
+        const Qt::LayoutDirection unknownDirection = panel.fieldDirection(1);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(macIndex > 0 && uptimeIndex > 0);
+        QCOMPARE(labelDirection, Qt::RightToLeft);
+        QCOMPARE(uptimeDirection, Qt::RightToLeft);
+        QCOMPARE(unknownDirection, Qt::RightToLeft);
+        QCOMPARE(macDirection, Qt::LeftToRight);
+        // Drawn in that direction, the address reads from its start at the left.
+        QTextLayout layout(mac);
+        QTextOption option;
+        option.setTextDirection(macDirection);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        QVERIFY(line.cursorToX(0) < line.cursorToX(int(mac.indexOf(QLatin1String("AA")))));
+        QCOMPARE(panel.fieldDirection(macIndex), Qt::LeftToRight);
+        QCOMPARE(panel.fieldDirection(0), Qt::LeftToRight);
+    }
+
     // The uptime of days is a translated phrase around the clock: in Arabic, read from the
     // right, the days' number, the word, then the clock; in English from the left the same.
     void uptimeReadsRightInBothDirections_data()
