@@ -59,6 +59,11 @@ private slots:
             document.setHtml(tip);
             shown = document.toPlainText();
             QVERIFY(!tip.contains(QLatin1String("<img")));
+            // Laid out as the plain text is: one line even where the room is narrow.
+            document.setTextWidth(40);
+            QTextDocument line;
+            line.setPlainText(QStringLiteral("x"));
+            QCOMPARE(document.size().height(), line.size().height());
         }
         QCOMPARE(shown, text);
         // A plain text stays as it is.
