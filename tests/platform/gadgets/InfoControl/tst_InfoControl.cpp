@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <algorithm>
@@ -45,6 +48,26 @@ QImage drawn(InfoControl &info, qreal scale)
     return picture;
 }
 
+// The plate as the gadget's window shows it: the scene scaled as the window scales it, the
+// plate's picture made at that resolution (software rendering, as without a GPU).
+QImage shown(InfoControl &info, qreal scale)
+{
+    QQuickWindow window;
+    window.resize((info.defaultSize() * scale).toSize());
+    window.setColor(Qt::transparent);
+    QQuickItem wrapper(window.contentItem());
+    wrapper.setTransformOrigin(QQuickItem::TopLeft);
+    wrapper.setScale(scale);
+    info.setParentItem(&wrapper);
+    info.setSize(info.defaultSize());
+    info.setRenderScale(scale);
+    window.show();
+    // The window is drawn when it is exposed; the picture is taken from the scene itself.
+    const QImage picture = QTest::qWaitForWindowExposed(&window, 10000) ? window.grabWindow() : QImage();
+    info.setParentItem(nullptr);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QRectF mirroredAbout(const QRectF &r, qreal centre)
 {
     return QRectF(2 * centre - r.right(), r.top(), r.width(), r.height());
@@ -63,11 +86,17 @@ class tst_InfoControl : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ThemeProvider::initResources(); }
+    void initTestCase()
+    {
+        ThemeProvider::initResources();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
     void bothLinesWhole_data();
     void bothLinesWhole();
     void rightToLeftIsTheMirror();
+    void textNotCut_data();
+    void textNotCut();
 };
 
 void tst_InfoControl::bothLinesWhole_data()
@@ -175,6 +204,71 @@ void tst_InfoControl::rightToLeftIsTheMirror()
     // And the status dot is not where it was.
     QVERIFY(ltrEmpty != rtlEmpty);
     Q_UNUSED(ltrPicture);
+}
+
+void tst_InfoControl::textNotCut_data()
+{
+    QTest::addColumn<qreal>("scale");
+    const QPair<qreal, qreal> scales = gadgetScales();
+    // The largest the gadget gets at 1280x800 (its window's height), and the others.
+    QTest::addRow("smallest") << scales.first;
+    QTest::addRow("0.8") << 0.8;
+    QTest::addRow("at 1280x800") << 1.677;
+    QTest::addRow("at 1920x1080") << 2.085;
+    QTest::addRow("largest") << scales.second;
+}
+
+// In the window's picture, the detail's letters reach below its line ("g", "y") as far as
+// the same letters drawn freely at the size drawn: nothing of them is cut off.
+void tst_InfoControl::textNotCut()
+{
+    QFETCH(qreal, scale);
+    const QString detail = QStringLiteral("gygy gygy");
+    InfoControl info;
+    info.setTexts(QStringLiteral("Xx"), detail);
+    const QImage picture = shown(info, scale);
+    InfoControl plain;
+    const QImage empty = shown(plain, scale);
+    QVERIFY(picture.size() == empty.size() && !picture.isNull());
+    // The detail's ink: in the lower half of the plate, where the texts change the picture.
+    const QRectF plate = info.boundsOnElement(InfoControl::PANEL_ID);
+    const int top = int((plate.top() + plate.height() / 2) * scale);
+    const int bottom = int(plate.bottom() * scale);
+    QRect ink;
+    for (int y = top; y < bottom && y < picture.height(); ++y)
+        for (int x = int(plate.left() * scale); x < int(plate.right() * scale) && x < picture.width(); ++x)
+            if (qAbs(qGray(picture.pixel(x, y)) - qGray(empty.pixel(x, y))) > 40)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    // The same text drawn without any bounds, at the pixel size whose width matches.
+    const auto freeInk = [&detail](int pixelSize) {
+        QFont font;
+        font.setPixelSize(pixelSize);
+        QImage free(pixelSize * 20, pixelSize * 4, QImage::Format_ARGB32_Premultiplied);
+        free.fill(Qt::transparent);
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(pixelSize, pixelSize * 2), detail);
+        painter.end();
+        QRect r;
+        for (int y = 0; y < free.height(); ++y)
+            for (int x = 0; x < free.width(); ++x)
+                if (qAlpha(free.pixel(x, y)) > 40)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    int best = 0;
+    QRect reference;
+    for (int size = std::max(2, ink.height() / 2); size <= ink.height() * 2; ++size) {
+        const QRect r = freeInk(size);
+        if (best == 0 || qAbs(r.width() - ink.width()) < qAbs(reference.width() - ink.width())) {
+            best = size;
+            reference = r;
+        }
+    }
+    QVERIFY2(ink.height() >= reference.height() - 1,
+             qPrintable(QStringLiteral("drawn %1 px high, free %2 px (size %3)").arg(ink.height()).arg(reference.height()).arg(best)));
 }
 
 QTEST_MAIN(tst_InfoControl)
