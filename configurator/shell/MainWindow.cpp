@@ -93,6 +93,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_statusLabel = new QLabel(nullptr);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    // It names the project: shown as the text it is, never as markup.
+    m_statusLabel->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_statusLabel, 1);
 
     updateTranslators(InitSettings::locale());
@@ -267,8 +269,9 @@ void MainWindow::retranslateUi()
 void MainWindow::updateActivateToolTip()
 {
     if (QAction *activate = ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION))
-        activate->setToolTip(tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
-                                     .arg(DisplayPath::forDisplay(PathProvider::configPrjFullName(), layoutDirection())));
+        activate->setToolTip(Utilities::WidgetUtilities::plainToolTip(
+                tr("Activate: make this project the active configuration, which Sentrel loads at its start (%1)")
+                        .arg(DisplayPath::forDisplay(PathProvider::configPrjFullName(), layoutDirection()))));
 }
 
 void MainWindow::updateTranslators(const QString &locale)

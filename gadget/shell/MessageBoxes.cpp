@@ -46,6 +46,8 @@ int MessageBoxes::show(const Request &request)
 
     QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     request.parent);
+    // The texts name projects, files and devices: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> buttons;
     for (const QString &text : request.buttons)
         buttons.append(box.addButton(text, QMessageBox::AcceptRole));

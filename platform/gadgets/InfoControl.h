@@ -3,7 +3,8 @@
 #include "gadgets/SvgControlObject.h"
 
 #include <QFont>
-#include <QPair>
+#include <QList>
+#include <QRectF>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -14,6 +15,7 @@ class SvgButton;
  * The information plate under the wheel. Dragging it moves the gadget; it offers the
  * settings dialog through configButtonClicked(). It shows two lines of text that the
  * program gives it: what runs (the project) and how (demo mode, simulated gateways).
+ * It follows the application's layout direction: right to left it is drawn mirrored.
  */
 class InfoControl : public SvgControlObject
 {
@@ -36,7 +38,13 @@ public:
     // font before it is shortened in its middle.
     QString drawnTitle() const;
     QString drawnDetail() const;
+    // Where the drawn lines lie (each its text's width and its font's height), in the
+    // drawing's coordinates, title first; and the inside of the plate's outline. The lines
+    // are laid out in the pixels of the gadget's size, and both fit the plate at any size.
+    QList<QRectF> lineRects() const;
+    QRectF innerBounds() const;
 
+    void updateCache() override;
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
@@ -47,11 +55,25 @@ protected:
     QRectF paintedArea() const override;
 
 private:
-    // Where the lines go (right of the status dot, left of the settings button).
+    struct Line
+    {
+        QString text;
+        bool title = false;
+        QFont font;
+        // The line's place in the drawing's coordinates.
+        QRectF rect;
+    };
+    // Right to left the plate is its own mirror (about its middle): the status dot at the
+    // right, the settings button at the left, the lines between them starting at the right.
+    qreal plateCentre() const;
+    QRectF mirrored(const QRectF &rect) const;
+    void applyDirection();
+    // Where the lines go (beside the status dot, up to the settings button).
     QRectF textArea() const;
-    QFont lineFont(bool title) const;
-    // The font and the text drawn of a line.
-    QPair<QFont, QString> fitted(const QString &text, bool title) const;
+    // Pixels of the plate's picture per unit of the drawing.
+    qreal pixelsPerUnit() const;
+    // The lines laid out for a picture of that many pixels per unit.
+    QList<Line> lines(qreal pixelsPerUnit) const;
 
     SvgButton *m_dragElement;
     SvgButton *m_configButton;

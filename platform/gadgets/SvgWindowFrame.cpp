@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ SvgWindowFrame::SvgWindowFrame(SvgControlObject *control, RendererContainer *ren
         connect(control, &QQuickItem::widthChanged, this, &SvgWindowFrame::layout);
         connect(control, &QQuickItem::heightChanged, this, &SvgWindowFrame::layout);
     }
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &SvgWindowFrame::layout);
     layout();
 }
 
@@ -76,7 +78,10 @@ void SvgWindowFrame::layout()
     const QSizeF closeSize = ThemeProvider::getRendererFor(CLOSE_BUTTON_ID)->bounds().size();
     const QSizeF resizeSize = ThemeProvider::getRendererFor(RESIZE_BUTTON_ID)->bounds().size();
     m_titleBar->setBounds(m_titleRect);
-    m_closeButton->setBounds(QRectF(QPointF(m_titleRect.right() - closeSize.width() - 2,
+    // The close button ends the title bar: at its right, or at its left right to left.
+    const qreal closeLeft = QGuiApplication::isRightToLeft() ? m_titleRect.left() + 2
+                                                             : m_titleRect.right() - closeSize.width() - 2;
+    m_closeButton->setBounds(QRectF(QPointF(closeLeft,
                                             m_titleRect.center().y() - closeSize.height() / 2),
                                     closeSize));
     m_resizeButton->setBounds(QRectF(m_frameRect.bottomRight() - QPointF(resizeSize.width() + 1, resizeSize.height() + 1),
@@ -190,9 +195,20 @@ void SvgWindowFrame::paint(QPainter *painter)
     f.setBold(true);
     painter->setFont(f);
     painter->setPen(TITLE_COLOR);
-    const QRectF text = m_titleRect.adjusted(10, 0, -(m_closeButton->bounds().width() + 8), 0);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(f).elidedText(m_titleText, Qt::ElideRight, text.width()));
+    const QRectF text = titleTextRect();
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    QTextOption option(Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    // The title is a name (a gateway's, a device's): it runs in its own direction.
+    option.setTextDirection(m_titleText.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(text, QFontMetricsF(f).elidedText(m_titleText, Qt::ElideRight, text.width()), option);
+}
+
+QRectF SvgWindowFrame::titleTextRect() const
+{
+    const qreal closeRoom = m_closeButton->bounds().width() + 8;
+    return QGuiApplication::isRightToLeft() ? m_titleRect.adjusted(closeRoom, 0, -10, 0)
+                                            : m_titleRect.adjusted(10, 0, -closeRoom, 0);
 }
 
 void SvgWindowFrame::handleMousePress(QGraphicsSceneMouseEvent *event, EventConsumer &consumer)

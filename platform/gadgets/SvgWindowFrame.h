@@ -60,6 +60,9 @@ public:
 
     // The frame's rectangle around the control, in this item's coordinates.
     QRectF frameRect() const;
+    // Where the title is written: the title bar without the close button's end (its right
+    // end, or its left end when the layout runs right to left).
+    QRectF titleTextRect() const;
 
     void updateCache() override;
     void setCustomScale(double scale) override;

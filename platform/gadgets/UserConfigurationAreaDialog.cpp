@@ -1,6 +1,7 @@
 #include "gadgets/UserConfigurationAreaDialog.h"
 
 #include "gadgets/ThemeProvider.h"
+#include "utilities/WidgetUtilities.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -359,7 +360,7 @@ void UserConfigurationAreaDialog::updateProjectField()
                          metrics.averageCharWidth() * PROJECT_FIELD_CHARACTERS)
                 + chrome);
         m_projectField->setText(fittedPath(path, metrics, m_projectField->width() - chrome));
-        m_projectField->setToolTip(path);
+        m_projectField->setToolTip(Kelvora::Utilities::WidgetUtilities::plainToolTip(path));
     }
     m_projectField->setCursorPosition(0);
 }

@@ -8,8 +8,10 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextOption>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -23,6 +25,9 @@ const QString WebServerDataControl::TITLE_RULE_ID = QStringLiteral("webServerTit
 namespace {
 
 constexpr int CLOCK_TICK_MS = 1000;
+// Rows of fieldTexts() whose values are the program's phrases.
+constexpr int ADDRESS_TYPE_ROW = 2;
+constexpr int UPTIME_ROW = 6;
 constexpr qint64 MSECS_PER_DAY = 24 * 60 * 60 * 1000;
 const QColor TITLE_COLOR(0xd8, 0xee, 0xfb);
 const QColor LABEL_COLOR(0xa9, 0xcf, 0xe6);
@@ -36,6 +41,7 @@ WebServerDataControl::WebServerDataControl(RendererContainer *renderer, QQuickIt
     addElement(BACKGROUND_ID);
     m_clockTimer.setInterval(CLOCK_TICK_MS);
     connect(&m_clockTimer, &QTimer::timeout, this, [this]() { update(); });
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this]() { update(); });
 }
 
 WebServerDataControl::~WebServerDataControl() = default;
@@ -169,7 +175,9 @@ QString WebServerDataControl::uptimeText(int seconds)
                                   .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     if (days == 0)
         return clock;
-    return tr("%n day(s)", nullptr, days) + QLatin1Char(' ') + clock;
+    // The clock is isolated: beside the translated word it keeps its own order in either
+    // writing direction.
+    return tr("%n day(s) %1", nullptr, days).arg(QChar(0x2066) + clock + QChar(0x2069));
 }
 
 QStringList WebServerDataControl::fieldTexts() const
@@ -209,56 +217,111 @@ void WebServerDataControl::updateCache()
     update();
 }
 
+WebServerDataControl::Layout WebServerDataControl::layout() const
+{
+    Layout l;
+    const QSizeF drawing = defaultSize();
+    l.title = boundsOnElement(TITLE_CONTROL_ID);
+    QRectF fields = boundsOnElement(FIELDS_ID);
+    if (l.title.isEmpty())
+        l.title = QRectF(10, 8, drawing.width() - 20, 30);
+    if (fields.isEmpty())
+        fields = QRectF(10, 44, drawing.width() - 20, drawing.height() - 50);
+    const int rows = int(fieldTexts().size() / 2);
+    // The text size of the rows below a title band, also where the rows take its place.
+    l.textSize = qMax(9, int(fields.height() / qMax(1, rows) * 0.55));
+    // The frame shows the name: the rows start where the title band would be.
+    if (!drawsTitle())
+        fields.setTop(l.title.top());
+    const qreal rowHeight = fields.height() / qMax(1, rows);
+    const qreal labelWidth = fields.width() * 0.45;
+    // Right to left the panel is the mirror of itself: names at the right, values at the left.
+    const bool mirrored = QGuiApplication::isRightToLeft();
+    const auto place = [mirrored, &drawing](const QRectF &r) {
+        return mirrored ? QRectF(drawing.width() - r.right(), r.top(), r.width(), r.height()) : r;
+    };
+    l.title = place(l.title);
+    l.icon = place(boundsOnElement(ICON_ID));
+    l.rule = place(boundsOnElement(TITLE_RULE_ID));
+    for (int row = 0; row < rows; ++row) {
+        const qreal top = fields.y() + row * rowHeight;
+        l.fields << place(QRectF(fields.x(), top, labelWidth, rowHeight))
+                 << place(QRectF(fields.x() + labelWidth, top, fields.width() - labelWidth, rowHeight));
+    }
+    return l;
+}
+
+Qt::LayoutDirection WebServerDataControl::fieldDirection(int index) const
+{
+    const QStringList texts = fieldTexts();
+    const Qt::LayoutDirection layout = QGuiApplication::layoutDirection();
+    if (index < 0 || index >= texts.size())
+        return layout;
+    // The rows' names, the address type, the uptime and "Unknown" are the program's
+    // phrases: they run in the layout's direction. The gateway's own values (addresses,
+    // versions, the clock) run in their own: a MAC address keeps its order right to left.
+    const int row = index / 2;
+    if (index % 2 == 0 || row == ADDRESS_TYPE_ROW || row == UPTIME_ROW || texts.at(index) == tr("Unknown"))
+        return layout;
+    return texts.at(index).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QList<QRectF> WebServerDataControl::fieldRects() const
+{
+    return layout().fields;
+}
+
+QRectF WebServerDataControl::titleRect() const
+{
+    return layout().title;
+}
+
 void WebServerDataControl::paint(QPainter *painter)
 {
     SvgControlObject::paint(painter);
     painter->save();
-    const QSizeF drawing = defaultSize();
     // SvgControlObject::paint has scaled the painter to the drawing already.
-    QRectF title = boundsOnElement(TITLE_CONTROL_ID);
-    QRectF fields = boundsOnElement(FIELDS_ID);
-    if (title.isEmpty())
-        title = QRectF(10, 8, drawing.width() - 20, 30);
-    if (fields.isEmpty())
-        fields = QRectF(10, 44, drawing.width() - 20, drawing.height() - 50);
+    const Layout l = layout();
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    // Texts start at the side the writing starts, and run in its direction (a translated
+    // word beside a Latin name or a number reads right).
+    QTextOption option(Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
     QFont font = painter->font();
     const QStringList texts = fieldTexts();
-    const int rows = texts.size() / 2;
-    // The text size of the rows below a title band, also where the rows take its place.
-    const int textSize = qMax(9, int(fields.height() / qMax(1, rows) * 0.55));
     if (drawsTitle()) {
         QSvgRenderer *r = rendererContainer() && rendererContainer()->isValid() ? rendererContainer()->renderer() : nullptr;
-        for (const QString &id : { TITLE_RULE_ID, ICON_ID }) {
-            const QRectF place = boundsOnElement(id);
-            if (r && !place.isEmpty())
-                Utilities::SvgRenderCache::draw(painter, r, id, place);
+        for (const QPair<QString, QRectF> &part : { qMakePair(TITLE_RULE_ID, l.rule), qMakePair(ICON_ID, l.icon) }) {
+            if (r && !part.second.isEmpty())
+                Utilities::SvgRenderCache::draw(painter, r, part.first, part.second);
         }
         font.setPixelSize(16);
         font.setBold(true);
         painter->setFont(font);
         painter->setPen(TITLE_COLOR);
-        painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, title.width() - 36));
-    } else {
-        // The frame shows the name: the rows start where the title band would be.
-        fields.setTop(title.top());
+        // The name leaves the icon's end of the band free.
+        const QRectF name = rightToLeft ? l.title.adjusted(36, 0, 0, 0) : l.title.adjusted(0, 0, -36, 0);
+        // The name is the project's: it runs in its own direction.
+        QTextOption own = option;
+        own.setTextDirection(m_webServerName.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter->drawText(name, QFontMetricsF(font).elidedText(m_webServerName, Qt::ElideRight, name.width()), own);
     }
-    const qreal rowHeight = fields.height() / qMax(1, rows);
     font.setBold(false);
-    font.setPixelSize(textSize);
+    font.setPixelSize(l.textSize);
     painter->setFont(font);
     const QFontMetricsF metrics(font);
-    const qreal labelWidth = fields.width() * 0.45;
-    for (int row = 0; row < rows; ++row) {
-        const QRectF line(fields.x(), fields.y() + row * rowHeight, fields.width(), rowHeight);
-        const QRectF label(line.x(), line.y(), labelWidth, line.height());
-        const QRectF value(line.x() + labelWidth, line.y(), line.width() - labelWidth, line.height());
+    for (int i = 0; i + 1 < l.fields.size() && i + 1 < texts.size(); i += 2) {
+        const QRectF &label = l.fields.at(i);
+        const QRectF &value = l.fields.at(i + 1);
         painter->setPen(LABEL_COLOR);
-        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(texts.at(2 * row), Qt::ElideRight, label.width() - 4));
+        // A gap between the name and its value, on the name's value side.
+        const QRectF labelText = rightToLeft ? label.adjusted(4, 0, 0, 0) : label.adjusted(0, 0, -4, 0);
+        option.setTextDirection(fieldDirection(i));
+        painter->drawText(labelText, metrics.elidedText(texts.at(i), Qt::ElideRight, labelText.width()), option);
         painter->setPen(VALUE_COLOR);
-        painter->drawText(value, Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(texts.at(2 * row + 1), Qt::ElideRight, value.width()));
+        option.setTextDirection(fieldDirection(i + 1));
+        painter->drawText(value, metrics.elidedText(texts.at(i + 1), Qt::ElideRight, value.width()), option);
     }
     painter->restore();
 }

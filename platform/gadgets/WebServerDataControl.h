@@ -3,6 +3,8 @@
 #include "gadgets/SvgControlObject.h"
 
 #include <QDate>
+#include <QList>
+#include <QRectF>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -75,6 +77,13 @@ public:
 
     // The rows drawn, "label" and "value" alternating, in order.
     QStringList fieldTexts() const;
+    // Where they are drawn, in the same order, in the drawing's coordinates; and the title's
+    // place. Right to left they are the mirror of left to right: the names at the right.
+    QList<QRectF> fieldRects() const;
+    // The writing direction a text of fieldTexts() is drawn in: the layout's for the names
+    // and the program's phrases, a value's own for the gateway's values.
+    Qt::LayoutDirection fieldDirection(int index) const;
+    QRectF titleRect() const;
     // Whether the panel draws its own title band (it is not in a frame showing the title).
     bool drawsTitle() const;
     static QString uptimeText(int seconds);
@@ -90,6 +99,15 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    struct Layout
+    {
+        QRectF title;
+        QRectF icon;
+        QRectF rule;
+        QList<QRectF> fields;
+        int textSize = 9;
+    };
+    Layout layout() const;
     void updateClockTimer();
     qint64 clockElapsed() const;
 

@@ -68,5 +68,13 @@ void WidgetUtilities::changeTextEditTextDirection(QTextEdit *textEdit, Qt::Layou
     textEdit->setLayoutDirection(direction);
 }
 
+QString WidgetUtilities::plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    // Laid out as a plain text is: on its own lines, without breaks of its own.
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 } // namespace Utilities
 } // namespace Kelvora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <Qt>
 
 class QTextEdit;
@@ -34,6 +35,11 @@ public:
     // direction (or the given one): right to left for right-to-left layouts.
     static void changeTextEditTextDirection(QTextEdit *textEdit);
     static void changeTextEditTextDirection(QTextEdit *textEdit, Qt::LayoutDirection direction);
+
+    // A text of the user's or of a project (a device name, a file path) as a tooltip or a
+    // label in Qt's automatic text format shows it: literally. Qt takes a text that might
+    // be markup for rich text; such a text comes back as the rich text of its plain self.
+    static QString plainToolTip(const QString &text);
 };
 
 } // namespace Utilities

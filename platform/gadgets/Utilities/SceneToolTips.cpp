@@ -1,6 +1,7 @@
 #include "gadgets/Utilities/SceneToolTips.h"
 
 #include "gadgets/SvgControl.h"
+#include "utilities/WidgetUtilities.h"
 
 #include <QHelpEvent>
 #include <QPointer>
@@ -32,7 +33,8 @@ bool SceneToolTips::eventFilter(QObject *watched, QEvent *event)
     else
         // On the view's window, not the view: the view's transparent style sheet would
         // make the tooltip's plate transparent. It goes when the pointer leaves the spot.
-        QToolTip::showText(help->globalPos(), text, m_view->window(),
+        // The names on the wheel are the project's: shown as the text they are, never as markup.
+        QToolTip::showText(help->globalPos(), Kelvora::Utilities::WidgetUtilities::plainToolTip(text), m_view->window(),
                            QRect(m_view->mapTo(m_view->window(), help->pos()) - QPoint(6, 6), QSize(12, 12)));
     return true;
 }

@@ -550,14 +550,14 @@
     <name>Kelvora::Gadgets::WebServerDataControl</name>
     <message numerus="yes">
         <location filename="../WebServerDataControl.cpp" line="+169"/>
-        <source>%n day(s)</source>
+        <source>%n day(s) %1</source>
         <translation>
-            <numerusform>لا أيام</numerusform>
-            <numerusform>يوم واحد</numerusform>
-            <numerusform>يومان</numerusform>
-            <numerusform>%n أيام</numerusform>
-            <numerusform>%n يومًا</numerusform>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>لا أيام %1</numerusform>
+            <numerusform>يوم واحد %1</numerusform>
+            <numerusform>يومان %1</numerusform>
+            <numerusform>%n أيام %1</numerusform>
+            <numerusform>%n يومًا %1</numerusform>
+            <numerusform>%n يوم %1</numerusform>
         </translation>
     </message>
     <message>

@@ -546,10 +546,10 @@
     <name>Kelvora::Gadgets::WebServerDataControl</name>
     <message numerus="yes">
         <location filename="../WebServerDataControl.cpp" line="+169"/>
-        <source>%n day(s)</source>
+        <source>%n day(s) %1</source>
         <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
+            <numerusform>%n day %1</numerusform>
+            <numerusform>%n days %1</numerusform>
         </translation>
     </message>
     <message>

@@ -320,6 +320,9 @@ void tst_MainWindow::statusLabel_data()
     QTest::newRow("new") << MainWindow::STATUS_NEW_PROJECT << "   Project: New project";
     QTest::newRow("default") << MainWindow::STATUS_DEFAULT_PROJECT << "   Project: Default project";
     QTest::newRow("nothing yet") << QString() << "   Project: ";
+    // A file's name is the user's text: shown as it is, not as markup.
+    QTest::newRow("markup in the name") << "/home/user/<b>house</b> &amp; <img src=x.png>.sxprj"
+                                        << "   Project: /home/user/<b>house</b> &amp; <img src=x.png>.sxprj";
 }
 
 void tst_MainWindow::statusLabel()
@@ -329,6 +332,7 @@ void tst_MainWindow::statusLabel()
     if (!status.isNull())
         m_window->updateStatusLabel(status);
     QCOMPARE(m_window->statusLabel()->text(), shown);
+    QCOMPARE(m_window->statusLabel()->textFormat(), Qt::PlainText);
 }
 
 void tst_MainWindow::languageSwitchAndDirection()

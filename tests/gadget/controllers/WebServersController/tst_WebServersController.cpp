@@ -303,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(t.device(t.ids.groundFloor)->uptimeSecs(), 93784);
         QCOMPARE(t.panel(t.ids.groundFloor)->uptimeSecs(), 93784);
         QCOMPARE(t.panel(t.ids.groundFloor)->firmwareVersion(), QStringLiteral("3.0.14"));
-        QCOMPARE(WebServerDataControl::uptimeText(93784), QStringLiteral("1 day(s) 02:03:04"));
+        QCOMPARE(WebServerDataControl::uptimeText(93784), QStringLiteral("1 day(s) \u206602:03:04\u2069"));
     }
 
     // The gateway's clock runs on from its last report, past midnight.

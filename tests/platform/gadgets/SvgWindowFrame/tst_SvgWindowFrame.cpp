@@ -4,6 +4,7 @@
 #include "gadgets/ThemeProvider.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void framesItsControl();
     void titleFromTheControl();
     void closeButton();
+    void mirroredRightToLeft();
     void moveByTheTitleBar_data();
     void moveByTheTitleBar();
     void resizeByTheHandle_data();
@@ -115,6 +117,34 @@ void tst_SvgWindowFrame::closeButton()
     QCOMPARE(closed.size(), 1);
     g.click(frame.element(SvgWindowFrame::TITLE_BAR_ID)->bounds().center());
     QCOMPARE(closed.size(), 1);
+}
+
+// Right to left the close button is at the title bar's left, the title at its right.
+void tst_SvgWindowFrame::mirroredRightToLeft()
+{
+    SvgWindowFrame frame(new SvgControlObject(QStringLiteral("dataWindow")),
+                         ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME));
+    const QRectF close = frame.element(SvgWindowFrame::CLOSE_BUTTON_ID)->bounds();
+    const QRectF title = frame.titleTextRect();
+    QVERIFY(close.left() >= title.right());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QRectF rtlClose = frame.element(SvgWindowFrame::CLOSE_BUTTON_ID)->bounds();
+    const QRectF rtlTitle = frame.titleTextRect();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const qreal width = frame.frameRect().width();
+    QVERIFY(rtlClose.right() <= rtlTitle.left());
+    QVERIFY(qAbs(rtlClose.left() - (width - close.right())) < 0.01);
+    QVERIFY(qAbs(rtlTitle.left() - (width - title.right())) < 0.01);
+    QVERIFY(qAbs(rtlTitle.width() - title.width()) < 0.01);
+    // The close button closes where it is drawn.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QSignalSpy closed(&frame, &SvgWindowFrame::closeClicked);
+    Gesture g { &frame, {}, {} };
+    g.click(rtlClose.center());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(closed.size(), 1);
+    // Back left to right, it is at the right again.
+    QCOMPARE(frame.element(SvgWindowFrame::CLOSE_BUTTON_ID)->bounds(), close);
 }
 
 void tst_SvgWindowFrame::moveByTheTitleBar_data()

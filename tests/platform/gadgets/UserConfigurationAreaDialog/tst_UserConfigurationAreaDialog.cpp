@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Kelvora::Gadgets;
 using Kelvora::Utilities::Localization::LocaleData;
@@ -153,6 +154,9 @@ void tst_UserConfigurationAreaDialog::projectFieldShowsTheFileName_data()
     QTest::newRow("short path") << QStringLiteral("/data/demo-house.sxprj") << 0 << true;
     QTest::newRow("long file name") << QStringLiteral("/srv/projects/the-whole-house-with-the-garden-and-the-garage.sxprj")
                                     << 0 << false;
+    // A folder's name is the user's text: its tooltip shows it as it is, not as markup.
+    QTest::newRow("markup in a folder's name") << QStringLiteral("/home/<b>me</b> &amp; <img src=\"x.png\">/demo-house.sxprj")
+                                               << 1600 << true;
 }
 
 void tst_UserConfigurationAreaDialog::projectFieldShowsTheFileName()
@@ -178,7 +182,14 @@ void tst_UserConfigurationAreaDialog::projectFieldShowsTheFileName()
         QCOMPARE(field->text(), path);
     else
         QVERIFY2(field->text().contains(QChar(0x2026)), qPrintable(field->text()));
-    QCOMPARE(field->toolTip(), QDir::toNativeSeparators(path));
+    // What the tooltip shows of its text (Qt takes a text that might be markup for it).
+    QString tip = field->toolTip();
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        tip = document.toPlainText();
+    }
+    QCOMPARE(tip, QDir::toNativeSeparators(path));
 }
 
 void tst_UserConfigurationAreaDialog::closing_data()

@@ -5,7 +5,9 @@
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/WebServerDataControl.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QTextLayout>
 #include <QPainter>
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -66,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(texts.mid(0, 14),
                  (QStringList{ "Device type", "Web server", "Firmware version", "3.0.14", "Address type", "Dynamic",
                                "IP address", "10.0.0.7", "Subnet mask", "255.255.255.0", "MAC address",
-                               "0A:0B:A0:01:02:FF", "Uptime", "1 day(s) 02:03:04" }));
+                               "0A:0B:A0:01:02:FF", "Uptime", QStringLiteral("1 day(s) \u206602:03:04\u2069") }));
         QCOMPARE(texts.at(14), QStringLiteral("Time"));
         QVERIFY(texts.at(15).startsWith(QLatin1String("14:30:0")));
         QCOMPARE(texts.mid(16), (QStringList{ "Date", "02/03/2014", "Univocal code", "48213" }));
@@ -88,7 +90,8 @@ private Q_SLOTS:
         QTest::newRow("none") << 0 << "";
         QTest::newRow("seconds") << 59 << "00:00:59";
         QTest::newRow("hours") << 3 * 3600 + 61 << "03:01:01";
-        QTest::newRow("days") << 3 * 86400 + 5 << "3 day(s) 00:00:05";
+        // The clock is isolated from the translated words around it.
+        QTest::newRow("days") << 3 * 86400 + 5 << QStringLiteral("3 day(s) \u206600:00:05\u2069");
     }
 
     void uptimeText()
@@ -166,6 +169,135 @@ private Q_SLOTS:
             QVERIFY2(titlePixels > 100, qPrintable(QString::number(titlePixels)));
         else
             QCOMPARE(titlePixels, 0);
+    }
+
+    // Right to left the panel is the mirror of the left-to-right one: the names at the right,
+    // their values at their left, the title and its icon swapped; in a frame too.
+    void mirroredRightToLeft_data()
+    {
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("alone") << false;
+        QTest::newRow("framed") << true;
+    }
+
+    void mirroredRightToLeft()
+    {
+        QFETCH(bool, framed);
+        const auto places = [framed](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            auto *panel = new WebServerDataControl(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+            std::unique_ptr<SvgWindowFrame> frame;
+            std::unique_ptr<WebServerDataControl> alone;
+            if (framed) {
+                frame = std::make_unique<SvgWindowFrame>(panel, ThemeProvider::getRendererFor(ThemeProvider::WINDOW_FRAME));
+                frame->setTitleElementId(WebServerDataControl::TITLE_CONTROL_ID);
+            } else {
+                alone.reset(panel);
+            }
+            QList<QRectF> rects = panel->fieldRects();
+            rects.prepend(panel->titleRect());
+            rects.append(QRectF(0, 0, panel->defaultSize().width(), panel->defaultSize().height()));
+            return rects;
+        };
+        const QList<QRectF> ltr = places(Qt::LeftToRight);
+        const QList<QRectF> rtl = places(Qt::RightToLeft);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const qreal width = ltr.last().width();
+        QCOMPARE(rtl.size(), ltr.size());
+        QCOMPARE(ltr.size(), 2 + 2 * 10);
+        for (int i = 0; i < ltr.size(); ++i) {
+            const QRectF mirror(width - ltr.at(i).right(), ltr.at(i).top(), ltr.at(i).width(), ltr.at(i).height());
+            QVERIFY2(qAbs(rtl.at(i).left() - mirror.left()) < 0.01 && qAbs(rtl.at(i).width() - mirror.width()) < 0.01
+                             && qAbs(rtl.at(i).top() - mirror.top()) < 0.01,
+                     qPrintable(QString::number(i)));
+        }
+        for (int row = 0; row < 10; ++row) {
+            const QRectF label = rtl.at(1 + 2 * row);
+            const QRectF value = rtl.at(2 + 2 * row);
+            QVERIFY(label.left() >= value.right() - 0.01);
+        }
+    }
+
+    // Right to left the names and the program's phrases run right to left; the gateway's
+    // values keep their own order (a MAC address with letters does not come out turned).
+    void valuesKeepTheirOrderRightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        WebServerDataControl panel(ThemeProvider::getRendererFor(ThemeProvider::WEB_SERVER_VIEW));
+        const QString mac = QStringLiteral("39:77:40:24:AA:94");
+        panel.setMacAddress(mac);
+        panel.setIPAddress(QStringLiteral("192.168.1.35"));
+        panel.setUptimeSecs(581 * 86400 + 4571);
+        const QStringList texts = panel.fieldTexts();
+        const int macIndex = int(texts.indexOf(mac));
+        const int uptimeIndex = int(texts.indexOf(WebServerDataControl::uptimeText(581 * 86400 + 4571)));
+        const Qt::LayoutDirection macDirection = panel.fieldDirection(macIndex);
+        const Qt::LayoutDirection labelDirection = panel.fieldDirection(0);
+        const Qt::LayoutDirection uptimeDirection = panel.fieldDirection(uptimeIndex);
+        const Qt::LayoutDirection unknownDirection = panel.fieldDirection(1);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(macIndex > 0 && uptimeIndex > 0);
+        QCOMPARE(labelDirection, Qt::RightToLeft);
+        QCOMPARE(uptimeDirection, Qt::RightToLeft);
+        QCOMPARE(unknownDirection, Qt::RightToLeft);
+        QCOMPARE(macDirection, Qt::LeftToRight);
+        // Drawn in that direction, the address reads from its start at the left.
+        QTextLayout layout(mac);
+        QTextOption option;
+        option.setTextDirection(macDirection);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        QVERIFY(line.cursorToX(0) < line.cursorToX(int(mac.indexOf(QLatin1String("AA")))));
+        QCOMPARE(panel.fieldDirection(macIndex), Qt::LeftToRight);
+        QCOMPARE(panel.fieldDirection(0), Qt::LeftToRight);
+    }
+
+    // The uptime of days is a translated phrase around the clock: in Arabic, read from the
+    // right, the days' number, the word, then the clock; in English from the left the same.
+    void uptimeReadsRightInBothDirections_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Arabic") << "ar" << QStringLiteral("\u064A\u0648\u0645");
+        QTest::newRow("English") << "en" << QStringLiteral("days");
+    }
+
+    void uptimeReadsRightInBothDirections()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraGadgets_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString text = WebServerDataControl::uptimeText(501 * 86400 + 4 * 3600 + 11 * 60 + 11);
+        QCoreApplication::removeTranslator(&translator);
+        const bool rightToLeft = language == QLatin1String("ar");
+        QTextLayout layout(text);
+        QTextOption option;
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        const auto at = [&text, &line](const QString &part) {
+            const int start = int(text.indexOf(part));
+            if (start < 0)
+                return -1.0;
+            // The middle of the part on the screen.
+            return (line.cursorToX(start) + line.cursorToX(start + int(part.size()))) / 2;
+        };
+        const qreal days = at(QStringLiteral("501"));
+        const qreal name = at(word);
+        const qreal clock = at(QStringLiteral("04:11:11"));
+        QVERIFY2(days >= 0 && name >= 0 && clock >= 0, qPrintable(text));
+        if (rightToLeft)
+            QVERIFY2(days > name && name > clock, qPrintable(QStringLiteral("%1 %2 %3").arg(days).arg(name).arg(clock)));
+        else
+            QVERIFY2(days < name && name < clock, qPrintable(QStringLiteral("%1 %2 %3").arg(days).arg(name).arg(clock)));
     }
 
     // The clock shown runs on by itself.

@@ -35,6 +35,42 @@ private slots:
         WidgetUtilities::changeTextEditTextDirection(nullptr); // ignored
     }
 
+    // A text of a project or a file shows as it is where Qt would take it for markup.
+    void plainToolTipShowsTheTextAsItIs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold and italic") << QStringLiteral("<b>Bold</b> & <i>x</i> \"q\"");
+        QTest::newRow("picture") << QStringLiteral("<img src=\"file:///tmp/x.png\"> Porch");
+        QTest::newRow("entity") << QStringLiteral("Hall &amp; stairs");
+        QTest::newRow("entity and tag") << QStringLiteral("Hall &amp; <u>stairs</u>");
+        QTest::newRow("path") << QStringLiteral("/home/<b>me</b>/house.sxprj");
+        QTest::newRow("plain") << QStringLiteral("Kitchen worktop");
+        QTest::newRow("empty") << QString();
+    }
+
+    void plainToolTipShowsTheTextAsItIs()
+    {
+        QFETCH(QString, text);
+        const QString tip = WidgetUtilities::plainToolTip(text);
+        // What a tooltip or a label in the automatic text format shows of it.
+        QString shown = tip;
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument document;
+            document.setHtml(tip);
+            shown = document.toPlainText();
+            QVERIFY(!tip.contains(QLatin1String("<img")));
+            // Laid out as the plain text is: one line even where the room is narrow.
+            document.setTextWidth(40);
+            QTextDocument line;
+            line.setPlainText(QStringLiteral("x"));
+            QCOMPARE(document.size().height(), line.size().height());
+        }
+        QCOMPARE(shown, text);
+        // A plain text stays as it is.
+        if (!Qt::mightBeRichText(text))
+            QCOMPARE(tip, text);
+    }
+
     void moveToTop()
     {
         // The offscreen platform cannot raise windows and says so.
