@@ -6,10 +6,12 @@
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/Utilities/CarouselModelItem.h"
 #include "gadgets/Utilities/NavigationQMLWrapper.h"
+#include "gadgets/Utilities/SvgControlObjectWrapper.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 
 namespace Kelvora {
@@ -199,6 +201,27 @@ void CarouselController::showCarousel(const QList<Gadgets::SvgControlObject *> &
             control->setCustomScale(scale);    // The windows around the wheel must all be reachable on the screen.
     if (m_navigationWindow)
         m_navigationWindow->keepGadgetOnScreenLater();
+}
+
+QList<QRectF> CarouselController::shownWindowRects() const
+{
+    QList<QPair<qreal, QRectF>> shown;
+    const QQuickItem *view = m_navigationWrapper && isCarouselVisible()
+            ? m_navigationWrapper->findChild<QQuickItem *>(QStringLiteral("view"))
+            : nullptr;
+    if (!view || !view->isVisible())
+        return {};
+    for (const QQuickItem *item : view->childItems()) {
+        if (!qobject_cast<const Gadgets::Utilities::SvgControlObjectWrapper *>(item) || !item->isVisible()
+            || item->opacity() <= 0.0 || item->scale() <= 0.0)
+            continue;
+        shown.append({ item->z(), item->mapRectToScene(item->boundingRect()) });
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<QRectF> rects;
+    for (const auto &window : std::as_const(shown))
+        rects.append(window.second);
+    return rects;
 }
 
 void CarouselController::hideCarousel()

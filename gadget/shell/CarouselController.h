@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 
 class QParallelAnimationGroup;
 class QPropertyAnimation;
@@ -56,6 +57,9 @@ public:
     double carouselDelegateScaleFactor();
     void setCarouselDelegateScaleFactor(double factor);
     void showCarousel(const QList<Gadgets::SvgControlObject *> &controls, double delegateScale);
+    // The scene rectangles of the carousel windows drawn now (shown and not transparent),
+    // the front one first; empty while the carousel is hidden.
+    QList<QRectF> shownWindowRects() const;
 
     // The animation that moves the window between its normal and full-screen layouts.
     QParallelAnimationGroup *animation() const { return m_animation; }

@@ -119,6 +119,11 @@ public:
     QRectF labelBox(int segment) const;
     // All that a label draws on: its box and the lines and mark that grew out of it.
     QRectF labelArea(int segment) const;
+    // The parts a label draws, each on its own: its plate (with the plate's border), else
+    // its lines, its refresh mark and its second row; and its slider bar.
+    QList<QRectF> drawnParts(int segment) const;
+    // Whether the label's plate is drawn.
+    bool isOnPlate(int segment) const;
     // The lines of a label's text as they are drawn (an elided line carries its "…"), and
     // its second row's whole text and the text drawn of it (empty without a second row).
     QStringList drawnLines(int segment) const;
@@ -161,6 +166,8 @@ private:
         QString key;
         QRectF area;
         bool plate = false;
+        // Not the whole text, or not clear of the command buttons: the last resorts.
+        bool cramped = false;
         QFont font;
         QStringList lines;
         QList<QRectF> lineRects;
@@ -192,6 +199,12 @@ private:
     QString shownText(int segment) const;
     QString secondRow(int segment) const;
     const Layout &layoutOf(int segment) const;
+    QString layoutKey(int segment, const QString &presence) const;
+    // Lays out every label: each on its own first; then the plates, the selected label's
+    // first, each moved (or the label drawn otherwise) where it would lie over what the
+    // other labels draw or over a plate laid before it.
+    void placeLabels() const;
+    // The layout of a label that keeps clear of m_claimed.
     Layout makeLayout(int segment, const QString &text) const;
     // Where a block of that size goes for the label (its place's text row given), or an
     // empty rectangle when it fits nowhere: near its place inside its segment's room (each
@@ -202,7 +215,11 @@ private:
     bool fitsRing(int segment, const QRectF &r) const;
     // Whether r stays clear of the open command buttons.
     bool clearOfButtons(const QRectF &r) const;
-    bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
+    bool fitsPlate(int segment, const QRectF &r) const;
+    // What the layout placed for a label draws on (see drawnParts).
+    QList<QRectF> partsOf(int segment) const;
+    // Whether r meets none of m_claimed.
+    bool clearOfClaimed(const QRectF &r) const;
 
     QList<Slot> m_slots;
     // The wheel's icon places (a plate keeps clear of them).
@@ -213,6 +230,13 @@ private:
     int m_roomRevision = 0;
     mutable QHash<QString, Layout> m_layouts;
     mutable int m_layoutsRevision = -1;
+    // The keys of the layouts placed together last, and the room they were placed in.
+    mutable QString m_placedKey;
+    mutable int m_placedRevision = -1;
+    // While a label is laid out: what the labels laid before it draw on.
+    mutable QList<QRectF> m_claimed;
+    // While a plate is laid: it may lie over other labels' places, clear of m_claimed.
+    mutable bool m_overPlaces = false;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
