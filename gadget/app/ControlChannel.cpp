@@ -338,7 +338,8 @@ QByteArray ControlChannel::labels(Controllers::NavigationController *controller)
     }
     if (const Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl()) {
         if (m_window->isVisible() && info->isVisible()) {
-            const bool covered = coveredByWindows(QList<QRectF>{ global(m_window, info->mapRectToScene(info->boundingRect())) }, nullptr);
+            const QRectF plate = Controllers::CarouselController::itemRect(info, Gadgets::InfoControl::PANEL_ID);
+            const bool covered = coveredByWindows(QList<QRectF>{ global(m_window, info->mapRectToScene(plate)) }, nullptr);
             add("info", 0, info->title(), { info->drawnTitle() }, covered);
             add("info", 0, info->detail(), { info->drawnDetail() }, covered);
         }
