@@ -286,9 +286,9 @@ QByteArray ControlChannel::labels(Controllers::NavigationController *controller)
         const QSizeF drawing = ring->defaultSize();
         const qreal sx = drawing.width() > 0 ? ring->width() / drawing.width() : 1.0;
         const qreal sy = drawing.height() > 0 ? ring->height() / drawing.height() : 1.0;
-        const auto partsOf = [&](int segment) {
+        const auto partsOf = [&](int segment, bool withBar) {
             QList<QRectF> parts;
-            for (const QRectF &r : ring->drawnParts(segment))
+            for (const QRectF &r : ring->drawnParts(segment, withBar))
                 parts.append(global(m_window, ring->mapRectToScene(QRectF(r.x() * sx, r.y() * sy, r.width() * sx,
                                                                           r.height() * sy))));
             return parts;
@@ -302,23 +302,28 @@ QByteArray ControlChannel::labels(Controllers::NavigationController *controller)
                     buttons.append(global(m_window, control->mapRectToScene(button->bounds())));
         }
         QList<QList<QRectF>> drawn(ring->count());
-        for (int segment = 0; segment < ring->count(); ++segment)
-            if (ring->hasLabel(segment))
-                drawn[segment] = partsOf(segment);
+        QList<QList<QRectF>> texts(ring->count());
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            if (ring->hasLabel(segment)) {
+                drawn[segment] = partsOf(segment, true);
+                texts[segment] = partsOf(segment, false);
+            }
+        }
         for (int segment = 0; segment < ring->count(); ++segment) {
             const int index = wheel->getIconIndexBySegment(segment);
             if (index < 0 || !ring->hasLabel(segment))
                 continue;
-            // Another label's plate or text, a command button or a window over any part.
+            // A window, another label's plate or text (or slider bar) over any part, or a
+            // command button over its text.
             bool covered = coveredByWindows(drawn.at(segment), nullptr);
-            for (const QRectF &part : drawn.at(segment)) {
-                for (const QRectF &button : std::as_const(buttons))
-                    covered = covered || meets(part, button);
+            for (const QRectF &part : drawn.at(segment))
                 for (int other = 0; other < ring->count(); ++other)
                     if (other != segment)
                         for (const QRectF &r : drawn.at(other))
                             covered = covered || meets(part, r);
-            }
+            for (const QRectF &part : texts.at(segment))
+                for (const QRectF &button : std::as_const(buttons))
+                    covered = covered || meets(part, button);
             const int id = wheel->m_shownIcons.at(index).m_id;
             add("wheel", id, ring->labelText(segment), ring->drawnLines(segment), covered);
             if (!ring->secondRowText(segment).isEmpty())

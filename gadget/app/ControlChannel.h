@@ -51,9 +51,9 @@ class NavigationController;
  *                "drawn": ["<line as drawn>", ...], "where": "wheel"|"favorite"|"info",
  *                "covered": <bool>} (an elided line carries its "…"; a wheel label's second
  *                row is an object of its own with the same id; covered: another label's
- *                plate or text, an open command button, a carousel window or another
- *                favorite lies over a part of what it draws); nothing of the wheel while
- *                its labels are hidden,
+ *                plate, text or slider bar, a carousel window or another favorite lies
+ *                over a part of what it draws, or an open command button over its text);
+ *                nothing of the wheel while its labels are hidden,
  *   "wheel <page>"  turns the wheel to that page of its icons (counted from 0) and answers
  *                "wheel <page>/<pages>",
  *   "settings"   opens the settings dialog as the info plate's button does ("settings shown"),

@@ -1068,16 +1068,16 @@ QRectF NavigationLabels::labelArea(int segment) const
     return s->hasLabel ? layoutOf(segment).area : s->place;
 }
 
-QList<QRectF> NavigationLabels::drawnParts(int segment) const
+QList<QRectF> NavigationLabels::drawnParts(int segment, bool withBar) const
 {
     const Slot *s = slot(segment);
     if (!s || !s->hasLabel)
         return QList<QRectF>();
     placeLabels();
-    return partsOf(segment);
+    return partsOf(segment, withBar);
 }
 
-QList<QRectF> NavigationLabels::partsOf(int segment) const
+QList<QRectF> NavigationLabels::partsOf(int segment, bool withBar) const
 {
     const Slot *s = slot(segment);
     const Layout &l = s->layout;
@@ -1090,7 +1090,7 @@ QList<QRectF> NavigationLabels::partsOf(int segment) const
             parts.append(l.refresh);
         parts += l.secondRects;
     }
-    if (s->sliderVisible && s->icon.maxValue() > s->icon.minValue()) {
+    if (withBar && s->sliderVisible && s->icon.maxValue() > s->icon.minValue()) {
         const qreal barHeight = s->place.height() * BAR_HEIGHT_SHARE;
         parts.append(QRectF(s->place.left(), s->place.bottom() - barHeight, s->place.width(), barHeight));
     }

@@ -120,8 +120,8 @@ public:
     // All that a label draws on: its box and the lines and mark that grew out of it.
     QRectF labelArea(int segment) const;
     // The parts a label draws, each on its own: its plate (with the plate's border), else
-    // its lines, its refresh mark and its second row; and its slider bar.
-    QList<QRectF> drawnParts(int segment) const;
+    // its lines, its refresh mark and its second row; and, withBar, its slider bar.
+    QList<QRectF> drawnParts(int segment, bool withBar = true) const;
     // Whether the label's plate is drawn.
     bool isOnPlate(int segment) const;
     // The lines of a label's text as they are drawn (an elided line carries its "…"), and
@@ -217,7 +217,7 @@ private:
     bool clearOfButtons(const QRectF &r) const;
     bool fitsPlate(int segment, const QRectF &r) const;
     // What the layout placed for a label draws on (see drawnParts).
-    QList<QRectF> partsOf(int segment) const;
+    QList<QRectF> partsOf(int segment, bool withBar = true) const;
     // Whether r meets none of m_claimed.
     bool clearOfClaimed(const QRectF &r) const;
 
