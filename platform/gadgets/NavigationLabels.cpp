@@ -603,9 +603,11 @@ void NavigationLabels::placeLabels() const
         return kept.value();
     };
     m_claimed.clear();
+    m_deferShortening = true;
     for (int i = 0; i < m_slots.size(); ++i)
         if (m_slots.at(i).hasLabel)
             m_slots.at(i).layout = laidOut(i, keys.at(i));
+    m_deferShortening = false;
 
     // The plates and the labels that found no room for their whole text, the selected
     // label's first: each keeps clear of what the others draw and of the plates laid
@@ -644,21 +646,32 @@ void NavigationLabels::placeLabels() const
         const int segment = pending.at(k);
         const Slot &s = m_slots.at(segment);
         m_claimed = areas;
-        if (s.layout.plate && !clearOfClaimed(bordered(s.layout.area)))
-            s.layout = laidOut(segment, keyOf(segment, "s", m_claimed));
-        if (!s.layout.plate || s.layout.cramped) {
-            // A plate may also lie over the room of another label's place that its text
-            // leaves free, though never over the places of the labels still to be laid
-            // (they may fall back to them).
-            QList<QRectF> claimed = parts;
-            for (int later = k + 1; later < pending.size(); ++later)
-                claimed.append(m_slots.at(pending.at(later)).place);
-            m_claimed = claimed;
-            m_overPlaces = true;
-            const Layout loose = laidOut(segment, keyOf(segment, "l", claimed));
-            m_overPlaces = false;
-            if (loose.plate && (!loose.cramped || s.layout.cramped))
-                s.layout = loose;
+        const bool clear = s.layout.plate && clearOfClaimed(bordered(s.layout.area));
+        if (!clear || s.layout.cramped) {
+            Layout found;
+            if (s.layout.plate && !clear) {
+                // Another plate, kept clear of what is laid.
+                m_placing = Placing::Plate;
+                found = laidOut(segment, keyOf(segment, "p", m_claimed));
+            }
+            if (!found.plate) {
+                // A plate may also lie over the room of another label's place that its
+                // text leaves free, though never over the places of the labels still to
+                // be laid (they may fall back to them).
+                QList<QRectF> claimed = parts;
+                for (int later = k + 1; later < pending.size(); ++later)
+                    claimed.append(m_slots.at(pending.at(later)).place);
+                m_claimed = claimed;
+                m_placing = Placing::Loose;
+                found = laidOut(segment, keyOf(segment, "l", claimed));
+                m_claimed = areas;
+            }
+            m_placing = Placing::Alone;
+            if (found.plate && !found.cramped)
+                s.layout = found;
+            else if (s.layout.deferred || !clear)
+                // No plate with the whole text anywhere: shortened, clear of what is laid.
+                s.layout = laidOut(segment, keyOf(segment, "f", m_claimed));
         }
         const QRectF area = s.layout.plate ? bordered(s.layout.area) : s.layout.area;
         areas.append(area);
@@ -716,12 +729,13 @@ bool NavigationLabels::fitsPlate(int segment, const QRectF &r) const
     for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
         if (QLineF(disc.center(), corner).length() > radius)
             return false;
-    for (const QRectF &b : m_iconPlaces + m_plateObstacles)
-        if (r.intersects(b))
-            return false;
+    for (const QList<QRectF> *blocks : { &m_iconPlaces, &m_plateObstacles })
+        for (const QRectF &b : *blocks)
+            if (r.intersects(b))
+                return false;
     // Nor over another label's place (its text row and its slider bar), unless only what
     // it draws is kept clear of (m_claimed).
-    if (!m_overPlaces)
+    if (m_placing != Placing::Loose)
         for (int other = 0; other < m_slots.size(); ++other)
             if (other != segment && m_slots.at(other).hasLabel && r.intersects(m_slots.at(other).place))
                 return false;
@@ -757,7 +771,7 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
     const QRectF bar = s.sliderVisible && s.icon.maxValue() > s.icon.minValue()
             ? QRectF(p.left(), row.bottom(), p.width(), p.bottom() - row.bottom())
             : QRectF();
-    if (m_overPlaces) {
+    if (m_placing == Placing::Loose) {
         // Anywhere on the disc clear of the centre button, the nearest place first: rows
         // by their distance from the label's line, each from the place's middle outwards.
         const QRectF centre = boundsOnElement(NavigationControl::CENTER_BUTTON_ID);
@@ -998,7 +1012,7 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
         }
         return false;
     };
-    if (m_overPlaces) {
+    if (m_placing != Placing::Alone) {
         // Only a plate with the whole text is looked for here.
         onPlate = true;
         inRing = false;
@@ -1016,6 +1030,21 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
         inRing = true;
         if (found)
             return l;
+        if (m_deferShortening) {
+            // A plate elsewhere is looked for once the other labels are laid out; till
+            // then the label keeps its place.
+            l.cramped = true;
+            l.deferred = true;
+            l.font.setPixelSize(small);
+            l.font.setBold(false);
+            const QStringList lines = TextLines::fit(text, 2, QFontMetricsF(l.font), row.width() - markWidth - TEXT_PADDING);
+            const qreal pitch = small * LINE_PITCH;
+            QList<QRectF> rects;
+            for (int i = 0; i < lines.size(); ++i)
+                rects.append(QRectF(row.left(), row.center().y() - lines.size() * pitch / 2 + i * pitch,
+                                    row.width() - markWidth, pitch));
+            return inPlace(lines, rects);
+        }
     }
     // Nothing takes the whole text: the widest block of two or three small lines that
     // fits, the text shortened in its middle.

@@ -168,6 +168,8 @@ private:
         bool plate = false;
         // Not the whole text, or not clear of the command buttons: the last resorts.
         bool cramped = false;
+        // Kept in its place until a plate is looked for beside the other labels.
+        bool deferred = false;
         QFont font;
         QStringList lines;
         QList<QRectF> lineRects;
@@ -235,8 +237,13 @@ private:
     mutable int m_placedRevision = -1;
     // While a label is laid out: what the labels laid before it draw on.
     mutable QList<QRectF> m_claimed;
-    // While a plate is laid: it may lie over other labels' places, clear of m_claimed.
-    mutable bool m_overPlaces = false;
+    // How a label is being laid out: on its own (everything tried), or only on a plate
+    // (Plate), which may also lie over other labels' places clear of m_claimed (Loose).
+    enum class Placing { Alone, Plate, Loose };
+    mutable Placing m_placing = Placing::Alone;
+    // While the labels are laid out each on its own: a label left without room keeps its
+    // place (deferred) instead of being shortened.
+    mutable bool m_deferShortening = false;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;
