@@ -1023,16 +1023,16 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
     if (tryEverySize())
         return l;
     if (!onPlate && !m_plateObstacles.isEmpty()) {
-        // The ring was tried at every size already: only the plate is left.
-        onPlate = true;
+        // The ring was tried at every size already: only the plate is left, which is
+        // looked for once the other labels are laid out (till then the label keeps its
+        // place), or at once.
+        onPlate = !m_deferShortening;
         inRing = false;
-        const bool found = tryEverySize();
+        const bool found = onPlate && tryEverySize();
         inRing = true;
         if (found)
             return l;
         if (m_deferShortening) {
-            // A plate elsewhere is looked for once the other labels are laid out; till
-            // then the label keeps its place.
             l.cramped = true;
             l.deferred = true;
             l.font.setPixelSize(small);
