@@ -31,7 +31,10 @@ class DropDownItemModel;
  * room of its segment between the icons and the rim (the selected label also on a plate
  * elsewhere on the disc, another label where the open command buttons leave it no room
  * there); only a text that fits none of these is shortened, in its middle
- * (its tooltip keeps the whole text). Editing (when
+ * (its tooltip keeps the whole text). A plate never lies over another plate, over what
+ * another label draws (its text, mark or slider bar), over an icon, the centre button or
+ * a command button: the plates are laid after the labels in the ring, the selected
+ * label's first. Editing (when
  * allowed): a double click on the label, or F2 on the selected segment, starts it;
  * Enter confirms, Escape or losing the selection cancels. The confirmed text is trimmed
  * and stripped of control characters; an empty result is refused at once, otherwise
