@@ -22,6 +22,13 @@ PathView {
     property real rotationAngle: 0
     // Height of the gadget the carousel turns around.
     property real wrapperHeight: height
+    // The wheel's disc and its info plate, from the middle of the carousel in its units
+    // before the carousel's rotation (set by the carousel controller): no window lies
+    // over them. A window that would shrinks, to no less than giveWayShare of its scale
+    // on the path, or else is hidden.
+    property rect wheelDisc: Qt.rect(0, 0, 0, 0)
+    property rect plateRect: Qt.rect(0, 0, 0, 0)
+    property real giveWayShare: 0.5
 
     preferredHighlightBegin: 0
     preferredHighlightEnd: 0
@@ -40,6 +47,57 @@ PathView {
     function delegateHeight() {
         var control = firstControl()
         return control ? control.originalHeight : 180
+    }
+    // The scale up to s at which the window of that delegate keeps clear of the wheel's
+    // disc and plate; 0 when none from s × giveWayShare up does.
+    function roomScale(item, s) {
+        if (wheelDisc.width <= 0 && plateRect.width <= 0)
+            return s
+        var a = rotationAngle * Math.PI / 180
+        // Scaled about its origin; upright before the carousel's rotation.
+        var ox = item.width / 2
+        var oy = item.height / 2
+        var px = item.x + ox - width / 2
+        var py = item.y + oy - height / 2
+        var cx = px * Math.cos(a) - py * Math.sin(a)
+        var cy = px * Math.sin(a) + py * Math.cos(a)
+        var c = item.controlObject
+        var x0 = c ? Math.min(0, c.x) : 0
+        var y0 = c ? Math.min(0, c.y) : 0
+        var x1 = c ? Math.max(item.width, c.x + c.width) : item.width
+        var y1 = c ? Math.max(item.height, c.y + c.height) : item.height
+        var disc = wheelDisc
+        var plate = plateRect
+        function clear(k) {
+            var l = cx + k * (x0 - ox)
+            var r = cx + k * (x1 - ox)
+            var t = cy + k * (y0 - oy)
+            var b = cy + k * (y1 - oy)
+            if (disc.width > 0) {
+                var wx = disc.x + disc.width / 2
+                var wy = disc.y + disc.height / 2
+                var nx = Math.max(l, Math.min(wx, r)) - wx
+                var ny = Math.max(t, Math.min(wy, b)) - wy
+                if (nx * nx + ny * ny < disc.width * disc.width / 4)
+                    return false
+            }
+            return plate.width <= 0 || l >= plate.x + plate.width || r <= plate.x
+                    || t >= plate.y + plate.height || b <= plate.y
+        }
+        if (clear(s))
+            return s
+        var low = s * giveWayShare
+        if (!clear(low))
+            return 0
+        var high = s
+        for (var i = 0; i < 8; ++i) {
+            var middle = (low + high) / 2
+            if (clear(middle))
+                low = middle
+            else
+                high = middle
+        }
+        return low
     }
     function delegateDiagonal() {
         var w = delegateWidth() * delegateScaleFactor
@@ -76,9 +134,12 @@ PathView {
                                               / (carouselPath.height / 2)) * (1 - view.delegateMinimumScale)
                                            + view.delegateMinimumScale) * view.delegateScaleFactor
 
-        visible: shown
-        scale: shown ? pathScale : 0
-        opacity: shown && view.delegateScaleFactor !== 0 ? scale / view.delegateScaleFactor : 0
+        // Its scale on the path, or less where it would lie over the wheel.
+        readonly property real roomScale: shown ? view.roomScale(delegateItem, pathScale) : 0
+
+        visible: shown && roomScale > 0
+        scale: visible ? roomScale : 0
+        opacity: visible && view.delegateScaleFactor !== 0 ? pathScale / view.delegateScaleFactor : 0
         z: scale * 100
 
         transform: [

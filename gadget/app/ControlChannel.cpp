@@ -14,6 +14,7 @@
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/NavigationLabels.h"
+#include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
 #include <QEvent>
@@ -22,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -228,8 +230,45 @@ void ControlChannel::readCommand()
 
 QByteArray ControlChannel::labels(Controllers::NavigationController *controller) const
 {
+    // Global rectangles of what may lie over a label: the carousel's windows, the
+    // favorites, the open command buttons and the other labels of the wheel.
+    const auto global = [](const BaseSceneWindow *window, const QRectF &scene) {
+        return scene.translated(window->view()->pos()).translated(window->mapToGlobal(QPoint(0, 0)));
+    };
+    const auto meets = [](const QRectF &a, const QRectF &b) {
+        const QRectF common = a.intersected(b);
+        return common.width() > 0.5 && common.height() > 0.5;
+    };
+    QList<QRectF> windows;
+    if (m_window->isVisible())
+        if (const Controllers::CarouselController *carousel = m_window->carouselController())
+            for (const QRectF &r : carousel->shownWindowRects())
+                windows.append(global(m_window, r));
+    QList<QPair<const BaseSceneWindow *, QList<QRectF>>> favorites;
+    for (BaseSceneWindow *window : controller->favoriteWindows()) {
+        if (!window->isVisible())
+            continue;
+        QList<QRectF> rects;
+        for (const QRect &r : window->gadgetRectangles())
+            rects.append(QRectF(r.translated(window->mapToGlobal(QPoint(0, 0)))));
+        favorites.append({ window, rects });
+    }
+    const auto coveredByWindows = [&](const QList<QRectF> &parts, const BaseSceneWindow *own) {
+        for (const QRectF &part : parts) {
+            for (const QRectF &w : std::as_const(windows))
+                if (meets(part, w))
+                    return true;
+            for (const auto &favorite : std::as_const(favorites))
+                if (favorite.first != own)
+                    for (const QRectF &w : favorite.second)
+                        if (meets(part, w))
+                            return true;
+        }
+        return false;
+    };
+
     QJsonArray all;
-    const auto add = [&all](const char *where, int id, const QString &name, const QStringList &drawn) {
+    const auto add = [&all](const char *where, int id, const QString &name, const QStringList &drawn, bool covered) {
         if (name.isEmpty() && drawn.isEmpty())
             return;
         QJsonObject label;
@@ -237,19 +276,58 @@ QByteArray ControlChannel::labels(Controllers::NavigationController *controller)
         label.insert(QStringLiteral("name"), name);
         label.insert(QStringLiteral("drawn"), QJsonArray::fromStringList(drawn));
         label.insert(QStringLiteral("where"), QString::fromLatin1(where));
+        label.insert(QStringLiteral("covered"), covered);
         all.append(label);
     };
     Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
     const Gadgets::NavigationLabels *ring = wheel->m_labels;
     if (m_window->isVisible() && ring->isVisible() && ring->opacity() > 0.0) {
+        // The labels' drawing units to global coordinates.
+        const QSizeF drawing = ring->defaultSize();
+        const qreal sx = drawing.width() > 0 ? ring->width() / drawing.width() : 1.0;
+        const qreal sy = drawing.height() > 0 ? ring->height() / drawing.height() : 1.0;
+        const auto partsOf = [&](int segment, bool withBar) {
+            QList<QRectF> parts;
+            for (const QRectF &r : ring->drawnParts(segment, withBar))
+                parts.append(global(m_window, ring->mapRectToScene(QRectF(r.x() * sx, r.y() * sy, r.width() * sx,
+                                                                          r.height() * sy))));
+            return parts;
+        };
+        QList<QRectF> buttons;
+        for (const Gadgets::CommandControl *control : { wheel->commandControl1(), wheel->commandControl2() }) {
+            if (!control || !control->isVisible())
+                continue;
+            for (int i = 0; i < control->buttonCount(); ++i)
+                if (const Gadgets::SvgButton *button = control->buttonAt(i))
+                    buttons.append(global(m_window, control->mapRectToScene(button->bounds())));
+        }
+        QList<QList<QRectF>> drawn(ring->count());
+        QList<QList<QRectF>> texts(ring->count());
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            if (ring->hasLabel(segment)) {
+                drawn[segment] = partsOf(segment, true);
+                texts[segment] = partsOf(segment, false);
+            }
+        }
         for (int segment = 0; segment < ring->count(); ++segment) {
             const int index = wheel->getIconIndexBySegment(segment);
             if (index < 0 || !ring->hasLabel(segment))
                 continue;
+            // A window, another label's plate or text (or slider bar) over any part, or a
+            // command button over its text.
+            bool covered = coveredByWindows(drawn.at(segment), nullptr);
+            for (const QRectF &part : drawn.at(segment))
+                for (int other = 0; other < ring->count(); ++other)
+                    if (other != segment)
+                        for (const QRectF &r : drawn.at(other))
+                            covered = covered || meets(part, r);
+            for (const QRectF &part : texts.at(segment))
+                for (const QRectF &button : std::as_const(buttons))
+                    covered = covered || meets(part, button);
             const int id = wheel->m_shownIcons.at(index).m_id;
-            add("wheel", id, ring->labelText(segment), ring->drawnLines(segment));
+            add("wheel", id, ring->labelText(segment), ring->drawnLines(segment), covered);
             if (!ring->secondRowText(segment).isEmpty())
-                add("wheel", id, ring->secondRowText(segment), ring->drawnSecondRow(segment));
+                add("wheel", id, ring->secondRowText(segment), ring->drawnSecondRow(segment), covered);
         }
     }
     for (BaseSceneWindow *window : controller->favoriteWindows()) {
@@ -257,12 +335,18 @@ QByteArray ControlChannel::labels(Controllers::NavigationController *controller)
         if (!favorite || !favorite->isVisible() || !favorite->m_favoriteControl)
             continue;
         const Gadgets::FavoriteControl *control = favorite->m_favoriteControl;
-        add("favorite", favorite->m_deviceId, control->labelText(), control->drawnLabelLines());
+        QList<QRectF> own;
+        for (const QRect &r : favorite->gadgetRectangles())
+            own.append(QRectF(r.translated(favorite->mapToGlobal(QPoint(0, 0)))));
+        add("favorite", favorite->m_deviceId, control->labelText(), control->drawnLabelLines(),
+            coveredByWindows(own, favorite));
     }
     if (const Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl()) {
         if (m_window->isVisible() && info->isVisible()) {
-            add("info", 0, info->title(), { info->drawnTitle() });
-            add("info", 0, info->detail(), { info->drawnDetail() });
+            const QRectF plate = Controllers::CarouselController::itemRect(info, Gadgets::InfoControl::PANEL_ID);
+            const bool covered = coveredByWindows(QList<QRectF>{ global(m_window, info->mapRectToScene(plate)) }, nullptr);
+            add("info", 0, info->title(), { info->drawnTitle() }, covered);
+            add("info", 0, info->detail(), { info->drawnDetail() }, covered);
         }
     }
     return QJsonDocument(all).toJson(QJsonDocument::Compact);

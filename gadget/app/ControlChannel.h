@@ -48,10 +48,12 @@ class NavigationController;
  *   "labels"     answers "labels" and a one-line JSON array with an object for each text
  *                label shown on the wheel, on the favorites and on the information plate:
  *                {"id": <icon's device or page id, 0 on the plate>, "name": "<whole text>",
- *                "drawn": ["<line as drawn>", ...], "where": "wheel"|"favorite"|"info"}
- *                (an elided line carries its "…"; a wheel label's second row is an object
- *                of its own with the same id); nothing of the wheel while its labels are
- *                hidden,
+ *                "drawn": ["<line as drawn>", ...], "where": "wheel"|"favorite"|"info",
+ *                "covered": <bool>} (an elided line carries its "…"; a wheel label's second
+ *                row is an object of its own with the same id; covered: another label's
+ *                plate, text or slider bar, a carousel window or another favorite lies
+ *                over a part of what it draws, or an open command button over its text);
+ *                nothing of the wheel while its labels are hidden,
  *   "wheel <page>"  turns the wheel to that page of its icons (counted from 0) and answers
  *                "wheel <page>/<pages>",
  *   "settings"   opens the settings dialog as the info plate's button does ("settings shown"),

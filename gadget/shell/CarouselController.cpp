@@ -1,15 +1,18 @@
 #include "gadget/shell/CarouselController.h"
 
 #include "gadget/shell/NavigationWindow.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
 #include "gadgets/Utilities/CarouselModelItem.h"
 #include "gadgets/Utilities/NavigationQMLWrapper.h"
+#include "gadgets/Utilities/SvgControlObjectWrapper.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 
 namespace Kelvora {
@@ -39,6 +42,7 @@ CarouselController::CarouselController(NavigationWindow *window)
     m_animation->addAnimation(m_windowAnimation);
     connect(m_animation, &QAbstractAnimation::finished, this,
             &CarouselController::carouselAnimationFinished);
+    connect(m_animation, &QAbstractAnimation::finished, this, &CarouselController::updateWheelRoom);
     if (m_navigationWrapper) {
         connect(m_navigationWrapper, &Gadgets::Utilities::NavigationQMLWrapper::currentIndexChanged,
                 this, &CarouselController::carouselIndexChanged);
@@ -190,6 +194,7 @@ void CarouselController::showCarousel(const QList<Gadgets::SvgControlObject *> &
         m_navigationWrapper->onPositionChanged(
                 QPointF((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2));
         m_navigationWrapper->setIsCarouselVisible(true);
+        updateWheelRoom();
     }
     const double scale = m_navigationWindow && m_navigationWindow->mainControl()
             ? m_navigationWindow->mainControl()->customScale()
@@ -199,6 +204,65 @@ void CarouselController::showCarousel(const QList<Gadgets::SvgControlObject *> &
             control->setCustomScale(scale);    // The windows around the wheel must all be reachable on the screen.
     if (m_navigationWindow)
         m_navigationWindow->keepGadgetOnScreenLater();
+}
+
+QRectF CarouselController::itemRect(const Gadgets::SvgControlObject *control, const QString &element)
+{
+    if (!control)
+        return QRectF();
+    const QRectF r = control->boundsOnElement(element);
+    const QSizeF drawing = control->defaultSize();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return r;
+    const qreal sx = control->width() / drawing.width();
+    const qreal sy = control->height() / drawing.height();
+    return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+}
+
+void CarouselController::updateWheelRoom()
+{
+    QQuickItem *view = m_navigationWrapper ? m_navigationWrapper->carousel() : nullptr;
+    Gadgets::NavigationContainer *container = m_navigationWindow ? m_navigationWindow->navigationContainer() : nullptr;
+    if (!view || !container)
+        return;
+    // In the carousel's units, from the middle of the wrapper it turns about.
+    const QPointF middle = m_navigationWrapper->mapToScene(
+            QPointF(m_navigationWrapper->width() / 2, m_navigationWrapper->height() / 2));
+    const QRectF unit = m_navigationWrapper->mapRectToScene(QRectF(0, 0, 100, 100));
+    if (unit.width() <= 0 || unit.height() <= 0)
+        return;
+    const auto local = [&](const QRectF &scene) {
+        return QRectF((scene.x() - middle.x()) * 100 / unit.width(), (scene.y() - middle.y()) * 100 / unit.height(),
+                      scene.width() * 100 / unit.width(), scene.height() * 100 / unit.height());
+    };
+    const Gadgets::NavigationControl *wheel = container->navigationControl();
+    const QRectF disc = itemRect(wheel, Gadgets::NavigationControl::BACKGROUND_ID);
+    view->setProperty("wheelDisc", disc.isEmpty() ? QRectF() : local(wheel->mapRectToScene(disc)));
+    const Gadgets::InfoControl *info = container->infoControl();
+    const QRectF plate = info && info->isVisible() ? itemRect(info, Gadgets::InfoControl::PANEL_ID) : QRectF();
+    view->setProperty("plateRect", plate.isEmpty() ? QRectF() : local(info->mapRectToScene(plate)));
+}
+
+QList<QRectF> CarouselController::shownWindowRects() const
+{
+    QList<QPair<qreal, QRectF>> shown;
+    const QQuickItem *view = m_navigationWrapper && isCarouselVisible()
+            ? m_navigationWrapper->findChild<QQuickItem *>(QStringLiteral("view"))
+            : nullptr;
+    if (!view || !view->isVisible())
+        return {};
+    for (QQuickItem *item : view->childItems()) {
+        if (!qobject_cast<Gadgets::Utilities::SvgControlObjectWrapper *>(item) || !item->isVisible()
+            || item->opacity() <= 0.0 || item->scale() <= 0.0)
+            continue;
+        // A window's control may reach past its delegate's own (empty) rectangle.
+        shown.append({ item->z(), item->mapRectToScene(item->boundingRect().united(item->childrenRect())) });
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<QRectF> rects;
+    for (const auto &window : std::as_const(shown))
+        rects.append(window.second);
+    return rects;
 }
 
 void CarouselController::hideCarousel()

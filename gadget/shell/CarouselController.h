@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 
 class QParallelAnimationGroup;
 class QPropertyAnimation;
@@ -56,6 +57,11 @@ public:
     double carouselDelegateScaleFactor();
     void setCarouselDelegateScaleFactor(double factor);
     void showCarousel(const QList<Gadgets::SvgControlObject *> &controls, double delegateScale);
+    // The scene rectangles of the carousel windows drawn now (shown and not transparent),
+    // the front one first; empty while the carousel is hidden.
+    QList<QRectF> shownWindowRects() const;
+    // An element's bounds in a control's item coordinates (its drawing scaled to its size).
+    static QRectF itemRect(const Gadgets::SvgControlObject *control, const QString &element);
 
     // The animation that moves the window between its normal and full-screen layouts.
     QParallelAnimationGroup *animation() const { return m_animation; }
@@ -73,6 +79,9 @@ private:
     void clearControls();
     void clearCarousel();
     void applyAnimations(bool showing);
+    // Tells the carousel where the wheel's disc and the info plate lie, which its windows
+    // keep clear of.
+    void updateWheelRoom();
 
     QPointer<Gadgets::Utilities::NavigationQMLWrapper> m_navigationWrapper;
     QPointer<NavigationWindow> m_navigationWindow;

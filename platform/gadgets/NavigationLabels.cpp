@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Kelvora {
 namespace Gadgets {
@@ -63,6 +64,8 @@ const qreal MIN_LABEL_SHARE = 0.5;
 const qreal ICON_MARGIN = 4.0;
 // Labels stay inside this share of the disc's radius (clear of the rim).
 const qreal RIM_INSET_SHARE = 0.955;
+// Step (drawing units) of the search for a plate anywhere on the disc.
+const qreal LOOSE_STEP = 2.0;
 // How many layouts of labels are kept for the texts and states shown lately.
 const int MAX_KEPT_LAYOUTS = 96;
 // Longest label text (characters) that editing takes.
@@ -552,35 +555,134 @@ QString NavigationLabels::secondRow(int segment) const
     return s->icon.dropDownText();
 }
 
-const NavigationLabels::Layout &NavigationLabels::layoutOf(int segment) const
+QString NavigationLabels::layoutKey(int segment, const QString &presence) const
 {
     const Slot &s = m_slots.at(segment);
     const QString text = segment == m_editingSegment ? m_editText : shownText(segment);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+            .arg(segment)
+            .arg(segment == m_selectedSegment)
+            .arg(segment == m_editingSegment)
+            .arg(m_refreshButtonsVisible)
+            .arg(s.sliderVisible && s.icon.maxValue() > s.icon.minValue())
+            .arg(presence, secondRow(segment), text);
+}
+
+const NavigationLabels::Layout &NavigationLabels::layoutOf(int segment) const
+{
+    placeLabels();
+    return m_slots.at(segment).layout;
+}
+
+void NavigationLabels::placeLabels() const
+{
     QString presence;
     for (const Slot &other : m_slots)
         presence += other.hasLabel ? QLatin1Char('1') : QLatin1Char('0');
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                                .arg(segment)
-                                .arg(segment == m_selectedSegment)
-                                .arg(segment == m_editingSegment)
-                                .arg(m_refreshButtonsVisible)
-                                .arg(s.sliderVisible && s.icon.maxValue() > s.icon.minValue())
-                                .arg(presence, secondRow(segment), text);
-    if (s.layout.key == key)
-        return s.layout;
+    QStringList keys;
+    keys.reserve(m_slots.size());
+    for (int i = 0; i < m_slots.size(); ++i)
+        keys.append(m_slots.at(i).hasLabel ? layoutKey(i, presence) : QString());
+    const QString all = keys.join(QChar(0x1e));
+    if (all == m_placedKey && m_placedRevision == m_roomRevision)
+        return;
+    m_placedKey = all;
+    m_placedRevision = m_roomRevision;
     // The layouts found lately (a selection that moves back and forth finds them again).
     if (m_layoutsRevision != m_roomRevision || m_layouts.size() > MAX_KEPT_LAYOUTS) {
         m_layouts.clear();
         m_layoutsRevision = m_roomRevision;
     }
-    auto kept = m_layouts.constFind(key);
-    if (kept == m_layouts.constEnd()) {
-        Layout made = makeLayout(segment, text);
-        made.key = key;
-        kept = m_layouts.insert(key, made);
+    const auto laidOut = [this](int segment, const QString &key) {
+        auto kept = m_layouts.constFind(key);
+        if (kept == m_layouts.constEnd()) {
+            Layout made = makeLayout(segment, segment == m_editingSegment ? m_editText : shownText(segment));
+            made.key = key;
+            kept = m_layouts.insert(key, made);
+        }
+        return kept.value();
+    };
+    m_claimed.clear();
+    m_deferShortening = true;
+    for (int i = 0; i < m_slots.size(); ++i)
+        if (m_slots.at(i).hasLabel)
+            m_slots.at(i).layout = laidOut(i, keys.at(i));
+    m_deferShortening = false;
+
+    // The plates and the labels that found no room for their whole text, the selected
+    // label's first: each keeps clear of what the others draw and of the plates laid
+    // before it.
+    QList<int> pending;
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Layout &l = m_slots.at(i).layout;
+        if (!m_slots.at(i).hasLabel || !(l.plate || (l.cramped && !m_plateObstacles.isEmpty())))
+            continue;
+        if (i == m_selectedSegment)
+            pending.prepend(i);
+        else
+            pending.append(i);
     }
-    s.layout = kept.value();
-    return s.layout;
+    if (pending.isEmpty())
+        return;
+    const auto bordered = [](const QRectF &r) {
+        return r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER);
+    };
+    // What the labels laid draw on: the whole areas, and the parts alone.
+    QList<QRectF> areas;
+    QList<QRectF> parts;
+    for (int i = 0; i < m_slots.size(); ++i) {
+        if (m_slots.at(i).hasLabel && !pending.contains(i)) {
+            areas.append(m_slots.at(i).layout.area);
+            parts += partsOf(i);
+        }
+    }
+    const auto keyOf = [&keys](int segment, const char *mode, const QList<QRectF> &claimed) {
+        QString key = keys.at(segment) + QLatin1Char('|') + QLatin1String(mode);
+        for (const QRectF &r : claimed)
+            key += QStringLiteral("%1,%2,%3,%4;").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return key;
+    };
+    for (int k = 0; k < pending.size(); ++k) {
+        const int segment = pending.at(k);
+        const Slot &s = m_slots.at(segment);
+        m_claimed = areas;
+        const bool clear = s.layout.plate && clearOfClaimed(bordered(s.layout.area));
+        if (!clear || s.layout.cramped) {
+            Layout found;
+            if (s.layout.plate && !clear) {
+                // Another plate, kept clear of what is laid.
+                m_placing = Placing::Plate;
+                found = laidOut(segment, keyOf(segment, "p", m_claimed));
+            }
+            if (!found.plate) {
+                // A plate may also lie over the room of another label's place that its
+                // text leaves free, though never over the places of the labels still to
+                // be laid (they may fall back to them).
+                QList<QRectF> claimed = parts;
+                for (int later = k + 1; later < pending.size(); ++later)
+                    claimed.append(m_slots.at(pending.at(later)).place);
+                m_claimed = claimed;
+                m_placing = Placing::Loose;
+                found = laidOut(segment, keyOf(segment, "l", claimed));
+                m_claimed = areas;
+            }
+            m_placing = Placing::Alone;
+            if (found.plate && !found.cramped)
+                s.layout = found;
+            else if (s.layout.deferred || !clear)
+                // No plate with the whole text anywhere: shortened, clear of what is laid.
+                s.layout = laidOut(segment, keyOf(segment, "f", m_claimed));
+        }
+        const QRectF area = s.layout.plate ? bordered(s.layout.area) : s.layout.area;
+        areas.append(area);
+        parts += s.layout.plate ? QList<QRectF>{ area } : partsOf(segment);
+    }
+    m_claimed.clear();
+}
+
+bool NavigationLabels::clearOfClaimed(const QRectF &r) const
+{
+    return std::none_of(m_claimed.cbegin(), m_claimed.cend(), [&r](const QRectF &c) { return r.intersects(c); });
 }
 
 bool NavigationLabels::fitsRing(int segment, const QRectF &r) const
@@ -610,7 +712,7 @@ bool NavigationLabels::fitsRing(int segment, const QRectF &r) const
     for (int other = 0; other < m_slots.size(); ++other)
         if (other != segment && r.intersects(m_slots.at(other).place))
             return false;
-    return clearOfButtons(r);
+    return clearOfButtons(r) && clearOfClaimed(r);
 }
 
 bool NavigationLabels::clearOfButtons(const QRectF &r) const
@@ -620,21 +722,24 @@ bool NavigationLabels::clearOfButtons(const QRectF &r) const
                         [&r](const QRectF &b) { return r.intersects(b); });
 }
 
-bool NavigationLabels::fitsPlate(int segment, const QRectF &r, bool avoidLabels) const
+bool NavigationLabels::fitsPlate(int segment, const QRectF &r) const
 {
     const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
     const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
     for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
         if (QLineF(disc.center(), corner).length() > radius)
             return false;
-    for (const QRectF &b : m_iconPlaces + m_plateObstacles)
-        if (r.intersects(b))
-            return false;
-    if (avoidLabels)
+    for (const QList<QRectF> *blocks : { &m_iconPlaces, &m_plateObstacles })
+        for (const QRectF &b : *blocks)
+            if (r.intersects(b))
+                return false;
+    // Nor over another label's place (its text row and its slider bar), unless only what
+    // it draws is kept clear of (m_claimed).
+    if (m_placing != Placing::Loose)
         for (int other = 0; other < m_slots.size(); ++other)
             if (other != segment && m_slots.at(other).hasLabel && r.intersects(m_slots.at(other).place))
                 return false;
-    return true;
+    return clearOfClaimed(r);
 }
 
 QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
@@ -650,7 +755,7 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
             const QPointF origin(p.center().x() + shift - size.width() / 2, top);
             const bool fits = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QRectF &piece) {
                 const QRectF r = piece.translated(origin);
-                return (p.contains(r) && clearOfButtons(r)) || fitsRing(segment, r);
+                return (p.contains(r) && clearOfButtons(r) && clearOfClaimed(r)) || fitsRing(segment, r);
             });
             if (fits)
                 return QRectF(origin, size);
@@ -666,35 +771,70 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
     const QRectF bar = s.sliderVisible && s.icon.maxValue() > s.icon.minValue()
             ? QRectF(p.left(), row.bottom(), p.width(), p.bottom() - row.bottom())
             : QRectF();
-    // On the label's line, moved sideways as little as needed to keep clear of the icons
-    // (and, where it can, of the other labels); else on the nearest line above or below.
-    for (const bool avoidLabels : { true, false }) {
-        for (int step = 0; step <= int(p.height() * 2); ++step) {
+    if (m_placing == Placing::Loose) {
+        // Anywhere on the disc clear of the centre button, the nearest place first: rows
+        // by their distance from the label's line, each from the place's middle outwards.
+        const QRectF centre = boundsOnElement(NavigationControl::CENTER_BUTTON_ID);
+        QRectF best;
+        qreal bestDistance = std::numeric_limits<qreal>::max();
+        for (qreal dy = 0; dy <= 2 * radius && dy * dy < bestDistance; dy += LOOSE_STEP) {
             for (const int sign : { 1, -1 }) {
-                if (step == 0 && sign < 0)
+                const qreal y = top + sign * dy;
+                const qreal reach = std::max(std::fabs(y - disc.center().y()),
+                                             std::fabs(y + size.height() - disc.center().y()));
+                if ((dy == 0 && sign < 0) || reach >= radius)
                     continue;
-                const qreal y = top + sign * step;
-                const qreal dy = std::max(std::fabs(y - disc.center().y()),
-                                          std::fabs(y + size.height() - disc.center().y()));
-                if (dy >= radius)
-                    continue;
-                const qreal half = std::sqrt(radius * radius - dy * dy);
+                const qreal half = std::sqrt(radius * radius - reach * reach);
                 const qreal left = disc.center().x() - half;
-                const qreal right = disc.center().x() + half;
-                if (size.width() > right - left)
-                    continue;
-                const qreal middle = std::clamp(p.center().x() - size.width() / 2, left, right - size.width());
-                for (qreal dx = 0; dx <= right - left; dx += 1.0) {
+                const qreal right = disc.center().x() + half - size.width();
+                const qreal middle = std::clamp(p.center().x() - size.width() / 2, left, std::max(left, right));
+                for (qreal dx = 0; dx <= right - left; dx += LOOSE_STEP) {
+                    const qreal distance = dx * dx + dy * dy;
+                    if (distance >= bestDistance)
+                        break;
                     for (const qreal x : { middle + dx, middle - dx }) {
-                        if (x < left || x + size.width() > right)
+                        if (x < left || x > right)
                             continue;
                         const QRectF r(x, y, size.width(), size.height());
                         const QRectF bordered = r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER);
-                        // It stays over or under its own place.
-                        if (r.left() < p.right() && r.right() > p.left() && !bordered.intersects(bar)
-                            && fitsPlate(segment, bordered, avoidLabels))
-                            return r;
+                        if (!bordered.intersects(bar) && !bordered.intersects(centre) && fitsPlate(segment, bordered)) {
+                            best = r;
+                            bestDistance = distance;
+                            break;
+                        }
                     }
+                }
+            }
+        }
+        return best;
+    }
+    // On the label's line, moved sideways as little as needed to keep clear of the icons
+    // and of the other labels; else on the nearest line above or below.
+    for (int step = 0; step <= int(p.height() * 2); ++step) {
+        for (const int sign : { 1, -1 }) {
+            if (step == 0 && sign < 0)
+                continue;
+            const qreal y = top + sign * step;
+            const qreal dy = std::max(std::fabs(y - disc.center().y()),
+                                      std::fabs(y + size.height() - disc.center().y()));
+            if (dy >= radius)
+                continue;
+            const qreal half = std::sqrt(radius * radius - dy * dy);
+            const qreal left = disc.center().x() - half;
+            const qreal right = disc.center().x() + half;
+            if (size.width() > right - left)
+                continue;
+            const qreal middle = std::clamp(p.center().x() - size.width() / 2, left, right - size.width());
+            for (qreal dx = 0; dx <= right - left; dx += 1.0) {
+                for (const qreal x : { middle + dx, middle - dx }) {
+                    if (x < left || x + size.width() > right)
+                        continue;
+                    const QRectF r(x, y, size.width(), size.height());
+                    const QRectF bordered = r.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER);
+                    // It stays over or under its own place.
+                    if (r.left() < p.right() && r.right() > p.left() && !bordered.intersects(bar)
+                        && fitsPlate(segment, bordered))
+                        return r;
                 }
             }
         }
@@ -872,19 +1012,43 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
         }
         return false;
     };
+    if (m_placing != Placing::Alone) {
+        // Only a plate with the whole text is looked for here.
+        onPlate = true;
+        inRing = false;
+        if (!tryEverySize())
+            l.plate = false;
+        return l;
+    }
     if (tryEverySize())
         return l;
     if (!onPlate && !m_plateObstacles.isEmpty()) {
-        // The ring was tried at every size already: only the plate is left.
-        onPlate = true;
+        // The ring was tried at every size already: only the plate is left, which is
+        // looked for once the other labels are laid out (till then the label keeps its
+        // place), or at once.
+        onPlate = !m_deferShortening;
         inRing = false;
-        const bool found = tryEverySize();
+        const bool found = onPlate && tryEverySize();
         inRing = true;
         if (found)
             return l;
+        if (m_deferShortening) {
+            l.cramped = true;
+            l.deferred = true;
+            l.font.setPixelSize(small);
+            l.font.setBold(false);
+            const QStringList lines = TextLines::fit(text, 2, QFontMetricsF(l.font), row.width() - markWidth - TEXT_PADDING);
+            const qreal pitch = small * LINE_PITCH;
+            QList<QRectF> rects;
+            for (int i = 0; i < lines.size(); ++i)
+                rects.append(QRectF(row.left(), row.center().y() - lines.size() * pitch / 2 + i * pitch,
+                                    row.width() - markWidth, pitch));
+            return inPlace(lines, rects);
+        }
     }
     // Nothing takes the whole text: the widest block of two or three small lines that
     // fits, the text shortened in its middle.
+    l.cramped = true;
     QFont font = l.font;
     font.setPixelSize(small);
     font.setBold(false);
@@ -931,6 +1095,41 @@ QRectF NavigationLabels::labelArea(int segment) const
     if (!s)
         return QRectF();
     return s->hasLabel ? layoutOf(segment).area : s->place;
+}
+
+QList<QRectF> NavigationLabels::drawnParts(int segment, bool withBar) const
+{
+    const Slot *s = slot(segment);
+    if (!s || !s->hasLabel)
+        return QList<QRectF>();
+    placeLabels();
+    return partsOf(segment, withBar);
+}
+
+QList<QRectF> NavigationLabels::partsOf(int segment, bool withBar) const
+{
+    const Slot *s = slot(segment);
+    const Layout &l = s->layout;
+    QList<QRectF> parts;
+    if (l.plate) {
+        parts.append(l.area.adjusted(-PLATE_BORDER, -PLATE_BORDER, PLATE_BORDER, PLATE_BORDER));
+    } else {
+        parts += l.lineRects;
+        if (m_refreshButtonsVisible && !l.refresh.isEmpty())
+            parts.append(l.refresh);
+        parts += l.secondRects;
+    }
+    if (withBar && s->sliderVisible && s->icon.maxValue() > s->icon.minValue()) {
+        const qreal barHeight = s->place.height() * BAR_HEIGHT_SHARE;
+        parts.append(QRectF(s->place.left(), s->place.bottom() - barHeight, s->place.width(), barHeight));
+    }
+    return parts;
+}
+
+bool NavigationLabels::isOnPlate(int segment) const
+{
+    const Slot *s = slot(segment);
+    return s && s->hasLabel && layoutOf(segment).plate;
 }
 
 QStringList NavigationLabels::drawnLines(int segment) const
@@ -1015,11 +1214,12 @@ void NavigationLabels::paint(QPainter *painter)
         painter->scale(width() / drawing.width(), height() / drawing.height());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
+    placeLabels();
     for (int i = 0; i < m_slots.size(); ++i) {
         const Slot &s = m_slots.at(i);
         if (!s.hasLabel)
             continue;
-        const Layout &l = layoutOf(i);
+        const Layout &l = s.layout;
         const QRectF p = s.place;
         const bool hasSlider = s.sliderVisible && s.icon.maxValue() > s.icon.minValue();
         if (l.plate) {

@@ -31,7 +31,10 @@ class DropDownItemModel;
  * room of its segment between the icons and the rim (the selected label also on a plate
  * elsewhere on the disc, another label where the open command buttons leave it no room
  * there); only a text that fits none of these is shortened, in its middle
- * (its tooltip keeps the whole text). Editing (when
+ * (its tooltip keeps the whole text). A plate never lies over another plate, over what
+ * another label draws (its text, mark or slider bar), over an icon, the centre button or
+ * a command button: the plates are laid after the labels in the ring, the selected
+ * label's first. Editing (when
  * allowed): a double click on the label, or F2 on the selected segment, starts it;
  * Enter confirms, Escape or losing the selection cancels. The confirmed text is trimmed
  * and stripped of control characters; an empty result is refused at once, otherwise
@@ -119,6 +122,11 @@ public:
     QRectF labelBox(int segment) const;
     // All that a label draws on: its box and the lines and mark that grew out of it.
     QRectF labelArea(int segment) const;
+    // The parts a label draws, each on its own: its plate (with the plate's border), else
+    // its lines, its refresh mark and its second row; and, withBar, its slider bar.
+    QList<QRectF> drawnParts(int segment, bool withBar = true) const;
+    // Whether the label's plate is drawn.
+    bool isOnPlate(int segment) const;
     // The lines of a label's text as they are drawn (an elided line carries its "…"), and
     // its second row's whole text and the text drawn of it (empty without a second row).
     QStringList drawnLines(int segment) const;
@@ -161,6 +169,10 @@ private:
         QString key;
         QRectF area;
         bool plate = false;
+        // Not the whole text, or not clear of the command buttons: the last resorts.
+        bool cramped = false;
+        // Kept in its place until a plate is looked for beside the other labels.
+        bool deferred = false;
         QFont font;
         QStringList lines;
         QList<QRectF> lineRects;
@@ -192,6 +204,12 @@ private:
     QString shownText(int segment) const;
     QString secondRow(int segment) const;
     const Layout &layoutOf(int segment) const;
+    QString layoutKey(int segment, const QString &presence) const;
+    // Lays out every label: each on its own first; then the plates, the selected label's
+    // first, each moved (or the label drawn otherwise) where it would lie over what the
+    // other labels draw or over a plate laid before it.
+    void placeLabels() const;
+    // The layout of a label that keeps clear of m_claimed.
     Layout makeLayout(int segment, const QString &text) const;
     // Where a block of that size goes for the label (its place's text row given), or an
     // empty rectangle when it fits nowhere: near its place inside its segment's room (each
@@ -202,7 +220,11 @@ private:
     bool fitsRing(int segment, const QRectF &r) const;
     // Whether r stays clear of the open command buttons.
     bool clearOfButtons(const QRectF &r) const;
-    bool fitsPlate(int segment, const QRectF &r, bool avoidLabels) const;
+    bool fitsPlate(int segment, const QRectF &r) const;
+    // What the layout placed for a label draws on (see drawnParts).
+    QList<QRectF> partsOf(int segment, bool withBar = true) const;
+    // Whether r meets none of m_claimed.
+    bool clearOfClaimed(const QRectF &r) const;
 
     QList<Slot> m_slots;
     // The wheel's icon places (a plate keeps clear of them).
@@ -213,6 +235,18 @@ private:
     int m_roomRevision = 0;
     mutable QHash<QString, Layout> m_layouts;
     mutable int m_layoutsRevision = -1;
+    // The keys of the layouts placed together last, and the room they were placed in.
+    mutable QString m_placedKey;
+    mutable int m_placedRevision = -1;
+    // While a label is laid out: what the labels laid before it draw on.
+    mutable QList<QRectF> m_claimed;
+    // How a label is being laid out: on its own (everything tried), or only on a plate
+    // (Plate), which may also lie over other labels' places clear of m_claimed (Loose).
+    enum class Placing { Alone, Plate, Loose };
+    mutable Placing m_placing = Placing::Alone;
+    // While the labels are laid out each on its own: a label left without room keeps its
+    // place (deferred) instead of being shortened.
+    mutable bool m_deferShortening = false;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;

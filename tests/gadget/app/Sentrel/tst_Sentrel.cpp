@@ -44,6 +44,10 @@ private Q_SLOTS:
     void keyboardBackAfterDialogsAndMenus_data();
     void keyboardBackAfterDialogsAndMenus();
     void keysOfTheWheel();
+    void thermoregulationLabelsUncovered_data();
+    void thermoregulationLabelsUncovered();
+    void carouselClearOfTheWheel_data();
+    void carouselClearOfTheWheel();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -59,6 +63,10 @@ private:
     // empty when no X server could be started.
     void startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display);
     static QList<QRect> rectangles(const QByteArray &answer);
+    // A first start's settings: that language, labels that never fade, no return home.
+    static void writeFirstStartSettings(const QString &language);
+    // The labels of the "labels" answer that something lies over, as readable notes.
+    QStringList coveredLabels(QProcess &process, const QString &where);
     // Runs xdotool on the display (input through the X server, as a user's); its output
     // lines.
     static QStringList xdotool(const QString &display, const QStringList &arguments);
@@ -1069,3 +1077,170 @@ void tst_Sentrel::keysOfTheWheel()
 
 QTEST_GUILESS_MAIN(tst_Sentrel)
 #include "tst_Sentrel.moc"
+
+void tst_Sentrel::writeFirstStartSettings(const QString &language)
+{
+    const QString root = qEnvironmentVariable("SENTREL_ROOT");
+    QDir(root).removeRecursively();
+    const QString settings = root + QStringLiteral("/config/Kelvora/Sentrel");
+    QVERIFY(QDir().mkpath(settings));
+    QFile user(settings + QStringLiteral("/userConfiguration.xml"));
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sentrelUser formatVersion=\"1\">"
+                              "<gui language=\"%1\" hideLabelsTimeout=\"0\" goHomepageTimeout=\"0\"/>"
+                              "</sentrelUser>\n")
+                       .arg(language)
+                       .toUtf8());
+}
+
+QStringList tst_Sentrel::coveredLabels(QProcess &process, const QString &where)
+{
+    const QByteArray answer = ask(process, "labels");
+    if (!answer.startsWith("labels "))
+        return { where + QStringLiteral(": no answer") };
+    QStringList covered;
+    int wheel = 0;
+    for (const QJsonValue &value : QJsonDocument::fromJson(answer.mid(7)).array()) {
+        const QJsonObject label = value.toObject();
+        if (!label.contains(QStringLiteral("covered")))
+            return { where + QStringLiteral(": no \"covered\" in ") + QString::fromUtf8(answer) };
+        if (label.value(QStringLiteral("where")).toString() == QLatin1String("wheel"))
+            ++wheel;
+        if (label.value(QStringLiteral("covered")).toBool())
+            covered.append(QStringLiteral("%1: \"%2\" (%3) covered")
+                                   .arg(where, label.value(QStringLiteral("name")).toString(),
+                                        label.value(QStringLiteral("where")).toString()));
+    }
+    if (wheel == 0)
+        covered.append(where + QStringLiteral(": no wheel label shown"));
+    return covered;
+}
+
+void tst_Sentrel::thermoregulationLabelsUncovered_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
+// On the thermoregulation page, with any device's fan speed or zone mode buttons open, no
+// label's plate lies over another label or under a command button, as the program itself
+// reports what covers its labels.
+void tst_Sentrel::thermoregulationLabelsUncovered()
+{
+    QFETCH(QString, language);
+    writeFirstStartSettings(language);
+    if (QTest::currentTestFailed())
+        return;
+    OwnDisplay own;
+    startOnOwnDisplay(own.server, own.gadget, QSize(1920, 1080), &own.display);
+    QProcess &gadget = own.gadget;
+    if (QTest::currentTestFailed())
+        return;
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+
+    const QByteArray enter = "page -40";
+    QCOMPARE(ask(gadget, enter), QByteArray("current -40"));
+    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    QList<int> ids;
+    for (const QPair<int, int> &icon : icons(gadget))
+        ids.append(icon.first);
+    QStringList covered;
+    int opened = 0;
+    for (const int id : std::as_const(ids)) {
+        for (const QByteArray &button : { QByteArray("FAN"), QByteArray("STATUS") }) {
+            QCOMPARE(ask(gadget, "click " + QByteArray::number(id)), "clicked " + QByteArray::number(id));
+            if (!ask(gadget, "buttons").split(' ').contains(button)) {
+                QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+                QCOMPARE(ask(gadget, enter), QByteArray("current -40"));
+                continue;
+            }
+            QCOMPARE(ask(gadget, "press " + button), "pressed " + button);
+            // The second row of buttons is open.
+            QTRY_VERIFY_WITH_TIMEOUT(ask(gadget, "buttons").split(' ').size() > 3, 30000);
+            ++opened;
+            covered += coveredLabels(gadget, QStringLiteral("device %1, %2").arg(id).arg(QString::fromLatin1(button)));
+            QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+            QCOMPARE(ask(gadget, enter), QByteArray("current -40"));
+        }
+    }
+    // The demo project's zones offer four rows of buttons between them.
+    QVERIFY2(opened >= 4, qPrintable(QString::number(opened)));
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void tst_Sentrel::carouselClearOfTheWheel_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("compositor");
+    QTest::newRow("load management, information window") << -100 << QByteArray("INFO") << QSize(1920, 1080) << false;
+    QTest::newRow("load management, information window, compositing manager")
+            << -100 << QByteArray("INFO") << QSize(1920, 1080) << true;
+    QTest::newRow("energy, 1280x800") << -90 << QByteArray() << QSize(1280, 800) << false;
+    QTest::newRow("energy, 1280x800, compositing manager") << -90 << QByteArray() << QSize(1280, 800) << true;
+}
+
+// The carousel's windows, front and back, never lie over the wheel's labels or over the
+// info plate, also where the screen is too small for the whole carousel beside the wheel.
+void tst_Sentrel::carouselClearOfTheWheel()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, info);
+    QFETCH(QSize, screen);
+    QFETCH(bool, compositor);
+    const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (compositor && xcompmgr.isEmpty())
+        QSKIP("xcompmgr is not installed");
+    writeFirstStartSettings(QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    OwnDisplay own;
+    own.display = startDisplay(own.server, screen);
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess manager;
+    ProcessGuard managerGuard{manager};
+    if (compositor) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), own.display);
+        manager.setProcessEnvironment(environment);
+        manager.start(xcompmgr, QStringList());
+        QVERIFY(manager.waitForStarted(10000));
+    }
+    QProcess &gadget = own.gadget;
+    start(gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "compositing"), QByteArray(compositor ? "compositing 1" : "compositing 0"),
+                              30000);
+
+    const QByteArray current = "current " + QByteArray::number(page);
+    QCOMPARE(ask(gadget, "page " + QByteArray::number(page)), current);
+    QList<QPair<int, int>> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = icons(gadget)).isEmpty(), 30000);
+    const QByteArray first = QByteArray::number(shown.first().first);
+    QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+    if (!info.isEmpty()) {
+        QVERIFY2(ask(gadget, "buttons").split(' ').contains(info), info.constData());
+        QCOMPARE(ask(gadget, "press " + info), "pressed " + info);
+    }
+    // The carousel is out beside the wheel once the shown gadget is wider than the wheel.
+    const auto widened = [&]() {
+        const QList<QRect> r = rectangles(ask(gadget, "geometry"));
+        return r.size() == 3 && r.at(2).width() > r.at(1).width();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(widened(), 30000);
+    // Whatever the carousel's windows still do as they settle, none comes over a label.
+    QStringList covered;
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2000) {
+        covered += coveredLabels(gadget, QStringLiteral("after %1 ms").arg(settling.elapsed()));
+        QTest::qWait(200);
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}

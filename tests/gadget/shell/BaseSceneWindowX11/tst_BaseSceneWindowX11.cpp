@@ -105,10 +105,15 @@ void tst_BaseSceneWindowX11::withoutTranslucencyCutToEachWindow()
         controls.append(owned.back().get());
     }
     window.carouselController()->showCarousel(controls, 0.5);
+    // Every window in the scene; a back window that would lie over the wheel gives way.
     const auto laidOut = [&controls] {
-        return std::all_of(controls.cbegin(), controls.cend(), [](const Gadgets::SvgControlObject *c) {
-            return c->window() && c->isVisible() && c->mapToScene(QPointF(0, 0)) != QPointF(0, 0);
-        });
+        int placed = 0;
+        for (const Gadgets::SvgControlObject *c : std::as_const(controls)) {
+            if (!c->window() || (c->isVisible() && c->mapToScene(QPointF(0, 0)) == QPointF(0, 0)))
+                return false;
+            placed += c->isVisible() ? 1 : 0;
+        }
+        return placed > 0;
     };
     QTRY_VERIFY(laidOut());
     // The frames after the change may still come: the server's shape settles on the
@@ -120,7 +125,8 @@ void tst_BaseSceneWindowX11::withoutTranslucencyCutToEachWindow()
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     QList<QRect> shown{ window.customRect().translated(-origin) };
     for (const Gadgets::SvgControlObject *control : std::as_const(controls))
-        shown.append(control->mapRectToScene(control->boundingRect()).toAlignedRect());
+        if (control->isVisible())
+            shown.append(control->mapRectToScene(control->boundingRect()).toAlignedRect());
     for (const QRect &r : std::as_const(shown))
         QVERIFY2(shapeContains(shape, r.center()), qPrintable(QStringLiteral("%1,%2").arg(r.x()).arg(r.y())));
     // Between them, inside the box around them all, the desktop shows.

@@ -2,6 +2,7 @@
 
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/NavigationWindow.h"
+#include "gadgets/InfoControl.h"
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
@@ -12,6 +13,7 @@
 #include <QParallelAnimationGroup>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void animatesOnlyInFullScreen();
     void turnsTowardsTheScreenCentre_data();
     void turnsTowardsTheScreenCentre();
+    void windowsKeepClearOfTheWheel_data();
+    void windowsKeepClearOfTheWheel();
 
 private:
     QList<Gadgets::SvgControlObject *> makeControls(int count);
@@ -173,16 +177,18 @@ void tst_CarouselController::hiddenPathAndDelegates()
     int hidden = 0;
     for (QQuickItem *d : delegates()) {
         const bool shown = count <= 5 || d->x() + d->width() / 2 > px + 20;
-        QCOMPARE(d->isVisible(), shown);
-        if (!shown) {
+        // A window shown on the path may still give way to the wheel (shrunk or hidden).
+        QVERIFY(shown || !d->isVisible());
+        if (!d->isVisible()) {
             ++hidden;
             QCOMPARE(d->scale(), 0.0);
             QCOMPARE(d->opacity(), 0.0);
             continue;
         }
         const double expected = ((1 - qAbs(ph / 2 - (d->y() - py + d->height() / 2)) / (ph / 2)) * (1 - 0.35) + 0.35) * 0.6;
-        QVERIFY2(qAbs(d->scale() - expected) < 1e-6, qPrintable(QString::number(d->scale())));
-        QVERIFY(qAbs(d->opacity() - d->scale() / 0.6) < 1e-6);
+        QVERIFY2(d->scale() <= expected + 1e-6 && d->scale() >= expected / 2 - 1e-6,
+                 qPrintable(QString::number(d->scale())));
+        QVERIFY(qAbs(d->opacity() - expected / 0.6) < 1e-6);
         QVERIFY(qAbs(d->z() - d->scale() * 100) < 1e-6);
     }
     if (count > 5)
@@ -314,3 +320,61 @@ void tst_CarouselController::turnsTowardsTheScreenCentre()
 
 QTEST_MAIN(tst_CarouselController)
 #include "tst_CarouselController.moc"
+
+void tst_CarouselController::windowsKeepClearOfTheWheel_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("rotation");
+    for (const int count : { 2, 4, 5, 8 })
+        for (const double scale : { 0.5, 0.85 })
+            for (const double rotation : { 0.0, 45.0, 90.0, 180.0 })
+                QTest::addRow("%d windows, scale %.2f, turned %.0f", count, scale, rotation) << count << scale << rotation;
+}
+
+// No carousel window, at the front or behind, lies over the wheel's disc (its icons and
+// their names) or over its info plate, however many windows there are, whatever their
+// scale and the carousel's turn; the front window keeps its whole scale.
+void tst_CarouselController::windowsKeepClearOfTheWheel()
+{
+    QFETCH(int, count);
+    QFETCH(double, scale);
+    QFETCH(double, rotation);
+    CarouselController *c = m_window->carouselController();
+    auto *turn = wrapper()->property("carouselRotation").value<QObject *>();
+    QVERIFY(turn);
+    turn->setProperty("angle", rotation);
+    c->showCarousel(makeControls(count), scale);
+    QTRY_COMPARE(delegates().size(), count);
+
+    const Gadgets::NavigationContainer *container = m_window->navigationContainer();
+    const Gadgets::NavigationControl *wheel = container->navigationControl();
+    const QRectF disc = wheel->mapRectToScene(CarouselController::itemRect(wheel, Gadgets::NavigationControl::BACKGROUND_ID));
+    const QRectF plate = container->infoControl()->mapRectToScene(
+            CarouselController::itemRect(container->infoControl(), Gadgets::InfoControl::PANEL_ID));
+    QVERIFY(!disc.isEmpty());
+    QVERIFY(!plate.isEmpty());
+    const auto overWheel = [&](const QRectF &r) {
+        const QPointF centre = disc.center();
+        const QPointF nearest(std::clamp(centre.x(), r.left(), r.right()), std::clamp(centre.y(), r.top(), r.bottom()));
+        const QPointF d = nearest - centre;
+        // A pixel of rounding is allowed for.
+        const bool onDisc = std::hypot(d.x(), d.y()) < disc.width() / 2 - 1;
+        return onDisc || r.adjusted(1, 1, -1, -1).intersects(plate);
+    };
+    int shown = 0;
+    bool frontWhole = false;
+    for (QQuickItem *d : delegates()) {
+        if (!d->isVisible() || d->opacity() <= 0.0)
+            continue;
+        ++shown;
+        const QRectF r = d->mapRectToScene(d->boundingRect().united(d->childrenRect()));
+        QVERIFY2(!overWheel(r), qPrintable(QStringLiteral("window at %1,%2 %3x%4 over the wheel %5,%6 %7x%8")
+                                                  .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                                  .arg(disc.x()).arg(disc.y()).arg(disc.width()).arg(disc.height())));
+        if (qAbs(d->scale() - scale) < 1e-6)
+            frontWhole = true;
+    }
+    QVERIFY(shown >= 1);
+    QVERIFY(frontWhole);
+}

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void labelsClearOfTheCommandButtons();
     void textClearOfItsSlider_data();
     void textClearOfItsSlider();
+    void platesClearOfEachOther_data();
+    void platesClearOfEachOther();
 };
 
 namespace {
@@ -375,6 +377,65 @@ void tst_NavigationLabels::labelsClearOfTheCommandButtons()
     QVERIFY2(covered.isEmpty(), qPrintable(covered.mid(0, 10).join(QLatin1Char(' '))));
     const QStringList stray = strayPixels(picture);
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
+}
+
+// Where the open command buttons push several labels onto plates, no plate lies over
+// another, over another label's text or slider bar, or under a button; every name stays
+// whole.
+void tst_NavigationLabels::platesClearOfEachOther_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<QRectF>>("buttons");
+    // A zone's two rows of buttons round the top, as the wheel lays them out.
+    QTest::newRow("fan speed of the top zone")
+            << 0
+            << QList<QRectF> { QRectF(125.4, 78.6, 44, 45), QRectF(230.6, 78.6, 44, 45), QRectF(34.8, 106.1, 44, 45),
+                               QRectF(75.2, 54.9, 44, 45), QRectF(280.8, 54.9, 44, 45), QRectF(321.2, 106.1, 44, 45) };
+    QTest::newRow("air conditioner's fan speed, upper left")
+            << 7
+            << QList<QRectF> { QRectF(69.1, 151.4, 44, 45), QRectF(151.9, 68.6, 44, 45), QRectF(201.3, 67.9, 44, 45),
+                               QRectF(20.4, 205.3, 44, 45), QRectF(19.8, 153.9, 44, 45), QRectF(182.2, 17.5, 44, 45) };
+}
+
+void tst_NavigationLabels::platesClearOfEachOther()
+{
+    QFETCH(int, selected);
+    QFETCH(QList<QRectF>, buttons);
+    const QStringList names{ QStringLiteral("Living room zone"), QStringLiteral("Kitchen zone"),
+                             QStringLiteral("Outside temperature"), QStringLiteral("Hall temperature"),
+                             QStringLiteral("Living room air conditioner"), QStringLiteral("Master bedroom zone"),
+                             QStringLiteral("Bathroom zone"), QStringLiteral("Master bedroom air conditioner") };
+    NavigationLabels labels;
+    for (int segment = 0; segment < names.size(); ++segment)
+        labels.setLabel(segment, deviceIcon(names.at(segment), segment == selected));
+    labels.setLabelsRefreshButtonsVisible(true);
+    labels.setSelectedSegment(selected);
+    labels.setPlateObstacles(buttons);
+    const auto meets = [](const QRectF &a, const QRectF &b) {
+        const QRectF common = a.intersected(b);
+        return common.width() > 0.5 && common.height() > 0.5;
+    };
+    QStringList problems;
+    int plates = 0;
+    for (int segment = 0; segment < names.size(); ++segment) {
+        if (labels.isOnPlate(segment))
+            ++plates;
+        const QString shown = labels.drawnLines(segment).join(QLatin1Char(' '));
+        if (!shown.startsWith(names.at(segment)))
+            problems.append(QStringLiteral("%1 drawn as %2").arg(names.at(segment), shown));
+        for (const QRectF &part : labels.drawnParts(segment, false))
+            for (const QRectF &button : buttons)
+                if (meets(part, button))
+                    problems.append(names.at(segment) + QStringLiteral(" under a button"));
+        for (int other = segment + 1; other < names.size(); ++other)
+            for (const QRectF &part : labels.drawnParts(segment))
+                for (const QRectF &theirs : labels.drawnParts(other))
+                    if (meets(part, theirs))
+                        problems.append(names.at(segment) + QStringLiteral(" meets ") + names.at(other));
+    }
+    QVERIFY(plates >= 1);
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
 // The selected label's slider bar stays under its text: a text that leaves its place
