@@ -113,9 +113,23 @@ QList<QRectF> NavigationLabels::fitPlaces(const QList<QRectF> &places, const QPo
         for (int j = 0; j < places.size(); ++j)
             if (j != i)
                 blocked.append(places.at(j));
+        // Some hundred thousand corners are tried: the square of the distance answers at
+        // once for all but those within a hair of the circle, which the distance decides.
+        const qreal inside = radius * radius * (1.0 - 1e-9);
+        const qreal outside = radius * radius * (1.0 + 1e-9);
+        const auto beyond = [&](const QPointF &corner) {
+            const qreal dx = corner.x() - center.x();
+            const qreal dy = corner.y() - center.y();
+            const qreal square = dx * dx + dy * dy;
+            if (square < inside)
+                return false;
+            if (square > outside)
+                return true;
+            return QLineF(center, corner).length() > radius;
+        };
         const auto fits = [&](const QRectF &r) {
             for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
-                if (QLineF(center, corner).length() > radius)
+                if (beyond(corner))
                     return false;
             for (const QRectF &b : std::as_const(blocked))
                 if (r.intersects(b))
@@ -169,9 +183,17 @@ void NavigationLabels::rebuildPlaces()
     ++m_roomRevision;
     for (Slot &slot : old)
         slot.layout.key.clear();
-    const QList<QRectF> fitted = disc.isEmpty()
-            ? places
-            : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
+    // The same drawing gives the same places (the theme is applied again at the start).
+    if (places != m_themePlaces || disc != m_themeDisc || icons != m_themeIcons
+        || m_fittedPlaces.size() != places.size()) {
+        m_themePlaces = places;
+        m_themeDisc = disc;
+        m_themeIcons = icons;
+        m_fittedPlaces = disc.isEmpty()
+                ? places
+                : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
+    }
+    const QList<QRectF> fitted = m_fittedPlaces;
     for (int i = 0; i < fitted.size(); ++i) {
         Slot s = i < old.size() ? old.at(i) : Slot();
         s.place = fitted.at(i);

@@ -207,6 +207,12 @@ private:
     QList<Slot> m_slots;
     // The wheel's icon places (a plate keeps clear of them).
     QList<QRectF> m_iconPlaces;
+    // The drawing's label places, disc and icons the places were last fitted to, and
+    // those places.
+    QList<QRectF> m_themePlaces;
+    QRectF m_themeDisc;
+    QList<QRectF> m_themeIcons;
+    QList<QRectF> m_fittedPlaces;
     // The open command buttons' places, which every label keeps clear of.
     QList<QRectF> m_plateObstacles;
     // Raised whenever places or obstacles change: every layout is found again.
