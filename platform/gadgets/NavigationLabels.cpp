@@ -1029,6 +1029,33 @@ void NavigationLabels::retranslateTexts()
     update();
 }
 
+QRectF NavigationLabels::paintedArea() const
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return QRectF();
+    QRectF area;
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Slot &s = m_slots.at(i);
+        if (!s.hasLabel)
+            continue;
+        const Layout &l = layoutOf(i);
+        // What a label draws lies in its place (the slider bar, the second row) and its
+        // area; a margin of half its largest font takes the glyphs that reach past their
+        // lines, the plate's border and the editing field's frame.
+        const qreal margin = PLATE_BORDER + TEXT_PADDING
+                + std::max({ l.font.pixelSize(), l.secondFont.pixelSize(), MIN_FONT_PX }) / 2.0;
+        area = area.united(s.place.united(l.area).adjusted(-margin, -margin, margin, margin));
+    }
+    if (area.isEmpty())
+        return QRectF(0, 0, 1, 1); // nothing to draw: one empty pixel
+    // In the item's coordinates (the drawing is scaled to the item).
+    const qreal fx = width() / drawing.width();
+    const qreal fy = height() / drawing.height();
+    return QRectF(area.left() * fx, area.top() * fy, area.width() * fx, area.height() * fy)
+            .adjusted(-1, -1, 1, 1);
+}
+
 void NavigationLabels::paint(QPainter *painter)
 {
     const QSizeF drawing = defaultSize();

@@ -154,6 +154,11 @@ Q_SIGNALS:
     void row2DropDownItemIconClick(int segment, int itemIndex,
                                    const Kelvora::Gadgets::Models::DropDownItemModel *model);
 
+protected:
+    // Only round the labels: a picture of the wheel's size would be mostly empty, and the
+    // software renderer draws again the whole picture's area at every step of a fade.
+    QRectF paintedArea() const override;
+
 private:
     // How a label is drawn, found once for each text and state that it shows.
     struct Layout
