@@ -116,9 +116,23 @@ QList<QRectF> NavigationLabels::fitPlaces(const QList<QRectF> &places, const QPo
         for (int j = 0; j < places.size(); ++j)
             if (j != i)
                 blocked.append(places.at(j));
+        // Some hundred thousand corners are tried: the square of the distance answers at
+        // once for all but those within a hair of the circle, which the distance decides.
+        const qreal inside = radius * radius * (1.0 - 1e-9);
+        const qreal outside = radius * radius * (1.0 + 1e-9);
+        const auto beyond = [&](const QPointF &corner) {
+            const qreal dx = corner.x() - center.x();
+            const qreal dy = corner.y() - center.y();
+            const qreal square = dx * dx + dy * dy;
+            if (square < inside)
+                return false;
+            if (square > outside)
+                return true;
+            return QLineF(center, corner).length() > radius;
+        };
         const auto fits = [&](const QRectF &r) {
             for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() })
-                if (QLineF(center, corner).length() > radius)
+                if (beyond(corner))
                     return false;
             for (const QRectF &b : std::as_const(blocked))
                 if (r.intersects(b))
@@ -172,9 +186,17 @@ void NavigationLabels::rebuildPlaces()
     ++m_roomRevision;
     for (Slot &slot : old)
         slot.layout.key.clear();
-    const QList<QRectF> fitted = disc.isEmpty()
-            ? places
-            : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
+    // The same drawing gives the same places (the theme is applied again at the start).
+    if (places != m_themePlaces || disc != m_themeDisc || icons != m_themeIcons
+        || m_fittedPlaces.size() != places.size()) {
+        m_themePlaces = places;
+        m_themeDisc = disc;
+        m_themeIcons = icons;
+        m_fittedPlaces = disc.isEmpty()
+                ? places
+                : fitPlaces(places, disc.center(), disc.width() / 2 * RIM_INSET_SHARE, icons);
+    }
+    const QList<QRectF> fitted = m_fittedPlaces;
     for (int i = 0; i < fitted.size(); ++i) {
         Slot s = i < old.size() ? old.at(i) : Slot();
         s.place = fitted.at(i);
@@ -1204,6 +1226,33 @@ void NavigationLabels::retranslateTexts()
 {
     SvgControlObject::retranslateTexts();
     update();
+}
+
+QRectF NavigationLabels::paintedArea() const
+{
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return QRectF();
+    QRectF area;
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const Slot &s = m_slots.at(i);
+        if (!s.hasLabel)
+            continue;
+        const Layout &l = layoutOf(i);
+        // What a label draws lies in its place (the slider bar, the second row) and its
+        // area; a margin of half its largest font takes the glyphs that reach past their
+        // lines, the plate's border and the editing field's frame.
+        const qreal margin = PLATE_BORDER + TEXT_PADDING
+                + std::max({ l.font.pixelSize(), l.secondFont.pixelSize(), MIN_FONT_PX }) / 2.0;
+        area = area.united(s.place.united(l.area).adjusted(-margin, -margin, margin, margin));
+    }
+    if (area.isEmpty())
+        return QRectF(0, 0, 1, 1); // nothing to draw: one empty pixel
+    // In the item's coordinates (the drawing is scaled to the item).
+    const qreal fx = width() / drawing.width();
+    const qreal fy = height() / drawing.height();
+    return QRectF(area.left() * fx, area.top() * fy, area.width() * fx, area.height() * fy)
+            .adjusted(-1, -1, 1, 1);
 }
 
 void NavigationLabels::paint(QPainter *painter)

@@ -162,6 +162,11 @@ Q_SIGNALS:
     void row2DropDownItemIconClick(int segment, int itemIndex,
                                    const Kelvora::Gadgets::Models::DropDownItemModel *model);
 
+protected:
+    // Only round the labels: a picture of the wheel's size would be mostly empty, and the
+    // software renderer draws again the whole picture's area at every step of a fade.
+    QRectF paintedArea() const override;
+
 private:
     // How a label is drawn, found once for each text and state that it shows.
     struct Layout
@@ -229,6 +234,12 @@ private:
     QList<Slot> m_slots;
     // The wheel's icon places (a plate keeps clear of them).
     QList<QRectF> m_iconPlaces;
+    // The drawing's label places, disc and icons the places were last fitted to, and
+    // those places.
+    QList<QRectF> m_themePlaces;
+    QRectF m_themeDisc;
+    QList<QRectF> m_themeIcons;
+    QList<QRectF> m_fittedPlaces;
     // The open command buttons' places, which every label keeps clear of.
     QList<QRectF> m_plateObstacles;
     // Raised whenever places or obstacles change: every layout is found again.

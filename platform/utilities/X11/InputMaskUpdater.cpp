@@ -5,8 +5,32 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <cstring>
+
 namespace Kelvora {
 namespace Utilities {
+
+namespace {
+
+// From x, past the bytes of the line that are all zero (or all not zero), eight at a time:
+// the place of the first group of eight that is not (the rest is for the caller to read a
+// byte at a time). The picture of a gadget is about a million of them, read at every step
+// of a fade.
+int skipBytes(const uchar *line, int x, int width, bool nonZero)
+{
+    const quint64 ones = Q_UINT64_C(0x0101010101010101);
+    const quint64 highs = Q_UINT64_C(0x8080808080808080);
+    for (; x + 8 <= width; x += 8) {
+        quint64 bytes;
+        std::memcpy(&bytes, line + x, sizeof(bytes));
+        const bool hasZero = ((bytes - ones) & ~bytes & highs) != 0;
+        if (nonZero ? hasZero : bytes != 0)
+            break;
+    }
+    return x;
+}
+
+} // namespace
 
 InputMaskUpdater::InputMaskUpdater(QObject *parent)
     : QObject(parent)
@@ -104,11 +128,15 @@ QList<QRect> InputMaskUpdater::rectanglesFromAlpha(const QImage &source)
         current.clear();
         int x = 0;
         while (x < width) {
+            if (alphaOnly)
+                x = skipBytes(line, x, width, false);
             while (x < width && alphaAt(line, x) == 0)
                 ++x;
             if (x >= width)
                 break;
             const int left = x;
+            if (alphaOnly)
+                x = skipBytes(line, x, width, true);
             while (x < width && alphaAt(line, x) != 0)
                 ++x;
             current.append(Run { left, x - 1, -1 });

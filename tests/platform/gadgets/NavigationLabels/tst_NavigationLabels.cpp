@@ -36,6 +36,8 @@ private Q_SLOTS:
     void textClearOfItsSlider();
     void platesClearOfEachOther_data();
     void platesClearOfEachOther();
+    void pictureCoversWhatTheLabelsDraw_data();
+    void pictureCoversWhatTheLabelsDraw();
 };
 
 namespace {
@@ -487,6 +489,87 @@ void tst_NavigationLabels::textClearOfItsSlider()
                                                           .arg(box.height()).arg(bar.y())));
     const QStringList stray = strayPixels(drawn(labels));
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
+}
+
+
+namespace {
+// The labels with the area their picture covers in the scene.
+class PaintedLabels : public NavigationLabels
+{
+public:
+    using NavigationLabels::paintedArea;
+};
+} // namespace
+
+void tst_NavigationLabels::pictureCoversWhatTheLabelsDraw_data()
+{
+    QTest::addColumn<QList<int>>("segments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("slider");
+    QTest::addColumn<QString>("secondRow");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("editing");
+    // How much of the wheel's picture the labels' one takes at most, in percent.
+    QTest::addColumn<int>("largestShare");
+    QTest::newRow("none") << QList<int>() << QString() << false << QString() << -1 << false << 1;
+    QTest::newRow("one at the top") << QList<int>{ 0 } << "Hall" << false << QString() << -1 << false << 10;
+    QTest::newRow("selected, on a plate") << QList<int>{ 2 } << "Living room floor lamp by the window" << false
+                                          << QString() << 2 << false << 40;
+    QTest::newRow("selected, its slider") << QList<int>{ 4 } << "Kitchen dimmer" << true << QString() << 4 << false
+                                          << 40;
+    QTest::newRow("second row") << QList<int>{ 6 } << "Terrace awning" << false << "Open halfway" << -1 << false
+                                << 40;
+    QTest::newRow("being edited") << QList<int>{ 1 } << "Study" << false << QString() << 1 << true << 40;
+    QTest::newRow("two facing") << QList<int>{ 2, 6 } << "Long corridor ceiling light" << true << QString() << 6
+                                << false << 60;
+    QTest::newRow("all eight") << QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7 } << "Guest bathroom mirror light" << false
+                               << "Off" << 3 << false << 100;
+}
+
+void tst_NavigationLabels::pictureCoversWhatTheLabelsDraw()
+{
+    QFETCH(QList<int>, segments);
+    QFETCH(QString, name);
+    QFETCH(bool, slider);
+    QFETCH(QString, secondRow);
+    QFETCH(int, selected);
+    QFETCH(bool, editing);
+    QFETCH(int, largestShare);
+    PaintedLabels labels;
+    for (const int segment : std::as_const(segments))
+        labels.setLabel(segment, deviceIcon(name, slider, secondRow));
+    labels.setLabelsRefreshButtonsVisible(true);
+    labels.setCanEditLabels(true);
+    labels.setSelectedSegment(selected);
+    if (editing)
+        QVERIFY(labels.startEditing(selected));
+    // Shown larger than the drawing, as the gadget at a large size shows it.
+    const QSizeF size = labels.defaultSize() * 1.5;
+    labels.setSize(size);
+    QImage picture(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    labels.paint(&painter);
+    painter.end();
+    QRect painted;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                painted = painted.united(QRect(x, y, 1, 1));
+    const QRectF area = labels.paintedArea();
+    QVERIFY(!area.isEmpty());
+    QVERIFY2(painted.isEmpty() || area.contains(QRectF(painted)),
+             qPrintable(QStringLiteral("drawn %1,%2 %3x%4 outside the picture %5,%6 %7x%8")
+                                .arg(painted.x())
+                                .arg(painted.y())
+                                .arg(painted.width())
+                                .arg(painted.height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+    QVERIFY2(area.width() * area.height() <= size.width() * size.height() * largestShare / 100.0,
+             qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
 }
 
 QTEST_MAIN(tst_NavigationLabels)

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void rectanglesFromAlpha_data();
     void rectanglesFromAlpha();
     void rectanglesCoverExactlyTheDrawnPixels();
+    void alphaPictureRunsOfEveryStartAndLength();
     void updatesOnlyOnRequestAndNeverAfterStop();
     void requestsOfAnAnimationMergeAndTheLastIsAnswered();
 };
@@ -75,6 +76,37 @@ void tst_InputMaskUpdater::rectanglesCoverExactlyTheDrawnPixels()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             QCOMPARE(covered.pixelColor(x, y).value() != 0, qAlpha(image.pixel(x, y)) != 0);
+}
+
+void tst_InputMaskUpdater::alphaPictureRunsOfEveryStartAndLength()
+{
+    // An alpha picture is read eight pixels at a time where it can: a run that starts or
+    // ends anywhere in a group of eight, or fills groups, ends where the pixels do. Each
+    // row holds one run of its own start and length (of alpha values 1 to 255), the last
+    // rows odd patterns; the picture of 32-bit pixels, read one at a time, is the reference.
+    const int width = 43;
+    QList<QPair<int, int>> runs;
+    for (int left = 0; left < 20; ++left)
+        for (int length = 1; left + length <= width; length += 3)
+            runs.append({ left, length });
+    QImage alpha(width, int(runs.size()) + 3, QImage::Format_Alpha8);
+    alpha.fill(0);
+    for (int y = 0; y < runs.size(); ++y)
+        for (int x = runs.at(y).first; x < runs.at(y).first + runs.at(y).second; ++x)
+            alpha.scanLine(y)[x] = uchar(1 + (x * 37 + y) % 255);
+    for (int x = 0; x < width; ++x) {
+        alpha.scanLine(int(runs.size()))[x] = x % 2 ? 0x80 : 0;
+        alpha.scanLine(int(runs.size()) + 1)[x] = x % 9 == 8 ? 0 : 0x01;
+        alpha.scanLine(int(runs.size()) + 2)[x] = 0xff;
+    }
+    QImage argb(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < alpha.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            argb.setPixel(x, y, qRgba(0, 0, 0, alpha.constScanLine(y)[x]));
+    const QList<QRect> expected = InputMaskUpdater::rectanglesFromAlpha(argb);
+    QCOMPARE(InputMaskUpdater::rectanglesFromAlpha(alpha), expected);
+    for (int y = 0; y < runs.size(); ++y)
+        QVERIFY(expected.contains(QRect(runs.at(y).first, y, runs.at(y).second, 1)));
 }
 
 // The worker asks for the window's image once at start and then only when asked; after
