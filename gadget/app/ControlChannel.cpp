@@ -195,6 +195,16 @@ void ControlChannel::readCommand()
                    + " wheel=" + text(m_window->customRect()) + " shown=" + text(m_window->shownGadgetRect()));
         } else if (line == "drawn") {
             answer(drawn(controller));
+        } else if (line.startsWith("where ")) {
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const Gadgets::SvgElement *element = wheel->element(QString::fromUtf8(line.mid(6)));
+            if (element && m_window->isVisible() && wheel->isVisible()) {
+                const QPoint scene = wheel->mapToScene(element->bounds().center()).toPoint();
+                const QPoint global = m_window->view()->mapToGlobal(scene);
+                answer("where " + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()));
+            } else {
+                answer("where failed");
+            }
         } else if (line == "hide") {
             // The wheel's close button, clicked; the answer once the window has gone.
             Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();

@@ -49,6 +49,9 @@ class NavigationController;
  *                carousel (n its place from the front: 0 the front window, 1 the windows
  *                right behind it, ...; windows as far back share a place), "favorite" for
  *                a favorite window; nothing of a hidden window,
+ *   "where <element id>"  answers "where x,y": the global point at the middle of that
+ *                element of the wheel (its buttons: "navigationClose", "navigationResize",
+ *                ...), where a user clicks it; "where failed" for none shown,
  *   "hide"       clicks the wheel's close button, which hides the main window ("hidden" or
  *                "hide failed"),
  *   "labels"     answers "labels" and a one-line JSON array with an object for each text
