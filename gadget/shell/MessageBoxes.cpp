@@ -46,6 +46,7 @@ int MessageBoxes::show(const Request &request)
 
     QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     request.parent);
+    box.setTextFormat(request.textFormat);
     QList<QAbstractButton *> buttons;
     for (const QString &text : request.buttons)
         buttons.append(box.addButton(text, QMessageBox::AcceptRole));

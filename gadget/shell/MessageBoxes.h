@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
         QStringList buttons;
         int defaultButton = 0;
         int escapeButton = -1;
+        // Qt::PlainText for a text that holds what a file or the user wrote.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     using Handler = std::function<int(const Request &request)>;
