@@ -322,6 +322,8 @@ void BaseSceneWindow::showTo()
 {
     Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     showNormal();
+    // Shown in a new X window, which starts without the state.
+    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
 }
 
 void BaseSceneWindow::setIsInResizeMode(bool on)
