@@ -1291,8 +1291,11 @@ void tst_Sentrel::shapesAfterHideAndSecondStart()
         QRect drawn;
         for (const QRect &r : rectangles(ask(gadget, "drawn")))
             drawn |= r;
-        const bool settled = now.shown && !now.input.isEmpty() && now == fresh
-                && (compositor ? !now.bounded : now.bounded && now.bounding == drawn);
+        // The input shape has come once it follows the gadget rather than the whole window.
+        const bool inputSet = !now.input.isEmpty() && now.input.width() < screen.width() - 1;
+        const bool settled = now.shown && inputSet && now == fresh
+                && (compositor ? !now.bounded
+                               : now.bounded && now.bounding == drawn && now.bounding.contains(now.input));
         fresh = now;
         return settled;
     };
