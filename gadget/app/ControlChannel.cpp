@@ -23,11 +23,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -193,19 +195,23 @@ void ControlChannel::readCommand()
             answer("geometry available=" + text(screen ? screen->availableGeometry() : QRect())
                    + " wheel=" + text(m_window->customRect()) + " shown=" + text(m_window->shownGadgetRect()));
         } else if (line == "drawn") {
-            QByteArray text("drawn");
-            QList<BaseSceneWindow *> windows{m_window};
-            windows += controller->favoriteWindows();
-            for (BaseSceneWindow *window : windows) {
-                if (!window->isVisible())
-                    continue;
-                for (const QRect &r : window->gadgetRectangles()) {
-                    const QRect global = r.translated(window->mapToGlobal(QPoint(0, 0)));
-                    text += ' ' + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()) + ','
-                            + QByteArray::number(global.width()) + ',' + QByteArray::number(global.height());
-                }
+            answer(drawn(controller));
+        } else if (line.startsWith("where ")) {
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            const Gadgets::SvgElement *element = wheel->element(QString::fromUtf8(line.mid(6)));
+            if (element && m_window->isVisible() && wheel->isVisible()) {
+                const QPoint scene = wheel->mapToScene(element->bounds().center()).toPoint();
+                const QPoint global = m_window->view()->mapToGlobal(scene);
+                answer("where " + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()));
+            } else {
+                answer("where failed");
             }
-            answer(text);
+        } else if (line == "hide") {
+            // The wheel's close button, clicked; the answer once the window has gone.
+            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
+            if (Gadgets::SvgElement *close = wheel->element(Gadgets::NavigationControl::CLOSE_ID))
+                Q_EMIT wheel->elementClick(close);
+            answer(m_window->isVisible() ? "hide failed" : "hidden");
         } else if (line == "labels") {
             answer("labels " + labels(controller));
         } else if (line.startsWith("wheel ")) {
@@ -226,6 +232,84 @@ void ControlChannel::readCommand()
             answer("current " + QByteArray::number(m_window->navigationContainer()->navigationControl()->m_currentPageId));
         }
     }
+}
+
+namespace {
+
+QByteArray rectangleText(const QRect &r)
+{
+    return QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ',' + QByteArray::number(r.width()) + ','
+            + QByteArray::number(r.height());
+}
+
+// Whether anything of the item reaches the screen: it and all its parents visible, none
+// of them fully transparent.
+bool reachesScreen(const QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (i->opacity() <= 0.0)
+            return false;
+    return true;
+}
+
+qint64 area(const QRect &r)
+{
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
+
+} // namespace
+
+QByteArray ControlChannel::drawn(Controllers::NavigationController *controller) const
+{
+    QByteArray text("drawn");
+    if (m_window->isVisible()) {
+        // The carousel's shown data windows, the front one first (the one drawn largest,
+        // above the others).
+        QList<QPair<double, QRect>> carousel;
+        Controllers::CarouselController *ring = m_window->carouselController();
+        if (ring && ring->isCarouselVisible()) {
+            const QPoint origin = m_window->view()->mapToGlobal(QPoint(0, 0));
+            for (Gadgets::SvgControlObject *control : ring->carouselControls()) {
+                if (!reachesScreen(control))
+                    continue;
+                const QQuickItem *delegate = control->parentItem() ? control->parentItem() : control;
+                const QRect r = control->mapRectToScene(control->boundingRect()).toAlignedRect().translated(origin);
+                carousel.append({delegate->z(), r});
+            }
+            std::stable_sort(carousel.begin(), carousel.end(),
+                             [](const QPair<double, QRect> &a, const QPair<double, QRect> &b) { return a.first > b.first; });
+        }
+        // Each rectangle of the main window belongs to the carousel window that covers
+        // most of it (at least half of it), or else to the wheel.
+        for (const QRect &r : m_window->gadgetRectangles()) {
+            const QRect global = r.translated(m_window->mapToGlobal(QPoint(0, 0)));
+            int owner = -1;
+            qint64 best = 0;
+            for (int k = 0; k < carousel.size(); ++k) {
+                const qint64 shared = area(global & carousel.at(k).second);
+                if (shared > best && 2 * shared >= area(global)) {
+                    best = shared;
+                    owner = k;
+                }
+            }
+            // Windows at the same depth (left and right of the front one) share a place.
+            int place = 0;
+            for (int k = 1; k <= owner; ++k)
+                if (carousel.at(k - 1).first - carousel.at(k).first > 1e-6)
+                    ++place;
+            text += (owner < 0 ? QByteArray(" main=") : " carousel" + QByteArray::number(place) + '=')
+                    + rectangleText(global);
+        }
+    }
+    for (BaseSceneWindow *window : controller->favoriteWindows()) {
+        if (!window->isVisible())
+            continue;
+        for (const QRect &r : window->gadgetRectangles())
+            text += " favorite=" + rectangleText(r.translated(window->mapToGlobal(QPoint(0, 0))));
+    }
+    return text;
 }
 
 QByteArray ControlChannel::labels(Controllers::NavigationController *controller) const

@@ -44,7 +44,16 @@ class NavigationController;
  *                available geometry of the gadget's screen, the wheel, and the wheel with
  *                its carousel windows (global "x,y,width,height"),
  *   "drawn"      answers "drawn" and the global rectangles that the gadget's windows may
- *                draw on (the main window's and every favorite's shown items),
+ *                draw on, each as "<owner>=x,y,width,height": "main" for the wheel and what
+ *                the main window shows with it, "carousel<n>" for a shown data window of the
+ *                carousel (n its place from the front: 0 the front window, 1 the windows
+ *                right behind it, ...; windows as far back share a place), "favorite" for
+ *                a favorite window; nothing of a hidden window,
+ *   "where <element id>"  answers "where x,y": the global point at the middle of that
+ *                element of the wheel (its buttons: "navigationClose", "navigationResize",
+ *                ...), where a user clicks it; "where failed" for none shown,
+ *   "hide"       clicks the wheel's close button, which hides the main window ("hidden" or
+ *                "hide failed"),
  *   "labels"     answers "labels" and a one-line JSON array with an object for each text
  *                label shown on the wheel, on the favorites and on the information plate:
  *                {"id": <icon's device or page id, 0 on the plate>, "name": "<whole text>",
@@ -79,6 +88,7 @@ private:
     void answer(const QByteArray &line);
     QByteArray energyCommand(const QByteArray &command);
     QByteArray labels(Controllers::NavigationController *controller) const;
+    QByteArray drawn(Controllers::NavigationController *controller) const;
 
     NavigationWindow *m_window;
     QSocketNotifier *m_notifier;

@@ -1,4 +1,6 @@
 #include "gadget/app/NavigationController.h"
+
+#include "gadget/app/StartUp.h"
 #include "gadget/app/CommandLine.h"
 
 #include "devices/BaseDevice.h"
@@ -10,6 +12,7 @@
 #include "driver/OpenDriver.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/NetworkReadyNotifier.h"
+#include "gadget/app/StartUp.h"
 #include "gadget/app/UserConfigurationController.h"
 #include "gadget/controllers/ActuatorsController.h"
 #include "gadget/controllers/EnergyDevicesController.h"
@@ -1133,8 +1136,13 @@ void NavigationController::setTemporaryDevicesConfiguration(QString filePath)
 {
     if (filePath.isEmpty())
         return;
-    if (!Devices::Configuration::isFileValid(filePath, nullptr))
+    const QString requested = filePath;
+    QString error;
+    if (!Devices::Configuration::isFileValid(filePath, &error)) {
+        // The gadget keeps what it shows; the user learns which file was not opened.
+        StartUp::showRefusedProject(m_window, requested, error);
         return;
+    }
     Settings::guiProperties()->setTempConfigFileName(filePath);
     reloadDevicesConfiguration();
 }

@@ -9,10 +9,36 @@
 #include "log/Logger.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 
 namespace Kelvora {
 namespace DeviceControl {
+
+const char *const StartUp::START_REPORT_VARIABLE = "SENTREL_START_REPORT";
+
+void StartUp::showRefusedProject(QWidget *parent, const QString &path, const QString &reason)
+{
+    MessageBoxes::Request request;
+    request.icon = MessageBoxes::Warning;
+    request.parent = parent;
+    request.title = QCoreApplication::applicationName();
+    request.text = QObject::tr("The project file \"%1\" was not opened:\n\n%2").arg(path, reason);
+    request.buttons = QStringList{QObject::tr("OK")};
+    MessageBoxes::show(request);
+}
+
+void StartUp::writeStartReport(const QStringList &lines)
+{
+    const QString name = qEnvironmentVariable(START_REPORT_VARIABLE);
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    for (const QString &line : lines)
+        file.write(QString(line).replace(QLatin1Char('\n'), QLatin1Char(' ')).toLocal8Bit() + '\n');
+}
 
 StartUp::PlatformChoice StartUp::choosePlatform(const QProcessEnvironment &environment)
 {
@@ -62,7 +88,7 @@ StartUp::ArgumentVector::ArgumentVector(int argc, char **argv, const QString &wo
 using Kelvora::DeviceControl::MessageBoxes;
 using Kelvora::DeviceControl::Settings;
 
-bool setTempConfigFile(const QString &path)
+bool setTempConfigFile(const QString &path, QString *refusal)
 {
     if (path.isEmpty())
         return false;
@@ -70,6 +96,8 @@ bool setTempConfigFile(const QString &path)
     QString error;
     if (!Kelvora::Devices::Configuration::isFileValid(copy, &error)) {
         Kelvora::Log::Logger(2) << "Command line: the project" << path << "was refused:" << error;
+        if (refusal)
+            *refusal = error;
         return false;
     }
     Settings::guiProperties()->setTempConfigFileName(copy);

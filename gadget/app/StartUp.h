@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace Kelvora {
 namespace DeviceControl {
 
@@ -23,7 +25,24 @@ public:
         PlatformNoX     // no X server to run on
     };
 
+    static const char *const START_REPORT_VARIABLE; // "SENTREL_START_REPORT"
+
     static PlatformChoice choosePlatform(const QProcessEnvironment &environment);
+
+    // Tells the user on the screen that a project file was refused and why: a modal box
+    // titled with the application name, with one "OK" button; the file's name and the
+    // reason are shown as the plain text they are.
+    static void showRefusedProject(QWidget *parent, const QString &path, const QString &reason);
+
+    // For a script that starts the gadget (scripts/run-gadget): when the environment
+    // variable SENTREL_START_REPORT names a file, the lines are added to it, one a line.
+    // What a start writes:
+    //   "started <pid>"              a start of its own (then "refused" when its project
+    //                                file was refused),
+    //   "handed-over <pid>"          a later start that handed its arguments to the running
+    //                                instance (its pid), then "loads <file>" or "refused",
+    //   "refused <file>\t<reason>"   the project file that was not taken, and why.
+    static void writeStartReport(const QStringList &lines);
     // The log line or error message that goes with a choice (empty for PlatformAsIs).
     static QString platformMessage(PlatformChoice choice);
 
@@ -53,7 +72,8 @@ public:
 } // namespace DeviceControl
 } // namespace Kelvora
 
-// Makes path the user's temporary project when it names a valid project file.
-bool setTempConfigFile(const QString &path);
+// Makes path the user's temporary project when it names a valid project file; else the
+// reason why not goes to error (when given).
+bool setTempConfigFile(const QString &path, QString *error = nullptr);
 // The default-project question; false: the program ends at once with exit code 0.
 bool shouldShowMainWindow();

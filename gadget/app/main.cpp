@@ -2,6 +2,7 @@
 // and the user's settings, shows the navigation wheel and runs until the navigation
 // controller's quit.
 
+#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/CommandLine.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -58,8 +60,21 @@ int main(int argc, char **argv)
     auto application = std::make_unique<Application>(arguments.argc(), arguments.argv(), key);
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvora"));
     DeviceControl::registerQmlTypes();
-    if (application->isRunning())
+    if (application->isRunning()) {
+        if (qEnvironmentVariableIsSet(StartUp::START_REPORT_VARIABLE)) {
+            // What the running instance does with the project handed to it, checked here
+            // as it checks it.
+            QStringList report{QStringLiteral("handed-over %1").arg(application->runningInstancePid())};
+            QString project = CommandLine::parse(QCoreApplication::arguments()).projectPath();
+            QString error;
+            if (!project.isEmpty())
+                report.append(Devices::Configuration::isFileValid(project, &error)
+                                      ? QStringLiteral("loads ") + project
+                                      : QStringLiteral("refused %1\t%2").arg(project, error));
+            StartUp::writeStartReport(report);
+        }
         return 0;
+    }
 
     QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
     // Qt Quick's renderer, chosen before the first window: software where OpenGL is missing.
@@ -91,7 +106,13 @@ int main(int argc, char **argv)
         // Translucent windows only where a compositing manager shows them (off X11, always).
         Settings::instance()->setSupportTransparency(Utilities::CompositingManagerWatcher::askServer());
 
-        bool tempSet = setTempConfigFile(commandLine.projectPath());
+        QString refusal;
+        bool tempSet = setTempConfigFile(commandLine.projectPath(), &refusal);
+        const bool projectRefused = !commandLine.projectPath().isEmpty() && !tempSet;
+        QStringList report{QStringLiteral("started %1").arg(QCoreApplication::applicationPid())};
+        if (projectRefused)
+            report.append(QStringLiteral("refused %1\t%2").arg(commandLine.projectPath(), refusal));
+        StartUp::writeStartReport(report);
         if (!tempSet)
             tempSet = setTempConfigFile(application->fileName());
         Gadgets::ThemeProvider::setThemeFile(Settings::guiProperties()->skin());
@@ -115,6 +136,12 @@ int main(int argc, char **argv)
             if (DeviceControl::ControlChannel::isRequested())
                 channel = std::make_unique<DeviceControl::ControlChannel>(&window);
             window.showTo();
+            // The user learns on the screen which file was not opened, over the gadget that
+            // shows its own project instead.
+            if (projectRefused)
+                QTimer::singleShot(0, &window, [&window, &commandLine, refusal]() {
+                    StartUp::showRefusedProject(&window, commandLine.projectPath(), refusal);
+                });
             // The update check reaches the network: not in no-server mode.
             if (!Settings::instance()->noServer())
                 Utilities::GeneralUtilities::startAutoUpdateIfNeeded();

@@ -322,6 +322,8 @@ void BaseSceneWindow::showTo()
 {
     Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     showNormal();
+    // Shown in a new X window, which starts without the state.
+    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
 }
 
 void BaseSceneWindow::setIsInResizeMode(bool on)
@@ -428,25 +430,61 @@ void BaseSceneWindow::updateBoundingShape()
     // Transparency shown by the desktop, or an opaque full-screen window: no shape.
     const QList<QRect> wanted =
             m_supportsTransparency || m_paintsWindowBackground ? QList<QRect>() : gadgetRectangles();
-    if (wanted == m_boundingShape && m_boundingShapeSet)
+    const WId native = nativeWindowId();
+    if (wanted == m_boundingShape && m_boundingShapeSet && native == m_boundingShapeWindow)
         return;
     const QList<QRect> before = m_boundingShape;
     m_boundingShape = wanted;
-    if (!testAttribute(Qt::WA_WState_Created) || !Utilities::X11WindowUtilities::isX11())
+    if (!native)
         return;
     // Nothing of the gadget shown yet: one empty pixel, rather than the whole window.
     QList<QRect> applied = wanted;
     if (applied.isEmpty() && !m_supportsTransparency && !m_paintsWindowBackground)
         applied.append(QRect(0, 0, 1, 1));
-    m_boundingShapeSet = Utilities::X11WindowUtilities::setBoundingShape(winId(), applied);
+    m_boundingShapeSet = Utilities::X11WindowUtilities::setBoundingShape(native, applied);
+    m_boundingShapeWindow = m_boundingShapeSet ? native : 0;
     for (const QRect &r : before)
         update(r);
     for (const QRect &r : wanted)
         update(r);
 }
 
+WId BaseSceneWindow::nativeWindowId() const
+{
+    return Utilities::X11WindowUtilities::nativeWindow(this);
+}
+
+void BaseSceneWindow::applyShapesAgain()
+{
+    const WId native = nativeWindowId();
+    if (!native)
+        return;
+    m_boundingShapeSet = false;
+    updateBoundingShape();
+    // The last input shape at once, so that clicks beside the gadget go through from the
+    // first moment; the worker then makes it from what is drawn now.
+    if (m_inputShapeSet && Utilities::InputMaskUpdater::applyInputShape(native, m_lastInputShape, QPoint()))
+        m_inputShapeWindow = native;
+    requestInputMaskUpdate();
+}
+
+void BaseSceneWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The platform maps (or makes) the X window after this event: the shapes follow from
+    // the event loop, and at the latest before the next paint.
+    QMetaObject::invokeMethod(this, &BaseSceneWindow::applyShapesAgain, Qt::QueuedConnection);
+}
+
 void BaseSceneWindow::paintEvent(QPaintEvent *event)
 {
+    // Shown in an X window that has not got the shapes yet (made anew since): they come
+    // before its first picture.
+    if (!m_renderingWindowImage) {
+        const WId native = nativeWindowId();
+        if (native && (native != m_boundingShapeWindow || (m_inputShapeSet && native != m_inputShapeWindow)))
+            applyShapesAgain();
+    }
     if (shouldDrawNonTransparentBackground() || m_paintsWindowBackground) {
         QPainter painter(this);
         if (m_paintsWindowBackground) {
@@ -958,7 +996,7 @@ void BaseSceneWindow::requestInputMaskUpdate()
 void BaseSceneWindow::onProvideInputMaskData(QImage *image, QPoint *offset, WId *windowId)
 {
     *image = createInputShapeImage(offset);
-    *windowId = winId();
+    *windowId = nativeWindowId();
 }
 
 QImage BaseSceneWindow::createWindowImage()
@@ -1053,7 +1091,11 @@ void BaseSceneWindow::onInputShapeReady(const QList<QRect> &rectangles, const QP
 {
     if (!m_inputMaskUpdateActive || m_inputMaskStopping)
         return;
-    Utilities::InputMaskUpdater::applyInputShape(winId(), rectangles, offset);
+    const WId native = nativeWindowId();
+    if (Utilities::InputMaskUpdater::applyInputShape(native, rectangles, offset)) {
+        m_inputShapeWindow = native;
+        m_inputShapeSet = true;
+    }
     m_lastInputShape.clear();
     for (const QRect &r : rectangles)
         m_lastInputShape.append(r.translated(offset));

@@ -176,6 +176,7 @@ private Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -210,6 +211,11 @@ protected:
 
 private:
     void connectScreen(QScreen *screen);
+    // The X window that the window shows in now (0: none yet, or not on X11).
+    WId nativeWindowId() const;
+    // Sets both shapes again on the X window that the window shows in now: a window
+    // shown again may show in a new X window, which starts without shapes.
+    void applyShapesAgain();
     template<typename Handler>
     void forwardToRootControls(QEvent *event, Handler handler);
 
@@ -226,6 +232,10 @@ private:
     QList<QRect> m_lastInputShape;
     QList<QRect> m_boundingShape;
     bool m_boundingShapeSet = false;
+    // The X windows that the bounding and the input shape were last set on.
+    WId m_boundingShapeWindow = 0;
+    WId m_inputShapeWindow = 0;
+    bool m_inputShapeSet = false;
     QImage m_inputShapeImage;
 };
 

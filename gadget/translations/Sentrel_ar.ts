@@ -188,6 +188,15 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../app/StartUp.cpp" line="+0"/>
+        <source>The project file &quot;%1&quot; was not opened:
+
+%2</source>
+        <translation>لم يُفتح ملف المشروع «%1»:
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../app/StartUp.cpp" line="+93"/>
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>تم تغيير التكوين الافتراضي. هل تريد تحميله بدلًا من التكوين الحالي؟</translation>

@@ -188,6 +188,15 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../app/StartUp.cpp" line="+0"/>
+        <source>The project file &quot;%1&quot; was not opened:
+
+%2</source>
+        <translation>Le fichier de projet « %1 » n’a pas été ouvert :
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../app/StartUp.cpp" line="+93"/>
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configuration par défaut a été modifiée. Voulez-vous la charger à la place de la configuration actuelle&#xa0;?</translation>

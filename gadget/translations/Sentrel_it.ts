@@ -188,6 +188,15 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../app/StartUp.cpp" line="+0"/>
+        <source>The project file &quot;%1&quot; was not opened:
+
+%2</source>
+        <translation>Il file di progetto «%1» non è stato aperto:
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../app/StartUp.cpp" line="+93"/>
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configurazione predefinita è stata modificata. Caricarla al posto della configurazione corrente?</translation>

@@ -108,6 +108,18 @@ bool SingleInstanceApplication::argumentsDelivered() const
     return m_delivered;
 }
 
+qint64 SingleInstanceApplication::runningInstancePid() const
+{
+    if (!m_isRunning)
+        return QCoreApplication::applicationPid();
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    if (!QLockFile(lockFileNameForKey(m_key)).getLockInfo(&pid, &hostName, &application))
+        return 0;
+    return pid;
+}
+
 QString SingleInstanceApplication::requestWorkingDirectory() const
 {
     return m_requestWorkingDirectory;

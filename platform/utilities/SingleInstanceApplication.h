@@ -35,6 +35,9 @@ public:
     bool isRunning() const;
     // True in a later start whose arguments the running instance acknowledged.
     bool argumentsDelivered() const;
+    // The process id of the instance that holds the key (this one's own in the first
+    // start); 0 when it cannot be told.
+    qint64 runningInstancePid() const;
 
     // The working folder of the later start whose arguments appStartRequested() carries
     // (or carried last), so that its relative paths can be resolved where they were meant.

@@ -116,6 +116,16 @@ bool X11WindowUtilities::isX11()
     return xcbConnection() != nullptr;
 }
 
+WId X11WindowUtilities::nativeWindow(const QWidget *widget)
+{
+    if (!widget || !isX11() || !widget->testAttribute(Qt::WA_WState_Created))
+        return 0;
+    const QWindow *window = widget->windowHandle();
+    if (window && window->handle())
+        return window->winId();
+    return widget->internalWinId();
+}
+
 QStringList X11WindowUtilities::serverExtensions()
 {
     QStringList names;
@@ -218,7 +228,11 @@ void X11WindowUtilities::changeNetWmState(QWidget *widget, bool set,
     xcb_connection_t *c = xcbConnection();
     if (!c || !widget)
         return;
-    const xcb_window_t w = xcb_window_t(widget->winId());
+    if (!widget->testAttribute(Qt::WA_WState_Created))
+        widget->winId();
+    const xcb_window_t w = xcb_window_t(nativeWindow(widget));
+    if (!w)
+        return;
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     const bool mapped = isMapped(widget);
     if (mapped && windowManagerRuns(c)) {
@@ -266,8 +280,8 @@ void X11WindowUtilities::setSkipTaskbar(QWidget *widget, bool skip)
 
 bool X11WindowUtilities::isSkipTaskbar(QWidget *widget)
 {
-    return widget && widget->internalWinId()
-            && netWmState(widget->internalWinId()).contains("_NET_WM_STATE_SKIP_TASKBAR");
+    const WId window = nativeWindow(widget);
+    return window && netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR");
 }
 
 void X11WindowUtilities::setStaysOnTop(QWidget *widget, bool onTop)
@@ -300,8 +314,8 @@ bool X11WindowUtilities::isStaysOnTop(QWidget *widget)
 {
     if (!widget)
         return false;
-    if (isX11() && widget->internalWinId() && isMapped(widget))
-        return netWmState(widget->internalWinId()).contains("_NET_WM_STATE_ABOVE");
+    if (isX11() && nativeWindow(widget) && isMapped(widget))
+        return netWmState(nativeWindow(widget)).contains("_NET_WM_STATE_ABOVE");
     return widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 

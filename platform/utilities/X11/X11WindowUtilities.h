@@ -25,6 +25,12 @@ public:
     // The names of the extensions that the X server offers; empty off X11.
     static QStringList serverExtensions();
 
+    // The X window that the widget's window shows in now; 0 while it has none (not yet
+    // created, or off X11). Qt's xcb platform makes a new X window when a hidden window
+    // whose stays-on-top hint has changed is shown again, and QWidget::winId() keeps
+    // naming the old one: whatever is set on the X window goes to this one.
+    static WId nativeWindow(const QWidget *widget);
+
     // Sets the input shape of the native window: only the rectangles (window
     // coordinates, shifted by offset) receive pointer input. An empty list lets every
     // click through.

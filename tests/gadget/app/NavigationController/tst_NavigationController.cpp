@@ -997,6 +997,18 @@ void tst_NavigationController::secondStartHandsOverAProject()
     if (loaded)
         QTRY_VERIFY(m_controller->allServersFound());
     QVERIFY(m_window->isVisible());
+    // A refused file is named on the screen, with the reason, as the plain text it is.
+    if (loaded || switchOnly) {
+        QCOMPARE(m_boxes.size(), 0);
+    } else {
+        QCOMPARE(m_boxes.size(), 1);
+        const MessageBoxes::Request &box = m_boxes.first();
+        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.icon, MessageBoxes::Warning);
+        QVERIFY2(box.text.contains(QLatin1Char('"') + project + QLatin1Char('"')), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("not a project file")), qPrintable(box.text));
+    }
 }
 
 QTEST_MAIN(tst_NavigationController)

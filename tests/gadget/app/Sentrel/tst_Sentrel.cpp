@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -14,13 +15,69 @@
 #include <QTest>
 
 #include <unistd.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace {
+
 struct OwnDisplay;
+
+// Every wait of the test for a window, a frame, an answer or a process: long enough for a
+// busy machine under the sanitizers, cut short once the gadget has ended (what it was
+// waited for can never come then).
+const int WAIT_MS = 60000;
+
+// The gadget that the waits are about: the one that start() started last.
+QPointer<QProcess> s_gadget;
+
+bool gadgetGone()
+{
+    return s_gadget && s_gadget->state() == QProcess::NotRunning;
 }
+
+template<typename Condition>
+bool waitUntil(Condition condition)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (gadgetGone() || waiting.elapsed() > WAIT_MS)
+            return false;
+        QTest::qWait(50);
+    }
+}
+
+QByteArray waitFailure(const char *what)
+{
+    if (!gadgetGone())
+        return QByteArray(what) + ": not within " + QByteArray::number(WAIT_MS / 1000) + " s";
+    return QByteArray(what) + ": the gadget has ended (exit code " + QByteArray::number(s_gadget->exitCode())
+            + "): " + s_gadget->readAllStandardError().right(3000);
+}
+
+} // namespace
+
+// Waits until the condition holds (or the values are equal); fails as QVERIFY2 and
+// QCOMPARE do once WAIT_MS have passed or the gadget has ended.
+#define WAIT_VERIFY2(condition, message)                                                           \
+    do {                                                                                           \
+        if (!waitUntil([&]() { return bool(condition); }))                                         \
+            QVERIFY2(condition, waitFailure(message).constData());                                 \
+    } while (false)
+#define WAIT_VERIFY(condition) WAIT_VERIFY2(condition, #condition)
+#define WAIT_COMPARE(actual, expected)                                                             \
+    do {                                                                                           \
+        if (!waitUntil([&]() { return (actual) == (expected); })) {                                \
+            qWarning().noquote() << waitFailure(#actual);                                          \
+            QCOMPARE(actual, expected);                                                            \
+        }                                                                                          \
+    } while (false)
 
 // Starts the Sentrel program as a user would (no-server mode, the demo project), drives
 // it through its control channel and quits it through the navigation controller.
@@ -48,6 +105,8 @@ private Q_SLOTS:
     void thermoregulationLabelsUncovered();
     void carouselClearOfTheWheel_data();
     void carouselClearOfTheWheel();
+    void shapesAfterHideAndSecondStart_data();
+    void shapesAfterHideAndSecondStart();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -109,7 +168,7 @@ QByteArray tst_Sentrel::ask(QProcess &process, const QByteArray &command)
 {
     process.write(command + '\n');
     QByteArray line;
-    if (!readLine(process, &line, 30000))
+    if (!readLine(process, &line, WAIT_MS))
         return QByteArray();
     return line;
 }
@@ -142,7 +201,8 @@ void tst_Sentrel::start(QProcess &process, const QStringList &extra, const QStri
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(m_program, QStringList{QStringLiteral("/noserver")} + extra + QStringList{m_project});
-    QVERIFY(process.waitForStarted(10000));
+    s_gadget = &process;
+    QVERIFY(process.waitForStarted(WAIT_MS));
 }
 
 void tst_Sentrel::startNavigateQuit()
@@ -150,26 +210,26 @@ void tst_Sentrel::startNavigateQuit()
     QProcess gadget;
     start(gadget);
     QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
     QCOMPARE(line, QByteArray("first-frame"));
 
     gadget.write("current\n");
-    QVERIFY(readLine(gadget, &line, 10000));
+    QVERIFY(readLine(gadget, &line, WAIT_MS));
     QCOMPARE(line, QByteArray("current 0"));
     // The lights page of the demo project: the wheel shows its lights, and the simulator
     // that stands in for the bus reports their states (on or off instead of unknown).
     gadget.write("page -10\n");
-    QVERIFY(readLine(gadget, &line, 10000));
+    QVERIFY(readLine(gadget, &line, WAIT_MS));
     QCOMPARE(line, QByteArray("current -10"));
     gadget.write("current\n");
-    QVERIFY(readLine(gadget, &line, 10000));
+    QVERIFY(readLine(gadget, &line, WAIT_MS));
     QCOMPARE(line, QByteArray("current -10"));
     QList<QByteArray> icons;
     QElapsedTimer waiting;
     waiting.start();
     for (;;) {
         gadget.write("icons\n");
-        QVERIFY(readLine(gadget, &line, 10000));
+        QVERIFY(readLine(gadget, &line, WAIT_MS));
         QVERIFY2(line.startsWith("icons"), line.constData());
         icons = line.split(' ').mid(1);
         const bool allKnown = !icons.isEmpty() && std::none_of(icons.cbegin(), icons.cend(), [](const QByteArray &icon) {
@@ -177,7 +237,7 @@ void tst_Sentrel::startNavigateQuit()
         });
         if (allKnown)
             break;
-        QVERIFY2(waiting.elapsed() < 30000, line.constData());
+        QVERIFY2(waiting.elapsed() < WAIT_MS, line.constData());
         QTest::qWait(200);
     }
     // Kitchen ceiling, the project's first light, first: the sixteen lights of both gateways.
@@ -187,7 +247,7 @@ void tst_Sentrel::startNavigateQuit()
     QElapsedTimer quitting;
     quitting.start();
     gadget.write("quit\n");
-    QVERIFY(gadget.waitForFinished(30000));
+    QVERIFY(gadget.waitForFinished(WAIT_MS));
     QCOMPARE(gadget.exitStatus(), QProcess::NormalExit);
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
     QVERIFY2(quitting.elapsed() < 30000, "quit waited for the closing time-out");
@@ -198,11 +258,11 @@ void tst_Sentrel::secondStartHandsOver()
     QProcess first;
     start(first);
     QByteArray line;
-    QVERIFY(readLine(first, &line, 60000));
+    QVERIFY(readLine(first, &line, WAIT_MS));
     QCOMPARE(line, QByteArray("first-frame"));
 
     first.write("page -10\n");
-    QVERIFY(readLine(first, &line, 10000));
+    QVERIFY(readLine(first, &line, WAIT_MS));
     QCOMPARE(line, QByteArray("current -10"));
 
     // The second start passes its project on and ends; the running gadget loads it again,
@@ -213,23 +273,23 @@ void tst_Sentrel::secondStartHandsOver()
                        QStringLiteral("detect_leaks=0:abort_on_error=0:strict_string_checks=0"));
     second.setProcessEnvironment(environment);
     second.start(m_program, {QStringLiteral("/noserver"), m_project});
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(second.waitForFinished(WAIT_MS));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(first.state() == QProcess::Running);
     QElapsedTimer waiting;
     waiting.start();
     for (;;) {
         first.write("current\n");
-        QVERIFY(readLine(first, &line, 10000));
+        QVERIFY(readLine(first, &line, WAIT_MS));
         if (line == "current 0")
             break;
         QCOMPARE(line, QByteArray("current -10"));
-        QVERIFY2(waiting.elapsed() < 30000, "the handed project was not loaded");
+        QVERIFY2(waiting.elapsed() < WAIT_MS, "the handed project was not loaded");
         QTest::qWait(200);
     }
 
     first.write("quit\n");
-    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(first.waitForFinished(WAIT_MS));
     QVERIFY2(first.exitCode() == 0, first.readAllStandardError().right(3000).constData());
 }
 
@@ -273,7 +333,7 @@ void tst_Sentrel::pageShowsSimulatedStates()
     QProcess gadget;
     start(gadget);
     QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
     QCOMPARE(line, QByteArray("first-frame"));
 
     const QByteArray current = "current " + QByteArray::number(page);
@@ -287,7 +347,7 @@ void tst_Sentrel::pageShowsSimulatedStates()
         });
     };
     QList<QPair<int, int>> shown;
-    QTRY_VERIFY_WITH_TIMEOUT(allKnown(shown = icons(gadget)), 60000);
+    WAIT_VERIFY(allKnown(shown = icons(gadget)));
     QCOMPARE(shown.size(), iconCount);
 
     if (device != 0) {
@@ -306,11 +366,11 @@ void tst_Sentrel::pageShowsSimulatedStates()
         const QByteArray toggle = before == StateOff ? onButton : offButton;
         QCOMPARE(ask(gadget, "press " + toggle), "pressed " + toggle);
         const int after = before == StateOff ? StateNormal : StateOff;
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(device), after, 30000);
+        WAIT_COMPARE(stateOf(device), after);
         // And back.
         const QByteArray back = before == StateOff ? offButton : onButton;
         QCOMPARE(ask(gadget, "press " + back), "pressed " + back);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(device), before, 30000);
+        WAIT_COMPARE(stateOf(device), before);
     } else if (!button.isEmpty()) {
         const QByteArray first = QByteArray::number(shown.first().first);
         QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
@@ -325,7 +385,7 @@ void tst_Sentrel::pageShowsSimulatedStates()
         // fills its chart.
         const QByteArray first = QByteArray::number(shown.first().first);
         QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
-        QTRY_VERIFY_WITH_TIMEOUT(ask(gadget, "energy step -1").startsWith("energy date "), 30000);
+        WAIT_VERIFY(ask(gadget, "energy step -1").startsWith("energy date "));
         QCOMPARE(ask(gadget, "energy request"), QByteArray("energy requested"));
         const auto bars = [this, &gadget]() {
             QList<double> values;
@@ -339,13 +399,13 @@ void tst_Sentrel::pageShowsSimulatedStates()
             values = bars();
             return std::accumulate(values.cbegin(), values.cend(), 0.0) > 0.0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(drawn(), 30000);
+        WAIT_VERIFY(drawn());
         QCOMPARE(values.size(), 24);
     }
 
     // Every page lets the program go: its windows may still be painting while it shuts down.
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QCOMPARE(gadget.exitStatus(), QProcess::NormalExit);
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
@@ -360,14 +420,14 @@ void tst_Sentrel::favoriteKeptOverQuit()
     const auto startOnLights = [this](QProcess &process) {
         start(process);
         QByteArray line;
-        QVERIFY2(readLine(process, &line, 60000), process.readAllStandardError().constData());
+        QVERIFY2(readLine(process, &line, WAIT_MS), process.readAllStandardError().constData());
         QCOMPARE(line, QByteArray("first-frame"));
         QCOMPARE(ask(process, "page -10"), QByteArray("current -10"));
-        QTRY_VERIFY_WITH_TIMEOUT(!icons(process).isEmpty(), 30000);
+        WAIT_VERIFY(!icons(process).isEmpty());
     };
     const auto quit = [](QProcess &process) {
         process.write("quit\n");
-        QVERIFY2(process.waitForFinished(30000), "the program did not end after quit");
+        QVERIFY2(process.waitForFinished(WAIT_MS), "the program did not end after quit");
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().right(3000).constData());
     };
 
@@ -376,18 +436,18 @@ void tst_Sentrel::favoriteKeptOverQuit()
     QCOMPARE(words(first, "favorites"), QList<QByteArray>());
     QCOMPARE(ask(first, "favorite 3"), QByteArray("favorite 3"));
     QCOMPARE(words(first, "favorites"), QList<QByteArray>{"3:0"});
-    QTRY_COMPARE_WITH_TIMEOUT(words(first, "marks"), QList<QByteArray>{"3"}, 10000);
+    WAIT_COMPARE(words(first, "marks"), QList<QByteArray>{"3"});
     quit(first);
 
     QProcess second;
     startOnLights(second);
-    QTRY_COMPARE_WITH_TIMEOUT(words(second, "favorites"), QList<QByteArray>{"3:0"}, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(words(second, "marks"), QList<QByteArray>{"3"}, 10000);
+    WAIT_COMPARE(words(second, "favorites"), QList<QByteArray>{"3:0"});
+    WAIT_COMPARE(words(second, "marks"), QList<QByteArray>{"3"});
     // Quitting again keeps it once more.
     quit(second);
     QProcess third;
     startOnLights(third);
-    QTRY_COMPARE_WITH_TIMEOUT(words(third, "favorites"), QList<QByteArray>{"3:0"}, 10000);
+    WAIT_COMPARE(words(third, "favorites"), QList<QByteArray>{"3:0"});
     quit(third);
 }
 
@@ -406,11 +466,11 @@ QString tst_Sentrel::startDisplay(QProcess &server, const QSize &size)
                             QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                             QStringLiteral("-wr"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp")});
-        if (!server.waitForStarted(10000))
+        if (!server.waitForStarted(WAIT_MS))
             return QString();
         QElapsedTimer waiting;
         waiting.start();
-        while (server.state() == QProcess::Running && waiting.elapsed() < 20000) {
+        while (server.state() == QProcess::Running && waiting.elapsed() < WAIT_MS) {
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
                 return QStringLiteral(":%1").arg(number);
             QTest::qWait(50);
@@ -428,7 +488,7 @@ void tst_Sentrel::startOnOwnDisplay(QProcess &server, QProcess &gadget, const QS
         return;
     start(gadget, {}, *display);
     QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
     QCOMPARE(line, QByteArray("first-frame"));
 }
 
@@ -451,7 +511,7 @@ QStringList tst_Sentrel::xdotool(const QString &display, const QStringList &argu
     environment.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000)) {
+    if (!tool.waitForFinished(WAIT_MS)) {
         tool.kill();
         tool.waitForFinished(5000);
         return QStringList();
@@ -520,6 +580,85 @@ int changedOutside(const QImage &picture, const QList<QRect> &drawn, QRgb deskto
     return changed;
 }
 
+// What the X server holds of the gadget's main window (the one that covers the screen):
+// whether it is shown, whether it has a bounding shape, and the extents of its bounding
+// and input shapes (window coordinates; an unshaped window answers its bounds).
+struct MainWindowShapes
+{
+    bool shown = false;
+    bool bounded = false;
+    QRect bounding;
+    QRect input;
+    bool operator==(const MainWindowShapes &other) const
+    {
+        return shown == other.shown && bounded == other.bounded && bounding == other.bounding
+                && input == other.input;
+    }
+};
+
+char *toString(const MainWindowShapes &shapes)
+{
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    return qstrdup(qPrintable(QStringLiteral("%1, bounding %2 %3, input %4")
+                                      .arg(shapes.shown ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                           shapes.bounded ? QStringLiteral("shape") : QStringLiteral("none"),
+                                           text(shapes.bounding), text(shapes.input))));
+}
+
+MainWindowShapes mainWindowShapes(const QString &display, const QSize &screen)
+{
+    MainWindowShapes result;
+    xcb_connection_t *c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return result;
+    }
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root->root), nullptr);
+    const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
+    const int count = tree ? xcb_query_tree_children_length(tree) : 0;
+    for (int i = 0; i < count && !result.shown; ++i) {
+        const xcb_window_t window = children[i];
+        xcb_get_property_reply_t *name = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+        const QByteArray klass = name ? QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                                   xcb_get_property_value_length(name))
+                                      : QByteArray();
+        std::free(name);
+        xcb_get_window_attributes_reply_t *attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        const bool large = geometry && geometry->width >= screen.width() - 1 && geometry->height >= screen.height() - 1;
+        std::free(geometry);
+        if (!klass.split('\0').contains("Sentrel") || !viewable || !large)
+            continue;
+        result.shown = true;
+        xcb_shape_query_extents_reply_t *extents =
+                xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, window), nullptr);
+        if (extents) {
+            result.bounded = extents->bounding_shaped;
+            result.bounding = QRect(extents->bounding_shape_extents_x, extents->bounding_shape_extents_y,
+                                    extents->bounding_shape_extents_width, extents->bounding_shape_extents_height);
+        }
+        std::free(extents);
+        xcb_shape_get_rectangles_reply_t *input = xcb_shape_get_rectangles_reply(
+                c, xcb_shape_get_rectangles(c, window, XCB_SHAPE_SK_INPUT), nullptr);
+        if (input) {
+            const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(input);
+            for (int k = 0; k < xcb_shape_get_rectangles_rectangles_length(input); ++k)
+                result.input |= QRect(rects[k].x, rects[k].y, rects[k].width, rects[k].height);
+        }
+        std::free(input);
+    }
+    std::free(tree);
+    xcb_disconnect(c);
+    return result;
+}
+
 } // namespace
 
 // Starts the gadget for a case that sends keys and clicks through the X server, or skips
@@ -575,7 +714,7 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     manager.setProcessEnvironment(managerEnvironment);
     const auto startManager = [&manager, &xcompmgr]() {
         manager.start(xcompmgr, QStringList());
-        QVERIFY(manager.waitForStarted(10000));
+        QVERIFY(manager.waitForStarted(WAIT_MS));
     };
     if (compositor)
         startManager();
@@ -584,10 +723,10 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     ProcessGuard gadgetGuard{gadget};
     start(gadget, {}, display);
     QByteArray line;
-    QVERIFY2(readLine(gadget, &line, 60000), gadget.readAllStandardError().constData());
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
     QCOMPARE(line, QByteArray("first-frame"));
     const QByteArray expected = compositor ? "compositing 1" : "compositing 0";
-    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "compositing"), expected, 15000);
+    WAIT_COMPARE(ask(gadget, "compositing"), expected);
 
     QTemporaryDir folder;
     const QString shot = folder.filePath(QStringLiteral("desktop.png"));
@@ -609,7 +748,7 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
             picture = picture.convertToFormat(QImage::Format_RGB32);
             return changedOutside(picture, drawn, desktopColour(picture)) == 0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        WAIT_VERIFY(settled());
         QVERIFY2(!drawn.isEmpty(), what);
         QCOMPARE(picture.size(), screen);
         // And the gadget itself is there: its wheel is drawn, not white.
@@ -631,7 +770,7 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
 
     // A favorite made on the lights page.
     QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
-    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    WAIT_VERIFY(!icons(gadget).isEmpty());
     QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
     check("with a favorite");
     if (QTest::currentTestFailed())
@@ -641,14 +780,14 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     // window are drawn, not the box around them all; between them the desktop shows.
     QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
     QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
-    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+    WAIT_VERIFY(!icons(gadget).isEmpty());
     const QByteArray meter = QByteArray::number(icons(gadget).first().first);
     QCOMPARE(ask(gadget, "click " + meter), "clicked " + meter);
     const auto laidOut = [this, &gadget]() {
         const QList<QRect> r = rectangles(ask(gadget, "geometry"));
         return r.size() == 3 && r.at(2) != r.at(1);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 10000);
+    WAIT_VERIFY(laidOut());
     check("with the energy carousel");
     if (QTest::currentTestFailed())
         return;
@@ -681,24 +820,24 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
             return between > samples / 10 && covered == 0;
         };
         QByteArray what;
-        QTRY_VERIFY2_WITH_TIMEOUT(desktopBetween(&what), what.constData(), 20000);
+        WAIT_VERIFY2(desktopBetween(&what), what.constData());
     }
 
     // The compositing manager ends (or starts) while the gadget runs.
     if (compositor) {
         manager.terminate();
-        QVERIFY(manager.waitForFinished(10000));
+        QVERIFY(manager.waitForFinished(WAIT_MS));
     } else {
         startManager();
     }
     const QByteArray turned = compositor ? "compositing 0" : "compositing 1";
-    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "compositing"), turned, 15000);
+    WAIT_COMPARE(ask(gadget, "compositing"), turned);
     check("after the change");
     if (QTest::currentTestFailed())
         return;
 
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
@@ -730,15 +869,15 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
         return r.size() == 3 && r.at(0).contains(r.at(2)) && r.at(2).contains(r.at(1));
     };
     QByteArray answer;
-    QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), answer.constData(), 10000);
+    WAIT_VERIFY2(inside(&answer), answer.constData());
     const QList<int> pages{-10, -20, -30, -40, -50, -60, -70, -80, -90, -100};
     // The pages whose devices open a carousel of data windows.
     const QList<int> carouselPages{-70, -90};
     for (int page : pages) {
         const QByteArray current = "current " + QByteArray::number(page);
         QCOMPARE(ask(gadget, "page " + QByteArray::number(page)), current);
-        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), QByteArray(current + ' ' + answer).constData(), 10000);
+        WAIT_VERIFY(!icons(gadget).isEmpty());
+        WAIT_VERIFY2(inside(&answer), QByteArray(current + ' ' + answer).constData());
         // The first device: a command control or a carousel of data windows.
         const QByteArray first = QByteArray::number(icons(gadget).first().first);
         const QRect wheelBefore = rectangles(ask(gadget, "geometry")).value(1);
@@ -750,17 +889,17 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
                 const QList<QRect> r = rectangles(answer);
                 return r.size() == 3 && r.at(2) != r.at(1);
             };
-            QTRY_VERIFY2_WITH_TIMEOUT(laidOut(), QByteArray(current + " carousel " + answer).constData(), 10000);
+            WAIT_VERIFY2(laidOut(), QByteArray(current + " carousel " + answer).constData());
         } else {
             QTest::qWait(500);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(inside(&answer), QByteArray(current + " opened " + answer).constData(), 10000);
+        WAIT_VERIFY2(inside(&answer), QByteArray(current + " opened " + answer).constData());
         QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
         // The carousel gone, the wheel is back where and as large as it was.
-        QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheelBefore, 10000);
+        WAIT_COMPARE(rectangles(ask(gadget, "geometry")).value(1), wheelBefore);
     }
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
@@ -837,7 +976,7 @@ void tst_Sentrel::namesWholeOnEveryPage()
     for (int pageId : pages) {
         const QByteArray enter = "page " + QByteArray::number(pageId);
         QCOMPARE(ask(gadget, enter), "current " + QByteArray::number(pageId));
-        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        WAIT_VERIFY(!icons(gadget).isEmpty());
         QList<int> ids;
         for (const QPair<int, int> &icon : icons(gadget))
             ids.append(icon.first);
@@ -891,7 +1030,7 @@ void tst_Sentrel::namesWholeOnEveryPage()
     QCOMPARE(favoriteLabels, int(favorites.size()));
     QVERIFY(plateLabels >= 1);
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
@@ -949,7 +1088,7 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     const QPoint favorite(size.width() - 400, size.height() - 200);
     if (opened == QLatin1String("box") || opened == QLatin1String("favorite")) {
         QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
-        QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), 30000);
+        WAIT_VERIFY(!icons(gadget).isEmpty());
         mouseTo(favorite);
         QCOMPARE(ask(gadget, "favorite 3"), QByteArray("favorite 3"));
     }
@@ -957,35 +1096,37 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     // The keyboard is the desktop's (as when another program's window has closed).
     xdotool(display, {QStringLiteral("windowfocus"), desktop});
     QStringList windows;
-    QTRY_VERIFY_WITH_TIMEOUT(!(windows = shownWindows()).isEmpty(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(focused(), desktop, 10000);
+    WAIT_VERIFY(!(windows = shownWindows()).isEmpty());
+    WAIT_COMPARE(focused(), desktop);
 
     if (opened == QLatin1String("settings") || opened == QLatin1String("chooser")) {
         QCOMPARE(ask(gadget, "settings"), QByteArray("settings shown"));
         // The dialog has the keyboard: Escape closes it.
-        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        WAIT_VERIFY(openedWithKeyboard(windows));
         if (opened == QLatin1String("chooser")) {
             // "Choose..." opens the file chooser over the dialog; closed, it gives the
             // keyboard back to the dialog.
             const QStringList withDialog = shownWindows();
             const QString dialog = focused();
             keys({QStringLiteral("alt+c")});
-            QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(withDialog), 20000);
+            WAIT_VERIFY(openedWithKeyboard(withDialog));
+            const QString chooser = focused();
             keys({QStringLiteral("Escape")});
-            QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), withDialog, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(focused(), dialog, 10000);
+            WAIT_VERIFY(!shownWindows().contains(chooser));
+            WAIT_COMPARE(focused(), dialog);
+            QCOMPARE(shownWindows(), withDialog);
         }
         keys({QStringLiteral("Escape")});
-        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+        WAIT_COMPARE(shownWindows(), windows);
     } else if (opened == QLatin1String("box")) {
         // "There is already a favorite item for this device"; the answer comes once the box
         // has closed.
         gadget.write("favorite 3\n");
-        QTRY_VERIFY_WITH_TIMEOUT(openedWithKeyboard(windows), 10000);
+        WAIT_VERIFY(openedWithKeyboard(windows));
         keys({QStringLiteral("Return")});
-        QTRY_COMPARE_WITH_TIMEOUT(shownWindows(), windows, 10000);
+        WAIT_COMPARE(shownWindows(), windows);
         QByteArray line;
-        QVERIFY(readLine(gadget, &line, 10000));
+        QVERIFY(readLine(gadget, &line, WAIT_MS));
         QCOMPARE(line, QByteArray("favorite 3"));
     } else {
         const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
@@ -997,19 +1138,19 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
         // last entry but one removes it.
         mouseTo(favorite);
         xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
-        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        WAIT_COMPARE(shownWindows().size(), windows.size() + 1);
         mouseTo(away);
         keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
-        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() - 1, 10000);
+        WAIT_COMPARE(shownWindows().size(), windows.size() - 1);
         QCOMPARE(ask(gadget, "favorites"), QByteArray("favorites"));
     }
     if (opened == QLatin1String("menu")) {
         xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
-        QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), windows.size() + 1, 10000);
+        WAIT_COMPARE(shownWindows().size(), windows.size() + 1);
         mouseTo(away);
         // The open menu has the keyboard (a key that comes before it does reaches the
         // wheel, on its home page, harmlessly): Escape closes it.
-        QTRY_VERIFY_WITH_TIMEOUT((keys({QStringLiteral("Escape")}), shownWindows() == windows), 10000);
+        WAIT_VERIFY((keys({QStringLiteral("Escape")}), shownWindows() == windows));
     }
 
     // The wheel has the keyboard: Right selects its first icon, Return opens it.
@@ -1017,10 +1158,10 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     const QList<QPair<int, int>> home = icons(gadget);
     QVERIFY(!home.isEmpty());
     keys({QStringLiteral("Right"), QStringLiteral("Return")});
-    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), "current " + QByteArray::number(home.first().first), 10000);
+    WAIT_COMPARE(ask(gadget, "current"), "current " + QByteArray::number(home.first().first));
 
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
@@ -1050,13 +1191,26 @@ void tst_Sentrel::keysOfTheWheel()
     // Tab goes from icon to icon, Shift+Tab back; Return opens the selected one.
     keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Return")});
     const QByteArray page = "current " + QByteArray::number(home.first().first);
-    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), page, 10000);
+    WAIT_COMPARE(ask(gadget, "current"), page);
 
     // F11 fills the screen with the gadget, Escape brings it back, on the same page.
+    const QString keyboard = xdotool(display, {QStringLiteral("getwindowfocus")}).value(0);
+    QVERIFY(!keyboard.isEmpty());
     keys({QStringLiteral("F11")});
-    QTRY_VERIFY_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1).height() > wheel.height(), 10000);
+    WAIT_VERIFY(rectangles(ask(gadget, "geometry")).value(1).height() > wheel.height());
+    // The window is shown anew for full screen: Escape once its picture covers the desktop
+    // and it has the keyboard again (a key before that goes to the desktop).
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("screen.png"));
+    const auto fullScreenShown = [&]() {
+        QImage picture;
+        return ask(gadget, "screenshot " + shot.toLocal8Bit()) == "screenshot saved" && picture.load(shot)
+                && (picture.pixel(size.width() - 10, 10) & 0xffffff) != 0xffffff
+                && xdotool(display, {QStringLiteral("getwindowfocus")}).value(0) == keyboard;
+    };
+    WAIT_VERIFY(fullScreenShown());
     keys({QStringLiteral("Escape")});
-    QTRY_COMPARE_WITH_TIMEOUT(rectangles(ask(gadget, "geometry")).value(1), wheel, 10000);
+    WAIT_COMPARE(rectangles(ask(gadget, "geometry")).value(1), wheel);
     QCOMPARE(ask(gadget, "current"), page);
 
     // Keys are activity: the page stays past the back-to-home time-out (10 s) while keys
@@ -1068,10 +1222,139 @@ void tst_Sentrel::keysOfTheWheel()
         QTest::qWait(2000);
         QCOMPARE(ask(gadget, "current"), page);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(ask(gadget, "current"), QByteArray("current 0"), 20000);
+    WAIT_COMPARE(ask(gadget, "current"), QByteArray("current 0"));
 
     gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(30000), "the program did not end after quit");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::shapesAfterHideAndSecondStart_data()
+{
+    QTest::addColumn<QString>("hide");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("compositor");
+    for (const char *hide : {"close button", "menu"}) {
+        QTest::addRow("%s, no compositing manager, 1920x1080", hide) << QString::fromLatin1(hide) << QSize(1920, 1080) << false;
+        QTest::addRow("%s, no compositing manager, 1280x800", hide) << QString::fromLatin1(hide) << QSize(1280, 800) << false;
+        QTest::addRow("%s, compositing manager, 1920x1080", hide) << QString::fromLatin1(hide) << QSize(1920, 1080) << true;
+    }
+}
+
+// The wheel's close button or the menu's "Hide main window" hides the gadget; a second
+// start (as on a desktop without a tray) shows it again with the shapes of a fresh start,
+// and the (white) desktop around it keeps every pixel.
+void tst_Sentrel::shapesAfterHideAndSecondStart()
+{
+    QFETCH(QString, hide);
+    QFETCH(QSize, screen);
+    QFETCH(bool, compositor);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
+    const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (compositor && xcompmgr.isEmpty())
+        QSKIP("xcompmgr is not installed");
+    QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
+    QProcess server;
+    ProcessGuard serverGuard{server};
+    const QString display = startDisplay(server, screen);
+    if (display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess manager;
+    ProcessGuard managerGuard{manager};
+    if (compositor) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        manager.setProcessEnvironment(environment);
+        manager.start(xcompmgr, QStringList());
+        QVERIFY(manager.waitForStarted(WAIT_MS));
+    }
+    QProcess gadget;
+    ProcessGuard gadgetGuard{gadget};
+    start(gadget, {}, display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    WAIT_COMPARE(ask(gadget, "compositing"), QByteArray(compositor ? "compositing 1" : "compositing 0"));
+
+    QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("desktop.png"));
+    // Nothing drawn outside the gadget's rectangles: the desktop's white, or the colour
+    // that a compositing manager paints in the corner that no gadget window reaches.
+    const auto desktopKept = [&]() {
+        const QList<QRect> drawn = rectangles(ask(gadget, "drawn"));
+        QImage picture;
+        if (drawn.isEmpty() || ask(gadget, "screenshot " + shot.toLocal8Bit()) != "screenshot saved"
+            || !picture.load(shot))
+            return false;
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        const QRgb desktop = compositor ? picture.pixel(picture.width() - 1, picture.height() - 1) : qRgb(255, 255, 255);
+        return picture.size() == screen && changedOutside(picture, drawn, desktop) == 0;
+    };
+    // The shapes of the fresh start, once they have followed its first frames: without a
+    // compositing manager the window is cut to what the gadget draws.
+    MainWindowShapes fresh;
+    const auto freshSettled = [&]() {
+        const MainWindowShapes now = mainWindowShapes(display, screen);
+        QRect drawn;
+        for (const QRect &r : rectangles(ask(gadget, "drawn")))
+            drawn |= r;
+        // The input shape has come once it follows the gadget rather than the whole window.
+        const bool inputSet = !now.input.isEmpty() && now.input.width() < screen.width() - 1;
+        const bool settled = now.shown && inputSet && now == fresh
+                && (compositor ? !now.bounded
+                               : now.bounded && now.bounding == drawn && now.bounding.contains(now.input));
+        fresh = now;
+        return settled;
+    };
+    WAIT_VERIFY(freshSettled());
+    WAIT_VERIFY(desktopKept());
+
+    const QPoint away(screen.width() - 10, 10);
+    if (hide == QLatin1String("close button")) {
+        const QByteArray where = ask(gadget, "where navigationClose");
+        const QList<QByteArray> point = where.mid(6).split(',');
+        QVERIFY2(where.startsWith("where ") && point.size() == 2, where.constData());
+        movePointer(display, QPoint(point.at(0).toInt(), point.at(1).toInt()));
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("1")});
+    } else {
+        // The menu opens where the wheel is pressed with the right button; its last entry
+        // but one hides the main window.
+        const auto shownWindows = [&display]() {
+            return xdotool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--class"), QStringLiteral("^Sentrel$")})
+                    .size();
+        };
+        const int before = int(shownWindows());
+        const QRect wheel = rectangles(ask(gadget, "geometry")).value(1);
+        QVERIFY(wheel.isValid());
+        movePointer(display, QPoint(wheel.x() + wheel.width() / 2, wheel.y() + wheel.width() / 2));
+        xdotool(display, {QStringLiteral("click"), QStringLiteral("3")});
+        WAIT_COMPARE(int(shownWindows()), before + 1);
+        movePointer(display, away);
+        pressKeys(display, {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+    }
+    WAIT_VERIFY(!mainWindowShapes(display, screen).shown);
+    QCOMPARE(ask(gadget, "drawn"), QByteArray("drawn"));
+    movePointer(display, away);
+
+    // The second start hands over and ends; the running gadget shows its window again.
+    QProcess second;
+    ProcessGuard secondGuard{second};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringLiteral("detect_leaks=0:abort_on_error=0:strict_string_checks=0"));
+    second.setProcessEnvironment(environment);
+    second.start(m_program, {QStringLiteral("/noserver")});
+    QVERIFY(second.waitForFinished(WAIT_MS));
+    QCOMPARE(second.exitCode(), 0);
+    WAIT_COMPARE(mainWindowShapes(display, screen), fresh);
+    WAIT_VERIFY(desktopKept());
+
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 

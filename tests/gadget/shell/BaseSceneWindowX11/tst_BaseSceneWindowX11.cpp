@@ -38,6 +38,8 @@ private Q_SLOTS:
     void favoritesDestroyedWhileTheirWorkersRun();
     void withoutTranslucencyCutToTheGadget();
     void withoutTranslucencyCutToEachWindow();
+    void shapesBackAfterHideAndShow_data();
+    void shapesBackAfterHideAndShow();
 
 private:
     static QRect bounds(const QList<QRect> &rects)
@@ -267,6 +269,46 @@ void tst_BaseSceneWindowX11::favoritesDestroyedWhileTheirWorkersRun()
     }
     QTRY_VERIFY(std::all_of(windows.begin(), windows.end(),
                             [](const QPointer<FavoriteWindow> &w) { return w.isNull(); }));
+}
+
+void tst_BaseSceneWindowX11::shapesBackAfterHideAndShow_data()
+{
+    QTest::addColumn<bool>("onTopChanged");
+    QTest::addColumn<bool>("transparency");
+    QTest::newRow("cut to the gadget") << false << false;
+    // Qt shows such a window in a new X window.
+    QTest::newRow("cut to the gadget, kept on top while shown") << true << false;
+    QTest::newRow("translucent, kept on top while shown") << true << true;
+}
+
+// A window hidden and shown again has the bounding and input shapes that it had, in the X
+// window that it shows in now.
+void tst_BaseSceneWindowX11::shapesBackAfterHideAndShow()
+{
+    QFETCH(bool, onTopChanged);
+    QFETCH(bool, transparency);
+    NavigationWindow window;
+    window.setSupportsTransparency(transparency);
+    window.showTo();
+    window.moveOnScreen(QPoint(300, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto native = [&window] { return X11WindowUtilities::nativeWindow(&window); };
+    const QList<QRect> wanted = transparency ? QList<QRect>{QRect(QPoint(0, 0), window.size())} : window.gadgetRectangles();
+    QTRY_COMPARE(region(X11WindowUtilities::boundingShape(native())), region(wanted));
+    QTRY_VERIFY(!window.lastInputShape().isEmpty());
+    QTRY_COMPARE(region(X11WindowUtilities::inputShape(native())), region(window.lastInputShape()));
+    const QRegion bounding = region(X11WindowUtilities::boundingShape(native()));
+    const QRegion input = region(X11WindowUtilities::inputShape(native()));
+    QVERIFY(input != QRegion(QRect(QPoint(0, 0), window.size())));
+
+    if (onTopChanged)
+        WidgetUtilities::setWindgetOnTop(&window, !WidgetUtilities::isWidgetOnTop(&window));
+    window.hide();
+    QTRY_VERIFY(!window.windowHandle()->isExposed());
+    window.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(region(X11WindowUtilities::boundingShape(native())), bounding);
+    QTRY_COMPARE(region(X11WindowUtilities::inputShape(native())), input);
 }
 
 QTEST_MAIN(tst_BaseSceneWindowX11)
