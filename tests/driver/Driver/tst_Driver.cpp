@@ -161,7 +161,10 @@ private:
         EventMonitorFails,
         EventCloseCalled,
         EventDriverClosing,
-        EventNothing
+        EventNothing,
+        EventAnswer,
+        EventStrayAnswers,
+        EventRefusal
     };
 
     // One row for each way in which the gateway ends its sessions.
@@ -1097,6 +1100,8 @@ private Q_SLOTS:
             { "gateway resets", EventReset },          { "gateway closes", EventClose },
             { "monitor fails", EventMonitorFails },    { "connection closed", EventCloseCalled },
             { "driver closing", EventDriverClosing },  { "nothing more", EventNothing },
+            { "an acknowledgement", EventAnswer },     { "two acknowledgements", EventStrayAnswers },
+            { "a refusal", EventRefusal },
         };
         for (const auto &state : states) {
             for (const auto &event : events)
@@ -1175,6 +1180,15 @@ private Q_SLOTS:
         case EventDriverClosing:
             driver.setIsClosing(true);
             break;
+        case EventAnswer:
+            gateway.writeRaw(FakeGateway::COMMAND, "*#*1##");
+            break;
+        case EventStrayAnswers:
+            gateway.writeRaw(FakeGateway::COMMAND, "*#*1##*#*1##");
+            break;
+        case EventRefusal:
+            gateway.writeRaw(FakeGateway::COMMAND, "*#*0##");
+            break;
         default:
             break;
         }
@@ -1186,7 +1200,9 @@ private Q_SLOTS:
             QCOMPARE(ended.count(command.text()), 1);
         if (event == EventDriverClosing)
             QVERIFY(ready >= 1);
-        if (state != int(QuorinEnums::StatusWaitingForServerAck))
+        // Only an acknowledgement can let a login through that the gateway held back.
+        if (state != int(QuorinEnums::StatusWaitingForServerAck) && event != EventAnswer
+            && event != EventStrayAnswers)
             QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
     }
 
