@@ -314,8 +314,9 @@ bool X11WindowUtilities::isStaysOnTop(QWidget *widget)
 {
     if (!widget)
         return false;
-    if (isX11() && nativeWindow(widget) && isMapped(widget))
-        return netWmState(nativeWindow(widget)).contains("_NET_WM_STATE_ABOVE");
+    const WId window = nativeWindow(widget);
+    if (window && isMapped(widget))
+        return netWmState(window).contains("_NET_WM_STATE_ABOVE");
     return widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
