@@ -23,12 +23,30 @@ QSGNode *PaintedTexture::update(QQuickPaintedItem *item, QSGNode *oldNode,
         m_buffer = QImage();
         return nullptr;
     }
+    const qreal ratio = window->effectiveDevicePixelRatio();
     const QSize chosen = item->textureSize();
-    const QSize whole = (chosen.width() > 0 && chosen.height() > 0 ? chosen : itemSize)
-            * window->effectiveDevicePixelRatio();
+    QSize whole = (chosen.width() > 0 && chosen.height() > 0 ? chosen : itemSize) * ratio;
     // Pixels of the whole item's picture per unit of the item.
-    const qreal sx = whole.width() / qreal(itemSize.width());
-    const qreal sy = whole.height() / qreal(itemSize.height());
+    qreal sx = whole.width() / qreal(itemSize.width());
+    qreal sy = whole.height() / qreal(itemSize.height());
+    // A texture size chosen for the item's size on the screen (rounded up to whole pixels)
+    // is painted at the screen's own scale: one pixel of the picture on one pixel of the
+    // screen. At the rounded scale the picture would be shrunk by a hair, and the renderer
+    // would drop a row or a column of it, the lowest row of a line of text among them.
+    const QPointF origin = item->mapToScene(QPointF(0, 0));
+    const QPointF unitX = item->mapToScene(QPointF(1, 0)) - origin;
+    const QPointF unitY = item->mapToScene(QPointF(0, 1)) - origin;
+    if (qFuzzyIsNull(unitX.y()) && qFuzzyIsNull(unitY.x()) && unitX.x() > 0 && unitY.y() > 0) {
+        const qreal screenX = unitX.x() * ratio;
+        const qreal screenY = unitY.y() * ratio;
+        const QSize onScreen(int(std::ceil(item->width() * screenX - 1e-6)),
+                             int(std::ceil(item->height() * screenY - 1e-6)));
+        if (std::abs(onScreen.width() - whole.width()) <= 1 && std::abs(onScreen.height() - whole.height()) <= 1) {
+            whole = onScreen;
+            sx = screenX;
+            sy = screenY;
+        }
+    }
     // The painted area, on the whole picture's pixel grid (so that nothing is resampled).
     QRect pixels(QPoint(0, 0), whole);
     if (!area.isNull()) {
