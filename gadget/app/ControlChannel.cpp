@@ -19,9 +19,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -30,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
@@ -212,6 +215,8 @@ void ControlChannel::readCommand()
             if (Gadgets::SvgElement *close = wheel->element(Gadgets::NavigationControl::CLOSE_ID))
                 Q_EMIT wheel->elementClick(close);
             answer(m_window->isVisible() ? "hide failed" : "hidden");
+        } else if (line == "plate") {
+            answer(plateOnScreen());
         } else if (line == "labels") {
             answer("labels " + labels(controller));
         } else if (line.startsWith("wheel ")) {
@@ -310,6 +315,57 @@ QByteArray ControlChannel::drawn(Controllers::NavigationController *controller) 
             text += " favorite=" + rectangleText(r.translated(window->mapToGlobal(QPoint(0, 0))));
     }
     return text;
+}
+
+QByteArray ControlChannel::plateOnScreen() const
+{
+    Gadgets::InfoControl *info = m_window->navigationContainer()->infoControl();
+    QScreen *screen = m_window->screen();
+    if (!info || !screen || !m_window->isVisible() || !reachesScreen(info) || !qFuzzyCompare(screen->devicePixelRatio(), 1.0))
+        return "plate failed";
+    // The plate's item on the screen: its origin and its scale (pixels per unit).
+    const QPointF origin = info->mapToScene(QPointF(0, 0));
+    const QPointF unit = info->mapToScene(QPointF(1, 1)) - origin;
+    const QPoint view = m_window->view()->mapToGlobal(QPoint(0, 0));
+    const QPointF globalOrigin = QPointF(view) + origin;
+    const QRectF inner = info->innerBounds();
+    if (inner.isEmpty() || unit.x() <= 0 || unit.y() <= 0)
+        return "plate failed";
+    // Whole pixels inside the outline, a pixel off its smoothed edge.
+    const QRectF shown(globalOrigin.x() + inner.left() * unit.x(), globalOrigin.y() + inner.top() * unit.y(),
+                       inner.width() * unit.x(), inner.height() * unit.y());
+    const QRect pixels(QPoint(int(std::ceil(shown.left())) + 1, int(std::ceil(shown.top())) + 1),
+                       QPoint(int(std::floor(shown.right())) - 2, int(std::floor(shown.bottom())) - 2));
+    if (pixels.isEmpty())
+        return "plate failed";
+    QImage own(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    {
+        QPainter painter(&own);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        const QPointF at = QPointF(globalOrigin.toPoint()) - QPointF(pixels.topLeft());
+        painter.translate(at);
+        painter.scale(unit.x(), unit.y());
+        info->paint(&painter);
+    }
+    const QImage screenPixels =
+            screen->grabWindow(0, pixels.x(), pixels.y(), pixels.width(), pixels.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (screenPixels.size() != pixels.size())
+        return "plate failed";
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb a = own.pixel(x, y);
+            if (qAlpha(a) != 255)
+                continue;
+            const QRgb b = screenPixels.pixel(x, y);
+            ++compared;
+            if (std::abs(qRed(a) - qRed(b)) > 24 || std::abs(qGreen(a) - qGreen(b)) > 24 || std::abs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    }
+    return "plate " + QByteArray::number(differing) + " of " + QByteArray::number(compared);
 }
 
 QByteArray ControlChannel::labels(Controllers::NavigationController *controller) const

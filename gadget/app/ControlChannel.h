@@ -65,6 +65,10 @@ class NavigationController;
  *                nothing of the wheel while its labels are hidden,
  *   "wheel <page>"  turns the wheel to that page of its icons (counted from 0) and answers
  *                "wheel <page>/<pages>",
+ *   "plate"      answers "plate <differing> of <compared>": the pixels inside the information
+ *                plate's outline as the screen shows them, against the plate's own picture
+ *                painted at the scale it is shown at (the pixels where that picture is
+ *                opaque are compared; "plate failed" while it is not shown),
  *   "settings"   opens the settings dialog as the info plate's button does ("settings shown"),
  *   "quit"       runs the navigation controller's quit.
  */
@@ -89,6 +93,7 @@ private:
     QByteArray energyCommand(const QByteArray &command);
     QByteArray labels(Controllers::NavigationController *controller) const;
     QByteArray drawn(Controllers::NavigationController *controller) const;
+    QByteArray plateOnScreen() const;
 
     NavigationWindow *m_window;
     QSocketNotifier *m_notifier;

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void carouselClearOfTheWheel();
     void shapesAfterHideAndSecondStart_data();
     void shapesAfterHideAndSecondStart();
+    void plateShownAsDrawn_data();
+    void plateShownAsDrawn();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -1526,4 +1528,38 @@ void tst_Sentrel::carouselClearOfTheWheel()
         QTest::qWait(200);
     }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void tst_Sentrel::plateShownAsDrawn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
+
+// The information plate on the screen is its own picture, pixel for pixel (no row of its
+// lines lost on the way to the screen), after the start and after every page change.
+void tst_Sentrel::plateShownAsDrawn()
+{
+    QFETCH(QSize, screen);
+    OwnDisplay own;
+    startOnOwnDisplay(own, screen);
+    if (QTest::currentTestFailed())
+        return;
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess &gadget = own.gadget;
+    QByteArray last;
+    const auto same = [&]() {
+        last = ask(gadget, "plate");
+        const QList<QByteArray> words = last.split(' ');
+        return words.size() == 4 && words.at(0) == "plate" && words.at(1) == "0" && words.at(3).toInt() > 5000;
+    };
+    QVERIFY2(waitUntil(same), last.constData());
+    for (const QByteArray &page : { QByteArray("-40"), QByteArray("-70") }) {
+        QCOMPARE(ask(gadget, "page " + page), "current " + page);
+        QVERIFY2(waitUntil(same), QByteArray("page " + page + ": " + last).constData());
+        QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+        QVERIFY2(waitUntil(same), QByteArray("home after page " + page + ": " + last).constData());
+    }
 }
