@@ -294,28 +294,37 @@ void BaseSceneWindow::updateScaleRange()
 void BaseSceneWindow::updateNonTransparentBackground()
 {
     // The solid background is drawn only where transparency is not supported, and
-    // setSupportsTransparency(false) paints it afresh: a window that supports
-    // transparency keeps none (for the main window, a picture of the whole desktop's size
-    // that nothing would ever show).
-    if (m_supportsTransparency) {
-        m_background = QPixmap();
-        update();
-        return;
-    }
-    QPixmap pixmap(size());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    // setSupportsTransparency(false) or a new theme paints it afresh. Its pictures are made
+    // when painted, at the size of each of the gadget's rectangles: not a picture of the
+    // whole window (for the main window, the whole desktop), made again at every change of
+    // the window's area and scaled down into each rectangle at every paint.
+    m_solidBackground = !m_supportsTransparency;
+    m_backgrounds.clear();
+    update();
+}
+
+QPixmap BaseSceneWindow::solidBackground(const QSize &size)
+{
+    for (const QPixmap &picture : std::as_const(m_backgrounds))
+        if (picture.size() == size)
+            return picture;
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     Gadgets::RendererContainer *container =
             Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::SOLID_BACKGROUND_ID);
-    container->render(&painter, QRectF(pixmap.rect()));
+    container->render(&painter, QRectF(picture.rect()));
     painter.end();
-    m_background = pixmap;
-    update();
+    // A few sizes at a time: the rectangles of a moving carousel change their size.
+    if (m_backgrounds.size() >= 8)
+        m_backgrounds.removeFirst();
+    m_backgrounds.append(picture);
+    return picture;
 }
 
 bool BaseSceneWindow::shouldDrawNonTransparentBackground() const
 {
-    return !m_supportsTransparency && !m_background.isNull();
+    return !m_supportsTransparency && m_solidBackground;
 }
 
 void BaseSceneWindow::showTo()
@@ -493,7 +502,7 @@ void BaseSceneWindow::paintEvent(QPaintEvent *event)
             // Each of the gadget's rectangles gets the whole solid background.
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect &r : std::as_const(m_boundingShape))
-                painter.drawPixmap(r, m_background, m_background.rect());
+                painter.drawPixmap(r.topLeft(), solidBackground(r.size()));
         }
     }
     QWidget::paintEvent(event);

@@ -142,6 +142,8 @@ public Q_SLOTS:
 
 public:
     virtual void updateNonTransparentBackground();
+    // The solid background's picture at that size, made once.
+    QPixmap solidBackground(const QSize &size);
     virtual void updateScaleRange();
     virtual void handleResizing(QGraphicsSceneMouseEvent *event);
     virtual void handleMoving();
@@ -193,7 +195,10 @@ protected:
     QPointF m_pressWrapperPos;
     QPoint m_pressPos;
     int m_scalePercent = 100;
-    QPixmap m_background;
+    // The solid background (no transparency): wanted, and its pictures, one for each size of
+    // the gadget's rectangles it was drawn into since the theme or the transparency changed.
+    bool m_solidBackground = false;
+    QList<QPixmap> m_backgrounds;
     QQuickWidget *m_view = nullptr;
     double m_minScale;
     double m_maxScale;

@@ -419,8 +419,15 @@ namespace {
 class BackgroundWindow : public TestSceneWindow
 {
 public:
-    bool hasBackground() const { return !m_background.isNull(); }
-    QSize backgroundSize() const { return m_background.size(); }
+    bool hasBackground() const { return !m_backgrounds.isEmpty(); }
+    QList<QSize> backgroundSizes() const
+    {
+        QList<QSize> sizes;
+        for (const QPixmap &picture : m_backgrounds)
+            sizes.append(picture.size());
+        return sizes;
+    }
+    void shapeNow() { updateBoundingShape(); }
 };
 } // namespace
 
@@ -430,17 +437,31 @@ void tst_BaseSceneWindow::solidBackgroundOnlyWithoutTransparency()
     QVERIFY(window.supportsTransparency());
     // A theme change with transparency: no solid background is made or drawn.
     window.updateNonTransparentBackground();
+    window.grab();
     QVERIFY(!window.hasBackground());
     QVERIFY(!window.shouldDrawNonTransparentBackground());
-    // Without transparency it is painted at the window's size, and a theme change
-    // paints it again.
+    // Without transparency it is drawn into each of the gadget's rectangles, painted once
+    // at each rectangle's size (not at the window's, the whole desktop's for the main
+    // window); a theme change paints it again.
     window.setSupportsTransparency(false);
     QVERIFY(window.shouldDrawNonTransparentBackground());
-    QCOMPARE(window.backgroundSize(), window.size());
+    window.shapeNow();
+    const QList<QRect> shape = window.boundingShape();
+    QVERIFY(!shape.isEmpty());
+    QList<QSize> wanted;
+    for (const QRect &r : shape)
+        if (!wanted.contains(r.size()))
+            wanted.append(r.size());
+    const QImage first = window.grab().toImage();
+    QCOMPARE(window.backgroundSizes(), wanted);
+    window.grab();
+    QCOMPARE(window.backgroundSizes(), wanted);
     window.updateNonTransparentBackground();
+    QVERIFY(!window.hasBackground());
     QVERIFY(window.shouldDrawNonTransparentBackground());
-    QCOMPARE(window.backgroundSize(), window.size());
-    // Back to transparency: the next theme change lets the picture go.
+    QCOMPARE(window.grab().toImage(), first);
+    QCOMPARE(window.backgroundSizes(), wanted);
+    // Back to transparency: the next theme change lets the pictures go.
     window.setSupportsTransparency(true);
     QVERIFY(!window.shouldDrawNonTransparentBackground());
     window.updateNonTransparentBackground();
