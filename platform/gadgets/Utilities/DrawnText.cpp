@@ -14,6 +14,8 @@ void DrawnText::draw(QPainter *painter) const
         return;
     painter->setFont(font);
     painter->setPen(color);
+    const qreal before = painter->opacity();
+    painter->setOpacity(before * opacity);
     QTextOption option(alignment | Qt::AlignAbsolute);
     option.setTextDirection(direction);
     option.setWrapMode(QTextOption::NoWrap);
@@ -29,9 +31,10 @@ void DrawnText::draw(QPainter *painter) const
         else
             room.setRight(room.right() + spare);
         painter->drawText(room, text, option);
-        return;
+    } else {
+        painter->drawText(rect, text, option);
     }
-    painter->drawText(rect, text, option);
+    painter->setOpacity(before);
 }
 
 void DrawnText::drawAll(QPainter *painter, const QList<DrawnText> &texts)

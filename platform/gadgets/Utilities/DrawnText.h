@@ -31,6 +31,8 @@ struct DrawnText
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QFont font;
     QColor color;
+    // Of a disabled button's text.
+    qreal opacity = 1.0;
     // Drawn without clipping: a text may reach out of its place by a hair.
     bool noClip = false;
 
