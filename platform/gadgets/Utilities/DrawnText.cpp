@@ -100,12 +100,6 @@ Qt::LayoutDirection DrawnText::ownDirection(const QString &text)
     return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-QString DrawnText::isolated(const QString &text)
-{
-    // First strong isolate ... pop directional isolate.
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
 } // namespace Utilities
 } // namespace Gadgets
 } // namespace Kelvora

@@ -52,8 +52,6 @@ struct DrawnText
     static Qt::Alignment visual(Qt::Alignment logical);
     // The direction a text of its own runs in: that of its first strong letter.
     static Qt::LayoutDirection ownDirection(const QString &text);
-    // A name or number set into a phrase: it keeps its own order beside the phrase's words.
-    static QString isolated(const QString &text);
 };
 
 } // namespace Utilities
