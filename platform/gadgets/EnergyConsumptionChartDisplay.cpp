@@ -5,6 +5,7 @@
 #include "gadgets/Utilities/ThemeColor_p.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace Kelvora {
 namespace Gadgets {
 
 using Utilities::ChartUtilities;
+using Utilities::DrawnText;
 using Utilities::ThemeColor;
 
 const QString EnergyConsumptionChartDisplay::BAR_COLOR_ID = QStringLiteral("energyChartBar");
@@ -53,6 +55,7 @@ EnergyConsumptionChartDisplay::EnergyConsumptionChartDisplay(QQuickItem *parent)
     : SvgControlObject(QString(), parent)
 {
     setAntialiasing(true);
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &EnergyConsumptionChartDisplay::invalidate);
 }
 
 EnergyConsumptionChartDisplay::~EnergyConsumptionChartDisplay() = default;
@@ -117,7 +120,8 @@ bool EnergyConsumptionChartDisplay::isReadyForScaleUpdate() const
 {
     if (!isVisible() || width() <= 0.0 || height() <= 0.0)
         return false;
-    return !m_layout.valid || m_layout.size != QSizeF(width(), height()) || m_layout.scale != renderScale();
+    return !m_layout.valid || m_layout.size != QSizeF(width(), height()) || m_layout.scale != renderScale()
+            || m_layout.direction != QGuiApplication::layoutDirection();
 }
 
 void EnergyConsumptionChartDisplay::updateControlsScale()
@@ -129,7 +133,8 @@ void EnergyConsumptionChartDisplay::updateControlsScale()
 
 const EnergyConsumptionChartDisplay::Layout &EnergyConsumptionChartDisplay::layout() const
 {
-    if (!m_layout.valid || m_layout.size != QSizeF(width(), height()) || m_layout.scale != renderScale()) {
+    if (!m_layout.valid || m_layout.size != QSizeF(width(), height()) || m_layout.scale != renderScale()
+        || m_layout.direction != QGuiApplication::layoutDirection()) {
         m_layout = computeLayout();
         ++m_layoutCount;
     }
@@ -140,6 +145,7 @@ EnergyConsumptionChartDisplay::Layout EnergyConsumptionChartDisplay::computeLayo
 {
     Layout l;
     l.valid = true;
+    l.direction = QGuiApplication::layoutDirection();
     l.size = QSizeF(width(), height());
     l.scale = renderScale();
     const qreal w = l.size.width();
@@ -170,7 +176,8 @@ EnergyConsumptionChartDisplay::Layout EnergyConsumptionChartDisplay::computeLayo
     const qreal left = tickTextWidth + 8;
     const qreal bottom = metrics.height() + 4;
     const qreal right = 6;
-    l.plot = QRectF(left, top, std::max(1.0, w - left - right), std::max(1.0, h - top - bottom));
+    // Right to left the value axis stands at the right.
+    l.plot = DrawnText::placed(QRectF(left, top, std::max(1.0, w - left - right), std::max(1.0, h - top - bottom)), w / 2);
 
     const int n = int(m_data.size());
     l.slot = n > 0 ? l.plot.width() / n : l.plot.width();
@@ -241,6 +248,48 @@ QColor EnergyConsumptionChartDisplay::textColor() const
     return ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
 }
 
+QList<DrawnText> EnergyConsumptionChartDisplay::drawnTexts() const
+{
+    QList<DrawnText> texts;
+    if (width() <= 0.0 || height() <= 0.0)
+        return texts;
+    const Layout &l = layout();
+    const bool rightToLeft = l.direction == Qt::RightToLeft;
+    const QFontMetricsF metrics(l.font);
+    const QColor color = textColor();
+    // The value numbers beside their axis, at the plot's start side.
+    for (double tick : l.ticks) {
+        const qreal y = l.plot.bottom() - l.plot.height() * tick / l.maximum;
+        const QRectF rect = rightToLeft ? QRectF(l.plot.right() + 5, y - metrics.height() / 2,
+                                                 std::max(0.0, width() - l.plot.right() - 5), metrics.height())
+                                        : QRectF(0, y - metrics.height() / 2, l.plot.left() - 5, metrics.height());
+        DrawnText t = DrawnText::value(QString::number(tick, 'f', l.tickDecimals), rect, Qt::AlignRight | Qt::AlignVCenter);
+        t.font = l.font;
+        t.color = color;
+        texts << t;
+    }
+    // The labels under the bars, in the bars' order.
+    for (int i = 0; i < m_data.size(); i += l.labelStep) {
+        const qreal centre = l.plot.left() + l.slot * (i + 0.5);
+        const qreal labelWidth = std::max(l.slot * l.labelStep, metrics.horizontalAdvance(m_data.at(i).first) + 2);
+        DrawnText t = DrawnText::value(m_data.at(i).first,
+                                       QRectF(centre - labelWidth / 2, l.plot.bottom() + 2, labelWidth, metrics.height()),
+                                       Qt::AlignHCenter | Qt::AlignTop);
+        t.font = l.font;
+        t.color = color;
+        texts << t;
+    }
+    // The axis title (the unit or the currency) above the axis.
+    if (!m_axisTitle.isEmpty()) {
+        DrawnText t = DrawnText::value(m_axisTitle, QRectF(0, 0, width(), QFontMetricsF(l.titleFont).height() + 2),
+                                       Qt::AlignLeft | Qt::AlignVCenter);
+        t.font = l.titleFont;
+        t.color = color;
+        texts << t;
+    }
+    return texts;
+}
+
 void EnergyConsumptionChartDisplay::paint(QPainter *painter)
 {
     if (width() <= 0.0 || height() <= 0.0)
@@ -250,11 +299,8 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
 
-    // Grid lines and value numbers.
-    const QFontMetricsF metrics(l.font);
-    painter->setFont(l.font);
+    // Grid lines.
     const QPen gridPen = Utilities::hairlinePen(gridColor());
-    const QColor text = textColor();
     for (double tick : l.ticks) {
         const qreal y = l.plot.bottom() - l.plot.height() * tick / l.maximum;
         const qreal lineY = Utilities::snapLineY(painter, y);
@@ -262,9 +308,6 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
             painter->setPen(gridPen);
             painter->drawLine(QPointF(l.plot.left(), lineY), QPointF(l.plot.right(), lineY));
         }
-        painter->setPen(text);
-        const QRectF textRect(0, y - metrics.height() / 2, l.plot.left() - 5, metrics.height());
-        painter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(tick, 'f', l.tickDecimals));
     }
 
     // Bars.
@@ -276,28 +319,15 @@ void EnergyConsumptionChartDisplay::paint(QPainter *painter)
             painter->drawRect(Utilities::snapToDevicePixels(painter, bar));
     }
 
-    // Axes.
+    // Axes: the value axis at the plot's start side.
     painter->setPen(Utilities::hairlinePen(axisColor()));
     const qreal axisY = Utilities::snapLineY(painter, l.plot.bottom());
-    const qreal axisX = Utilities::snapLineX(painter, l.plot.left());
-    painter->drawLine(QPointF(axisX, axisY), QPointF(l.plot.right(), axisY));
+    const qreal axisX = Utilities::snapLineX(painter, l.direction == Qt::RightToLeft ? l.plot.right() : l.plot.left());
+    painter->drawLine(QPointF(l.plot.left(), axisY), QPointF(l.plot.right(), axisY));
     painter->drawLine(QPointF(axisX, l.plot.top()), QPointF(axisX, axisY));
 
-    // Labels under the bars.
-    painter->setPen(text);
-    for (int i = 0; i < m_data.size(); i += l.labelStep) {
-        const qreal centre = l.plot.left() + l.slot * (i + 0.5);
-        const qreal labelWidth = std::max(l.slot * l.labelStep, metrics.horizontalAdvance(m_data.at(i).first) + 2);
-        const QRectF textRect(centre - labelWidth / 2, l.plot.bottom() + 2, labelWidth, metrics.height());
-        painter->drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, m_data.at(i).first);
-    }
-
-    // Axis title.
-    if (!m_axisTitle.isEmpty()) {
-        painter->setFont(l.titleFont);
-        painter->drawText(QRectF(0, 0, width(), QFontMetricsF(l.titleFont).height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
-                          m_axisTitle);
-    }
+    // Numbers, labels and title.
+    DrawnText::drawAll(painter, drawnTexts());
     painter->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "gadgets/Models/EnergyConsumptionData.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,6 +24,10 @@ namespace Gadgets {
  * pixels, so they stay sharp at any gadget scale. The layout (axis maximum, tick
  * values, label step, font sizes, plot area) is worked out by updateControlsScale()
  * and kept until the data, the size, the font or the scale change.
+ *
+ * Right to left the value axis with its numbers and the axis title stand at the right;
+ * the bars keep their order from the left (time runs left to right in either layout).
+ * Numbers, labels and the unit run in their own direction.
  *
  * Colours are theme elements of the energy view drawing: "energyChartBar",
  * "energyChartAxis", "energyChartGrid" and "energyChartText" (see docs/theme.md).
@@ -67,6 +72,9 @@ public:
     QRectF barRect(int index) const;
     // Every how many labels one is written.
     int labelStep() const;
+    // Every text drawn (the value axis's numbers from 0 up, the labels under the bars, then
+    // the axis title), with its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
     int layoutCount() const { return m_layoutCount; }
 
     QColor barColor() const;
@@ -84,6 +92,7 @@ protected:
 private:
     struct Layout {
         bool valid = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         QSizeF size;
         double scale = 0.0;
         QRectF plot;

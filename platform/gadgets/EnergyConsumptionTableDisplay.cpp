@@ -13,6 +13,7 @@
 namespace Kelvora {
 namespace Gadgets {
 
+using Utilities::DrawnText;
 using Utilities::ThemeColor;
 
 const QString EnergyConsumptionTableDisplay::HEADER_COLOR_ID = QStringLiteral("energyTableHeader");
@@ -111,16 +112,16 @@ QRectF EnergyConsumptionTableDisplay::valueCellRect(int index) const
     const int pair = index / rows;
     const int row = index % rows;
     const qreal x = pair * (pairWidth + COLUMN_GAP);
-    return QRectF(x + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight);
+    return DrawnText::placed(QRectF(x + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight),
+                             width() / 2);
 }
 
-void EnergyConsumptionTableDisplay::paint(QPainter *painter)
+QList<DrawnText> EnergyConsumptionTableDisplay::drawnTexts() const
 {
+    QList<DrawnText> texts;
     if (width() <= 0.0 || height() <= 0.0)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
+        return texts;
+    const qreal centre = width() / 2;
     const int pairs = columnPairs();
     const int rows = rowsPerColumn();
     const qreal header = headerHeight(height());
@@ -130,37 +131,72 @@ void EnergyConsumptionTableDisplay::paint(QPainter *painter)
     font.setPixelSize(std::clamp(int(std::lround(rowHeight * 0.62)), 7, 13));
     QFont headerFont = font;
     headerFont.setBold(true);
-    const QColor text = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
-    const QColor rowColor = ThemeColor::color(ROW_COLOR_ID, DEFAULT_ROW_COLOR);
-    const QColor alternate = ThemeColor::color(ALTERNATE_ROW_COLOR_ID, DEFAULT_ALTERNATE_ROW_COLOR);
-    const QColor headerColor = ThemeColor::color(HEADER_COLOR_ID, DEFAULT_HEADER_COLOR);
+    const QColor color = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
     const QFontMetricsF metrics(font);
+    const QFontMetricsF headerMetrics(headerFont);
+    const auto add = [&texts, &color](DrawnText t, const QFont &f) {
+        t.font = f;
+        t.color = color;
+        texts << t;
+    };
     for (int pair = 0; pair < pairs; ++pair) {
         const qreal x = pair * (pairWidth + COLUMN_GAP);
         const QRectF labelHeader(x, 0, pairWidth * 0.45, header);
         const QRectF valueHeader(x + pairWidth * 0.45, 0, pairWidth * 0.55, header);
-        painter->fillRect(Utilities::snapToDevicePixels(painter, QRectF(x, 0, pairWidth, header)), headerColor);
-        painter->setFont(headerFont);
-        painter->setPen(text);
-        painter->drawText(labelHeader.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(headerFont).elidedText(m_labelTitle, Qt::ElideRight, labelHeader.width() - 6));
-        painter->drawText(valueHeader.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          QFontMetricsF(headerFont).elidedText(m_valueTitle, Qt::ElideRight, valueHeader.width() - 6));
-        painter->setFont(font);
+        add(DrawnText::phrase(headerMetrics.elidedText(m_labelTitle, Qt::ElideRight, labelHeader.width() - 6),
+                              DrawnText::placed(labelHeader.adjusted(4, 0, -2, 0), centre), Qt::AlignLeft | Qt::AlignVCenter),
+            headerFont);
+        // The value column's title is the unit or the currency.
+        add(DrawnText::value(headerMetrics.elidedText(m_valueTitle, Qt::ElideRight, valueHeader.width() - 6),
+                             DrawnText::placed(valueHeader.adjusted(2, 0, -4, 0), centre), Qt::AlignRight | Qt::AlignVCenter),
+            headerFont);
+        for (int row = 0; row < rows; ++row) {
+            const int index = pair * rows + row;
+            if (index >= m_data.size())
+                break;
+            const QRectF label(x, header + row * rowHeight, pairWidth * 0.45, rowHeight);
+            const QRectF value(x + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight);
+            add(DrawnText::value(metrics.elidedText(m_data.at(index).first, Qt::ElideRight, label.width() - 6),
+                                 DrawnText::placed(label.adjusted(4, 0, -2, 0), centre), Qt::AlignLeft | Qt::AlignVCenter),
+                font);
+            add(DrawnText::value(valueText(m_data.at(index).second), DrawnText::placed(value.adjusted(2, 0, -4, 0), centre),
+                                 Qt::AlignRight | Qt::AlignVCenter),
+                font);
+        }
+    }
+    return texts;
+}
+
+void EnergyConsumptionTableDisplay::paint(QPainter *painter)
+{
+    if (width() <= 0.0 || height() <= 0.0)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    const qreal centre = width() / 2;
+    const int pairs = columnPairs();
+    const int rows = rowsPerColumn();
+    const qreal header = headerHeight(height());
+    const qreal rowHeight = std::min(MAX_ROW_HEIGHT, (height() - header) / rows);
+    const qreal pairWidth = (width() - COLUMN_GAP * (pairs - 1)) / pairs;
+    const QColor rowColor = ThemeColor::color(ROW_COLOR_ID, DEFAULT_ROW_COLOR);
+    const QColor alternate = ThemeColor::color(ALTERNATE_ROW_COLOR_ID, DEFAULT_ALTERNATE_ROW_COLOR);
+    const QColor headerColor = ThemeColor::color(HEADER_COLOR_ID, DEFAULT_HEADER_COLOR);
+    for (int pair = 0; pair < pairs; ++pair) {
+        const qreal x = pair * (pairWidth + COLUMN_GAP);
+        painter->fillRect(Utilities::snapToDevicePixels(painter, DrawnText::placed(QRectF(x, 0, pairWidth, header), centre)),
+                          headerColor);
         for (int row = 0; row < rows; ++row) {
             const int index = pair * rows + row;
             if (index >= m_data.size())
                 break;
             const QRectF line(x, header + row * rowHeight, pairWidth, rowHeight);
-            painter->fillRect(Utilities::snapToDevicePixels(painter, line), row % 2 ? alternate : rowColor);
-            const QRectF value = valueCellRect(index);
-            const QRectF label(x, line.top(), pairWidth * 0.45, rowHeight);
-            painter->drawText(label.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              metrics.elidedText(m_data.at(index).first, Qt::ElideRight, label.width() - 6));
-            painter->drawText(value.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                              valueText(m_data.at(index).second));
+            painter->fillRect(Utilities::snapToDevicePixels(painter, DrawnText::placed(line, centre)),
+                              row % 2 ? alternate : rowColor);
         }
     }
+    DrawnText::drawAll(painter, drawnTexts());
     painter->restore();
 }
 

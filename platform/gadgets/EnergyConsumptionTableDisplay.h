@@ -2,6 +2,7 @@
 
 #include "gadgets/Models/EnergyConsumptionData.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QColor>
 #include <QRectF>
@@ -17,6 +18,10 @@ namespace Gadgets {
  * header row naming the columns. Painted like the chart; colours are the theme
  * elements "energyTableHeader", "energyTableRow", "energyTableRowAlternate" and
  * "energyTableText" of the energy view drawing.
+ *
+ * Right to left the table is its own mirror: the first column pair at the right, in each
+ * pair the label at the right and the value at its left. The column titles run in the
+ * layout's direction; labels, values and units in their own.
  */
 class EnergyConsumptionTableDisplay : public SvgControlObject
 {
@@ -48,6 +53,9 @@ public:
     int rowsPerColumn() const;
     // The cell of an entry's value, in the table's coordinates.
     QRectF valueCellRect(int index) const;
+    // Every text drawn (each pair's two titles, then each entry's label and value), with
+    // its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
 
     void updateCache() override;
     void paint(QPainter *painter) override;

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -19,6 +20,7 @@ namespace Kelvora {
 namespace Gadgets {
 
 using Models::EnergyDataTariffModel;
+using Utilities::DrawnText;
 
 const QString EnergyDataTariffControl::DRAWING_ID = QStringLiteral("energyDataTariff");
 const QString EnergyDataTariffControl::BACKGROUND_ID = QStringLiteral("energyTariffBackground");
@@ -39,6 +41,16 @@ EnergyDataTariffControl::EnergyDataTariffControl(QQuickItem *parent)
     addButton(DECREASE_BUTTON_ID, false);
     addButton(INCREASE_BUTTON_ID, false);
     connect(this, &SvgControl::elementClick, this, &EnergyDataTariffControl::onElementClick);
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &EnergyDataTariffControl::applyDirection);
+    applyDirection();
+}
+
+void EnergyDataTariffControl::applyDirection()
+{
+    const qreal centre = defaultSize().width() / 2;
+    for (SvgElement *e : elements())
+        e->setBounds(DrawnText::placed(boundsOnElement(e->id()), centre));
+    update();
 }
 
 EnergyDataTariffControl::~EnergyDataTariffControl() = default;
@@ -159,7 +171,9 @@ QRectF EnergyDataTariffControl::cellRect(int row, int column) const
     for (int c = 0; c < column; ++c)
         x += table.width() * COLUMN_SHARES[c];
     const int line = row < 0 ? 0 : row - m_firstRow + 1;
-    return QRectF(x, table.top() + line * rowHeight, table.width() * COLUMN_SHARES[column], rowHeight);
+    // Right to left the columns run from the right.
+    return DrawnText::placed(QRectF(x, table.top() + line * rowHeight, table.width() * COLUMN_SHARES[column], rowHeight),
+                             defaultSize().width() / 2);
 }
 
 void EnergyDataTariffControl::onElementClick(SvgElement *const element)
@@ -245,36 +259,77 @@ void EnergyDataTariffControl::retranslateTexts()
 void EnergyDataTariffControl::updateCache()
 {
     SvgControlObject::updateCache();
-    update();
+    applyDirection();
 }
 
-void EnergyDataTariffControl::paint(QPainter *painter)
+QList<DrawnText> EnergyDataTariffControl::drawnTexts() const
 {
-    SvgControlObject::paint(painter);
+    QList<DrawnText> texts;
     if (!m_model)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    QFont font = painter->font();
+        return texts;
+    QFont font;
     const qreal rowHeight = tableArea().height() / (VISIBLE_ROWS + 1);
     font.setPixelSize(std::clamp(int(rowHeight * 0.5), 8, 13));
     QFont header = font;
     header.setBold(true);
     const QFontMetricsF metrics(font);
+    for (int column = 0; column < EnergyDataTariffModel::ColumnCount; ++column) {
+        const QRectF cell = cellRect(-1, column).adjusted(4, 0, -4, 0);
+        DrawnText t = DrawnText::phrase(QFontMetricsF(header).elidedText(m_model->headerData(column, Qt::Horizontal).toString(),
+                                                                         Qt::ElideRight, cell.width()),
+                                        cell, Qt::AlignLeft | Qt::AlignVCenter);
+        t.font = header;
+        t.color = m_model->headerTextColor();
+        texts << t;
+    }
+    const int rows = m_model->rowCount();
+    for (int row = m_firstRow; row < std::min(rows, m_firstRow + VISIBLE_ROWS); ++row) {
+        for (int column = 0; column < EnergyDataTariffModel::ColumnCount; ++column) {
+            const QModelIndex index = m_model->index(row, column);
+            const bool edited = m_editing && row == m_selectedRow && column == EnergyDataTariffModel::ColumnTariff;
+            // Names, addresses, tariffs and units run in their own direction; the caret
+            // follows the typed number.
+            const QString text = edited ? m_editText + QLatin1Char('|') : m_model->data(index).toString();
+            const QRectF cell = cellRect(row, column).adjusted(4, 0, -4, 0);
+            const auto align = Qt::Alignment(m_model->data(index, Qt::TextAlignmentRole).toInt());
+            DrawnText t = DrawnText::value(metrics.elidedText(text, Qt::ElideRight, cell.width()), cell, align);
+            t.font = font;
+            t.color = m_model->textColor();
+            texts << t;
+        }
+    }
+    if (rows == 0) {
+        DrawnText t = DrawnText::phrase(tr("No meter with economic evaluation"),
+                                        DrawnText::placed(tableArea(), defaultSize().width() / 2), Qt::AlignCenter);
+        t.font = font;
+        t.color = m_model->textColor();
+        texts << t;
+    }
+    return texts;
+}
+
+void EnergyDataTariffControl::paint(QPainter *painter)
+{
+    painter->save();
+    // Right to left the drawing is its own mirror (the minus and plus buttons swapped).
+    if (DrawnText::rightToLeft()) {
+        painter->translate(width(), 0);
+        painter->scale(-1, 1);
+    }
+    SvgControlObject::paint(painter);
+    painter->restore();
+    if (!m_model)
+        return;
+    painter->save();
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0)
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
     const QColor selection = Utilities::ThemeColor::color(m_model->themeElementId() + QStringLiteral("Selection"),
                                                           DEFAULT_SELECTION_COLOR);
     const QRectF headerLine = cellRect(-1, 0).united(cellRect(-1, EnergyDataTariffModel::ColumnCount - 1));
     painter->fillRect(Utilities::snapToDevicePixels(painter, headerLine), m_model->headerColor());
-    painter->setFont(header);
-    painter->setPen(m_model->headerTextColor());
-    for (int column = 0; column < EnergyDataTariffModel::ColumnCount; ++column) {
-        const QRectF cell = cellRect(-1, column).adjusted(4, 0, -4, 0);
-        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(header).elidedText(m_model->headerData(column, Qt::Horizontal).toString(),
-                                                           Qt::ElideRight, cell.width()));
-    }
-    painter->setFont(font);
     const int rows = m_model->rowCount();
     for (int row = m_firstRow; row < std::min(rows, m_firstRow + VISIBLE_ROWS); ++row) {
         const QRectF line = cellRect(row, 0).united(cellRect(row, EnergyDataTariffModel::ColumnCount - 1));
@@ -282,26 +337,12 @@ void EnergyDataTariffControl::paint(QPainter *painter)
                 ? selection
                 : m_model->data(m_model->index(row, 0), Qt::BackgroundRole).value<QColor>();
         painter->fillRect(Utilities::snapToDevicePixels(painter, line), background);
-        painter->setPen(m_model->textColor());
-        for (int column = 0; column < EnergyDataTariffModel::ColumnCount; ++column) {
-            const QModelIndex index = m_model->index(row, column);
-            QString text = m_model->data(index).toString();
-            const bool edited = m_editing && row == m_selectedRow && column == EnergyDataTariffModel::ColumnTariff;
-            if (edited)
-                text = m_editText + QLatin1Char('|');
-            const QRectF cell = cellRect(row, column).adjusted(4, 0, -4, 0);
-            const auto align = Qt::Alignment(m_model->data(index, Qt::TextAlignmentRole).toInt());
-            painter->drawText(cell, align, metrics.elidedText(text, Qt::ElideRight, cell.width()));
-            if (edited) {
-                painter->setPen(Utilities::hairlinePen(m_model->textColor()));
-                painter->setBrush(Qt::NoBrush);
-                painter->drawRect(cellRect(row, column).adjusted(1, 1, -1, -1));
-            }
-        }
     }
-    if (rows == 0) {
-        painter->setPen(m_model->textColor());
-        painter->drawText(tableArea(), Qt::AlignCenter, tr("No meter with economic evaluation"));
+    DrawnText::drawAll(painter, drawnTexts());
+    if (m_editing && m_selectedRow >= m_firstRow && m_selectedRow < std::min(rows, m_firstRow + VISIBLE_ROWS)) {
+        painter->setPen(Utilities::hairlinePen(m_model->textColor()));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(cellRect(m_selectedRow, EnergyDataTariffModel::ColumnTariff).adjusted(1, 1, -1, -1));
     }
     painter->restore();
 }

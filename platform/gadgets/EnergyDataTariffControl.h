@@ -2,6 +2,7 @@
 
 #include "gadgets/Models/EnergyDataTariffModel.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -20,6 +21,10 @@ namespace Gadgets {
  * buttons lower or raise the tariff of the selected row by 0.01 and store it at once.
  * Storing goes through the model (setData on the tariff cell), which refuses text that
  * is no tariff.
+ *
+ * Right to left the table is its own mirror: the name column at the right, the unit at
+ * the left, the minus and plus buttons swapped (taking clicks where they are drawn).
+ * The column titles run in the layout's direction, the cells in their own.
  */
 class EnergyDataTariffControl : public SvgControlObject
 {
@@ -59,6 +64,9 @@ public:
     // The cell of a row and column (EnergyDataTariffModel::Column) in this control's
     // coordinates; the header row is row -1.
     QRectF cellRect(int row, int column) const;
+    // Every text drawn (the column titles, then the visible rows' cells row by row, or the
+    // note of an empty table), with its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
 
     void handleMouseClick(QGraphicsSceneMouseEvent *event) override;
     void handleKeyPress(QKeyEvent *event) override;
@@ -71,6 +79,8 @@ private:
     void onElementClick(SvgElement *const element);
     void onModelReset();
     QRectF tableArea() const;
+    // The buttons take clicks where the layout's direction draws them.
+    void applyDirection();
 
     QPointer<Models::EnergyDataTariffModel> m_model;
     QList<QMetaObject::Connection> m_modelConnections;

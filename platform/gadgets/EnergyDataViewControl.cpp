@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -20,6 +21,7 @@
 namespace Kelvora {
 namespace Gadgets {
 
+using Utilities::DrawnText;
 using Utilities::ThemeColor;
 
 const QString EnergyDataViewControl::DRAWING_ID = QStringLiteral("energyDataView");
@@ -85,12 +87,21 @@ EnergyDataViewControl::EnergyDataViewControl(QQuickItem *parent)
         updateButtons();
         update();
     });
-    layoutControls();
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &EnergyDataViewControl::applyDirection);
     updateDisplayTitles();
-    updateButtons();
+    applyDirection();
 }
 
 EnergyDataViewControl::~EnergyDataViewControl() = default;
+
+void EnergyDataViewControl::applyDirection()
+{
+    const qreal centre = defaultSize().width() / 2;
+    for (SvgElement *e : elements())
+        e->setBounds(DrawnText::placed(boundsOnElement(e->id()), centre));
+    layoutControls();
+    updateButtons();
+}
 
 QRectF EnergyDataViewControl::area(const QString &id, const QRectF &fallback) const
 {
@@ -103,7 +114,7 @@ void EnergyDataViewControl::layoutControls()
     const QSizeF drawing = defaultSize();
     const QRectF displayArea = area(DISPLAY_AREA_ID, QRectF(12, 50, std::max(10.0, drawing.width() - 24),
                                                            std::max(10.0, drawing.height() - 156)));
-    m_display->setPosition(displayArea.topLeft());
+    m_display->setPosition(DrawnText::placed(displayArea, drawing.width() / 2).topLeft());
     m_display->setDisplaySize(displayArea.size());
 }
 
@@ -562,14 +573,101 @@ void EnergyDataViewControl::retranslateTexts()
 void EnergyDataViewControl::updateCache()
 {
     SvgControlObject::updateCache();
-    layoutControls();
-    updateButtons();
+    applyDirection();
 }
 
 void EnergyDataViewControl::setCustomScale(double scale)
 {
     SvgControlObject::setCustomScale(scale);
     update();
+}
+
+QList<DrawnText> EnergyDataViewControl::drawnTexts() const
+{
+    QList<DrawnText> texts;
+    const QSizeF drawing = defaultSize();
+    const qreal centre = drawing.width() / 2;
+    QFont font;
+    font.setPixelSize(12);
+    font.setBold(false);
+    const QColor buttonText = ThemeColor::color(BUTTON_TEXT_COLOR_ID, DEFAULT_BUTTON_TEXT_COLOR);
+    const QColor valueColor = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
+    const QColor labelColor = ThemeColor::color(LABEL_COLOR_ID, DEFAULT_LABEL_COLOR);
+    const auto buttonLabel = [&](const QString &id, const QString &text, bool phrase) {
+        const SvgElement *e = element(id);
+        if (!e || !e->isVisible())
+            return;
+        const QRectF rect = e->bounds();
+        const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width() - 6);
+        DrawnText t = phrase ? DrawnText::phrase(shown, rect, Qt::AlignCenter) : DrawnText::value(shown, rect, Qt::AlignCenter);
+        t.font = font;
+        t.color = buttonText;
+        t.opacity = e->isEnabled() ? 1.0 : DISABLED_OPACITY;
+        texts << t;
+    };
+    buttonLabel(TIMESPAN_BUTTON_ID, timespanText(), true);
+    buttonLabel(MONTHLY_VIEW_BUTTON_ID, monthlyViewModeText(), true);
+    // The unit or the currency, or the phrase for them.
+    buttonLabel(CURRENCY_UNIT_BUTTON_ID, dataTypeText(), valueUnit().isEmpty());
+    buttonLabel(DISPLAY_BUTTON_ID, displayText(), true);
+    buttonLabel(TARIFF_BUTTON_ID, tr("Tariffs"), true);
+    // The date, or the twelve months' span: numbers in their own order; the phrase for the
+    // months without an end date in the layout's.
+    const QRectF dateRect = DrawnText::placed(boundsOnElement(DATE_FIELD_ID), centre);
+    const QString date = QFontMetricsF(font).elidedText(dateText(), Qt::ElideRight, dateRect.width() - 6);
+    DrawnText dateShown = m_timespanView == TimespanYear && !m_endDate.isValid()
+            ? DrawnText::phrase(date, dateRect, Qt::AlignCenter)
+            : DrawnText::value(date, dateRect, Qt::AlignCenter);
+    dateShown.font = font;
+    dateShown.color = valueColor;
+    dateShown.opacity = m_controlsEnabled ? 1.0 : DISABLED_OPACITY;
+    texts << dateShown;
+
+    // Fields: label and value, two to a row; the last one (the time of the last update)
+    // on a row of its own.
+    const QRectF fields = area(FIELDS_ID, QRectF(12, drawing.height() - 98, drawing.width() - 24, 56));
+    const QStringList fieldStrings = fieldTexts();
+    const int count = int(fieldStrings.size() / 2);
+    const int paired = std::max(0, count - 1);
+    const int rows = (paired + 1) / 2 + 1;
+    const qreal rowHeight = fields.height() / rows;
+    const qreal columnWidth = fields.width() / 2;
+    QFont fieldFont = font;
+    fieldFont.setPixelSize(std::clamp(int(rowHeight * 0.62), 8, 13));
+    const QFontMetricsF metrics(fieldFont);
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        const int column = last ? 0 : i % 2;
+        const int row = last ? rows - 1 : i / 2;
+        const QRectF cell(fields.left() + column * columnWidth, fields.top() + row * rowHeight,
+                          (last ? fields.width() : columnWidth - 10), rowHeight);
+        const QString label = fieldStrings.at(2 * i);
+        const qreal labelWidth = std::min(cell.width() * 0.5, metrics.horizontalAdvance(label) + 10);
+        DrawnText name = DrawnText::phrase(metrics.elidedText(label, Qt::ElideRight, labelWidth - 2),
+                                           DrawnText::placed(QRectF(cell.left(), cell.top(), labelWidth, cell.height()), centre),
+                                           Qt::AlignLeft | Qt::AlignVCenter);
+        name.font = fieldFont;
+        name.color = labelColor;
+        const QRectF valueRect(cell.left() + labelWidth, cell.top(), cell.width() - labelWidth, cell.height());
+        DrawnText value = DrawnText::value(metrics.elidedText(fieldStrings.at(2 * i + 1), Qt::ElideRight, valueRect.width()),
+                                           DrawnText::placed(valueRect, centre), Qt::AlignRight | Qt::AlignVCenter);
+        value.font = fieldFont;
+        value.color = valueColor;
+        texts << name << value;
+    }
+
+    // Progress text over the bar.
+    const QRectF bar = DrawnText::placed(boundsOnElement(PROGRESS_ID), centre);
+    const QString progress = progressText();
+    if (!bar.isEmpty() && !progress.isEmpty()) {
+        QFont small = font;
+        small.setPixelSize(std::max(7, int(bar.height() * 0.8)));
+        DrawnText t = DrawnText::value(progress, bar, Qt::AlignCenter);
+        t.font = small;
+        t.color = valueColor;
+        texts << t;
+    }
+    return texts;
 }
 
 void EnergyDataViewControl::paint(QPainter *painter)
@@ -583,6 +681,13 @@ void EnergyDataViewControl::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     QSvgRenderer *r = container->renderer();
+    painter->save();
+    // Right to left the drawing is its own mirror: the buttons' row the other way round,
+    // the arrows pointing the other way, the progress filling from the right.
+    if (DrawnText::rightToLeft()) {
+        painter->translate(drawing.width(), 0);
+        painter->scale(-1, 1);
+    }
     for (SvgElement *e : elements()) {
         if (!e->isVisible())
             continue;
@@ -604,73 +709,9 @@ void EnergyDataViewControl::paint(QPainter *painter)
         Utilities::SvgRenderCache::draw(painter, r, PROGRESS_FILL_ID, bar);
         painter->restore();
     }
+    painter->restore();
 
-    QFont font = painter->font();
-    font.setPixelSize(12);
-    font.setBold(false);
-    const QColor buttonText = ThemeColor::color(BUTTON_TEXT_COLOR_ID, DEFAULT_BUTTON_TEXT_COLOR);
-    const QColor valueColor = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
-    const QColor labelColor = ThemeColor::color(LABEL_COLOR_ID, DEFAULT_LABEL_COLOR);
-    auto buttonLabel = [&](const QString &id, const QString &text) {
-        const SvgElement *e = element(id);
-        if (!e || !e->isVisible())
-            return;
-        const QRectF rect = boundsOnElement(id);
-        painter->setOpacity(e->isEnabled() ? 1.0 : DISABLED_OPACITY);
-        painter->setPen(buttonText);
-        painter->drawText(rect, Qt::AlignCenter,
-                          QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width() - 6));
-    };
-    painter->setFont(font);
-    buttonLabel(TIMESPAN_BUTTON_ID, timespanText());
-    buttonLabel(MONTHLY_VIEW_BUTTON_ID, monthlyViewModeText());
-    buttonLabel(CURRENCY_UNIT_BUTTON_ID, dataTypeText());
-    buttonLabel(DISPLAY_BUTTON_ID, displayText());
-    buttonLabel(TARIFF_BUTTON_ID, tr("Tariffs"));
-    painter->setOpacity(m_controlsEnabled ? 1.0 : DISABLED_OPACITY);
-    painter->setPen(valueColor);
-    const QRectF dateRect = boundsOnElement(DATE_FIELD_ID);
-    painter->drawText(dateRect, Qt::AlignCenter,
-                      QFontMetricsF(font).elidedText(dateText(), Qt::ElideRight, dateRect.width() - 6));
-    painter->setOpacity(1.0);
-
-    // Fields: label and value, two to a row; the last one (the time of the last update)
-    // on a row of its own.
-    const QRectF fields = area(FIELDS_ID, QRectF(12, drawing.height() - 98, drawing.width() - 24, 56));
-    const QStringList texts = fieldTexts();
-    const int count = int(texts.size() / 2);
-    const int paired = std::max(0, count - 1);
-    const int rows = (paired + 1) / 2 + 1;
-    const qreal rowHeight = fields.height() / rows;
-    const qreal columnWidth = fields.width() / 2;
-    font.setPixelSize(std::clamp(int(rowHeight * 0.62), 8, 13));
-    painter->setFont(font);
-    const QFontMetricsF metrics(font);
-    for (int i = 0; i < count; ++i) {
-        const bool last = i == count - 1;
-        const int column = last ? 0 : i % 2;
-        const int row = last ? rows - 1 : i / 2;
-        const QRectF cell(fields.left() + column * columnWidth, fields.top() + row * rowHeight,
-                          (last ? fields.width() : columnWidth - 10), rowHeight);
-        const QString label = texts.at(2 * i);
-        const qreal labelWidth = std::min(cell.width() * 0.5, metrics.horizontalAdvance(label) + 10);
-        painter->setPen(labelColor);
-        painter->drawText(QRectF(cell.left(), cell.top(), labelWidth, cell.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(label, Qt::ElideRight, labelWidth - 2));
-        painter->setPen(valueColor);
-        const QRectF valueRect(cell.left() + labelWidth, cell.top(), cell.width() - labelWidth, cell.height());
-        painter->drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter,
-                          metrics.elidedText(texts.at(2 * i + 1), Qt::ElideRight, valueRect.width()));
-    }
-
-    // Progress text over the bar.
-    const QString progress = progressText();
-    if (!bar.isEmpty() && !progress.isEmpty()) {
-        font.setPixelSize(std::max(7, int(bar.height() * 0.8)));
-        painter->setFont(font);
-        painter->setPen(valueColor);
-        painter->drawText(bar, Qt::AlignCenter, progress);
-    }
+    DrawnText::drawAll(painter, drawnTexts());
 }
 
 } // namespace Gadgets

@@ -3,6 +3,7 @@
 #include "gadgets/Models/EnergyConsumptionData.h"
 #include "gadgets/Models/EnergyDataViewConfig.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -34,6 +35,11 @@ class EnergyConsumptionDisplayControl;
  * change, is moved to the nearest bound (without a signal). enableControls(false)
  * disables the buttons that change the request (timespan, date, units or money, mode,
  * request) until enableControls(true); the chart/table and tariff buttons stay usable.
+ *
+ * Right to left the view is its own mirror: the buttons' row the other way round (the
+ * previous arrow at the right), each field's label at the right of its value, the
+ * progress filling from the right; the buttons take clicks where they are drawn. The
+ * program's phrases run in the layout's direction, dates, values and units in their own.
  */
 class EnergyDataViewControl : public SvgControlObject
 {
@@ -145,6 +151,9 @@ public:
     QString monthlyViewModeText() const;
     QString displayText() const;
     QStringList fieldTexts() const;
+    // Every text drawn (the buttons' texts, the date, the fields' labels and values
+    // alternating, the progress), with its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
     // The unit of the values now shown (the currency in money view).
     QString valueUnit() const;
     // The unit of the instant value: an energy unit's rate ("kWh" gives "kW").
@@ -169,6 +178,8 @@ Q_SIGNALS:
 private:
     void onElementClick(SvgElement *const element);
     void layoutControls();
+    // The buttons take clicks where the layout's direction draws them.
+    void applyDirection();
     void updateButtons();
     void updateDisplayTitles();
     void clampDates();

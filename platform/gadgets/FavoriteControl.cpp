@@ -24,6 +24,8 @@
 namespace Kelvora {
 namespace Gadgets {
 
+using Utilities::DrawnText;
+
 const QString FavoriteControl::BACKGROUND_ID = QStringLiteral("favoriteBackground");
 const QString FavoriteControl::CENTER_BUTTON_ID = QStringLiteral("favoriteCenter");
 const QString FavoriteControl::RESIZE_BUTTON_ID = QStringLiteral("favoriteResize");
@@ -90,16 +92,38 @@ FavoriteControl::FavoriteControl(QQuickItem *parent)
         if (element == m_resizeElement)
             QToolTip::showText(QCursor::pos(), NavigationControl::resizeToolTip());
     });
-    updateGeometryInfo();
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &FavoriteControl::applyDirection);
+    applyDirection();
     updateAccessibility();
 }
 
 FavoriteControl::~FavoriteControl() = default;
 
+QRectF FavoriteControl::placed(const QRectF &rect) const
+{
+    return DrawnText::placed(rect, defaultSize().width() / 2);
+}
+
+void FavoriteControl::applyDirection()
+{
+    for (SvgElement *e : elements())
+        e->setBounds(placed(boundsOnElement(e->id())));
+    updateGeometryInfo();
+    if (m_commandControl1->buttonCount() > 0) {
+        const bool shown1 = m_command1Shown;
+        const bool shown2 = m_command2Shown;
+        setCommand1Buttons(m_commandControl1->activeButtons());
+        m_command1Shown = shown1;
+        m_command2Shown = shown2;
+        layoutCommandArea();
+    }
+    update();
+}
+
 void FavoriteControl::updateGeometryInfo()
 {
     m_hotSpot = m_iconElement->bounds().center() + position();
-    m_rect = boundsOnElement(BACKGROUND_ID);
+    m_rect = placed(boundsOnElement(BACKGROUND_ID));
 }
 
 // Icon and label
@@ -256,10 +280,12 @@ bool FavoriteControl::isSliderShown() const
 
 void FavoriteControl::setSliderFromPoint(const QPointF &point)
 {
-    const QRectF place = boundsOnElement(SLIDER_ID);
+    const QRectF place = placed(boundsOnElement(SLIDER_ID));
     if (place.isEmpty() || m_slider.maxValue() <= m_slider.minValue())
         return;
-    const double share = std::clamp((point.x() - place.left()) / place.width(), 0.0, 1.0);
+    // Right to left the bar fills from its right end.
+    const qreal from = DrawnText::rightToLeft() ? place.right() - point.x() : point.x() - place.left();
+    const double share = std::clamp(from / place.width(), 0.0, 1.0);
     const double step = stepOf(m_slider);
     int k = int(std::lround(share * (m_slider.maxValue() - m_slider.minValue()) / step));
     if (m_slider.invalidValueSteps().contains(k))
@@ -289,7 +315,7 @@ void FavoriteControl::layoutCommandArea()
 
 void FavoriteControl::setCommand1Buttons(const QList<CommandControl::ButtonData> &buttons)
 {
-    const QRectF area = boundsOnElement(COMMAND_AREA_ID);
+    const QRectF area = placed(boundsOnElement(COMMAND_AREA_ID));
     const QPointF rowCenter = area.isEmpty() ? m_rect.center() : QPointF(area.center().x(), area.top() + area.height() / 4);
     m_commandControl1->setAnchor(rowCenter);
     m_commandControl1->setActiveButtons(buttons, rowCenter);
@@ -310,7 +336,7 @@ void FavoriteControl::setCommand2Buttons(const QList<CommandControl::ButtonData>
     const qreal pitch = m_commandControl1->buttonCount() > 0
             ? m_commandControl1->buttonAt(0)->bounds().height() * 1.12
             : 52.0;
-    const QRectF area = boundsOnElement(COMMAND_AREA_ID);
+    const QRectF area = placed(boundsOnElement(COMMAND_AREA_ID));
     QPointF row = center + QPointF(0, pitch);
     if (!area.isEmpty()) {
         const qreal half = m_commandControl1->buttonCount() > 0 ? m_commandControl1->buttonAt(0)->bounds().width() / 2 : 0;
@@ -376,6 +402,8 @@ void FavoriteControl::setCommandControlButtonIcon(const QString &buttonId, const
 void FavoriteControl::updateCache()
 {
     SvgControlObject::updateCache();
+    for (SvgElement *e : elements())
+        e->setBounds(placed(boundsOnElement(e->id())));
     updateGeometryInfo();
     const bool shown1 = m_command1Shown;
     const bool shown2 = m_command2Shown;
@@ -401,10 +429,33 @@ void FavoriteControl::setCustomScale(double scale)
 
 void FavoriteControl::paint(QPainter *painter)
 {
+    const bool rightToLeft = DrawnText::rightToLeft();
+    const QSizeF drawing = defaultSize();
+    const QRectF slider = boundsOnElement(SLIDER_ID);
+    const QRectF bar(slider.left(), slider.top() + slider.height() * 0.72, slider.width(), slider.height() * 0.22);
+    painter->save();
+    // Right to left the plate, its buttons and the slider's bar are drawn as their mirror.
+    if (rightToLeft) {
+        painter->translate(width(), 0);
+        painter->scale(-1, 1);
+    }
     SvgControlObject::paint(painter);
+    if (!slider.isEmpty() && isSliderShown() && m_slider.maxValue() > m_slider.minValue()) {
+        drawTheme(painter, NavigationLabels::SLIDER_BAR_ID, bar);
+        const double share = std::clamp((m_slider.value() - m_slider.minValue())
+                                                / (m_slider.maxValue() - m_slider.minValue()),
+                                        0.0, 1.0);
+        if (share > 0)
+            drawTheme(painter, NavigationLabels::SLIDER_FILL_ID,
+                      QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()));
+    }
+    painter->restore();
+    if (drawing.width() > 0 && drawing.height() > 0)
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    // Device icon in the icon button.
-    const QRectF iconPlace = boundsOnElement(ICON_PLACE_ID);
+    // Device icon in the icon button, not mirrored.
+    const QRectF iconPlace = placed(boundsOnElement(ICON_PLACE_ID));
     if (!iconPlace.isEmpty()) {
         qreal opacity = 1.0;
         if (m_icon.state() == Models::NavigationIcon::StateNoStatus)
@@ -415,60 +466,75 @@ void FavoriteControl::paint(QPainter *painter)
             opacity = 0.25;
         painter->setOpacity(opacity);
         if (!m_icon.renderer().isValid())
-            drawTheme(painter, QStringLiteral("favoriteStar"), boundsOnElement(QStringLiteral("favoriteStar")));
+            drawTheme(painter, QStringLiteral("favoriteStar"), placed(boundsOnElement(QStringLiteral("favoriteStar"))));
         m_icon.render(painter, iconPlace);
         painter->setOpacity(1.0);
         if (m_icon.state() == Models::NavigationIcon::StateNoStatus)
             drawTheme(painter, QStringLiteral("iconNoStatus"), iconPlace);
     }
+    // The label's edit box.
+    if (m_editing)
+        drawTheme(painter, NavigationLabels::LABEL_EDIT_ID, placed(boundsOnElement(LABEL_ID)));
+    DrawnText::drawAll(painter, drawnTexts());
+}
+
+QList<DrawnText> FavoriteControl::drawnTexts() const
+{
+    QList<DrawnText> texts;
     // Label, or its edit box.
     const QRectF label = boundsOnElement(LABEL_ID);
     const LabelLayout &layout = labelLayout();
     QFont f = layout.font;
-    if (m_editing)
-        f.setPixelSize(std::max(6, int(label.height() * LABEL_FONT_SHARE)));
-    painter->setFont(f);
-    painter->setPen(TEXT_COLOR);
     if (m_editing) {
-        drawTheme(painter, NavigationLabels::LABEL_EDIT_ID, label);
-        painter->drawText(label.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(f).elidedText(m_editText, Qt::ElideLeft, label.width() - 10) + QLatin1Char('|'));
+        f.setPixelSize(std::max(6, int(label.height() * LABEL_FONT_SHARE)));
+        // The end being typed stays in sight, the caret after it.
+        DrawnText edit = DrawnText::value(QFontMetricsF(f).elidedText(m_editText, Qt::ElideLeft, label.width() - 10)
+                                                  + QLatin1Char('|'),
+                                          placed(label.adjusted(4, 0, -4, 0)), Qt::AlignLeft | Qt::AlignVCenter);
+        if (m_editText.isEmpty())
+            edit.direction = QGuiApplication::layoutDirection();
+        edit.font = f;
+        edit.color = TEXT_COLOR;
+        texts << edit;
     } else {
-        for (int i = 0; i < layout.lines.size() && i < layout.rects.size(); ++i)
-            painter->drawText(layout.rects.at(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                              layout.lines.at(i));
+        // The label is the user's name: it runs in its own direction, at the layout's start.
+        const Qt::LayoutDirection direction = DrawnText::ownDirection(m_labelText);
+        for (int i = 0; i < layout.lines.size() && i < layout.rects.size(); ++i) {
+            DrawnText line = DrawnText::value(layout.lines.at(i), placed(layout.rects.at(i)), Qt::AlignLeft | Qt::AlignVCenter);
+            line.direction = direction;
+            line.font = f;
+            line.color = TEXT_COLOR;
+            line.noClip = true;
+            texts << line;
+        }
     }
-    // Slider, or the extended information.
+    // The slider's value, or the extended information.
     const QRectF slider = boundsOnElement(SLIDER_ID);
     if (slider.isEmpty())
-        return;
-    const QRectF textRow(slider.left(), slider.top(), slider.width(), slider.height() * SLIDER_TEXT_SHARE);
-    const QRectF bar(slider.left(), slider.top() + slider.height() * 0.72, slider.width(), slider.height() * 0.22);
+        return texts;
+    const QRectF textRow = placed(QRectF(slider.left(), slider.top(), slider.width(), slider.height() * SLIDER_TEXT_SHARE));
     QFont small = f;
     small.setBold(false);
     small.setPixelSize(std::max(6, int(textRow.height() * 0.75)));
-    painter->setFont(small);
-    painter->setPen(VALUE_TEXT_COLOR);
-    if (isSliderShown() && m_slider.maxValue() > m_slider.minValue()) {
-        drawTheme(painter, NavigationLabels::SLIDER_BAR_ID, bar);
-        const double share = std::clamp((m_slider.value() - m_slider.minValue())
-                                                / (m_slider.maxValue() - m_slider.minValue()),
-                                        0.0, 1.0);
-        if (share > 0)
-            drawTheme(painter, NavigationLabels::SLIDER_FILL_ID,
-                      QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()));
-    }
     const bool textShown = m_sliderVisible && m_sliderTextVisible
             && !(m_hideSliderTextOnCollapse && m_commandControlsExtent <= 0.0);
     if (textShown) {
-        painter->drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter, sliderText());
+        // A number with its unit: its own order in either layout.
+        DrawnText value = DrawnText::value(sliderText(), textRow, Qt::AlignLeft | Qt::AlignVCenter);
+        value.font = small;
+        value.color = VALUE_TEXT_COLOR;
+        texts << value;
     } else if (m_supportsExtendedInfo) {
         QString info = m_extendedInfo;
         if (m_dropDownIndex >= 0 && m_dropDownIndex < m_dropDownModels.size() && m_dropDownModels.at(m_dropDownIndex))
             info = m_dropDownModels.at(m_dropDownIndex)->text();
-        painter->drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(small).elidedText(info, Qt::ElideRight, textRow.width()));
+        DrawnText line = DrawnText::phrase(QFontMetricsF(small).elidedText(info, Qt::ElideRight, textRow.width()),
+                                           textRow, Qt::AlignLeft | Qt::AlignVCenter);
+        line.font = small;
+        line.color = VALUE_TEXT_COLOR;
+        texts << line;
     }
+    return texts;
 }
 
 bool FavoriteControl::isSecondRowFree() const
@@ -486,6 +552,7 @@ const FavoriteControl::LabelLayout &FavoriteControl::labelLayout() const
     const QRectF close = boundsOnElement(CLOSE_BUTTON_ID);
     const bool free = isSecondRowFree();
     const QString key = QStringLiteral("%1|%2|%3").arg(free).arg(place.width()).arg(m_labelText);
+    // Worked out in the drawing's own places; drawnTexts() puts them where the layout does.
     if (m_labelLayout.key == key)
         return m_labelLayout;
     LabelLayout &l = m_labelLayout;
@@ -503,7 +570,7 @@ const FavoriteControl::LabelLayout &FavoriteControl::labelLayout() const
     qreal bottom = free && !slider.isEmpty() ? slider.bottom()
             : slider.isEmpty() ? place.bottom() : std::max(place.bottom(), slider.top() - LABEL_GAP);
     // Clear of the refresh button under the label's end.
-    const QRectF refresh = m_refreshElement->isVisible() ? m_refreshElement->bounds() : QRectF();
+    const QRectF refresh = m_refreshElement->isVisible() ? boundsOnElement(REFRESH_BUTTON_ID) : QRectF();
     if (!refresh.isEmpty() && refresh.left() < right && refresh.top() > place.top())
         bottom = std::min(bottom, refresh.top() - LABEL_GAP);
     const qreal grow = std::max(0.0, bottom - place.bottom());
@@ -563,7 +630,7 @@ void FavoriteControl::handleMousePress(QGraphicsSceneMouseEvent *event, EventCon
 {
     const QPointF point = mapFromScene(event->scenePos());
     const QRectF slider = boundsOnElement(SLIDER_ID);
-    if (isSliderShown() && m_sliderHandleVisible && slider.contains(point)
+    if (isSliderShown() && m_sliderHandleVisible && placed(slider).contains(point)
         && m_slider.maxValue() > m_slider.minValue()) {
         m_draggingSlider = true;
         setSliderFromPoint(point);
@@ -591,7 +658,7 @@ void FavoriteControl::handleMouseDoubleClick(QGraphicsSceneMouseEvent *event)
     SvgControlObject::handleMouseDoubleClick(event);
     if (event->isAccepted())
         return;
-    if (boundsOnElement(LABEL_ID).contains(mapFromScene(event->scenePos())) && startEditing())
+    if (placed(boundsOnElement(LABEL_ID)).contains(mapFromScene(event->scenePos())) && startEditing())
         event->setAccepted(true);
 }
 

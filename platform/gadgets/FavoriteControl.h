@@ -3,6 +3,7 @@
 #include "gadgets/CommandControl.h"
 #include "gadgets/Models/NavigationIcon.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 #include "gadgets/Utilities/IconRenderer.h"
 
 #include <QFont>
@@ -32,6 +33,11 @@ class DropDownItemModel;
  * m_commandControlsExtent is the height the open command area adds under the plate;
  * 0 while it is closed. The slider may be hidden while the command area is closed
  * (setHideSliderOnCollapse), or only its value text (setHideSliderTextOnCollapse).
+ *
+ * Right to left the favorite is its own mirror: the icon at the right, the label and the
+ * slider at its left (the slider filling from the right), the close, resize and refresh
+ * buttons at the left, each taking clicks where it is drawn. The label, a user's name, and
+ * the slider's value run in their own direction; the information line in the layout's.
  */
 class FavoriteControl : public SvgControlObject
 {
@@ -70,6 +76,9 @@ public:
     bool isEditingLabel() const { return m_editing; }
     // The label's lines as they are drawn (an elided line carries its "…").
     QStringList drawnLabelLines() const;
+    // Every text drawn (the label's lines, or its edit box's text, then the slider's value
+    // or the information line), with its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
     bool startEditing();
     void endEditing(bool commit);
     void setLabelSupportsExtendedInfo(bool supports);
@@ -160,6 +169,10 @@ private:
     bool isSecondRowFree() const;
     void layoutCommandArea();
     void updateGeometryInfo();
+    // The buttons take clicks where the layout's direction draws them.
+    void applyDirection();
+    // A place of the drawing where the layout's direction puts it.
+    QRectF placed(const QRectF &rect) const;
     void updateAccessibility();
     void setSliderFromPoint(const QPointF &point);
 

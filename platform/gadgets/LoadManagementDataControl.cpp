@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 namespace Kelvora {
 namespace Gadgets {
+
+using Utilities::DrawnText;
 
 const QString LoadManagementDataControl::TITLE_CONTROL_ID = QStringLiteral("loadTitle");
 const QString LoadManagementDataControl::BACKGROUND_ID = QStringLiteral("loadBackground");
@@ -43,8 +46,10 @@ LoadManagementDataControl::LoadManagementDataControl(RendererContainer *renderer
     addButton(RESET_COUNTER2_BUTTON_ID, false);
     addButton(CYCLE_BUTTON_ID, false);
     connect(this, &SvgControl::elementClick, this, &LoadManagementDataControl::onElementClick);
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &LoadManagementDataControl::applyDirection);
     updateToolTips();
     updateButtons();
+    applyDirection();
 }
 
 LoadManagementDataControl::~LoadManagementDataControl() = default;
@@ -242,46 +247,76 @@ void LoadManagementDataControl::retranslateTexts()
 void LoadManagementDataControl::updateCache()
 {
     SvgControlObject::updateCache();
+    applyDirection();
+}
+
+void LoadManagementDataControl::applyDirection()
+{
+    const qreal centre = defaultSize().width() / 2;
+    for (SvgElement *e : elements())
+        e->setBounds(DrawnText::placed(boundsOnElement(e->id()), centre));
     update();
 }
 
-void LoadManagementDataControl::paint(QPainter *painter)
+QList<DrawnText> LoadManagementDataControl::drawnTexts() const
 {
-    SvgControlObject::paint(painter);
-    painter->save();
-    // SvgControlObject::paint has scaled the painter to the drawing already.
-    // The title is the window frame's (titleTextChanged): the panel shows only its rows.
+    QList<DrawnText> texts;
+    const qreal centre = defaultSize().width() / 2;
     const Fields layout = fieldsLayout();
-    QFont font = layout.font;
-    painter->setFont(font);
     for (int row = 0; row < layout.rows.size(); ++row) {
         const QRectF line = layout.rows.at(row);
         const QRectF label(line.x(), line.y(), layout.labelWidth, line.height());
         const QRectF value(line.x() + layout.labelWidth, line.y(), line.width() - layout.labelWidth, line.height());
-        painter->setPen(LABEL_COLOR);
-        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter, layout.texts.at(2 * row));
-        painter->setPen(VALUE_COLOR);
-        painter->drawText(value, Qt::AlignLeft | Qt::AlignVCenter, layout.texts.at(2 * row + 1));
+        DrawnText name = DrawnText::phrase(layout.texts.at(2 * row), DrawnText::placed(label, centre),
+                                           Qt::AlignLeft | Qt::AlignVCenter);
+        name.font = layout.font;
+        name.color = LABEL_COLOR;
+        // The value, a date or a number with its unit, keeps its own order.
+        DrawnText shown = DrawnText::value(layout.texts.at(2 * row + 1), DrawnText::placed(value, centre),
+                                           Qt::AlignLeft | Qt::AlignVCenter);
+        shown.font = layout.font;
+        shown.color = VALUE_COLOR;
+        texts << name << shown;
     }
     // The reset buttons' texts, shrunk to fit their plates.
-    painter->setPen(TITLE_COLOR);
     const QString resetIds[COUNTER_COUNT] = { RESET_COUNTER1_BUTTON_ID, RESET_COUNTER2_BUTTON_ID };
     for (int counter = 0; counter < COUNTER_COUNT; ++counter) {
         const SvgElement *button = element(resetIds[counter]);
         if (!button || !button->isVisible())
             continue;
-        const QRectF plate = boundsOnElement(resetIds[counter]).adjusted(4, 2, -4, -2);
+        const QRectF plate = DrawnText::placed(boundsOnElement(resetIds[counter]).adjusted(4, 2, -4, -2), centre);
         const QString text = resetButtonText(counter);
-        QFont small = font;
+        QFont small = layout.font;
         small.setBold(true);
         int size = qBound(8, int(plate.height() * 0.5), 15);
         small.setPixelSize(size);
         while (size > 8 && QFontMetricsF(small).horizontalAdvance(text) > plate.width())
             small.setPixelSize(--size);
-        painter->setFont(small);
-        painter->drawText(plate, Qt::AlignCenter,
-                          QFontMetricsF(small).elidedText(text, Qt::ElideMiddle, plate.width()));
+        DrawnText reset = DrawnText::phrase(QFontMetricsF(small).elidedText(text, Qt::ElideMiddle, plate.width()),
+                                            plate, Qt::AlignCenter);
+        reset.font = small;
+        reset.color = TITLE_COLOR;
+        texts << reset;
     }
+    return texts;
+}
+
+void LoadManagementDataControl::paint(QPainter *painter)
+{
+    painter->save();
+    // Right to left the drawing is its own mirror (the buttons' row the other way round).
+    if (QGuiApplication::isRightToLeft()) {
+        painter->translate(width(), 0);
+        painter->scale(-1, 1);
+    }
+    SvgControlObject::paint(painter);
+    painter->restore();
+    painter->save();
+    const QSizeF drawing = defaultSize();
+    if (drawing.width() > 0 && drawing.height() > 0)
+        painter->scale(width() / drawing.width(), height() / drawing.height());
+    // The title is the window frame's (titleTextChanged): the panel shows only its rows.
+    DrawnText::drawAll(painter, drawnTexts());
     painter->restore();
 }
 

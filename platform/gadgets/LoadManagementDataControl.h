@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -28,6 +29,10 @@ class RendererContainer;
  * The title goes to a window frame through titleTextChanged(); titleControlId() is the
  * element the frame binds its title to. The panel does not draw the title itself (the
  * frame shows it). Its buttons carry tooltips; the reset buttons show their text.
+ *
+ * Right to left the panel is its own mirror: the labels at the right, their values at
+ * their left, the row of buttons the other way round (each taking clicks where it is
+ * drawn). Labels run in the layout's direction; values, dates and units in their own.
  */
 class LoadManagementDataControl : public SvgControlObject
 {
@@ -73,6 +78,9 @@ public:
     // smaller font before any is shortened, which then carries its "…").
     QStringList fieldTexts() const;
     QStringList drawnFieldTexts() const;
+    // Every text drawn (the rows' labels and values alternating, then the reset buttons'
+    // texts), with its place, alignment and direction.
+    QList<Utilities::DrawnText> drawnTexts() const;
     // The text on the button that resets a counter (slot 0 or 1).
     static QString resetButtonText(int counter);
     // A value with its unit, two decimals; empty for a value that is not finite.
@@ -107,6 +115,8 @@ private:
         QStringList texts;
     };
     Fields fieldsLayout() const;
+    // The buttons take clicks where the layout's direction draws them.
+    void applyDirection();
     void onElementClick(SvgElement *const element);
     void updateButtons();
     void updateToolTips();

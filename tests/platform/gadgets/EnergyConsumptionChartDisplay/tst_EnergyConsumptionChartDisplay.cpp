@@ -1,3 +1,4 @@
+#include "../MirroredPicture.h"
 #include "gadgets/EnergyConsumptionChartDisplay.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/Utilities/ChartUtilities.h"
@@ -18,6 +19,7 @@ using Kelvora::Gadgets::EnergyConsumptionChartDisplay;
 using Kelvora::Gadgets::ThemeProvider;
 using Kelvora::Gadgets::Models::EnergyConsumptionData;
 using Kelvora::Gadgets::Utilities::ChartUtilities;
+using Kelvora::Gadgets::Utilities::DrawnText;
 
 namespace {
 
@@ -66,6 +68,73 @@ class tst_EnergyConsumptionChartDisplay : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ThemeProvider::initResources(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // Right to left the value axis, its numbers and the title stand at the right, the
+    // mirror of the left-to-right chart; the bars and their labels keep their order from
+    // the left, inside the mirrored plot.
+    void rightToLeftAxisAtTheRight_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2.37") << 2.37;
+    }
+    void rightToLeftAxisAtTheRight()
+    {
+        QFETCH(qreal, scale);
+        const QList<double> list{ 1.0, 2.0, 3.0, 4.0, 0.5, 2.5 };
+        struct Drawn
+        {
+            QImage picture;
+            QRectF plot;
+            QList<DrawnText> texts;
+            QList<QRectF> bars;
+        };
+        const auto draw = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            auto chart = make(list);
+            Drawn d;
+            d.picture = render(*chart, scale);
+            d.plot = chart->plotArea();
+            d.texts = chart->drawnTexts();
+            for (int i = 0; i < list.size(); ++i)
+                d.bars << chart->barRect(i);
+            return d;
+        };
+        const Drawn ltr = draw(Qt::LeftToRight);
+        const Drawn rtl = draw(Qt::RightToLeft);
+        const qreal centre = 150;
+        QVERIFY(nearRect(rtl.plot, mirroredAbout(ltr.plot, centre)));
+        QVERIFY(rtl.plot.right() < 300 - 10 && rtl.plot.left() < ltr.plot.left());
+        const int ticks = EnergyConsumptionChartDisplay::VALUE_TICKS + 1;
+        QCOMPARE(rtl.texts.size(), ltr.texts.size());
+        // The numbers and the title mirrored, aligned on the other side.
+        const QList<DrawnText> ltrAxis = ltr.texts.mid(0, ticks) + ltr.texts.mid(ltr.texts.size() - 1);
+        const QList<DrawnText> rtlAxis = rtl.texts.mid(0, ticks) + rtl.texts.mid(rtl.texts.size() - 1);
+        const QString mismatch = mirroredTextsMismatch(ltrAxis, rtlAxis, centre);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(rtl.texts.last().text, QStringLiteral("kWh"));
+        QCOMPARE(rtl.texts.last().direction, Qt::LeftToRight);
+        // The bars from the left, as the labels under them, each inside the plot.
+        for (int i = 0; i < list.size(); ++i) {
+            QVERIFY(rtl.plot.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(rtl.bars.at(i)));
+            QVERIFY(qAbs((rtl.bars.at(i).left() - rtl.plot.left()) - (ltr.bars.at(i).left() - ltr.plot.left())) < 1e-6);
+            if (i > 0)
+                QVERIFY(rtl.bars.at(i).left() > rtl.bars.at(i - 1).left());
+        }
+        for (int i = ticks + 1; i < rtl.texts.size() - 1; ++i)
+            QVERIFY(rtl.texts.at(i).rect.center().x() > rtl.texts.at(i - 1).rect.center().x());
+        // The value axis's line at the plot's right: the axis colour just there, nothing
+        // drawn left of the plot but the labels below it.
+        const QRgb axis = ltr.picture.pixel(devicePoint(QPointF(ltr.plot.left(), (ltr.plot.top() + ltr.plot.bottom()) / 2), scale));
+        QCOMPARE(rtl.picture.pixel(devicePoint(QPointF(rtl.plot.right(), (rtl.plot.top() + rtl.plot.bottom()) / 2), scale)), axis);
+        int leftOfPlot = 0;
+        for (int y = 0; y < int(rtl.plot.bottom() * scale) - 1; ++y)
+            for (int x = 0; x < int(rtl.plot.left() * scale) - 1; ++x)
+                if (rtl.picture.pixel(x, y) != BACKGROUND.rgb())
+                    ++leftOfPlot;
+        QCOMPARE(leftOfPlot, 0);
+    }
 
     void niceMaximum_data()
     {

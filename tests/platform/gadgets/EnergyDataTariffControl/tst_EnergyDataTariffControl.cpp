@@ -1,3 +1,5 @@
+#include "../ControlPicture.h"
+#include "../MirroredPicture.h"
 #include "gadgets/EnergyDataTariffControl.h"
 #include "gadgets/Models/EnergyDataTariffModel.h"
 #include "gadgets/SvgElement.h"
@@ -18,6 +20,7 @@ using Kelvora::Gadgets::SvgElement;
 using Kelvora::Gadgets::ThemeProvider;
 using Kelvora::Gadgets::Models::EnergyDataTariffModel;
 using Kelvora::Gadgets::Models::EnergyTariffItemData;
+using Kelvora::Gadgets::Utilities::DrawnText;
 
 namespace {
 
@@ -57,9 +60,18 @@ class tst_EnergyDataTariffControl : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ThemeProvider::initResources(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
+    void clickOnATariffEditsIt_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
     void clickOnATariffEditsIt()
     {
+        QFETCH(int, direction);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
         Fixture f;
         QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseRelease);
         click.setScenePos(f.control.mapToScene(f.control.cellRect(2, EnergyDataTariffModel::ColumnTariff).center()));
@@ -182,6 +194,87 @@ private Q_SLOTS:
         const QRectF header = f.control.cellRect(-1, EnergyDataTariffModel::ColumnFamily);
         QCOMPARE(image.pixelColor(QPoint(int(header.left()) + 2, int(header.bottom()) - 2)).rgb(),
                  f.model.headerColor().rgb());
+    }
+
+    // Right to left the table is the mirror of the left-to-right one: the name column at
+    // the right, the unit's at the left, the minus and plus buttons swapped and taking
+    // their clicks where they are drawn; the cells' texts aligned at the other side.
+    void rightToLeftIsTheMirror_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("meters") << false << false;
+        QTest::newRow("editing") << false << true;
+        QTest::newRow("no meter") << true << false;
+    }
+    void rightToLeftIsTheMirror()
+    {
+        QFETCH(bool, empty);
+        QFETCH(bool, editing);
+        struct Drawn
+        {
+            QImage picture;
+            QList<DrawnText> texts;
+            QList<QRectF> rects;
+        };
+        const auto draw = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            Fixture f;
+            EnergyDataTariffModel none;
+            if (empty)
+                f.control.setTariffTableModel(&none);
+            f.control.selectRow(1);
+            if (editing)
+                f.control.beginEdit(1);
+            Drawn d;
+            d.picture = controlPicture(f.control);
+            d.texts = f.control.drawnTexts();
+            for (int row = -1; row < 3; ++row)
+                for (int column = 0; column < EnergyDataTariffModel::ColumnCount; ++column)
+                    d.rects << f.control.cellRect(row, column);
+            for (const QString &id : { EnergyDataTariffControl::DECREASE_BUTTON_ID, EnergyDataTariffControl::INCREASE_BUTTON_ID }) {
+                SvgElement *e = f.control.element(id);
+                d.rects << (f.control.elementAt(e->bounds().center()) == e ? e->bounds() : QRectF(-1, -1, 1, 1));
+            }
+            f.control.setTariffTableModel(nullptr);
+            return d;
+        };
+        const Drawn ltr = draw(Qt::LeftToRight);
+        const Drawn rtl = draw(Qt::RightToLeft);
+        const qreal centre = ltr.picture.width() / 2.0;
+        const QString mismatch = mirroredTextsMismatch(ltr.texts, rtl.texts, centre);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QVERIFY(!rtl.texts.isEmpty());
+        for (int i = 0; i < ltr.rects.size(); ++i)
+            QVERIFY2(nearRect(rtl.rects.at(i), mirroredAbout(ltr.rects.at(i), centre)), qPrintable(QString::number(i)));
+        // The name column at the right of the unit's.
+        QVERIFY(rtl.rects.at(0).left() > rtl.rects.at(EnergyDataTariffModel::ColumnCount - 1).right() - 0.01);
+        const MirrorDifference difference = mirrorDifference(ltr.picture, rtl.picture, textPlaces(ltr.texts, rtl.texts, 1.0, 1.0));
+        QVERIFY(difference.drawn > 1000);
+        QVERIFY2(difference.differing * 200 < difference.drawn,
+                 qPrintable(QStringLiteral("%1 of %2").arg(difference.differing).arg(difference.drawn)));
+    }
+
+    // Right to left a meter's name with its number and the tariff keep their order.
+    void cellsKeepTheirOrder()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Fixture f;
+        const QList<DrawnText> texts = f.control.drawnTexts();
+        const auto find = [&texts](const QString &text) {
+            return std::find_if(texts.cbegin(), texts.cend(), [&text](const DrawnText &t) { return t.text == text; });
+        };
+        const auto name = find(QStringLiteral("Meter 0"));
+        QVERIFY(name != texts.cend());
+        QCOMPARE(name->direction, Qt::LeftToRight);
+        QVERIFY(readInOrder(name->text, name->direction, { "Meter", "0" }));
+        f.control.beginEdit(0);
+        const QList<DrawnText> edited = f.control.drawnTexts();
+        const auto tariff = std::find_if(edited.cbegin(), edited.cend(),
+                                         [](const DrawnText &t) { return t.text.endsWith(QLatin1Char('|')); });
+        QVERIFY(tariff != edited.cend());
+        QCOMPARE(tariff->direction, Qt::LeftToRight);
+        QVERIFY(readInOrder(tariff->text, tariff->direction, { "0.2", "|" }));
     }
 };
 

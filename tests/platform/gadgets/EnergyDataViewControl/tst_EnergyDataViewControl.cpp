@@ -1,3 +1,5 @@
+#include "../ControlPicture.h"
+#include "../MirroredPicture.h"
 #include "gadgets/EnergyConsumptionChartDisplay.h"
 #include "gadgets/EnergyConsumptionDisplayControl.h"
 #include "gadgets/EnergyConsumptionTableDisplay.h"
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -19,6 +22,7 @@ using Kelvora::Gadgets::SvgElement;
 using Kelvora::Gadgets::ThemeProvider;
 using Kelvora::Gadgets::Models::EnergyConsumptionData;
 using Kelvora::Gadgets::Models::EnergyDataViewConfig;
+using Kelvora::Gadgets::Utilities::DrawnText;
 
 namespace {
 
@@ -70,6 +74,7 @@ class tst_EnergyDataViewControl : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ThemeProvider::initResources(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
     void startsOnTheEndDate()
     {
@@ -368,6 +373,119 @@ private Q_SLOTS:
         const QPoint left(int(bar.left() + bar.width() * 0.1), int(bar.center().y()));
         const QPoint right(int(bar.left() + bar.width() * 0.9), int(bar.center().y()));
         QVERIFY(image.pixel(left) != image.pixel(right));
+    }
+
+    // Right to left the view is the mirror of the left-to-right one: the buttons' row the
+    // other way round (each taking its clicks where it is drawn), the chart's place, the
+    // fields' labels at the right of their values, the progress from the right.
+    void rightToLeftIsTheMirror_data()
+    {
+        QTest::addColumn<int>("timespan");
+        QTest::addColumn<bool>("evaluation");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("day") << 0 << false << true;
+        QTest::newRow("month, money") << 1 << true << true;
+        QTest::newRow("year, waiting") << 2 << true << false;
+    }
+    void rightToLeftIsTheMirror()
+    {
+        QFETCH(int, timespan);
+        QFETCH(bool, evaluation);
+        QFETCH(bool, enabled);
+        struct Drawn
+        {
+            QImage picture;
+            QList<DrawnText> texts;
+            QList<QRectF> buttons;
+            QRectF display;
+        };
+        const auto draw = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            auto view = make();
+            view->setIsEconomicEvaluationEnabled(evaluation);
+            view->setTimespanView(timespan);
+            view->setTotalConsumption(QStringLiteral("14.38"));
+            view->setInstantConsumption(QStringLiteral("0.25"));
+            view->setLastUpdated(QDateTime(QDate(2014, 3, 15), QTime(9, 58)));
+            view->setProgressRange(0, 12);
+            view->setProgress(4);
+            view->enableControls(enabled);
+            Drawn d;
+            d.picture = controlPicture(*view);
+            d.texts = view->drawnTexts();
+            for (SvgElement *e : view->elements()) {
+                d.buttons << (e->isVisible() ? e->bounds() : QRectF());
+                if (e->isVisible() && e->isInteractive() && e->isEnabled() && view->elementAt(e->bounds().center()) != e)
+                    d.buttons.last() = QRectF(-1, -1, 1, 1);
+            }
+            d.display = QRectF(view->consumptionDisplayControl()->position(), view->consumptionDisplayControl()->size());
+            return d;
+        };
+        const Drawn ltr = draw(Qt::LeftToRight);
+        const Drawn rtl = draw(Qt::RightToLeft);
+        const qreal centre = ltr.picture.width() / 2.0;
+        const QString mismatch = mirroredTextsMismatch(ltr.texts, rtl.texts, centre);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(rtl.buttons.size(), ltr.buttons.size());
+        for (int i = 0; i < ltr.buttons.size(); ++i)
+            QVERIFY2(nearRect(rtl.buttons.at(i), ltr.buttons.at(i).isNull() ? QRectF() : mirroredAbout(ltr.buttons.at(i), centre)),
+                     qPrintable(QString::number(i)));
+        QVERIFY(nearRect(rtl.display, mirroredAbout(ltr.display, centre)));
+        const MirrorDifference difference = mirrorDifference(ltr.picture, rtl.picture, textPlaces(ltr.texts, rtl.texts));
+        QVERIFY(difference.drawn > 1000);
+        QVERIFY2(difference.differing * 200 < difference.drawn,
+                 qPrintable(QStringLiteral("%1 of %2").arg(difference.differing).arg(difference.drawn)));
+    }
+
+    // In either language the dates and values keep their order (a date before its time, a
+    // first month before the last), the phrases read in the layout's direction.
+    void textsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("endDate");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("reading");
+        const QString last = QStringLiteral("\u0622\u062E\u0631");
+        for (const char *language : { "en", "ar" }) {
+            QTest::addRow("%s, last updated", language)
+                    << language << true << "15/03/2014 09:58" << QStringList{ "15/03/2014", "09:58" } << int(Qt::LeftToRight);
+            QTest::addRow("%s, twelve months", language)
+                    << language << true << "04/2013 - 03/2014" << QStringList{ "04/2013", "03/2014" } << int(Qt::LeftToRight);
+            QTest::addRow("%s, progress", language)
+                    << language << true << "4 / 12" << QStringList{ "4", "12" } << int(Qt::LeftToRight);
+        }
+        QTest::newRow("ar, last twelve months")
+                << "ar" << false << "" << QStringList{ last, "12" } << int(Qt::RightToLeft);
+        QTest::newRow("en, last twelve months")
+                << "en" << false << "Last 12 months" << QStringList{ "Last", "12", "months" } << int(Qt::LeftToRight);
+    }
+    void textsKeepTheirOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, endDate);
+        QFETCH(QString, text);
+        QFETCH(QStringList, parts);
+        QFETCH(int, reading);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraGadgets_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        auto view = std::make_unique<EnergyDataViewControl>();
+        if (endDate)
+            view->setEndDate(END);
+        view->setTimespanView(EnergyDataViewControl::TimespanYear);
+        view->setLastUpdated(QDateTime(QDate(2014, 3, 15), QTime(9, 58)));
+        view->setProgressRange(0, 12);
+        view->setProgress(4);
+        const QList<DrawnText> texts = view->drawnTexts();
+        const QString months = view->dateText();
+        QCoreApplication::removeTranslator(&translator);
+        const QString wanted = text.isEmpty() ? months : text;
+        const auto found = std::find_if(texts.cbegin(), texts.cend(), [&wanted](const DrawnText &t) { return t.text == wanted; });
+        QVERIFY2(found != texts.cend(), qPrintable(wanted));
+        QCOMPARE(int(found->direction), reading);
+        QVERIFY2(readInOrder(found->text, found->direction, parts), qPrintable(found->text));
     }
 };
 

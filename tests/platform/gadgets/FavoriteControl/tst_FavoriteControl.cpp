@@ -1,8 +1,11 @@
+#include "../MirroredPicture.h"
 #include "gadgets/FavoriteControl.h"
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +17,7 @@
 
 using namespace Kelvora::Gadgets;
 using Kelvora::Gadgets::Models::NavigationIcon;
+using Kelvora::Gadgets::Utilities::DrawnText;
 
 namespace {
 QList<CommandControl::ButtonData> buttons(const QStringList &ids)
@@ -44,6 +48,7 @@ class tst_FavoriteControl : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ThemeProvider::initResources(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
     void commandAreaOpensAndCloses();
     void sliderShownOnCollapse_data();
     void sliderShownOnCollapse();
@@ -52,6 +57,12 @@ private Q_SLOTS:
     void labelFitsBeforeEliding_data();
     void labelFitsBeforeEliding();
     void resizeHandleSaysHowToUseIt();
+    void rightToLeftIsTheMirror_data();
+    void rightToLeftIsTheMirror();
+    void sliderFillsFromTheLayoutsStart_data();
+    void sliderFillsFromTheLayoutsStart();
+    void textsKeepTheirOrder_data();
+    void textsKeepTheirOrder();
 };
 
 void tst_FavoriteControl::commandAreaOpensAndCloses()
@@ -241,6 +252,153 @@ void tst_FavoriteControl::resizeHandleSaysHowToUseIt()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Drag to resize the gadget"));
     QToolTip::hideText();
+}
+
+void tst_FavoriteControl::rightToLeftIsTheMirror_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("second"); // 0 nothing, 1 slider, 2 information line
+    QTest::addColumn<bool>("open");
+    QTest::newRow("name") << "Kitchen ceiling" << 0 << false;
+    QTest::newRow("two lines") << "Living room shutter, right" << 0 << false;
+    QTest::newRow("slider") << "Dining table" << 1 << false;
+    QTest::newRow("information") << "Thermostat" << 2 << false;
+    QTest::newRow("commands open") << "Dining table" << 1 << true;
+}
+
+// Right to left the favorite is the mirror of the left-to-right one: the icon at the
+// right, the close, resize and refresh buttons at the left (taking clicks there), the
+// label and the slider at the icon's left, the window's hot spot on the icon.
+void tst_FavoriteControl::rightToLeftIsTheMirror()
+{
+    QFETCH(QString, name);
+    QFETCH(int, second);
+    QFETCH(bool, open);
+    struct Drawn
+    {
+        QImage picture;
+        QList<DrawnText> texts;
+        QList<QRectF> buttons;
+        QPointF hotSpot;
+        QRectF plate;
+    };
+    const auto draw = [&](Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        FavoriteControl favorite;
+        favorite.setLabelText(name);
+        if (second == 1) {
+            favorite.setSliderVisible(true);
+            favorite.setSliderValueBounds(0, 100, 1);
+            favorite.setSliderValue(30);
+            favorite.setSliderValueFormat(QStringLiteral("%1 %"));
+        } else if (second == 2) {
+            favorite.setLabelSupportsExtendedInfo(true);
+            favorite.setLabelExtendedInfo(QStringLiteral("Heating 21.5"));
+        }
+        if (open) {
+            favorite.setCommand1Buttons(buttons({ QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("FAN") }));
+            favorite.showCommandControl1();
+        }
+        Drawn d;
+        d.picture = drawn(favorite);
+        d.texts = favorite.drawnTexts();
+        for (const QString &id : { FavoriteControl::CENTER_BUTTON_ID, FavoriteControl::CLOSE_BUTTON_ID,
+                                   FavoriteControl::RESIZE_BUTTON_ID, FavoriteControl::REFRESH_BUTTON_ID }) {
+            SvgElement *e = favorite.element(id);
+            d.buttons << e->bounds();
+            if (favorite.elementAt(e->bounds().center()) != e)
+                d.buttons.last() = QRectF(-1, -1, 1, 1);
+        }
+        d.hotSpot = favorite.m_hotSpot;
+        d.plate = favorite.m_rect;
+        return d;
+    };
+    const Drawn ltr = draw(Qt::LeftToRight);
+    const Drawn rtl = draw(Qt::RightToLeft);
+    const qreal centre = ltr.picture.width() / 2.0;
+    QVERIFY(!ltr.texts.isEmpty());
+    const QString mismatch = mirroredTextsMismatch(ltr.texts, rtl.texts, centre);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    for (int i = 0; i < ltr.buttons.size(); ++i)
+        QVERIFY2(nearRect(rtl.buttons.at(i), mirroredAbout(ltr.buttons.at(i), centre)), qPrintable(QString::number(i)));
+    QVERIFY(rtl.buttons.at(0).left() > centre);
+    QVERIFY(rtl.buttons.at(1).right() < centre);
+    QVERIFY(qAbs(rtl.hotSpot.x() - (2 * centre - ltr.hotSpot.x())) < 0.01);
+    QVERIFY(nearRect(rtl.plate, mirroredAbout(ltr.plate, centre)));
+    const MirrorDifference difference = mirrorDifference(ltr.picture, rtl.picture, textPlaces(ltr.texts, rtl.texts));
+    QVERIFY(difference.drawn > 1000);
+    QVERIFY2(difference.differing * 200 < difference.drawn,
+             qPrintable(QStringLiteral("%1 of %2").arg(difference.differing).arg(difference.drawn)));
+}
+
+void tst_FavoriteControl::sliderFillsFromTheLayoutsStart_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// A press on the slider's bar a quarter of the way from where the writing starts sets a
+// quarter of the range: from the right right to left.
+void tst_FavoriteControl::sliderFillsFromTheLayoutsStart()
+{
+    QFETCH(int, direction);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    FavoriteControl favorite;
+    favorite.setSize(favorite.defaultSize());
+    favorite.setSliderVisible(true);
+    favorite.setSliderValueBounds(0, 100, 1);
+    favorite.setSliderValue(50);
+    const QRectF slider = favorite.boundsOnElement(FavoriteControl::SLIDER_ID);
+    const qreal centre = favorite.defaultSize().width() / 2;
+    const QRectF bar = direction == Qt::RightToLeft ? mirroredAbout(slider, centre) : slider;
+    const qreal x = direction == Qt::RightToLeft ? bar.right() - bar.width() / 4 : bar.left() + bar.width() / 4;
+    const QPointF at(x, bar.center().y());
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(favorite.mapToScene(at));
+    press.setPos(at);
+    press.setAccepted(false);
+    EventConsumer consumer;
+    favorite.handleMousePress(&press, consumer);
+    QVERIFY(press.isAccepted());
+    QCOMPARE(favorite.sliderValue(), 25.0);
+}
+
+void tst_FavoriteControl::textsKeepTheirOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<int>("reading");
+    QTest::newRow("Latin name with a number") << "Lamp 2 hall" << QStringList{ "Lamp", "2", "hall" } << int(Qt::LeftToRight);
+    QTest::newRow("Arabic name with a number")
+            << QStringLiteral("\u0645\u0635\u0628\u0627\u062D 2")
+            << QStringList{ QStringLiteral("\u0645\u0635\u0628\u0627\u062D"), "2" } << int(Qt::RightToLeft);
+}
+
+// Right to left a user's name keeps its own order (a Latin name with a number reads from
+// the left), drawn from the layout's start; the slider's number with its unit too.
+void tst_FavoriteControl::textsKeepTheirOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, parts);
+    QFETCH(int, reading);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    FavoriteControl favorite;
+    favorite.setLabelText(name);
+    favorite.setSliderVisible(true);
+    favorite.setSliderValueBounds(0, 100, 1);
+    favorite.setSliderValue(30);
+    favorite.setSliderValueFormat(QStringLiteral("%1 %"));
+    const QList<DrawnText> texts = favorite.drawnTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0).text, name);
+    QCOMPARE(int(texts.at(0).direction), reading);
+    QVERIFY(readInOrder(name, texts.at(0).direction, parts));
+    QVERIFY(texts.at(0).alignment & Qt::AlignRight);
+    QCOMPARE(texts.at(1).text, QStringLiteral("30 %"));
+    QCOMPARE(texts.at(1).direction, Qt::LeftToRight);
+    QVERIFY(readInOrder(texts.at(1).text, texts.at(1).direction, { "30", "%" }));
+    QVERIFY(texts.at(1).alignment & Qt::AlignRight);
 }
 
 QTEST_MAIN(tst_FavoriteControl)

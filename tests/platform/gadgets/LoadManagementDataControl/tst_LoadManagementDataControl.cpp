@@ -1,3 +1,5 @@
+#include "../ControlPicture.h"
+#include "../MirroredPicture.h"
 #include "gadgets/LoadManagementDataControl.h"
 #include "gadgets/SvgElement.h"
 #include "gadgets/ThemeProvider.h"
@@ -15,6 +17,7 @@
 using Kelvora::Gadgets::LoadManagementDataControl;
 using Kelvora::Gadgets::SvgElement;
 using Kelvora::Gadgets::ThemeProvider;
+using Kelvora::Gadgets::Utilities::DrawnText;
 
 class tst_LoadManagementDataControl : public QObject
 {
@@ -27,6 +30,7 @@ class tst_LoadManagementDataControl : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ThemeProvider::initResources(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
     void titleSignal()
     {
@@ -198,6 +202,108 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(QChar(0x2026)) && !text.isEmpty(), qPrintable(drawn.join(QLatin1Char('|'))));
         if (language == QLatin1String("de"))
             QVERIFY2(drawn.contains(QStringLiteral("Momentanleistung")), qPrintable(drawn.join(QLatin1Char('|'))));
+    }
+
+    // Right to left the panel is the mirror of the left-to-right one: the labels at the
+    // right with their values at their left, the buttons' row the other way round, each
+    // button taking its clicks where it is drawn.
+    void rightToLeftIsTheMirror_data()
+    {
+        QTest::addColumn<bool>("supportsInfo");
+        QTest::addColumn<bool>("evaluation");
+        QTest::newRow("instant only") << false << false;
+        QTest::newRow("counters") << true << false;
+        QTest::newRow("counters and money") << true << true;
+    }
+    void rightToLeftIsTheMirror()
+    {
+        QFETCH(bool, supportsInfo);
+        QFETCH(bool, evaluation);
+        struct Drawn {
+            QImage picture;
+            QList<DrawnText> texts;
+            QList<QRectF> buttons;
+        };
+        const auto draw = [supportsInfo, evaluation](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            std::unique_ptr<LoadManagementDataControl> panel(make());
+            panel->setSupportsInfo(supportsInfo);
+            panel->setIsEconomicEvaluationEnabled(evaluation);
+            panel->setInstantData(1.5, QStringLiteral("kW"));
+            panel->setCounterData(0, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), 5.23, QStringLiteral("kWh"));
+            panel->setUpdateTime(QDateTime(QDate(2026, 4, 1), QTime(12, 5)));
+            Drawn d;
+            d.picture = controlPicture(*panel);
+            d.texts = panel->drawnTexts();
+            for (const QString &id : { LoadManagementDataControl::REFRESH_BUTTON_ID,
+                                       LoadManagementDataControl::RESET_COUNTER1_BUTTON_ID,
+                                       LoadManagementDataControl::RESET_COUNTER2_BUTTON_ID,
+                                       LoadManagementDataControl::CYCLE_BUTTON_ID }) {
+                SvgElement *button = panel->element(id);
+                d.buttons << (button->isVisible() ? button->bounds() : QRectF());
+                // The click in the middle of the button lands on it.
+                if (button->isVisible() && panel->elementAt(button->bounds().center()) != button)
+                    d.buttons.last() = QRectF(-1, -1, 1, 1);
+            }
+            return d;
+        };
+        const Drawn ltr = draw(Qt::LeftToRight);
+        const Drawn rtl = draw(Qt::RightToLeft);
+        const qreal centre = ltr.picture.width() / 2.0;
+        QVERIFY(!ltr.texts.isEmpty());
+        const QString mismatch = mirroredTextsMismatch(ltr.texts, rtl.texts, centre);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        for (int i = 0; i + 1 < rtl.texts.size() && i < (supportsInfo ? 12 : 2); i += 2)
+            QVERIFY2(rtl.texts.at(i).rect.left() >= rtl.texts.at(i + 1).rect.right() - 0.01, qPrintable(QString::number(i)));
+        for (int i = 0; i < ltr.buttons.size(); ++i) {
+            if (ltr.buttons.at(i).isNull())
+                continue;
+            QVERIFY2(nearRect(rtl.buttons.at(i), mirroredAbout(ltr.buttons.at(i), centre)),
+                     qPrintable(rectText(rtl.buttons.at(i))));
+        }
+        const MirrorDifference difference = mirrorDifference(ltr.picture, rtl.picture, textPlaces(ltr.texts, rtl.texts));
+        QVERIFY(difference.drawn > 1000);
+        QVERIFY2(difference.differing * 200 < difference.drawn,
+                 qPrintable(QStringLiteral("%1 of %2").arg(difference.differing).arg(difference.drawn)));
+    }
+
+    // A value keeps its own order right to left (a date before its time, a number before
+    // its unit); a label with a number reads from the right in Arabic, from the left in
+    // English.
+    void mixedTextsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("readingOrder");
+        const QString counter = QStringLiteral("\u0627\u0644\u0639\u062F\u0651\u0627\u062F");
+        QTest::newRow("Arabic, value with unit") << "ar" << 3 << QStringList{ "5.23", "kWh" };
+        QTest::newRow("Arabic, date and time") << "ar" << 5 << QStringList{ "14/03/2026", "09:30" };
+        QTest::newRow("Arabic, counter") << "ar" << 2 << QStringList{ counter, "1" };
+        QTest::newRow("English, date and time") << "en" << 5 << QStringList{ "14/03/2026", "09:30" };
+        QTest::newRow("English, counter") << "en" << 2 << QStringList{ "Counter", "1" };
+    }
+    void mixedTextsKeepTheirOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, index);
+        QFETCH(QStringList, readingOrder);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraGadgets_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const bool arabic = language == QLatin1String("ar");
+        QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        std::unique_ptr<LoadManagementDataControl> panel(make());
+        panel->setSupportsInfo(true);
+        panel->setCounterData(0, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), 5.23, QStringLiteral("kWh"));
+        const QList<DrawnText> texts = panel->drawnTexts();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(index < texts.size());
+        const DrawnText &t = texts.at(index);
+        // A value reads from the left in either layout; a phrase in the layout's direction.
+        const bool phrase = index % 2 == 0;
+        QVERIFY2(readInOrder(t.text, t.direction, readingOrder),
+                 qPrintable(t.text + QStringLiteral(" direction %1").arg(int(t.direction))));
+        QCOMPARE(t.direction, phrase ? QGuiApplication::layoutDirection() : Qt::LeftToRight);
     }
 };
 
