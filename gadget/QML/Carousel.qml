@@ -22,12 +22,13 @@ PathView {
     property real rotationAngle: 0
     // Height of the gadget the carousel turns around.
     property real wrapperHeight: height
-    // The wheel's disc and its info plate, from the middle of the carousel in its units
-    // before the carousel's rotation (set by the carousel controller): no window lies
-    // over them. A window that would shrinks, to no less than giveWayShare of its scale
-    // on the path, or else is hidden.
+    // The wheel's disc, its info plate and the buttons at the wheel's corners (a list of
+    // rects), from the middle of the carousel in its units before the carousel's rotation
+    // (set by the carousel controller): no window lies over them. A window that would
+    // shrinks, to no less than giveWayShare of its scale on the path, or else is hidden.
     property rect wheelDisc: Qt.rect(0, 0, 0, 0)
     property rect plateRect: Qt.rect(0, 0, 0, 0)
+    property var cornerButtons: []
     property real giveWayShare: 0.5
 
     preferredHighlightBegin: 0
@@ -51,7 +52,8 @@ PathView {
     // The scale up to s at which the window of that delegate keeps clear of the wheel's
     // disc and plate; 0 when none from s × giveWayShare up does.
     function roomScale(item, s) {
-        if (wheelDisc.width <= 0 && plateRect.width <= 0)
+        var buttons = cornerButtons || []
+        if (wheelDisc.width <= 0 && plateRect.width <= 0 && buttons.length === 0)
             return s
         var a = rotationAngle * Math.PI / 180
         // Scaled about its origin; upright before the carousel's rotation.
@@ -68,11 +70,17 @@ PathView {
         var y1 = c ? Math.max(item.height, c.y + c.height) : item.height
         var disc = wheelDisc
         var plate = plateRect
+        function apart(l, r, t, b, box) {
+            return box.width <= 0 || l >= box.x + box.width || r <= box.x || t >= box.y + box.height || b <= box.y
+        }
         function clear(k) {
             var l = cx + k * (x0 - ox)
             var r = cx + k * (x1 - ox)
             var t = cy + k * (y0 - oy)
             var b = cy + k * (y1 - oy)
+            for (var j = 0; j < buttons.length; ++j)
+                if (!apart(l, r, t, b, buttons[j]))
+                    return false
             if (disc.width > 0) {
                 var wx = disc.x + disc.width / 2
                 var wy = disc.y + disc.height / 2
@@ -81,8 +89,7 @@ PathView {
                 if (nx * nx + ny * ny < disc.width * disc.width / 4)
                     return false
             }
-            return plate.width <= 0 || l >= plate.x + plate.width || r <= plate.x
-                    || t >= plate.y + plate.height || b <= plate.y
+            return apart(l, r, t, b, plate)
         }
         if (clear(s))
             return s

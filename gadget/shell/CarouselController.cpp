@@ -5,6 +5,7 @@
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/NavigationControl.h"
 #include "gadgets/SvgControlObject.h"
+#include "gadgets/SvgElement.h"
 #include "gadgets/Utilities/CarouselModelItem.h"
 #include "gadgets/Utilities/NavigationQMLWrapper.h"
 #include "gadgets/Utilities/SvgControlObjectWrapper.h"
@@ -241,6 +242,25 @@ void CarouselController::updateWheelRoom()
     const Gadgets::InfoControl *info = container->infoControl();
     const QRectF plate = info && info->isVisible() ? itemRect(info, Gadgets::InfoControl::PANEL_ID) : QRectF();
     view->setProperty("plateRect", plate.isEmpty() ? QRectF() : local(info->mapRectToScene(plate)));
+    QVariantList buttons;
+    for (const QRectF &r : cornerButtonRects(wheel))
+        buttons.append(local(wheel->mapRectToScene(r)));
+    view->setProperty("cornerButtons", buttons);
+}
+
+QList<QRectF> CarouselController::cornerButtonRects(const Gadgets::NavigationControl *wheel)
+{
+    QList<QRectF> rects;
+    if (!wheel)
+        return rects;
+    for (const QString &id : { Gadgets::NavigationControl::REFRESH_BUTTON_ID, Gadgets::NavigationControl::CLOSE_ID,
+                               Gadgets::NavigationControl::RESIZE_ID }) {
+        const Gadgets::SvgElement *button = wheel->element(id);
+        const QRectF r = itemRect(wheel, id);
+        if (button && button->isVisible() && !r.isEmpty())
+            rects.append(r);
+    }
+    return rects;
 }
 
 QList<QRectF> CarouselController::shownWindowRects() const

@@ -12,6 +12,7 @@ class QPropertyAnimation;
 
 namespace Kelvora {
 namespace Gadgets {
+class NavigationControl;
 class SvgControlObject;
 namespace Utilities {
 class CarouselModelItem;
@@ -62,6 +63,9 @@ public:
     QList<QRectF> shownWindowRects() const;
     // An element's bounds in a control's item coordinates (its drawing scaled to its size).
     static QRectF itemRect(const Gadgets::SvgControlObject *control, const QString &element);
+    // The buttons at the wheel's corners that are shown (refresh, close, resize), in the
+    // wheel's item coordinates: carousel windows keep clear of them.
+    static QList<QRectF> cornerButtonRects(const Gadgets::NavigationControl *wheel);
 
     // The animation that moves the window between its normal and full-screen layouts.
     QParallelAnimationGroup *animation() const { return m_animation; }

@@ -23,7 +23,8 @@ class SvgButton;
  * the constructor) that passes through the centre given with the buttons (the selected
  * icon's middle), or, with a radial offset (a second row), on the arc that much further
  * out. No button's square meets another's, the obstacles' (setObstacles: the selected
- * icon, a first row's buttons) or, on the icons' own ring, the selected icon's place:
+ * device's slider bar, and for a second row the selected icon, its label and the first
+ * row's buttons) or, on the icons' own ring, the selected icon's place:
  * the buttons stand as near the centre's direction as that allows, alternately after and
  * before it (with the arrangement flag set the first one after it, and an odd count has
  * its middle button on the centre where that is free), in clockwise order. When the
@@ -83,8 +84,9 @@ public:
     // Distance added to the arc's radius (a second control lies outside the first).
     qreal radialOffset() const { return m_radialOffset; }
     void setRadialOffset(qreal offset);
-    // Places the buttons keep clear of (the selected icon, a first row's buttons), in the
-    // coordinates of the item the control is shown in.
+    // Places the buttons keep clear of (the selected device's slider bar; for a second row
+    // also the selected icon, its label and the first row's buttons), in the coordinates
+    // of the item the control is shown in.
     QList<QRectF> obstacles() const { return m_obstacles; }
     void setObstacles(const QList<QRectF> &obstacles);
 

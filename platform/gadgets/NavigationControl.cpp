@@ -581,8 +581,15 @@ void NavigationControl::setCommandControl1(CommandControl *control, int segment)
     }
     m_commandControl1 = control;
     m_commandSegment = control ? segment : -1;
-    if (control)
+    if (control) {
+        // The buttons keep clear of the device's slider bar, which shows while they are open.
+        QList<QRectF> keepClear;
+        const QRectF bar = m_labels->sliderBarRect(segment);
+        if (!bar.isEmpty())
+            keepClear.append(bar);
+        control->setObstacles(keepClear);
         placeCommandControl(control);
+    }
     updateIcons();
 }
 
@@ -609,6 +616,9 @@ void NavigationControl::setCommandControl2(CommandControl *control)
         // The selected label shows the value being set: it stays readable too.
         if (m_labels->hasLabel(m_commandSegment))
             firstRow.append(m_labels->labelArea(m_commandSegment));
+        const QRectF bar = m_labels->sliderBarRect(m_commandSegment);
+        if (!bar.isEmpty())
+            firstRow.append(bar);
     }
     control->setObstacles(firstRow);
     control->setRadialOffset(pitch + COMMAND_RING_GAP);

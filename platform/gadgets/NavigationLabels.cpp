@@ -1141,11 +1141,18 @@ QList<QRectF> NavigationLabels::partsOf(int segment, bool withBar) const
             parts.append(l.refresh);
         parts += l.secondRects;
     }
-    if (withBar && s->sliderVisible && s->icon.maxValue() > s->icon.minValue()) {
-        const qreal barHeight = s->place.height() * BAR_HEIGHT_SHARE;
-        parts.append(QRectF(s->place.left(), s->place.bottom() - barHeight, s->place.width(), barHeight));
-    }
+    if (withBar && s->sliderVisible && s->icon.maxValue() > s->icon.minValue())
+        parts.append(sliderBarRect(segment));
     return parts;
+}
+
+QRectF NavigationLabels::sliderBarRect(int segment) const
+{
+    const Slot *s = slot(segment);
+    if (!s || !(s->icon.maxValue() > s->icon.minValue()))
+        return QRectF();
+    const qreal barHeight = s->place.height() * BAR_HEIGHT_SHARE;
+    return QRectF(s->place.left(), s->place.bottom() - barHeight, s->place.width(), barHeight);
 }
 
 bool NavigationLabels::isOnPlate(int segment) const

@@ -125,6 +125,9 @@ public:
     // The parts a label draws, each on its own: its plate (with the plate's border), else
     // its lines, its refresh mark and its second row; and, withBar, its slider bar.
     QList<QRectF> drawnParts(int segment, bool withBar = true) const;
+    // Where a label's slider bar is drawn whenever its slider shows (the lower part of its
+    // place); empty for a label without a value range.
+    QRectF sliderBarRect(int segment) const;
     // Whether the label's plate is drawn.
     bool isOnPlate(int segment) const;
     // The lines of a label's text as they are drawn (an elided line carries its "…"), and

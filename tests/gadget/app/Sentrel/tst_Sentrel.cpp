@@ -105,6 +105,8 @@ private Q_SLOTS:
     void thermoregulationLabelsUncovered();
     void carouselClearOfTheWheel_data();
     void carouselClearOfTheWheel();
+    void carouselClearOfTheCornerButtons_data();
+    void carouselClearOfTheCornerButtons();
     void shapesAfterHideAndSecondStart_data();
     void shapesAfterHideAndSecondStart();
     void plateShownAsDrawn_data();
@@ -125,7 +127,9 @@ private:
     void startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display);
     static QList<QRect> rectangles(const QByteArray &answer);
     // A first start's settings: that language, labels that never fade, no return home.
-    static void writeFirstStartSettings(const QString &language);
+    // dimension: the gadget's size in percent between its smallest and largest; -1 for
+    // its default.
+    static void writeFirstStartSettings(const QString &language, int dimension = -1);
     // The labels of the "labels" answer that something lies over, as readable notes.
     QStringList coveredLabels(QProcess &process, const QString &where);
     // Runs xdotool on the display (input through the X server, as a user's); its output
@@ -1363,7 +1367,7 @@ void tst_Sentrel::shapesAfterHideAndSecondStart()
 QTEST_GUILESS_MAIN(tst_Sentrel)
 #include "tst_Sentrel.moc"
 
-void tst_Sentrel::writeFirstStartSettings(const QString &language)
+void tst_Sentrel::writeFirstStartSettings(const QString &language, int dimension)
 {
     const QString root = qEnvironmentVariable("SENTREL_ROOT");
     QDir(root).removeRecursively();
@@ -1372,9 +1376,10 @@ void tst_Sentrel::writeFirstStartSettings(const QString &language)
     QFile user(settings + QStringLiteral("/userConfiguration.xml"));
     QVERIFY(user.open(QIODevice::WriteOnly));
     user.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sentrelUser formatVersion=\"1\">"
-                              "<gui language=\"%1\" hideLabelsTimeout=\"0\" goHomepageTimeout=\"0\"/>"
+                              "<gui language=\"%1\" hideLabelsTimeout=\"0\" goHomepageTimeout=\"0\"%2/>"
                               "</sentrelUser>\n")
-                       .arg(language)
+                       .arg(language,
+                            dimension < 0 ? QString() : QStringLiteral(" dimension=\"%1\"").arg(dimension))
                        .toUtf8());
 }
 
@@ -1453,6 +1458,118 @@ void tst_Sentrel::thermoregulationLabelsUncovered()
     // The demo project's zones offer four rows of buttons between them.
     QVERIFY2(opened >= 4, qPrintable(QString::number(opened)));
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void tst_Sentrel::carouselClearOfTheCornerButtons_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("dimension");
+    // At its largest the wheel leaves a screen of 1280x800 no room beside it for a carousel.
+    QTest::newRow("1280x800, smallest") << QSize(1280, 800) << 0;
+    QTest::newRow("1280x800, default size") << QSize(1280, 800) << -1;
+    QTest::newRow("1920x1080, smallest") << QSize(1920, 1080) << 0;
+    QTest::newRow("1920x1080, default size") << QSize(1920, 1080) << -1;
+    QTest::newRow("1920x1080, largest") << QSize(1920, 1080) << 100;
+}
+
+// On every page that opens carousel windows, no carousel window, front or back, lies over
+// the buttons at the wheel's corners (refresh, close, resize), from the smallest to the
+// largest gadget size, also where the screen is too small for the whole carousel.
+void tst_Sentrel::carouselClearOfTheCornerButtons()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, dimension);
+    writeFirstStartSettings(QStringLiteral("en"), dimension);
+    if (QTest::currentTestFailed())
+        return;
+    OwnDisplay own;
+    own.display = startDisplay(own.server, screen);
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess &gadget = own.gadget;
+    start(gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+
+    // The corner buttons' squares on the screen: the theme draws each as a circle of
+    // radius 17 (with its border), their centres 304 apart along an edge of the wheel.
+    const auto point = [](const QByteArray &answer) {
+        const QList<QByteArray> xy = answer.mid(6).split(',');
+        return xy.size() == 2 ? QPointF(xy.at(0).toInt(), xy.at(1).toInt()) : QPointF();
+    };
+    const auto corners = [&]() {
+        QList<QPair<QByteArray, QRectF>> squares;
+        QList<QPointF> centres;
+        for (const char *id : { "navigationRefresh", "navigationClose", "navigationResize" }) {
+            const QByteArray answer = ask(gadget, QByteArray("where ") + id);
+            if (!answer.startsWith("where ") || answer == "where failed")
+                return squares;
+            centres.append(point(answer));
+        }
+        // A pixel of rounding allowed for.
+        const qreal half = QLineF(centres.at(0), centres.at(1)).length() * 17 / 304 - 1;
+        const char *names[] = { "refresh", "close", "resize" };
+        for (int i = 0; i < 3; ++i)
+            squares.append({ names[i], QRectF(centres.at(i) - QPointF(half, half), QSizeF(2 * half, 2 * half)) });
+        return squares;
+    };
+    const auto covered = [&](const QString &where) {
+        QStringList found;
+        const QList<QPair<QByteArray, QRectF>> squares = corners();
+        if (squares.size() != 3)
+            return QStringList{ where + QStringLiteral(": the corner buttons not found") };
+        for (const QByteArray &word : ask(gadget, "drawn").split(' ')) {
+            if (!word.startsWith("carousel"))
+                continue;
+            const QRect r = rectangles(word).value(0);
+            for (const auto &square : squares)
+                if (QRectF(r).intersects(square.second))
+                    found.append(QStringLiteral("%1: %2 (%3,%4 %5x%6) over the %7 button")
+                                         .arg(where, QString::fromLatin1(word.left(word.indexOf('='))))
+                                         .arg(r.x())
+                                         .arg(r.y())
+                                         .arg(r.width())
+                                         .arg(r.height())
+                                         .arg(QString::fromLatin1(square.first)));
+        }
+        return found;
+    };
+
+    // The pages and what opens their carousel: the first device, or its information button.
+    const QList<QPair<int, QByteArray>> pages{ { -70, QByteArray() }, { -90, QByteArray() }, { -100, "INFO" } };
+    QStringList over;
+    for (const auto &page : pages) {
+        const QByteArray current = "current " + QByteArray::number(page.first);
+        QCOMPARE(ask(gadget, "page " + QByteArray::number(page.first)), current);
+        QList<QPair<int, int>> shown;
+        WAIT_VERIFY(!(shown = icons(gadget)).isEmpty());
+        const QByteArray first = QByteArray::number(shown.first().first);
+        QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+        if (!page.second.isEmpty()) {
+            WAIT_VERIFY2(ask(gadget, "buttons").split(' ').contains(page.second), page.second.constData());
+            QCOMPARE(ask(gadget, "press " + page.second), "pressed " + page.second);
+        }
+        // The carousel is out once the shown gadget is wider than the wheel.
+        WAIT_VERIFY2(
+                [&]() {
+                    const QList<QRect> r = rectangles(ask(gadget, "geometry"));
+                    return r.size() == 3 && r.at(2).width() > r.at(1).width();
+                }(),
+                current.constData());
+        WAIT_VERIFY2(ask(gadget, "drawn").contains(" carousel"), current.constData());
+        // Whatever the windows still do as they settle, none comes over a corner button.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 2000) {
+            over += covered(QStringLiteral("page %1 after %2 ms").arg(page.first).arg(settling.elapsed()));
+            QTest::qWait(200);
+        }
+        QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
+    }
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char('\n'))));
+    gadget.write("quit\n");
+    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
 }
 
 void tst_Sentrel::carouselClearOfTheWheel_data()

@@ -326,20 +326,32 @@ void tst_CarouselController::windowsKeepClearOfTheWheel_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("scale");
     QTest::addColumn<double>("rotation");
-    for (const int count : { 2, 4, 5, 8 })
-        for (const double scale : { 0.5, 0.85 })
-            for (const double rotation : { 0.0, 45.0, 90.0, 180.0 })
-                QTest::addRow("%d windows, scale %.2f, turned %.0f", count, scale, rotation) << count << scale << rotation;
+    QTest::addColumn<int>("gadgetSize");
+    // The gadget's size in percent between its smallest and its largest; -1: its default.
+    for (const int gadgetSize : { -1, 0, 100 })
+        for (const int count : { 2, 4, 5, 8 })
+            for (const double scale : { 0.5, 0.85 })
+                for (const double rotation : { 0.0, 45.0, 90.0, 135.0, 180.0, -45.0, -90.0, -135.0 })
+                    QTest::addRow("gadget at %d%%, %d windows, scale %.2f, turned %.0f", gadgetSize, count, scale,
+                                  rotation)
+                            << count << scale << rotation << gadgetSize;
 }
 
 // No carousel window, at the front or behind, lies over the wheel's disc (its icons and
-// their names) or over its info plate, however many windows there are, whatever their
-// scale and the carousel's turn; the front window keeps its whole scale.
+// their names), over its info plate or over the buttons at the wheel's corners (refresh,
+// close, resize), however many windows there are, whatever their scale, the carousel's
+// turn and the gadget's size; at the default size, turned right, down and right, down or
+// left, the front window keeps its whole scale.
 void tst_CarouselController::windowsKeepClearOfTheWheel()
 {
     QFETCH(int, count);
     QFETCH(double, scale);
     QFETCH(double, rotation);
+    QFETCH(int, gadgetSize);
+    if (gadgetSize >= 0) {
+        m_window->setScale(gadgetSize, true);
+        QCOMPARE(m_window->scalePercent(), gadgetSize);
+    }
     CarouselController *c = m_window->carouselController();
     auto *turn = wrapper()->property("carouselRotation").value<QObject *>();
     QVERIFY(turn);
@@ -354,13 +366,22 @@ void tst_CarouselController::windowsKeepClearOfTheWheel()
             CarouselController::itemRect(container->infoControl(), Gadgets::InfoControl::PANEL_ID));
     QVERIFY(!disc.isEmpty());
     QVERIFY(!plate.isEmpty());
+    QList<QRectF> corners;
+    for (const QString &id : { Gadgets::NavigationControl::REFRESH_BUTTON_ID, Gadgets::NavigationControl::CLOSE_ID,
+                               Gadgets::NavigationControl::RESIZE_ID }) {
+        corners.append(wheel->mapRectToScene(CarouselController::itemRect(wheel, id)));
+        QVERIFY2(!corners.last().isEmpty(), qPrintable(id));
+    }
     const auto overWheel = [&](const QRectF &r) {
         const QPointF centre = disc.center();
         const QPointF nearest(std::clamp(centre.x(), r.left(), r.right()), std::clamp(centre.y(), r.top(), r.bottom()));
         const QPointF d = nearest - centre;
         // A pixel of rounding is allowed for.
         const bool onDisc = std::hypot(d.x(), d.y()) < disc.width() / 2 - 1;
-        return onDisc || r.adjusted(1, 1, -1, -1).intersects(plate);
+        bool onCorner = false;
+        for (const QRectF &corner : std::as_const(corners))
+            onCorner = onCorner || r.adjusted(1, 1, -1, -1).intersects(corner);
+        return onDisc || onCorner || r.adjusted(1, 1, -1, -1).intersects(plate);
     };
     int shown = 0;
     bool frontWhole = false;
@@ -376,5 +397,7 @@ void tst_CarouselController::windowsKeepClearOfTheWheel()
             frontWhole = true;
     }
     QVERIFY(shown >= 1);
-    QVERIFY(frontWhole);
+    // Turned away from the right and the left, the front window may give way to the disc.
+    if (gadgetSize < 0 && (rotation == 0.0 || rotation == 45.0 || rotation == 90.0 || rotation == 180.0))
+        QVERIFY(frontWhole);
 }

@@ -1,8 +1,11 @@
 #include "../ControlPicture.h"
 
 #include "gadgets/CommandControl.h"
+#include "gadgets/NavigationControl.h"
+#include "gadgets/NavigationLabels.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "utilities/InitSettings.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void namesAreTranslated();
     void sentMarkShowsBriefly_data();
     void sentMarkShowsBriefly();
+    void rowsOnTheWheelKeepApart_data();
+    void rowsOnTheWheelKeepApart();
 };
 
 void tst_CommandControl::buttonsLieOnTheArcAroundTheCentre_data()
@@ -364,6 +369,149 @@ void tst_CommandControl::sentMarkShowsBriefly()
     QCOMPARE(control.sentButtonIndex(), 0);
     control.setActiveButtons(list, QPointF(0, 0));
     QCOMPARE(control.sentButtonIndex(), -1);
+}
+
+namespace {
+// The smallest and the largest scale of the gadget, as the main window takes them from
+// the wheel's disc.
+QPair<qreal, qreal> gadgetScales()
+{
+    using Kelvora::Utilities::InitSettings;
+    NavigationControl wheel;
+    const QRectF b = wheel.boundsOnElement(NavigationControl::BACKGROUND_ID);
+    const qreal w = qRound(b.width());
+    const qreal h = qRound(b.height());
+    return { std::max(InitSettings::gadgetMinWidth() / w, InitSettings::gadgetMinHeight() / h),
+             std::min(InitSettings::gadgetMaxWidth() / w, InitSettings::gadgetMaxHeight() / h) };
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+}
+} // namespace
+
+void tst_CommandControl::rowsOnTheWheelKeepApart_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("second");
+    // The rows the pages open: a single row, or a first row with one button that opens
+    // a second one (every choice a device may offer).
+    const QList<std::tuple<const char *, QStringList, QString, QStringList>> sets = {
+        { "lights", { "ON", "OFF" }, QString(), {} },
+        { "shutters", { "OPEN", "STOP", "CLOSE" }, QString(), {} },
+        { "scheduled scenario", { "START", "STOP", "ENABLE", "DISABLE" }, QString(), {} },
+        { "loads", { "CONTROLLED", "UNCONTROLLED", "ON", "INFO" }, QString(), {} },
+        { "fan coil", { "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_AUTO" }, QString(), {} },
+        { "basic air conditioner", { "START" }, QString(), {} },
+        { "zone, its modes", { "STATUS", "FAN" }, "STATUS", { "STATUS_PROTECT", "STATUS_OFF", "STATUS_MANUAL", "STATUS_AUTO" } },
+        { "zone, fan speeds", { "STATUS", "FAN" }, "FAN", { "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_AUTO" } },
+        { "zone without fan coil, its modes", { "STATUS" }, "STATUS", { "STATUS_PROTECT", "STATUS_OFF", "STATUS_MANUAL", "STATUS_AUTO" } },
+        { "air conditioner, modes", { "MODE", "FAN", "SWING" }, "MODE", { "MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_DRY", "MODE_AUTO" } },
+        { "air conditioner, two modes", { "MODE", "FAN", "SWING" }, "MODE", { "MODE_OFF", "MODE_COOLING" } },
+        { "air conditioner, fan speeds", { "MODE", "FAN", "SWING" }, "FAN", { "FAN_AUTO", "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_SILENT" } },
+        { "air conditioner, three fan speeds", { "MODE", "FAN", "SWING" }, "FAN", { "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH" } },
+        { "air conditioner, two fan speeds", { "MODE", "FAN", "SWING" }, "FAN", { "FAN_AUTO", "FAN_SILENT" } },
+        { "air conditioner, swing", { "MODE", "FAN", "SWING" }, "SWING", { "SWING_OFF", "SWING_ON" } },
+        { "air conditioner without swing, fan speeds", { "MODE", "FAN" }, "FAN", { "FAN_AUTO", "FAN_LOW", "FAN_MEDIUM", "FAN_HIGH", "FAN_SILENT" } },
+        { "air conditioner without swing, modes", { "MODE", "FAN" }, "MODE", { "MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_DRY", "MODE_AUTO" } },
+        { "air conditioner, modes only", { "MODE" }, "MODE", { "MODE_OFF", "MODE_HEATING", "MODE_COOLING", "MODE_FAN", "MODE_DRY", "MODE_AUTO" } },
+    };
+    const QPair<qreal, qreal> scales = gadgetScales();
+    const int segments = NavigationControl().segmentCount();
+    for (const auto &size : { QPair<const char *, qreal>{ "smallest", scales.first }, { "largest", scales.second } })
+        for (int segment = 0; segment < segments; ++segment)
+            for (const auto &set : sets)
+                QTest::addRow("%s, segment %d, %s", size.first, segment, std::get<0>(set))
+                        << size.second << segment << std::get<1>(set) << std::get<2>(set) << std::get<3>(set);
+}
+
+// As a page opens them on the wheel, beside a device whose label shows its set-point bar:
+// no button of either row lies over another button, over the bar or over the device's
+// icon, at every gadget size, on every segment.
+void tst_CommandControl::rowsOnTheWheelKeepApart()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, segment);
+    QFETCH(QStringList, first);
+    QFETCH(QString, opener);
+    QFETCH(QStringList, second);
+    NavigationControl wheel;
+    wheel.setSize(wheel.defaultSize());
+    wheel.setRenderScale(scale);
+    wheel.setCustomScale(scale);
+    QList<NavigationIcon> icons;
+    for (int i = 0; i < wheel.segmentCount(); ++i) {
+        NavigationIcon icon(Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::ON)),
+                            QStringLiteral("Zone %1").arg(i + 1), i + 1);
+        icon.setMinValue(5);
+        icon.setMaxValue(35);
+        icons.append(icon);
+    }
+    wheel.setIcons(icons, false);
+    NavigationLabels *labels = wheel.labels();
+    QVERIFY(labels);
+    const int index = wheel.getIconIndexBySegment(segment);
+    QVERIFY(index >= 0);
+
+    // The page's order: the first row, the selection, the bar of the selected device only.
+    CommandControl row1(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL), wheel.m_center);
+    row1.setAutoArrangeButtons(true);
+    row1.setActiveButtons(buttonsWithIds(first), wheel.getSegmentCenter(segment));
+    wheel.setCommandControl1(&row1, segment);
+    wheel.setSelectedIcon(wheel.m_shownIcons.at(index), false);
+    labels->showAllSliders();
+    for (int s = 0; s < wheel.segmentCount(); ++s) {
+        labels->setSliderValueBounds(s, 5, 35, 0.5);
+        labels->setSliderValue(s, 21);
+        labels->setSliderImageVisible(s, s == segment);
+    }
+    CommandControl row2(ThemeProvider::getRendererFor(ThemeProvider::COMMAND_CONTROL_2), wheel.m_commandControl2Center);
+    row2.setAutoArrangeButtons(true);
+    if (!opener.isEmpty()) {
+        const int at = row1.getButtonIndex(opener);
+        QVERIFY(at >= 0);
+        const bool flag = (second.size() % 2 == 1) != row1.m_arrangementFlag;
+        row2.setActiveButtons(buttonsWithIds(second), flag, row1.getButtonCenter(at));
+        row1.setSelectedButton(opener);
+        wheel.setCommandControl2(&row2);
+        QCOMPARE(row2.buttonCount(), second.size());
+    }
+
+    // Everything in the wheel's coordinates.
+    QList<QPair<QString, QRectF>> drawn;
+    for (const CommandControl *row : { &row1, &row2 })
+        for (int i = 0; i < row->buttonCount(); ++i)
+            drawn.append({ row->activeButtons().at(i).m_buttonId,
+                           row->mapRectToItem(&wheel, row->buttonAt(i)->bounds()) });
+    const int buttonCount = drawn.size();
+    QCOMPARE(buttonCount, first.size() + (opener.isEmpty() ? 0 : second.size()));
+    // The selected label's bar: what it draws with the bar beyond what it draws without.
+    const QSizeF drawing = labels->defaultSize();
+    const qreal sx = drawing.width() > 0 ? labels->width() / drawing.width() : 1.0;
+    const qreal sy = drawing.height() > 0 ? labels->height() / drawing.height() : 1.0;
+    const QList<QRectF> withoutBar = labels->drawnParts(segment, false);
+    int bars = 0;
+    for (const QRectF &r : labels->drawnParts(segment, true)) {
+        if (withoutBar.contains(r))
+            continue;
+        drawn.append({ QStringLiteral("set-point bar"),
+                       labels->mapRectToItem(&wheel, QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy)) });
+        ++bars;
+    }
+    QCOMPARE(bars, 1);
+    drawn.append({ QStringLiteral("selected icon"), wheel.m_segments.at(segment).iconRect });
+    for (int i = 0; i < buttonCount; ++i)
+        for (int j = i + 1; j < drawn.size(); ++j) {
+            const QRectF common = drawn.at(i).second.intersected(drawn.at(j).second);
+            QVERIFY2(common.width() <= 0.01 || common.height() <= 0.01,
+                     qPrintable(QStringLiteral("%1 (%2) over %3 (%4)")
+                                        .arg(drawn.at(i).first, rectText(drawn.at(i).second), drawn.at(j).first,
+                                             rectText(drawn.at(j).second))));
+        }
 }
 
 QTEST_MAIN(tst_CommandControl)
