@@ -141,8 +141,12 @@ PathView {
                                               / (carouselPath.height / 2)) * (1 - view.delegateMinimumScale)
                                            + view.delegateMinimumScale) * view.delegateScaleFactor
 
-        // Its scale on the path, or less where it would lie over the wheel.
-        readonly property real roomScale: shown ? view.roomScale(delegateItem, pathScale) : 0
+        // Its scale on the path, or less where it would lie over the wheel. The front window
+        // is the one the user asked for: where no scale keeps it clear of the wheel it is
+        // still shown, at the least scale a window gives way to.
+        readonly property real clearScale: shown ? view.roomScale(delegateItem, pathScale) : 0
+        readonly property real roomScale: clearScale > 0 || !shown || !PathView.isCurrentItem
+                                          ? clearScale : pathScale * view.giveWayShare
 
         visible: shown && roomScale > 0
         scale: visible ? roomScale : 0

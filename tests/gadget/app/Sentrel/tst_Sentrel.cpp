@@ -111,6 +111,7 @@ private Q_SLOTS:
     void shapesAfterHideAndSecondStart();
     void plateShownAsDrawn_data();
     void plateShownAsDrawn();
+    void frontWindowShownWithoutRoom();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -1464,7 +1465,8 @@ void tst_Sentrel::carouselClearOfTheCornerButtons_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("dimension");
-    // At its largest the wheel leaves a screen of 1280x800 no room beside it for a carousel.
+    // At its largest the wheel leaves a screen of 1280x800 no room beside it for a carousel:
+    // the front window lies over the wheel there (frontWindowShownWithoutRoom).
     QTest::newRow("1280x800, smallest") << QSize(1280, 800) << 0;
     QTest::newRow("1280x800, default size") << QSize(1280, 800) << -1;
     QTest::newRow("1920x1080, smallest") << QSize(1920, 1080) << 0;
@@ -1679,4 +1681,32 @@ void tst_Sentrel::plateShownAsDrawn()
         QCOMPARE(ask(gadget, "home"), QByteArray("current 0"));
         QVERIFY2(waitUntil(same), QByteArray("home after page " + page + ": " + last).constData());
     }
+}
+
+// At its largest the wheel leaves a screen of 1280x800 no room for a carousel window clear
+// of it: the window the user opened (the front one) is shown all the same.
+void tst_Sentrel::frontWindowShownWithoutRoom()
+{
+    writeFirstStartSettings(QStringLiteral("en"), 100);
+    if (QTest::currentTestFailed())
+        return;
+    OwnDisplay own;
+    own.display = startDisplay(own.server, QSize(1280, 800));
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    QProcess &gadget = own.gadget;
+    start(gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
+    QTRY_VERIFY_WITH_TIMEOUT(!icons(gadget).isEmpty(), WAIT_MS);
+    const int first = icons(gadget).constFirst().first;
+    QCOMPARE(ask(gadget, "click " + QByteArray::number(first)), "clicked " + QByteArray::number(first));
+    QByteArray drawn;
+    QVERIFY2(waitUntil([&]() {
+                 drawn = ask(gadget, "drawn");
+                 return drawn.contains(" carousel0=");
+             }),
+             drawn.constData());
 }
