@@ -298,7 +298,6 @@ void BaseSceneWindow::updateNonTransparentBackground()
     // when painted, at the size of each of the gadget's rectangles: not a picture of the
     // whole window (for the main window, the whole desktop), made again at every change of
     // the window's area and scaled down into each rectangle at every paint.
-    m_solidBackground = !m_supportsTransparency;
     m_backgrounds.clear();
     update();
 }
@@ -324,7 +323,7 @@ QPixmap BaseSceneWindow::solidBackground(const QSize &size)
 
 bool BaseSceneWindow::shouldDrawNonTransparentBackground() const
 {
-    return !m_supportsTransparency && m_solidBackground;
+    return !m_supportsTransparency;
 }
 
 void BaseSceneWindow::showTo()

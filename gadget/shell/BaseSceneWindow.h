@@ -195,9 +195,8 @@ protected:
     QPointF m_pressWrapperPos;
     QPoint m_pressPos;
     int m_scalePercent = 100;
-    // The solid background (no transparency): wanted, and its pictures, one for each size of
-    // the gadget's rectangles it was drawn into since the theme or the transparency changed.
-    bool m_solidBackground = false;
+    // The solid background's pictures (no transparency), one for each size of the gadget's
+    // rectangles it was drawn into since the theme or the transparency changed.
     QList<QPixmap> m_backgrounds;
     QQuickWidget *m_view = nullptr;
     double m_minScale;

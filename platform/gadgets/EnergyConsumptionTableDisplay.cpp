@@ -104,16 +104,34 @@ QRectF EnergyConsumptionTableDisplay::valueCellRect(int index) const
 {
     if (index < 0 || index >= m_data.size())
         return QRectF();
-    const int pairs = columnPairs();
-    const int rows = rowsPerColumn();
-    const qreal header = headerHeight(height());
-    const qreal rowHeight = std::min(MAX_ROW_HEIGHT, (height() - header) / rows);
-    const qreal pairWidth = (width() - COLUMN_GAP * (pairs - 1)) / pairs;
-    const int pair = index / rows;
-    const int row = index % rows;
-    const qreal x = pair * (pairWidth + COLUMN_GAP);
-    return DrawnText::placed(QRectF(x + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight),
-                             width() / 2);
+    const Grid g = grid();
+    return DrawnText::placed(g.valueCell(index / g.rows, index % g.rows), width() / 2);
+}
+
+EnergyConsumptionTableDisplay::Grid EnergyConsumptionTableDisplay::grid() const
+{
+    Grid g;
+    g.pairs = columnPairs();
+    g.rows = rowsPerColumn();
+    g.header = headerHeight(height());
+    g.rowHeight = std::min(MAX_ROW_HEIGHT, (height() - g.header) / g.rows);
+    g.pairWidth = (width() - COLUMN_GAP * (g.pairs - 1)) / g.pairs;
+    return g;
+}
+
+qreal EnergyConsumptionTableDisplay::Grid::pairLeft(int pair) const
+{
+    return pair * (pairWidth + COLUMN_GAP);
+}
+
+QRectF EnergyConsumptionTableDisplay::Grid::labelCell(int pair, int row) const
+{
+    return QRectF(pairLeft(pair), header + row * rowHeight, pairWidth * 0.45, rowHeight);
+}
+
+QRectF EnergyConsumptionTableDisplay::Grid::valueCell(int pair, int row) const
+{
+    return QRectF(pairLeft(pair) + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight);
 }
 
 QList<DrawnText> EnergyConsumptionTableDisplay::drawnTexts() const
@@ -122,13 +140,9 @@ QList<DrawnText> EnergyConsumptionTableDisplay::drawnTexts() const
     if (width() <= 0.0 || height() <= 0.0)
         return texts;
     const qreal centre = width() / 2;
-    const int pairs = columnPairs();
-    const int rows = rowsPerColumn();
-    const qreal header = headerHeight(height());
-    const qreal rowHeight = std::min(MAX_ROW_HEIGHT, (height() - header) / rows);
-    const qreal pairWidth = (width() - COLUMN_GAP * (pairs - 1)) / pairs;
+    const Grid g = grid();
     QFont font = Utilities::ChartUtilities::fontFromFile(m_fontFileName);
-    font.setPixelSize(std::clamp(int(std::lround(rowHeight * 0.62)), 7, 13));
+    font.setPixelSize(std::clamp(int(std::lround(g.rowHeight * 0.62)), 7, 13));
     QFont headerFont = font;
     headerFont.setBold(true);
     const QColor color = ThemeColor::color(TEXT_COLOR_ID, DEFAULT_TEXT_COLOR);
@@ -139,10 +153,10 @@ QList<DrawnText> EnergyConsumptionTableDisplay::drawnTexts() const
         t.color = color;
         texts << t;
     };
-    for (int pair = 0; pair < pairs; ++pair) {
-        const qreal x = pair * (pairWidth + COLUMN_GAP);
-        const QRectF labelHeader(x, 0, pairWidth * 0.45, header);
-        const QRectF valueHeader(x + pairWidth * 0.45, 0, pairWidth * 0.55, header);
+    for (int pair = 0; pair < g.pairs; ++pair) {
+        const qreal x = g.pairLeft(pair);
+        const QRectF labelHeader(x, 0, g.pairWidth * 0.45, g.header);
+        const QRectF valueHeader(x + g.pairWidth * 0.45, 0, g.pairWidth * 0.55, g.header);
         add(DrawnText::phrase(headerMetrics.elidedText(m_labelTitle, Qt::ElideRight, labelHeader.width() - 6),
                               DrawnText::placed(labelHeader.adjusted(4, 0, -2, 0), centre), Qt::AlignLeft | Qt::AlignVCenter),
             headerFont);
@@ -150,12 +164,12 @@ QList<DrawnText> EnergyConsumptionTableDisplay::drawnTexts() const
         add(DrawnText::value(headerMetrics.elidedText(m_valueTitle, Qt::ElideRight, valueHeader.width() - 6),
                              DrawnText::placed(valueHeader.adjusted(2, 0, -4, 0), centre), Qt::AlignRight | Qt::AlignVCenter),
             headerFont);
-        for (int row = 0; row < rows; ++row) {
-            const int index = pair * rows + row;
+        for (int row = 0; row < g.rows; ++row) {
+            const int index = pair * g.rows + row;
             if (index >= m_data.size())
                 break;
-            const QRectF label(x, header + row * rowHeight, pairWidth * 0.45, rowHeight);
-            const QRectF value(x + pairWidth * 0.45, header + row * rowHeight, pairWidth * 0.55, rowHeight);
+            const QRectF label = g.labelCell(pair, row);
+            const QRectF value = g.valueCell(pair, row);
             add(DrawnText::value(metrics.elidedText(m_data.at(index).first, Qt::ElideRight, label.width() - 6),
                                  DrawnText::placed(label.adjusted(4, 0, -2, 0), centre), Qt::AlignLeft | Qt::AlignVCenter),
                 font);
@@ -175,23 +189,19 @@ void EnergyConsumptionTableDisplay::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const qreal centre = width() / 2;
-    const int pairs = columnPairs();
-    const int rows = rowsPerColumn();
-    const qreal header = headerHeight(height());
-    const qreal rowHeight = std::min(MAX_ROW_HEIGHT, (height() - header) / rows);
-    const qreal pairWidth = (width() - COLUMN_GAP * (pairs - 1)) / pairs;
+    const Grid g = grid();
     const QColor rowColor = ThemeColor::color(ROW_COLOR_ID, DEFAULT_ROW_COLOR);
     const QColor alternate = ThemeColor::color(ALTERNATE_ROW_COLOR_ID, DEFAULT_ALTERNATE_ROW_COLOR);
     const QColor headerColor = ThemeColor::color(HEADER_COLOR_ID, DEFAULT_HEADER_COLOR);
-    for (int pair = 0; pair < pairs; ++pair) {
-        const qreal x = pair * (pairWidth + COLUMN_GAP);
-        painter->fillRect(Utilities::snapToDevicePixels(painter, DrawnText::placed(QRectF(x, 0, pairWidth, header), centre)),
+    for (int pair = 0; pair < g.pairs; ++pair) {
+        const qreal x = g.pairLeft(pair);
+        painter->fillRect(Utilities::snapToDevicePixels(painter, DrawnText::placed(QRectF(x, 0, g.pairWidth, g.header), centre)),
                           headerColor);
-        for (int row = 0; row < rows; ++row) {
-            const int index = pair * rows + row;
+        for (int row = 0; row < g.rows; ++row) {
+            const int index = pair * g.rows + row;
             if (index >= m_data.size())
                 break;
-            const QRectF line(x, header + row * rowHeight, pairWidth, rowHeight);
+            const QRectF line(x, g.header + row * g.rowHeight, g.pairWidth, g.rowHeight);
             painter->fillRect(Utilities::snapToDevicePixels(painter, DrawnText::placed(line, centre)),
                               row % 2 ? alternate : rowColor);
         }

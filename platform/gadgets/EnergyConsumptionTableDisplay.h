@@ -61,6 +61,20 @@ public:
     void paint(QPainter *painter) override;
 
 private:
+    // The table's cells, left to right (placed by the layout's direction when drawn).
+    struct Grid
+    {
+        int pairs;
+        int rows;
+        qreal header;
+        qreal rowHeight;
+        qreal pairWidth;
+        qreal pairLeft(int pair) const;
+        QRectF labelCell(int pair, int row) const;
+        QRectF valueCell(int pair, int row) const;
+    };
+    Grid grid() const;
+
     Models::EnergyConsumptionData m_data;
     QString m_fontFileName;
     QString m_labelTitle;

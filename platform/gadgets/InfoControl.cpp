@@ -1,6 +1,7 @@
 #include "gadgets/InfoControl.h"
 
 #include "gadgets/SvgButton.h"
+#include "gadgets/Utilities/DrawnText.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -53,10 +54,7 @@ qreal InfoControl::plateCentre() const
 
 QRectF InfoControl::mirrored(const QRectF &rect) const
 {
-    if (!QGuiApplication::isRightToLeft() || rect.isEmpty())
-        return rect;
-    const qreal centre = plateCentre();
-    return QRectF(2 * centre - rect.right(), rect.top(), rect.width(), rect.height());
+    return Utilities::DrawnText::placed(rect, plateCentre());
 }
 
 void InfoControl::applyDirection()
@@ -206,9 +204,8 @@ void InfoControl::paint(QPainter *painter)
     }
     SvgControlObject::paint(painter);
     painter->restore();
-    // In the picture's own pixels, without any scale: a font drawn through a scaled painter
-    // loses the parts of its glyphs below the line (the glyph cache's boxes of scaled
-    // glyphs are too short), and the lines are laid out in these pixels.
+    // In the picture's own pixels, without any scale: the lines are laid out in these
+    // pixels, with the hinted heights of their fonts at the size drawn.
     const QSizeF drawing = defaultSize();
     const QTransform world = painter->worldTransform();
     if (world.type() > QTransform::TxScale || drawing.width() <= 0 || drawing.height() <= 0)

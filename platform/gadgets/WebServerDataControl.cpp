@@ -2,6 +2,7 @@
 
 #include "gadgets/RendererContainer.h"
 #include "gadgets/SvgWindowFrame.h"
+#include "gadgets/Utilities/DrawnText.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 
 #include <QCoreApplication>
@@ -236,10 +237,7 @@ WebServerDataControl::Layout WebServerDataControl::layout() const
     const qreal rowHeight = fields.height() / qMax(1, rows);
     const qreal labelWidth = fields.width() * 0.45;
     // Right to left the panel is the mirror of itself: names at the right, values at the left.
-    const bool mirrored = QGuiApplication::isRightToLeft();
-    const auto place = [mirrored, &drawing](const QRectF &r) {
-        return mirrored ? QRectF(drawing.width() - r.right(), r.top(), r.width(), r.height()) : r;
-    };
+    const auto place = [&drawing](const QRectF &r) { return Utilities::DrawnText::placed(r, drawing.width() / 2); };
     l.title = place(l.title);
     l.icon = place(boundsOnElement(ICON_ID));
     l.rule = place(boundsOnElement(TITLE_RULE_ID));
