@@ -13,6 +13,23 @@
 
 using Kelvora::Configurator::Prompter;
 
+namespace {
+
+// Clicks the button of this text, or closes the box with Escape for "".
+void answer(QMessageBox *box, const QString &button)
+{
+    if (button.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+    }
+    for (QAbstractButton *shown : box->buttons()) {
+        if (shown->text() == button)
+            shown->click();
+    }
+}
+
+} // namespace
+
 class tst_Prompter : public QObject
 {
     Q_OBJECT
@@ -54,14 +71,7 @@ void tst_Prompter::realBoxShowsPlainTextAndTellsTheButton()
         seen = true;
         shown = box->text();
         format = box->textFormat();
-        if (click.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == click)
-                button->click();
-        }
+        answer(box, click);
     });
     poll.start();
     const bool yes = Prompter::askYesNo(nullptr, QStringLiteral("SentrelAdmin"), text);
@@ -191,15 +201,7 @@ void tst_Prompter::saveDialogAddsTheSuffix()
         if (!box)
             return;
         questions.append(box->text());
-        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-        if (answer.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer)
-                button->click();
-        }
+        answer(box, answers.isEmpty() ? QString() : answers.takeFirst());
     });
     poll.start();
     const QString fileName = Prompter::instance()->getSaveFileName(
