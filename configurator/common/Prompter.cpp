@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace Kelvora {
 namespace Configurator {
@@ -58,12 +60,46 @@ QString Prompter::getOpenFileName(QWidget *parent, const QString &caption, const
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QString Prompter::defaultSuffix(const QString &filter)
+{
+    QString patterns = filter.section(QStringLiteral(";;"), 0, 0).trimmed();
+    static const QRegularExpression named(QStringLiteral("^[^(]*\\(([^)]*)\\)$"));
+    const QRegularExpressionMatch inParentheses = named.match(patterns);
+    if (inParentheses.hasMatch())
+        patterns = inParentheses.captured(1);
+    const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QRegularExpression oneSuffix(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
+    const QRegularExpressionMatch suffix = list.size() == 1 ? oneSuffix.match(list.first()) : QRegularExpressionMatch();
+    return suffix.hasMatch() ? suffix.captured(1) : QString();
+}
+
 QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter)
 {
     if (!recordFile().isEmpty())
         return QString();
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    // A name typed without a suffix gets the one the filter names, so that the file is
+    // listed where it is looked for. The dialog adds it only after a desktop's own dialog
+    // has closed, so the question about replacing a file is asked here, about the name
+    // that is written; "No" goes back to the dialog.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix(filter));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString fileName = dialog.selectedFiles().constFirst();
+        const QFileInfo file(fileName);
+        if (!file.exists())
+            return fileName;
+        const Box box = yesNoBox(parent, caption, tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                 QMessageBox::Warning, 1);
+        if (ask(box) == 0)
+            return fileName;
+        dialog.selectFile(fileName);
+    }
 }
 
 Prompter *Prompter::instance()
@@ -90,18 +126,24 @@ void Prompter::inform(QWidget *parent, const QString &title, const QString &text
     instance()->ask(box);
 }
 
-bool Prompter::askYesNo(QWidget *parent, const QString &title, const QString &text)
+Prompter::Box Prompter::yesNoBox(QWidget *parent, const QString &title, const QString &text,
+                                QMessageBox::Icon icon, int defaultButton)
 {
     Box box;
-    box.icon = QMessageBox::Question;
+    box.icon = icon;
     box.title = title;
     box.text = text;
     box.buttons = {{tr("Yes"), QMessageBox::YesRole},
                    {tr("No"), QMessageBox::NoRole}};
-    box.defaultButton = 0;
+    box.defaultButton = defaultButton;
     box.escapeButton = 1;
     box.parent = parent;
-    return instance()->ask(box) == 0;
+    return box;
+}
+
+bool Prompter::askYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    return instance()->ask(yesNoBox(parent, title, text, QMessageBox::Question, 0)) == 0;
 }
 
 } // namespace Configurator

@@ -53,8 +53,14 @@ public:
     virtual int ask(const Box &box);
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &folder, const QString &filter);
+    // The real dialog adds the filter's suffix to a name typed without one, and asks
+    // before it replaces a file of the name it gives back.
     virtual QString getSaveFileName(QWidget *parent, const QString &caption,
                                     const QString &folder, const QString &filter);
+
+    // The suffix (without the dot) of a filter that names exactly one, as "*.sxprj" or
+    // "Projects (*.sxprj)"; empty for any other filter.
+    static QString defaultSuffix(const QString &filter);
 
     static Prompter *instance();
     // Installs a prompter (not owned); null restores the real dialogs.
@@ -65,6 +71,11 @@ public:
                        QMessageBox::Icon icon = QMessageBox::Information);
     // A question with "Yes" (the default) and "No": true only for "Yes".
     static bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+
+private:
+    // "Yes" and "No", Escape answering "No".
+    static Box yesNoBox(QWidget *parent, const QString &title, const QString &text,
+                        QMessageBox::Icon icon, int defaultButton);
 };
 
 } // namespace Configurator

@@ -791,7 +791,14 @@
 <context>
     <name>Kelvora::Configurator::Prompter</name>
     <message>
-        <location filename="../common/Prompter.cpp" line="+86"/>
+        <location filename="../common/Prompter.cpp" line="+97"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>

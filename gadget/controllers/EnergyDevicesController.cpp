@@ -107,6 +107,13 @@ int unitOf(const EnergyDevice *device)
     return record ? record->measurementUnit() : 0;
 }
 
+// The unit of the totals and the unit of the instant reading, each a text of its own.
+void showUnits(EnergyDataViewControl *view, int unit)
+{
+    view->setMeasurementUnit(Devices::StringConsts::getMeasurementUnitString(unit));
+    view->setInstantUnit(Devices::StringConsts::getInstantUnitString(unit));
+}
+
 OpenDriver::EnergyType energyTypeOf(const EnergyDevice *device)
 {
     const EnergyDeviceProperties *record = recordOf(device);
@@ -1379,7 +1386,7 @@ void EnergyDevicesController::initializeEnergyDataContainer(EnergyDataContainer 
     const EnergyDeviceProperties *record = recordOf(device);
     if (EnergyDataViewControl *view = viewOf(window)) {
         if (record) {
-            view->setMeasurementUnit(Devices::StringConsts::getMeasurementUnitString(record->measurementUnit()));
+            showUnits(view, record->measurementUnit());
             view->setCurrency(Devices::StringConsts::getCurrencyString(record->currency()));
             view->setIsEconomicEvaluationEnabled(record->isEconomicEvaluationEnabled());
         }
@@ -1565,7 +1572,7 @@ void EnergyDevicesController::retranslateUi()
             EnergyDataViewControl *view = viewOf(window);
             if (!view)
                 continue;
-            view->setMeasurementUnit(Devices::StringConsts::getMeasurementUnitString(unitOf(device)));
+            showUnits(view, unitOf(device));
             if (view->consumptionDisplayControl() && view->consumptionDisplayControl()->chartDisplay())
                 view->consumptionDisplayControl()->chartDisplay()->setFontFileName(
                         Gadgets::Utilities::ChartUtilities::defaultFontFileName());

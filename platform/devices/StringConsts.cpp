@@ -111,6 +111,13 @@ QString StringConsts::getMeasurementUnitString(int unit)
     }
 }
 
+QString StringConsts::getInstantUnitString(int unit)
+{
+    if (unit == Enums::MeasurementUnitKiloWattHour)
+        return Texts::tr("kW");
+    return getMeasurementUnitString(unit);
+}
+
 QString StringConsts::getEnergyTypeString(int energyDeviceType)
 {
     return energyDeviceType == 1 ? Texts::tr("Production") : Texts::tr("Consumption");

@@ -15,6 +15,9 @@ public:
     static QString getDeviceTypeString(DeviceType deviceType);
     // DeviceEnums::MeasurementUnit of a meter record.
     static QString getMeasurementUnitString(int unit);
+    // The unit of a meter's instant reading, a text of its own: a meter counted in kWh
+    // reads its power in kW; a volume meter reads its flow in its volume unit.
+    static QString getInstantUnitString(int unit);
     // EnergyDeviceProperties::energyDeviceType(): consumption or production.
     static QString getEnergyTypeString(int energyDeviceType);
     static QString getCurrencyString(Kelvora::Utilities::Devices::DeviceEnums::Currency currency);

@@ -321,6 +321,12 @@ void EnergyDataViewControl::setMeasurementUnit(const QString &unit)
     update();
 }
 
+void EnergyDataViewControl::setInstantUnit(const QString &unit)
+{
+    m_instantUnit = unit;
+    update();
+}
+
 void EnergyDataViewControl::setCurrency(const QString &currency)
 {
     m_currency = currency;
@@ -543,13 +549,6 @@ QString EnergyDataViewControl::displayText() const
 QString EnergyDataViewControl::valueUnit() const
 {
     return m_dataType == DataTypeMoney ? m_currency : m_measurementUnit;
-}
-
-QString EnergyDataViewControl::instantUnit() const
-{
-    if (m_measurementUnit.endsWith(QLatin1String("Wh")))
-        return m_measurementUnit.chopped(1);
-    return m_measurementUnit;
 }
 
 QStringList EnergyDataViewControl::fieldTexts() const

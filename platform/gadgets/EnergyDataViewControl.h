@@ -97,6 +97,9 @@ public:
 
     void setMeasurementUnit(const QString &unit);
     QString measurementUnit() const { return m_measurementUnit; }
+    // The unit of the instant value, given as a text of its own (power, not energy).
+    void setInstantUnit(const QString &unit);
+    QString instantUnit() const { return m_instantUnit; }
     void setCurrency(const QString &currency);
     QString currency() const { return m_currency; }
     // Money view is offered only with economic evaluation; turning it off goes back to
@@ -156,8 +159,6 @@ public:
     QList<Utilities::DrawnText> drawnTexts() const;
     // The unit of the values now shown (the currency in money view).
     QString valueUnit() const;
-    // The unit of the instant value: an energy unit's rate ("kWh" gives "kW").
-    QString instantUnit() const;
     bool canStepDate(int direction) const;
 
     void retranslateTexts() override;
@@ -195,6 +196,7 @@ private:
     QDateTime m_dailyViewMinDate;
     QDateTime m_monthlyViewMinDate;
     QString m_measurementUnit;
+    QString m_instantUnit;
     QString m_currency;
     bool m_economicEvaluationEnabled = false;
     bool m_controlsEnabled = true;

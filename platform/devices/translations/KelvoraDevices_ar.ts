@@ -652,7 +652,12 @@
         <translation>غالون (بريطاني)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>kW</source>
+        <translation>ك.و</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Production</source>
         <translation>الإنتاج</translation>
     </message>

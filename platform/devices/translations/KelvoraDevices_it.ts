@@ -652,7 +652,12 @@
         <translation>gal (UK)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>

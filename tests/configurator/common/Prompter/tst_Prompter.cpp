@@ -3,12 +3,32 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using Kelvora::Configurator::Prompter;
+
+namespace {
+
+// Clicks the button of this text, or closes the box with Escape for "".
+void answer(QMessageBox *box, const QString &button)
+{
+    if (button.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+    }
+    for (QAbstractButton *shown : box->buttons()) {
+        if (shown->text() == button)
+            shown->click();
+    }
+}
+
+} // namespace
 
 class tst_Prompter : public QObject
 {
@@ -18,6 +38,10 @@ private Q_SLOTS:
     void realBoxShowsPlainTextAndTellsTheButton_data();
     void realBoxShowsPlainTextAndTellsTheButton();
     void recordingAnswersWithTheDefault();
+    void defaultSuffixOfAFilter_data();
+    void defaultSuffixOfAFilter();
+    void saveDialogAddsTheSuffix_data();
+    void saveDialogAddsTheSuffix();
 };
 
 void tst_Prompter::realBoxShowsPlainTextAndTellsTheButton_data()
@@ -47,14 +71,7 @@ void tst_Prompter::realBoxShowsPlainTextAndTellsTheButton()
         seen = true;
         shown = box->text();
         format = box->textFormat();
-        if (click.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == click)
-                button->click();
-        }
+        answer(box, click);
     });
     poll.start();
     const bool yes = Prompter::askYesNo(nullptr, QStringLiteral("SentrelAdmin"), text);
@@ -75,6 +92,131 @@ void tst_Prompter::recordingAnswersWithTheDefault()
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("Title\tTwo lines\n"));
+}
+
+void tst_Prompter::defaultSuffixOfAFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("one pattern") << "*.sxprj" << "sxprj";
+    QTest::newRow("named") << "Projects (*.sxprj)" << "sxprj";
+    QTest::newRow("the first of several filters") << "Projects (*.sxprj);;All files (*)" << "sxprj";
+    QTest::newRow("two patterns") << "Images (*.png *.jpg)" << "";
+    QTest::newRow("any file") << "*" << "";
+    QTest::newRow("a wildcard suffix") << "*.sx*" << "";
+    QTest::newRow("a double suffix") << "*.tar.gz" << "";
+    QTest::newRow("none") << "" << "";
+}
+
+void tst_Prompter::defaultSuffixOfAFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QCOMPARE(Prompter::defaultSuffix(filter), suffix);
+}
+
+void tst_Prompter::saveDialogAddsTheSuffix_data()
+{
+    QTest::addColumn<QStringList>("existing"); // files already in the folder
+    QTest::addColumn<QStringList>("typed");    // one name per showing of the dialog
+    QTest::addColumn<QStringList>("answers");  // one answer per question about replacing
+    QTest::addColumn<QString>("result");       // the name given back, in the folder
+    QTest::addColumn<QStringList>("asked");    // the files the questions named
+    const QStringList none;
+    QTest::newRow("no suffix") << none << QStringList{"my-home"} << none << "my-home.sxprj" << none;
+    QTest::newRow("the suffix") << none << QStringList{"my-home.sxprj"} << none << "my-home.sxprj" << none;
+    QTest::newRow("dots and the suffix") << none << QStringList{"My.Home.sxprj"} << none << "My.Home.sxprj" << none;
+    QTest::newRow("another suffix") << none << QStringList{"home.xml"} << none << "home.xml" << none;
+    QTest::newRow("a file without the suffix exists")
+            << QStringList{"my-home"} << QStringList{"my-home"} << none << "my-home.sxprj" << none;
+    QTest::newRow("replaced")
+            << QStringList{"my-home.sxprj"} << QStringList{"my-home"} << QStringList{"Yes"} << "my-home.sxprj"
+            << QStringList{"my-home.sxprj"};
+    QTest::newRow("typed in full and replaced")
+            << QStringList{"my-home.sxprj"} << QStringList{"my-home.sxprj"} << QStringList{"Yes"}
+            << "my-home.sxprj" << QStringList{"my-home.sxprj"};
+    QTest::newRow("not replaced, another name")
+            << QStringList{"my-home.sxprj"} << QStringList{"my-home", "other"} << QStringList{"No"}
+            << "other.sxprj" << QStringList{"my-home.sxprj"};
+    QTest::newRow("not replaced, escape")
+            << QStringList{"my-home.sxprj"} << QStringList{"my-home", "my-home"} << QStringList{"", "Yes"}
+            << "my-home.sxprj" << QStringList{"my-home.sxprj", "my-home.sxprj"};
+    QTest::newRow("cancelled") << none << QStringList{""} << none << "" << none;
+}
+
+// The real dialog, answered as a user would: a name typed into it and the Save key, then
+// each question about replacing a file answered.
+void tst_Prompter::saveDialogAddsTheSuffix()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, result);
+    QFETCH(QStringList, asked);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &name : existing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList dialogs;
+    QStringList questions;
+    QString failure;
+    // Each showing is answered once: the dialog comes back as the same widget.
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        QWidget *shown = QApplication::activeModalWidget();
+        if (!shown || !shown->isVisible()) {
+            answered = nullptr;
+            return;
+        }
+        if (shown == answered)
+            return;
+        answered = shown;
+        if (auto *dialog = qobject_cast<QFileDialog *>(shown)) {
+            dialogs.append(dialog->windowTitle());
+            if (typed.isEmpty()) {
+                failure = QStringLiteral("the dialog was shown once too often");
+                dialog->reject();
+                return;
+            }
+            const QString name = typed.takeFirst();
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                failure = QStringLiteral("the dialog has no name field");
+                dialog->reject();
+                return;
+            }
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(shown);
+        if (!box)
+            return;
+        questions.append(box->text());
+        answer(box, answers.isEmpty() ? QString() : answers.takeFirst());
+    });
+    poll.start();
+    const QString fileName = Prompter::instance()->getSaveFileName(
+            nullptr, QStringLiteral("Save Configuration"), folder.path(), QStringLiteral("*.sxprj"));
+    poll.stop();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(fileName, result.isEmpty() ? QString() : folder.filePath(result));
+    QVERIFY2(typed.isEmpty(), "the dialog was not shown again after a name was refused");
+    QVERIFY(answers.isEmpty());
+    QStringList expected;
+    for (const QString &name : asked)
+        expected.append(name + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(questions, expected);
+    for (const QString &title : dialogs)
+        QCOMPARE(title, QStringLiteral("Save Configuration"));
 }
 
 QTEST_MAIN(tst_Prompter)

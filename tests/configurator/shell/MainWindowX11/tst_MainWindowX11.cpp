@@ -14,9 +14,14 @@
 #include "utilities/InitSettings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -175,6 +180,44 @@ QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// The modal widget of this class once the X server shows it; null after the time-out.
+template<class Widget>
+Widget *shownModal()
+{
+    Widget *found = nullptr;
+    const bool shown = QTest::qWaitFor([&found]() {
+        auto *modal = qobject_cast<Widget *>(QApplication::activeModalWidget());
+        found = modal && modal->windowHandle() && modal->windowHandle()->isExposed() ? modal : nullptr;
+        return found != nullptr;
+    }, TIMEOUT);
+    return shown ? found : nullptr;
+}
+
+// Real input through the X server, as a user gives it.
+bool xdotool(const QStringList &arguments)
+{
+    return runHelper(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool clickOn(QWidget *widget)
+{
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The names that a file dialog lists in the folder it shows.
+QStringList listedNames(QFileDialog *dialog)
+{
+    QStringList names;
+    auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!list || !list->model())
+        return names;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+    return names;
+}
+
 } // namespace
 
 class tst_MainWindowX11 : public QObject
@@ -195,6 +238,8 @@ private Q_SLOTS:
     void cleanup();
     void laterStartKeepsTheDialogOnTop_data();
     void laterStartKeepsTheDialogOnTop();
+    void saveAsGivesTheProjectSuffix_data();
+    void saveAsGivesTheProjectSuffix();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -328,6 +373,142 @@ void tst_MainWindowX11::laterStartKeepsTheDialogOnTop()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->currentFile(), house, TIMEOUT);
     QCOMPARE(m_window->pendingStartRequests(), 0);
     QVERIFY(!m_window->config()->hasChanges());
+}
+
+void tst_MainWindowX11::saveAsGivesTheProjectSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replacing"); // the written file exists; the question is answered "Yes"
+    QTest::newRow("no suffix") << "my-home" << "my-home.sxprj" << false;
+    QTest::newRow("no suffix, replacing") << "my-home" << "my-home.sxprj" << true;
+    QTest::newRow("the suffix") << "my-home.sxprj" << "my-home.sxprj" << false;
+    QTest::newRow("dots and the suffix") << "My.Home.sxprj" << "My.Home.sxprj" << false;
+    QTest::newRow("another suffix") << "home.xml" << "home.xml" << false;
+}
+
+// File, Save As, a name typed on the keyboard and Return: the project is written under the
+// name with the project suffix unless the name has a suffix of its own, the question about
+// replacing a file names the file that is written, and the next Open lists the project.
+void tst_MainWindowX11::saveAsGivesTheProjectSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, replacing);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(m_window->openConfig(demoProject()));
+    Kelvora::Utilities::InitSettings::lastOpenedPath() = folder.path();
+    const QString target = folder.filePath(written);
+    if (replacing) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    m_window->setGeometry(MainWindow::initialGeometry(QGuiApplication::primaryScreen()->availableGeometry()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    // Each dialog is driven from its own event loop, and left before the program goes on
+    // (a dialog's loop returns only once the code it runs has returned).
+    QString failure;
+    QString asked;
+    QTimer question;
+    question.setInterval(20);
+    connect(&question, &QTimer::timeout, this, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        question.stop();
+        asked = box->text();
+        QAbstractButton *yes = buttonOf(box, QStringLiteral("Yes"));
+        if (!yes || !clickOn(yes)) {
+            failure = QStringLiteral("the question took no click on \"Yes\"");
+            box->reject();
+        }
+    });
+    // Whatever is left open when the case goes wrong is closed, so that the case ends.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.setInterval(4 * TIMEOUT);
+    connect(&giveUp, &QTimer::timeout, this, [&]() {
+        failure = QStringLiteral("a dialog was left open");
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = shownModal<QFileDialog>();
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            failure = QStringLiteral("no file dialog with a name field was shown");
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        // The folder is read before the name is typed, so that the name field's completion
+        // has made its offer once the name has arrived; Escape takes the offer away.
+        if (replacing && !QTest::qWaitFor([&]() { return listedNames(dialog).contains(written); }, TIMEOUT)) {
+            failure = QStringLiteral("the dialog did not list the folder");
+            dialog->reject();
+            return;
+        }
+        const auto offer = [name]() {
+            return name->completer() && name->completer()->popup() && name->completer()->popup()->isVisible();
+        };
+        if (!clickOn(name) || !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed})
+            || !QTest::qWaitFor([&]() { return name->text() == typed; }, TIMEOUT)
+            || (offer() && !xdotool({QStringLiteral("key"), QStringLiteral("Escape")}))
+            || !QTest::qWaitFor([&]() { return !offer(); }, TIMEOUT)) {
+            failure = QStringLiteral("the name did not reach the dialog: \"%1\"").arg(name->text());
+            dialog->reject();
+            return;
+        }
+        if (replacing)
+            question.start();
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("Return")}))
+            failure = QStringLiteral("the dialog took no Return");
+    });
+    giveUp.start();
+    QVERIFY(ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->isEnabled());
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->trigger();
+    giveUp.stop();
+    question.stop();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_window->currentFile(), target);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{written});
+    QCOMPARE(asked, replacing ? written + QStringLiteral(" already exists.\nDo you want to replace it?") : QString());
+    QString error;
+    std::unique_ptr<Kelvora::Devices::Configuration> saved(
+            Kelvora::Devices::Serialization::XmlSerializer::read(target, &error));
+    QVERIFY2(saved, qPrintable(error));
+    if (!written.endsWith(QLatin1String(".sxprj")))
+        return;
+
+    // The next Open lists it.
+    QStringList listed;
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = shownModal<QFileDialog>();
+        if (!dialog) {
+            failure = QStringLiteral("no open dialog was shown");
+            return;
+        }
+        if (!QTest::qWaitFor([&]() {
+                listed = listedNames(dialog);
+                return listed.contains(written);
+            }, TIMEOUT))
+            failure = QStringLiteral("the open dialog does not list the project");
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+            || !QTest::qWaitFor([&]() { return !dialog->isVisible(); }, TIMEOUT)) {
+            failure = QStringLiteral("the open dialog did not close on Escape");
+            dialog->reject();
+        }
+    });
+    giveUp.start();
+    ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    giveUp.stop();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + QStringLiteral(": ") + listed.join(QLatin1Char('|'))));
+    QCOMPARE(m_window->currentFile(), target);
 }
 
 int main(int argc, char **argv)

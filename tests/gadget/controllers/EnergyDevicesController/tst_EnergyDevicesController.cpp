@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Kelvora;
 using Kelvora::DeviceControl::FavoriteWindow;
@@ -439,6 +440,88 @@ private Q_SLOTS:
         QCOMPARE(t.view(id)->instantConsumption(), text);
         QCOMPARE(t.page.favoriteDialog(id)->energyDataViewControl()->instantConsumption(), text);
         QVERIFY(t.view(id)->areControlsEnabled());
+    }
+
+    // The instant reading is shown in its own unit, the catalog's own text in every
+    // language: kW beside totals in kWh (whatever the language makes of either), the
+    // volume unit for a water meter. It holds for windows made in the language and for
+    // windows that the language reaches later.
+    void instantUnitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("water");
+        QTest::addColumn<bool>("later"); // the language is chosen after the windows exist
+        QTest::addColumn<QString>("totals"); // the source texts of the two units
+        QTest::addColumn<QString>("instant");
+        for (const char *language : { "ar", "de", "en", "fr", "it" }) {
+            for (const bool later : { false, true }) {
+                const char *when = later ? " later" : "";
+                QTest::addRow("%s electricity%s", language, when)
+                        << QString::fromLatin1(language) << false << later << "kWh" << "kW";
+                QTest::addRow("%s water%s", language, when)
+                        << QString::fromLatin1(language) << true << later << "l" << "l";
+            }
+        }
+    }
+    void instantUnitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, water);
+        QFETCH(bool, later);
+        QFETCH(QString, totals);
+        QFETCH(QString, instant);
+        // The gadget has no catalog of its units for English: the source texts stand.
+        QTranslator translator;
+        const bool translated =
+                translator.load(QStringLiteral(":/translations/KelvoraDevices_%1.qm").arg(language));
+        QVERIFY(translated || language == QLatin1String("en"));
+        const auto catalogText = [&](const QString &source) {
+            const QString text = translator.translate("Kelvora::Devices::StringConsts", source.toUtf8().constData());
+            return text.isEmpty() ? source : text;
+        };
+        const QString totalsUnit = catalogText(totals);
+        const QString instantUnit = catalogText(instant);
+        QVERIFY(!instantUnit.isEmpty());
+        if (language == QLatin1String("ar") && !water) {
+            QCOMPARE(totalsUnit, QStringLiteral("ك.و.س"));
+            QCOMPARE(instantUnit, QStringLiteral("ك.و"));
+        }
+        struct Installed
+        {
+            QTranslator *translator = nullptr;
+            void install(QTranslator *t)
+            {
+                translator = t;
+                QCoreApplication::installTranslator(t);
+            }
+            ~Installed()
+            {
+                if (translator)
+                    QCoreApplication::removeTranslator(translator);
+            }
+        } installed;
+        if (translated && !later)
+            installed.install(&translator);
+        EnergyPage t;
+        const int id = water ? t.ids.water : t.ids.mains;
+        QVERIFY(t.openFavorite(id));
+        t.inject(id, water ? QStringLiteral("*#18*552*1134*2##") : QStringLiteral("*#18*551*113*250##"));
+        QVERIFY(t.device(id)->m_isStatusKnown);
+        if (translated && later) {
+            installed.install(&translator);
+            t.page.retranslateUi();
+        }
+        const QString value = water ? QStringLiteral("2000.00") : QStringLiteral("0.25");
+        for (EnergyDataContainer *window : { t.window(id), t.page.favoriteDialog(id) }) {
+            QVERIFY(window);
+            EnergyDataViewControl *view = window->energyDataViewControl();
+            QCOMPARE(view->measurementUnit(), totalsUnit);
+            QCOMPARE(view->instantUnit(), instantUnit);
+            const QStringList fields = view->fieldTexts();
+            const qsizetype at = fields.indexOf(EnergyDataViewControl::tr("Instant"));
+            QVERIFY2(at >= 0 && at + 1 < fields.size(), qPrintable(fields.join(QLatin1Char('|'))));
+            QCOMPARE(fields.at(at + 1), value + QLatin1Char(' ') + instantUnit);
+        }
     }
 
     // Each view's request: the frames in order (with priorities) and the awaited answers.

@@ -39,6 +39,7 @@ void fillDayView(EnergyDataContainer &window)
     EnergyDataViewControl *view = window.energyDataViewControl();
     window.setItemName(QStringLiteral("Kitchen meter"));
     view->setMeasurementUnit(QStringLiteral("kWh"));
+    view->setInstantUnit(QStringLiteral("kW"));
     view->setCurrency(QStringLiteral("EUR"));
     view->setIsEconomicEvaluationEnabled(true);
     window.setEndDate(QDateTime(QDate(2014, 3, 15), QTime(10, 0)));

@@ -38,6 +38,7 @@ std::unique_ptr<EnergyDataViewControl> make()
     view->setDailyViewMinDate(DAILY_MIN);
     view->setMonthlyViewMinDate(MONTHLY_MIN);
     view->setMeasurementUnit(QStringLiteral("kWh"));
+    view->setInstantUnit(QStringLiteral("kW"));
     view->setCurrency(QStringLiteral("EUR"));
     return view;
 }
@@ -339,21 +340,45 @@ private Q_SLOTS:
         QCOMPARE(view->progressFraction(), 0.0);
     }
 
+    // The instant value carries the unit it is given, never one made from the totals' unit,
+    // in either order of the two calls and in money view too.
     void instantUnit_data()
     {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("instant");
-        QTest::newRow("kWh") << "kWh" << "kW";
-        QTest::newRow("m³") << "m³" << "m³";
-        QTest::newRow("none") << "" << "";
+        QTest::addColumn<bool>("instantFirst");
+        QTest::newRow("kWh") << "kWh" << "kW" << false;
+        QTest::newRow("kWh, instant unit first") << "kWh" << "kW" << true;
+        QTest::newRow("Arabic") << "ك.و.س" << "ك.و" << false;
+        QTest::newRow("a unit ending in Wh") << "MWh" << "kW" << false;
+        QTest::newRow("m³") << "m³" << "m³" << false;
+        QTest::newRow("no instant unit") << "kWh" << "" << false;
     }
     void instantUnit()
     {
         QFETCH(QString, unit);
         QFETCH(QString, instant);
+        QFETCH(bool, instantFirst);
         auto view = make();
+        if (instantFirst)
+            view->setInstantUnit(instant);
         view->setMeasurementUnit(unit);
+        if (!instantFirst)
+            view->setInstantUnit(instant);
+        view->setTotalConsumption(QStringLiteral("12.00"));
+        view->setInstantConsumption(QStringLiteral("0.24"));
         QCOMPARE(view->instantUnit(), instant);
+        QCOMPARE(view->measurementUnit(), unit);
+        const QString shown = instant.isEmpty() ? QStringLiteral("0.24") : QStringLiteral("0.24 ") + instant;
+        for (const bool money : { false, true }) {
+            view->setIsEconomicEvaluationEnabled(money);
+            view->setCurrency(QStringLiteral("EUR"));
+            view->setDataType(money ? EnergyDataViewControl::DataTypeMoney : EnergyDataViewControl::DataTypeConsumption);
+            const QStringList fields = view->fieldTexts();
+            QCOMPARE(fields.value(fields.indexOf(QStringLiteral("Instant")) + 1), shown);
+            QCOMPARE(fields.value(fields.indexOf(QStringLiteral("Total")) + 1),
+                     QStringLiteral("12.00 ") + (money ? QStringLiteral("EUR") : unit));
+        }
     }
 
     void paints()
