@@ -686,8 +686,9 @@ void Protocol::onMessageReceived(QString text)
             // protocol carries no ids, so that is all that can be told apart.
             if (!m_hasLoggedStrayAnswer) {
                 m_hasLoggedStrayAnswer = true;
-                Log::Logger(1) << "Gateway" << peerText() << ": frame" << message.text()
-                               << "received before" << m_currentMessage.text()
+                Log::Logger(1) << "Gateway" << peerText() << ": frame"
+                               << Message::quotedForLog(message.text()) << "received before"
+                               << Message::quotedForLog(m_currentMessage.text())
                                << "was written, not taken as its answer";
             }
             if (!isAnswer)
