@@ -650,6 +650,15 @@ QString Message::quotedForLog(QStringView text)
     return quoted;
 }
 
+QString Message::frameForLog(QStringView text)
+{
+    QString quoted = quotedForLog(text);
+    // Nothing escaped: only the two quotes were added.
+    if (quoted.size() == text.size() + 2)
+        return text.toString();
+    return quoted;
+}
+
 bool Message::operator==(const Message &other) const
 {
     return m_where == other.m_where && m_messageType == other.m_messageType &&

@@ -163,6 +163,9 @@ public:
     // the quote and the backslash) is written as a backslash, "u" and four hex digits, so
     // that no text can break the line.
     static QString quotedForLog(QStringView text);
+    // A frame for the traffic log: as it stands when it holds printable ASCII only (every
+    // frame a gateway should send), else in quotedForLog()'s form.
+    static QString frameForLog(QStringView text);
 
     bool operator==(const Message &other) const;
     bool operator!=(const Message &other) const { return !(*this == other); }

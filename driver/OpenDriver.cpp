@@ -206,14 +206,24 @@ void OpenDriver::sendMessageToListeners(const Message &message, const Message &s
     }
 }
 
-void OpenDriver::request(Message message, int priority, const char *operation)
+void OpenDriver::request(const Message &message, int priority, const char *operation)
+{
+    request(message.where(), message, priority, operation);
+}
+
+void OpenDriver::request(const QString &where, Message message, int priority,
+                         const char *operation)
 {
     // A WHERE holding more than an address would write text of the caller's own, even
-    // another frame, on the bus.
-    if (!Message::isAddressText(message.where())) {
-        Log::Logger(2) << operation << ": request refused, its WHERE is no address:"
-                       << Message::quotedForLog(message.where());
-        return;
+    // another frame, on the bus. Some frames carry the caller's WHERE elsewhere than in
+    // their own (a sensor behind a lighting gateway), or not at all when the caller's
+    // text is no address: the caller's is what tells.
+    for (const QString &text : { where, message.where() }) {
+        if (!Message::isAddressText(text)) {
+            Log::Logger(2) << operation << ": request refused, its WHERE is no address:"
+                           << Message::quotedForLog(text);
+            return;
+        }
     }
     if (!message.isValid()) {
         Log::Logger(2) << operation << ": invalid request dropped:" << message.text();
@@ -229,7 +239,7 @@ void OpenDriver::switchLight(const QString &where, bool on)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createOnOffMessage(where, on), 0,
+    request(where, LightsMessage::createOnOffMessage(where, on), 0,
             "void OpenDriver::switchLight(const QString&, bool)");
 }
 
@@ -237,7 +247,7 @@ void OpenDriver::setDimmer10Level(const QString &where, int level)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createDimmer10Message(where, level), 0,
+    request(where, LightsMessage::createDimmer10Message(where, level), 0,
             "void OpenDriver::setDimmer10Level(const QString&, int)");
 }
 
@@ -245,7 +255,7 @@ void OpenDriver::setDimmer100Level(const QString &where, int level, int speed)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createDimmer100Message(where, level, speed), 0,
+    request(where, LightsMessage::createDimmer100Message(where, level, speed), 0,
             "void OpenDriver::setDimmer100Level(const QString&, int, int)");
 }
 
@@ -253,7 +263,7 @@ void OpenDriver::setLightLevel(const QString &where, bool up)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createLightUpMessage(where, up), 0,
+    request(where, LightsMessage::createLightUpMessage(where, up), 0,
             "void OpenDriver::setLightLevel(const QString&, bool)");
 }
 
@@ -261,7 +271,7 @@ void OpenDriver::requestLigthStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createLightStatusMessage(where), 2,
+    request(where, LightsMessage::createLightStatusMessage(where), 2,
             "void OpenDriver::requestLigthStatus(const QString&)");
 }
 
@@ -269,7 +279,7 @@ void OpenDriver::requestDimmer100Status(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(LightsMessage::createDimmer100StatusMessage(where), 2,
+    request(where, LightsMessage::createDimmer100StatusMessage(where), 2,
             "void OpenDriver::requestDimmer100Status(const QString&)");
 }
 
@@ -279,7 +289,7 @@ void OpenDriver::requestLightSensorStatus(const QString &where, bool lightingGat
 {
     if (!isInitialized())
         return;
-    request(LightSensorMessage::createStatusMessage(where, lightingGateway), 2,
+    request(where, LightSensorMessage::createStatusMessage(where, lightingGateway), 2,
             "void OpenDriver::requestLightSensorStatus(const QString&, bool)");
 }
 
@@ -295,7 +305,7 @@ void OpenDriver::requestPresenceSensorStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(PresenceSensorMessage::createGranularityMessage(where), 2,
+    request(where, PresenceSensorMessage::createGranularityMessage(where), 2,
             "void OpenDriver::requestPresenceSensorStatus(const QString&)");
 }
 
@@ -305,7 +315,7 @@ void OpenDriver::requestTemperatureStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createStatusMessage(where), 2,
+    request(where, TemperatureMessage::createStatusMessage(where), 2,
             "void OpenDriver::requestTemperatureStatus(const QString&)");
 }
 
@@ -313,7 +323,7 @@ void OpenDriver::requestTemperatureZoneStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createZoneStatusMessage(where), 2,
+    request(where, TemperatureMessage::createZoneStatusMessage(where), 2,
             "void OpenDriver::requestTemperatureZoneStatus(const QString&)");
 }
 
@@ -321,7 +331,7 @@ void OpenDriver::requestZoneSetpointTemperature(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createRequestSetpointTemperatureMessage(where), 2,
+    request(where, TemperatureMessage::createRequestSetpointTemperatureMessage(where), 2,
             "void OpenDriver::requestZoneSetpointTemperature(const QString&)");
 }
 
@@ -329,7 +339,7 @@ void OpenDriver::requestFancoilSetupStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createFancoilSetupStatusMessage(where), 2,
+    request(where, TemperatureMessage::createFancoilSetupStatusMessage(where), 2,
             "void OpenDriver::requestFancoilSetupStatus(const QString&)");
 }
 
@@ -337,7 +347,7 @@ void OpenDriver::requestAirConditionerStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createAirConditionerStatusMessage(where), 2,
+    request(where, TemperatureMessage::createAirConditionerStatusMessage(where), 2,
             "void OpenDriver::requestAirConditionerStatus(const QString&)");
 }
 
@@ -345,7 +355,7 @@ void OpenDriver::requestExternalTemperatureProbeStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createExternalStatusMessage(where), 2,
+    request(where, TemperatureMessage::createExternalStatusMessage(where), 2,
             "void OpenDriver::requestExternalTemperatureProbeStatus(const QString&)");
 }
 
@@ -353,7 +363,7 @@ void OpenDriver::unlockTemperatureUnit(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createUnlockTemperatureUnitMessage(where), 0,
+    request(where, TemperatureMessage::createUnlockTemperatureUnitMessage(where), 0,
             "void OpenDriver::unlockTemperatureUnit(const QString&)");
 }
 
@@ -361,7 +371,7 @@ void OpenDriver::setTemperatureUnitAutoMode(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSetTemperatureUnitAutoModeMessage(where), 0,
+    request(where, TemperatureMessage::createSetTemperatureUnitAutoModeMessage(where), 0,
             "void OpenDriver::setTemperatureUnitAutoMode(const QString&)");
 }
 
@@ -369,7 +379,7 @@ void OpenDriver::switchOffTemperatureUnit(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSwitchOffTemperatureUnitMessage(where), 0,
+    request(where, TemperatureMessage::createSwitchOffTemperatureUnitMessage(where), 0,
             "void OpenDriver::switchOffTemperatureUnit(const QString&)");
 }
 
@@ -377,7 +387,7 @@ void OpenDriver::setGenericProtectionMode(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSetGenericProtectionModeMessage(where), 0,
+    request(where, TemperatureMessage::createSetGenericProtectionModeMessage(where), 0,
             "void OpenDriver::setGenericProtectionMode(const QString&)");
 }
 
@@ -385,7 +395,7 @@ void OpenDriver::setTemperatureManually(const QString &where, float degrees)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSetTemperatureManuallyMessage(where, degrees), 0,
+    request(where, TemperatureMessage::createSetTemperatureManuallyMessage(where, degrees), 0,
             "void OpenDriver::setTemperatureManually(const QString&, float)");
 }
 
@@ -393,7 +403,7 @@ void OpenDriver::setFancoilSpeed(const QString &where, FancoilSetup setup)
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSetFancoilSpeedMessage(where, setup), 0,
+    request(where, TemperatureMessage::createSetFancoilSpeedMessage(where, setup), 0,
             "void OpenDriver::setFancoilSpeed(const QString&, DeviceEnums::FancoilSetup)");
 }
 
@@ -405,7 +415,8 @@ void OpenDriver::setAirConditionerProperties(const QString &where,
 {
     if (!isInitialized())
         return;
-    request(TemperatureMessage::createSetAirConditionerProperties(where, mode, temperature, speed,
+    request(where,
+            TemperatureMessage::createSetAirConditionerProperties(where, mode, temperature, speed,
                                                                   swing),
             0, "void OpenDriver::setAirConditionerProperties(const QString&, ...)");
 }
@@ -416,7 +427,7 @@ void OpenDriver::executeScenario(const QString &where, int scenario)
 {
     if (!isInitialized())
         return;
-    request(ScenarioMessage::createMessage(where, scenario), 0,
+    request(where, ScenarioMessage::createMessage(where, scenario), 0,
             "void OpenDriver::executeScenario(const QString&, int)");
 }
 
@@ -424,7 +435,7 @@ void OpenDriver::startScenarioPlus(const QString &where, int program)
 {
     if (!isInitialized())
         return;
-    request(ScenarioPlusMessage::createMessage(where, true, program), 0,
+    request(where, ScenarioPlusMessage::createMessage(where, true, program), 0,
             "void OpenDriver::startScenarioPlus(const QString&, int)");
 }
 
@@ -432,7 +443,7 @@ void OpenDriver::stopScenarioPlus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(ScenarioPlusMessage::createMessage(where, false, 0), 0,
+    request(where, ScenarioPlusMessage::createMessage(where, false, 0), 0,
             "void OpenDriver::stopScenarioPlus(const QString&)");
 }
 
@@ -440,7 +451,7 @@ void OpenDriver::executeCenCommand(const QString &where, int button, Message::Ce
 {
     if (!isInitialized())
         return;
-    request(CenMessage::createMessage(where, button, action), int(action) == 3 ? 1 : 0,
+    request(where, CenMessage::createMessage(where, button, action), int(action) == 3 ? 1 : 0,
             "void OpenDriver::executeCenCommand(const QString&, int, Message::CenAction)");
 }
 
@@ -449,7 +460,7 @@ void OpenDriver::executeCenPlusCommand(const QString &where, int button,
 {
     if (!isInitialized())
         return;
-    request(CenPlusMessage::createMessage(where, button, action), int(action) == 2 ? 1 : 0,
+    request(where, CenPlusMessage::createMessage(where, button, action), int(action) == 2 ? 1 : 0,
             "void OpenDriver::executeCenPlusCommand(const QString&, int, Message::CenPlusAction)");
 }
 
@@ -459,7 +470,7 @@ void OpenDriver::moveShutter(const QString &where, Message::ShutterCommandType t
 {
     if (!isInitialized())
         return;
-    request(AutomationMessage::createShutterMessage(where, type), 0,
+    request(where, AutomationMessage::createShutterMessage(where, type), 0,
             "void OpenDriver::moveShutter(const QString&, Message::ShutterCommandType)");
 }
 
@@ -467,7 +478,7 @@ void OpenDriver::requestShutterStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(AutomationMessage::createShutterStatusMessage(where), 2,
+    request(where, AutomationMessage::createShutterStatusMessage(where), 2,
             "void OpenDriver::requestShutterStatus(const QString&)");
 }
 
@@ -513,7 +524,7 @@ void OpenDriver::requestAvailableSources(const QString &where, bool activeAreas)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createActiveAmbRequestMessage(where, activeAreas), 2,
+    request(where, SoundMessage::createActiveAmbRequestMessage(where, activeAreas), 2,
             "void OpenDriver::requestAvailableSources(const QString&, bool)");
 }
 
@@ -521,7 +532,7 @@ void OpenDriver::requestTrackStation(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createTrackStationRequestMessage(where), 2,
+    request(where, SoundMessage::createTrackStationRequestMessage(where), 2,
             "void OpenDriver::requestTrackStation(const QString&)");
 }
 
@@ -530,12 +541,12 @@ void OpenDriver::requestAmplifierStatus(const QString &where)
     if (!isInitialized())
         return;
     QPointer<OpenDriver> self(this);
-    request(SoundMessage::createAmplifierStatusRequestMessage(where), 2,
+    request(where, SoundMessage::createAmplifierStatusRequestMessage(where), 2,
             "void OpenDriver::requestAmplifierStatus(const QString&)");
     // A simulator answers inside the first request and may release the driver.
     if (!self)
         return;
-    request(SoundMessage::createVolumeRequestMessage(where), 2,
+    request(where, SoundMessage::createVolumeRequestMessage(where), 2,
             "void OpenDriver::requestAmplifierStatus(const QString&)");
 }
 
@@ -543,7 +554,7 @@ void OpenDriver::requestSourceRDS(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createRdsRequestMessage(where), 2,
+    request(where, SoundMessage::createRdsRequestMessage(where), 2,
             "void OpenDriver::requestSourceRDS(const QString&)");
 }
 
@@ -551,7 +562,7 @@ void OpenDriver::switchAmplifier(const QString &where, bool on, int area)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createSwitchAmplifierMessage(where, on, area), 0,
+    request(where, SoundMessage::createSwitchAmplifierMessage(where, on, area), 0,
             "void OpenDriver::switchAmplifier(const QString&, bool, int)");
 }
 
@@ -559,7 +570,7 @@ void OpenDriver::setAmplifierVolume(const QString &where, int volume)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createSetAmplifierVolumeMessage(where, volume), 0,
+    request(where, SoundMessage::createSetAmplifierVolumeMessage(where, volume), 0,
             "void OpenDriver::setAmplifierVolume(const QString&, int)");
 }
 
@@ -567,7 +578,7 @@ void OpenDriver::setAreaSoundSource(const QString &where, int area, int source)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createSetAreaSourceMessage(where, area, source), 0,
+    request(where, SoundMessage::createSetAreaSourceMessage(where, area, source), 0,
             "void OpenDriver::setAreaSoundSource(const QString&, int, int)");
 }
 
@@ -575,7 +586,7 @@ void OpenDriver::selectNextStation(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createNextStationMessage(where), 0,
+    request(where, SoundMessage::createNextStationMessage(where), 0,
             "void OpenDriver::selectNextStation(const QString&)");
 }
 
@@ -583,7 +594,7 @@ void OpenDriver::selectPrevStation(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createPrevStationMessage(where), 0,
+    request(where, SoundMessage::createPrevStationMessage(where), 0,
             "void OpenDriver::selectPrevStation(const QString&)");
 }
 
@@ -591,7 +602,7 @@ void OpenDriver::selectNextTrack(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createNextTrackMessage(where), 0,
+    request(where, SoundMessage::createNextTrackMessage(where), 0,
             "void OpenDriver::selectNextTrack(const QString&)");
 }
 
@@ -599,7 +610,7 @@ void OpenDriver::selectPrevTrack(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(SoundMessage::createPrevTrackMessage(where), 0,
+    request(where, SoundMessage::createPrevTrackMessage(where), 0,
             "void OpenDriver::selectPrevTrack(const QString&)");
 }
 
@@ -610,7 +621,8 @@ void OpenDriver::requestEnergyStartAutoUpdate(const QString &where, EnergyType t
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createStartAutoUpdateMessage(where, type, value), int(priority),
+    request(where, LoadManagementMessage::createStartAutoUpdateMessage(where, type, value),
+            int(priority),
             "void OpenDriver::requestEnergyStartAutoUpdate(const QString&, "
             "DeviceEnums::EnergyType, int, Message::Priority)");
 }
@@ -619,7 +631,7 @@ void OpenDriver::requestEnergyStopAutoUpdate(const QString &where, EnergyType ty
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createStartAutoUpdateMessage(where, type, 0), 1,
+    request(where, LoadManagementMessage::createStartAutoUpdateMessage(where, type, 0), 1,
             "void OpenDriver::requestEnergyStopAutoUpdate(const QString&, DeviceEnums::EnergyType)");
 }
 
@@ -631,16 +643,16 @@ void OpenDriver::requestEnergyInstantData(const QString &where, EnergyType type)
             "void OpenDriver::requestEnergyInstantData(const QString&, DeviceEnums::EnergyType)";
     switch (type) {
     case Utilities::Devices::DeviceEnums::EnergyTypeElectricity:
-        request(LoadManagementMessage::createInstantEnergyMessage(where), 1, operation);
+        request(where, LoadManagementMessage::createInstantEnergyMessage(where), 1, operation);
         break;
     case Utilities::Devices::DeviceEnums::EnergyTypeGas:
-        request(LoadManagementMessage::createInstantGasMessage(where), 1, operation);
+        request(where, LoadManagementMessage::createInstantGasMessage(where), 1, operation);
         break;
     case Utilities::Devices::DeviceEnums::EnergyTypeHeat:
-        request(LoadManagementMessage::createInstantHeatMessage(where), 1, operation);
+        request(where, LoadManagementMessage::createInstantHeatMessage(where), 1, operation);
         break;
     case Utilities::Devices::DeviceEnums::EnergyTypeWater:
-        request(LoadManagementMessage::createInstantWaterMessage(where), 1, operation);
+        request(where, LoadManagementMessage::createInstantWaterMessage(where), 1, operation);
         break;
     default:
         break;
@@ -651,7 +663,7 @@ void OpenDriver::requestCurrentDayTotal(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createCurrentDayTotalMessage(where), 1,
+    request(where, LoadManagementMessage::createCurrentDayTotalMessage(where), 1,
             "void OpenDriver::requestCurrentDayTotal(const QString&)");
 }
 
@@ -659,7 +671,7 @@ void OpenDriver::requestCurrentMonthTotal(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createCurrentMonthTotalMessage(where), 1,
+    request(where, LoadManagementMessage::createCurrentMonthTotalMessage(where), 1,
             "void OpenDriver::requestCurrentMonthTotal(const QString&)");
 }
 
@@ -667,7 +679,7 @@ void OpenDriver::requestMonthTotal(const QString &where, int year, int month)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createMonthTotalMessage(where, year, month), 1,
+    request(where, LoadManagementMessage::createMonthTotalMessage(where, year, month), 1,
             "void OpenDriver::requestMonthTotal(const QString&, int, int)");
 }
 
@@ -675,7 +687,7 @@ void OpenDriver::requestMonthPerDayPrev(const QString &where, int month)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createMonthPerDayPrevMessage(where, month), 1,
+    request(where, LoadManagementMessage::createMonthPerDayPrevMessage(where, month), 1,
             "void OpenDriver::requestMonthPerDayPrev(const QString&, int)");
 }
 
@@ -683,7 +695,7 @@ void OpenDriver::requestDayPerHour(const QString &where, int month, int day, boo
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createDayPerHourMessage(where, month, day, oldForm), 0,
+    request(where, LoadManagementMessage::createDayPerHourMessage(where, month, day, oldForm), 0,
             "void OpenDriver::requestDayPerHour(const QString&, int, int, bool)");
 }
 
@@ -691,7 +703,7 @@ void OpenDriver::requestMonthPerDay(const QString &where, int month, bool oldFor
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createMonthPerDayMessage(where, month, oldForm), 0,
+    request(where, LoadManagementMessage::createMonthPerDayMessage(where, month, oldForm), 0,
             "void OpenDriver::requestMonthPerDay(const QString&, int, bool)");
 }
 
@@ -699,7 +711,7 @@ void OpenDriver::requestMonthPerHour(const QString &where, int month, bool oldFo
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createMonthPerHourMessage(where, month, oldForm), 0,
+    request(where, LoadManagementMessage::createMonthPerHourMessage(where, month, oldForm), 0,
             "void OpenDriver::requestMonthPerHour(const QString&, int, bool)");
 }
 
@@ -707,7 +719,7 @@ void OpenDriver::requestLoadStatus(const QString &where)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createActuatorStatusMessage(where), 1,
+    request(where, LoadManagementMessage::createActuatorStatusMessage(where), 1,
             "void OpenDriver::requestLoadStatus(const QString&)");
 }
 
@@ -715,7 +727,7 @@ void OpenDriver::forceLoadActuator(const QString &where, bool force)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createForceActuatorMessage(where, force), 0,
+    request(where, LoadManagementMessage::createForceActuatorMessage(where, force), 0,
             "void OpenDriver::forceLoadActuator(const QString&, bool)");
 }
 
@@ -723,7 +735,7 @@ void OpenDriver::requestLoadCounter(const QString &where, int counter)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createAskCountersMessage(where, counter), 0,
+    request(where, LoadManagementMessage::createAskCountersMessage(where, counter), 0,
             "void OpenDriver::requestLoadCounter(const QString&, int)");
 }
 
@@ -731,7 +743,7 @@ void OpenDriver::resetLoadCounter(const QString &where, int counter)
 {
     if (!isInitialized())
         return;
-    request(LoadManagementMessage::createResetCountersMessage(where, counter), 0,
+    request(where, LoadManagementMessage::createResetCountersMessage(where, counter), 0,
             "void OpenDriver::resetLoadCounter(const QString&, int)");
 }
 

@@ -139,9 +139,11 @@ public:
     void resetLoadCounter(const QString &where, int counter);
 
 private:
-    // The common end of every request: refuse a frame whose WHERE is no address text,
-    // drop a rejected one, else queue it.
-    void request(Message message, int priority, const char *operation);
+    // The common end of every request: refuse a request whose WHERE, as its caller gave
+    // it, or the frame's own is no address text, drop a rejected one, else queue it.
+    void request(const QString &where, Message message, int priority, const char *operation);
+    // The same for a request without a WHERE of its caller: the frame's own is checked.
+    void request(const Message &message, int priority, const char *operation);
 
     QList<QuorinListener *> *m_quorinListeners;
     // Multi-frame energy answers being gathered from this gateway.

@@ -45,7 +45,9 @@ void PhysicalLayer::logMessage(const QString &peer, QuorinEnums::ConnectionType 
         direction += QLatin1String(" Q1");
     direction += QLatin1Char(':');
 
-    Log::Logger(0) << (peer.leftJustified(15) + tag) << direction.leftJustified(10) << text;
+    // A frame holding a line break would write a line of the peer's choosing.
+    Log::Logger(0) << (peer.leftJustified(15) + tag) << direction.leftJustified(10)
+                   << Message::frameForLog(text);
 }
 
 bool PhysicalLayer::isReceivedBeforeLastWrite() const

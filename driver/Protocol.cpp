@@ -382,13 +382,15 @@ void Protocol::updateDeliveryDeadline()
     const qint64 now = MessageQueue::now();
     if (m_withoutSessionSince < 0)
         m_withoutSessionSince = now;
-    const qint64 oldest = m_queue->oldestQueuedAt();
-    if (oldest < 0) {
+    if (m_queue->isEmpty(Message::Priority(2))) {
         m_deliveryTimer.stop();
         return;
     }
+    // A running deadline is the oldest frame's: every frame queued since is younger. Only
+    // a new deadline looks through the queue, not every frame that joins it.
     if (m_deliveryTimer.isActive())
         return;
+    const qint64 oldest = m_queue->oldestQueuedAt();
     const qint64 deadline =
             std::max(oldest, m_withoutSessionSince) + scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT);
     m_deliveryTimer.start(int(std::clamp<qint64>(deadline - now, 0, WAIT_FOR_RESPONSE_TIMEOUT)));
@@ -684,8 +686,9 @@ void Protocol::onMessageReceived(QString text)
             // protocol carries no ids, so that is all that can be told apart.
             if (!m_hasLoggedStrayAnswer) {
                 m_hasLoggedStrayAnswer = true;
-                Log::Logger(1) << "Gateway" << peerText() << ": frame" << message.text()
-                               << "received before" << m_currentMessage.text()
+                Log::Logger(1) << "Gateway" << peerText() << ": frame"
+                               << Message::quotedForLog(message.text()) << "received before"
+                               << Message::quotedForLog(m_currentMessage.text())
                                << "was written, not taken as its answer";
             }
             if (!isAnswer)

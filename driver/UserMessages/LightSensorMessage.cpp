@@ -63,6 +63,9 @@ Message LightSensorMessage::createStatusMessage(const QString &where, bool light
     }
     // The sensor's WHERE travels as the dimension's sub-fields, each token at its own width.
     const QList<QPair<int, int>> tokens = Address::toTokens(where);
+    // A WHERE that gives no tokens would ask for no sensor at all.
+    if (tokens.isEmpty())
+        return Message();
     QList<int> values;
     for (const auto &token : tokens)
         values.append(token.first);

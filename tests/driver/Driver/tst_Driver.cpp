@@ -791,6 +791,76 @@ private Q_SLOTS:
                  qPrintable(errors.first()));
     }
 
+    // A gateway's frame goes into the log on one line, whatever it holds: a line break in
+    // it would begin a line of the gateway's choosing, one that reads like the program's
+    // own. Every line that carries it (the traffic line, the stray-answer warning) holds
+    // it with its control characters escaped.
+    void peerFrameLoggedOnOneLine_data()
+    {
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QByteArray>("breaker");
+        QTest::addColumn<int>("lines");
+        const QList<QPair<const char *, QByteArray>> breakers{
+            { "line feed", "\n" },
+            { "carriage return and line feed", "\r\n" },
+            { "carriage return", "\r" },
+            { "terminal escape", "\x1b[1A\x1b[2K" },
+            { "next line", "\x85" },
+        };
+        // The stray answer is written twice: in the traffic line and in the warning.
+        const QList<QPair<const char *, int>> carriers{
+            { "stray answer", 2 }, { "answer", 1 }, { "monitor frame", 1 } };
+        for (const auto &carrier : carriers) {
+            for (const auto &breaker : breakers) {
+                QTest::addRow("%s, %s", carrier.first, breaker.first)
+                        << QString::fromLatin1(carrier.first) << breaker.second << carrier.second;
+            }
+        }
+    }
+
+    void peerFrameLoggedOnOneLine()
+    {
+        QFETCH(QString, carrier);
+        QFETCH(QByteArray, breaker);
+        QFETCH(int, lines);
+        const QByteArray forged = "*1*1*11" + breaker
+                + "2026-12-25T11:00:00.000 E Gateway 10.0.0.1:20000 : forged line##";
+        FakeGateway gateway;
+        if (carrier == QLatin1String("stray answer"))
+            gateway.setScriptedReplies({ "*#*1##" + forged });
+        else if (carrier == QLatin1String("answer"))
+            gateway.setAnswers(QStringLiteral("*1*1*21##"), { QString::fromLatin1(forged) });
+        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        QStringList logged;
+        const LogSink sink(Logger::ModeVerbose, [&logged](int, const QString &text) {
+            if (text.contains(QLatin1String("forged line")))
+                logged.append(text);
+        });
+        if (carrier == QLatin1String("monitor frame")) {
+            driver->openMonitorConnection(true, false);
+            QTRY_COMPARE(gateway.authenticatedCount(FakeGateway::MONITOR), 1);
+            gateway.push(FakeGateway::MONITOR, QString::fromLatin1(forged));
+        } else {
+            driver->sendMessage(Message(QStringLiteral("*1*1*21##")));
+            driver->sendMessage(Message(QStringLiteral("*1*0*22##")));
+            QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
+                         (QStringList{ "*1*1*21##", "*1*0*22##" }));
+        }
+        QTRY_COMPARE(logged.size(), lines);
+        QTest::qWait(30);
+        QCOMPARE(logged.size(), lines);
+        for (const QString &text : qAsConst(logged)) {
+            for (const QChar c : text)
+                QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f),
+                         qPrintable(Message::quotedForLog(text)));
+            QVERIFY2(text.contains(QLatin1String("\\u00")), qPrintable(text));
+        }
+        if (carrier == QLatin1String("stray answer")) {
+            QVERIFY2(logged.last().contains(QLatin1String("not taken as its answer")),
+                     qPrintable(logged.last()));
+        }
+    }
+
     // A wrong password is logged once as a warning, not at every refused retry.
     void wrongPasswordWarnsOnce()
     {

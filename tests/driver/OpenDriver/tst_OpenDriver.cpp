@@ -241,6 +241,12 @@ const std::vector<RequestRow> &requestRows()
         // Light sensors and presence.
         { "requestLightSensorStatus", [](OpenDriver &d) { d.requestLightSensorStatus("21", false); },
           { "*#1*21*6##" }, { 2 } },
+        { "requestLightSensorStatus lighting gateway",
+          [](OpenDriver &d) { d.requestLightSensorStatus("21#4#01", true); },
+          { "*#24*1000#4#00#0#8*18#21#4#01##" }, { 2 } },
+        // An address too large to be read names no sensor: nothing is asked.
+        { "requestLightSensorStatus lighting gateway no sensor",
+          [](OpenDriver &d) { d.requestLightSensorStatus("99999999999", true); }, {}, {} },
         { "requestLightSensorsGatewayType", [](OpenDriver &d) { d.requestLightSensorsGatewayType(); },
           { "*1013*13#1#127*0##" }, { 0 } },
         { "requestPresenceSensorStatus", [](OpenDriver &d) { d.requestPresenceSensorStatus("21"); },
@@ -409,6 +415,8 @@ const std::vector<std::function<void(OpenDriver &, const QString &)>> &whereOper
         [](OpenDriver &d, const QString &w) { d.requestLigthStatus(w); },
         [](OpenDriver &d, const QString &w) { d.requestDimmer100Status(w); },
         [](OpenDriver &d, const QString &w) { d.requestLightSensorStatus(w, false); },
+        // The lighting-gateway form names the sensor in the dimension, not in its WHERE.
+        [](OpenDriver &d, const QString &w) { d.requestLightSensorStatus(w, true); },
         [](OpenDriver &d, const QString &w) { d.requestPresenceSensorStatus(w); },
         [](OpenDriver &d, const QString &w) { d.requestTemperatureStatus(w); },
         [](OpenDriver &d, const QString &w) { d.requestTemperatureZoneStatus(w); },
@@ -542,6 +550,7 @@ private Q_SLOTS:
         QTest::newRow("sub-field delimiter at the end") << QStringLiteral("21#");
         QTest::newRow("sub-field delimiter alone") << QStringLiteral("#");
         QTest::newRow("letters") << QStringLiteral("ab");
+        QTest::newRow("letter alone") << QStringLiteral("x");
         QTest::newRow("digit and letter") << QStringLiteral("2x");
         QTest::newRow("space inside") << QStringLiteral("2 1");
         QTest::newRow("space before") << QStringLiteral(" 21");
@@ -603,12 +612,13 @@ private Q_SLOTS:
         driver.switchLight("11##*1*0*12", true);
         driver.switchLight("21", true);
         driver.requestLigthStatus("2*1");
+        driver.requestLightSensorStatus("11*5", true);
         driver.switchLight("22", false);
         QTRY_COMPARE(gateway.frames(FakeGateway::COMMAND),
                      (QStringList{ "*1*1*21##", "*1*0*22##" }));
         QTest::qWait(50);
         QCOMPARE(gateway.frames(FakeGateway::COMMAND), (QStringList{ "*1*1*21##", "*1*0*22##" }));
-        QCOMPARE(m_errors.size(), 2);
+        QCOMPARE(m_errors.size(), 3);
         QVERIFY2(m_errors.first().startsWith(
                          QLatin1String("void OpenDriver::switchLight(const QString&, bool)")),
                  qPrintable(m_errors.first()));
