@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QQuickWidget>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
 
 #include <algorithm>
@@ -647,9 +648,18 @@ void tst_NavigationController::quit()
     }
     NavigationController *controller = makeController(true, drivers == QLatin1String("none") ? QString() : demoSource());
     controller->setClosingTimeout(drivers == QLatin1String("never") ? 200 : 60000);
+    // Whatever the drivers still send, the user sees the quit at once: no window stays.
+    m_window->show();
+    QWidget other;
+    other.show();
+    QDialog dialog;
+    dialog.show();
     m_log.clear();
     controller->onQuit();
     QVERIFY(controller->isQuitting());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!other.isVisible());
+    QVERIFY(!dialog.isVisible());
     QCOMPARE(m_log.filter(QStringLiteral("aboutToQuit")).size(), 10);
     if (drivers == QLatin1String("late")) {
         QVERIFY(controller->isClosingWaitRunning());
