@@ -756,11 +756,16 @@ void NavigationController::updateInfoTexts()
     if (!info)
         return;
     // What runs: the project's file name, or for the active configuration (whose file name
-    // is the same for every project) those words; and how: demo mode or simulated gateways.
+    // is the same for every project) those words, or that there is none when the project
+    // could not be loaded (the wheel is empty); and how: demo mode or simulated gateways.
     const QFileInfo project(Settings::currentProjectFilePath());
-    const QString title = project == QFileInfo(Utilities::PathProvider::configPrjFullName())
-            ? tr("Active configuration")
-            : project.completeBaseName();
+    QString title;
+    if (Settings::hasProjectLoadFailed())
+        title = tr("No configuration");
+    else if (project == QFileInfo(Utilities::PathProvider::configPrjFullName()))
+        title = tr("Active configuration");
+    else
+        title = project.completeBaseName();
     QString detail;
     if (Settings::instance()->isRunningDemoMode())
         detail = tr("Demo mode");
