@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -45,6 +46,7 @@ struct TopWindow
     qint64 pid = 0;
     bool viewable = false;
     QSize size;
+    QRect geometry; // on the screen (the windows are the root's own children)
 };
 
 QList<TopWindow> topWindows(const QString &display)
@@ -75,8 +77,10 @@ QList<TopWindow> topWindows(const QString &display)
         window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
         xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window.id), nullptr);
-        if (geometry)
+        if (geometry) {
             window.size = QSize(geometry->width, geometry->height);
+            window.geometry = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+        }
         std::free(geometry);
         result.append(window);
     }
@@ -329,15 +333,25 @@ void tst_SentrelStarts::quitWhileGatewayLoginStalls()
     QVERIFY2(wheel.hasMatch(), geometry.constData());
     const QPoint centre(wheel.captured(1).toInt() + wheel.captured(3).toInt() / 2,
                         wheel.captured(2).toInt() + wheel.captured(4).toInt() / 2);
-    const int windowsBefore = int(shownWindowsOf(m_display, first.pid()).size());
+    QList<xcb_window_t> before;
+    for (const TopWindow &window : shownWindowsOf(m_display, first.pid()))
+        before.append(window.id);
     xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
              QStringLiteral("click"), QStringLiteral("3")});
-    QVERIFY2(waitFor([&]() { return shownWindowsOf(m_display, first.pid()).size() > windowsBefore; }),
+    TopWindow menu;
+    QVERIFY2(waitFor([&]() {
+                 for (const TopWindow &window : shownWindowsOf(m_display, first.pid())) {
+                     if (!before.contains(window.id))
+                         menu = window;
+                 }
+                 return menu.id != 0;
+             }),
              "the context menu did not open");
-    // Off the menu, which keeps the keyboard: its last entry is "Quit application".
-    xdotool({QStringLiteral("mousemove"), QString::number(screen.width() - 10), QStringLiteral("10")});
+    // Its last entry, "Quit application", at the bottom.
+    const QPoint quitEntry(menu.geometry.center().x(), menu.geometry.bottom() - 12);
+    xdotool({QStringLiteral("mousemove"), QString::number(quitEntry.x()), QString::number(quitEntry.y())});
     QElapsedTimer sinceQuit;
-    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
     sinceQuit.start();
     QVERIFY2(waitFor([&]() { return shownWindowsOf(m_display, first.pid()).isEmpty(); }),
              "the gadget's windows stayed on the screen after the quit");
@@ -481,6 +495,9 @@ void tst_SentrelStarts::cutProjectRefusedFirst()
         QVERIFY(waitFor([&]() { return shownWindowsOf(m_display, gadget.pid()).size() == 1; }));
         boxes = gadget.boxes();
         QVERIFY2(!gadget.lines().contains("first-frame"), qPrintable(boxes.join(QLatin1Char('\n'))));
+        // Once the box has the keyboard.
+        const QString box = QString::number(shownWindowsOf(m_display, gadget.pid()).value(0).id);
+        QVERIFY(waitFor([&]() { return xdotool({QStringLiteral("getwindowfocus")}).value(0) == box; }));
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY(waitFor([&]() { return shownWindowsOf(m_display, gadget.pid()).isEmpty() || gadget.boxes().size() > shown; }));
     }
