@@ -326,7 +326,7 @@ void tst_SentrelStarts::quitWhileGatewayLoginStalls()
     QVERIFY(waitFor([&]() { return gateway.connectionCount(FakeGateway::COMMAND) > 0; }));
     QVERIFY(!shownWindowsOf(m_display, first.pid()).isEmpty());
 
-    // "Quit application" from the wheel's menu, with the pointer and the keyboard.
+    // "Quit application" from the wheel's menu, with the pointer.
     const QByteArray geometry = ask(first, "geometry");
     const QRegularExpressionMatch wheel =
             QRegularExpression(QStringLiteral("wheel=(-?\\d+),(-?\\d+),(\\d+),(\\d+)")).match(QString::fromUtf8(geometry));
