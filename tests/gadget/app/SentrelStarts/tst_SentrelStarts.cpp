@@ -160,6 +160,14 @@ struct Program
     }
 };
 
+// The two screens every case runs on.
+void addScreens()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
+
 } // namespace
 
 // The program as a user meets it on a desktop without a window manager: a quit while a
@@ -279,9 +287,7 @@ QString tst_SentrelStarts::writeProject(const QString &name, const std::function
 
 void tst_SentrelStarts::quitWhileGatewayLoginStalls_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1280x800") << QSize(1280, 800);
+    addScreens();
 }
 
 // A gateway that takes the command session's opening frame and then says nothing holds the
@@ -403,9 +409,7 @@ void tst_SentrelStarts::quitWhileGatewayLoginStalls()
 
 void tst_SentrelStarts::handOverRaisesOverOtherWindows_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1280x800") << QSize(1280, 800);
+    addScreens();
 }
 
 // Without a window manager, the configurator opened over the gadget stays over it until
@@ -466,9 +470,7 @@ void tst_SentrelStarts::handOverRaisesOverOtherWindows()
 
 void tst_SentrelStarts::cutProjectRefusedFirst_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1280x800") << QSize(1280, 800);
+    addScreens();
 }
 
 // Nothing activated and a project cut short on the command line: the user hears first why
