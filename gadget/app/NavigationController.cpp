@@ -44,10 +44,12 @@
 #include "utilities/Globals.h"
 #include "utilities/PathProvider.h"
 #include "utilities/ItemKey.h"
+#include "utilities/SingleInstanceApplication.h"
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/CompositingManagerWatcher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -754,11 +756,16 @@ void NavigationController::updateInfoTexts()
     if (!info)
         return;
     // What runs: the project's file name, or for the active configuration (whose file name
-    // is the same for every project) those words; and how: demo mode or simulated gateways.
+    // is the same for every project) those words, or that there is none when the project
+    // could not be loaded (the wheel is empty); and how: demo mode or simulated gateways.
     const QFileInfo project(Settings::currentProjectFilePath());
-    const QString title = project == QFileInfo(Utilities::PathProvider::configPrjFullName())
-            ? tr("Active configuration")
-            : project.completeBaseName();
+    QString title;
+    if (Settings::hasProjectLoadFailed())
+        title = tr("No configuration");
+    else if (project == QFileInfo(Utilities::PathProvider::configPrjFullName()))
+        title = tr("Active configuration");
+    else
+        title = project.completeBaseName();
     QString detail;
     if (Settings::instance()->isRunningDemoMode())
         detail = tr("Demo mode");
@@ -1029,6 +1036,7 @@ void NavigationController::onQuit()
         saveSettings();
     m_quitSaveDone = true;
     aboutToQuit();
+    leaveTheScreen();
     if (m_closingWaitRunning) {
         // A reload's wait runs: the quit takes it over instead of being dropped.
         disconnect(this, SIGNAL(driversReadyToClose()), nullptr, nullptr);
@@ -1036,6 +1044,22 @@ void NavigationController::onQuit()
         return;
     }
     waitForDriversReadyToClose(this, SLOT(onDriversReadyToClose()));
+}
+
+// The quit is what the user sees at once, whatever the drivers still have to send: every
+// window and the tray icon go, and a start from now on runs a gadget of its own (the
+// settings it reads were written above; this one writes nothing more).
+void NavigationController::leaveTheScreen()
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->hide();
+    }
+    if (auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(QCoreApplication::instance()))
+        application->releaseKey();
 }
 
 void NavigationController::onCompositingChanged(bool runs)

@@ -220,6 +220,7 @@ private:
     void applyTheme();
     void updateInfoTexts();
     void endClosingWait();
+    void leaveTheScreen();
     void markGatewayMissing(QuorinDriver::OpenDriver *driver);
     bool isDynamicGatewayMissing(const Devices::WebServerDeviceProperties &record) const;
 

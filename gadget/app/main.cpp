@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QProcessEnvironment>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -113,6 +112,12 @@ int main(int argc, char **argv)
         if (projectRefused)
             report.append(QStringLiteral("refused %1\t%2").arg(commandLine.projectPath(), refusal));
         StartUp::writeStartReport(report);
+        // The user learns first which file was not opened, and why: before whatever the
+        // load of the project shown instead has to say (there may be none).
+        if (projectRefused) {
+            Settings::reloadTranslations(true, QString());
+            StartUp::showRefusedProject(nullptr, commandLine.projectPath(), refusal);
+        }
         if (!tempSet)
             tempSet = setTempConfigFile(application->fileName());
         Gadgets::ThemeProvider::setThemeFile(Settings::guiProperties()->skin());
@@ -136,12 +141,6 @@ int main(int argc, char **argv)
             if (DeviceControl::ControlChannel::isRequested())
                 channel = std::make_unique<DeviceControl::ControlChannel>(&window);
             window.showTo();
-            // The user learns on the screen which file was not opened, over the gadget that
-            // shows its own project instead.
-            if (projectRefused)
-                QTimer::singleShot(0, &window, [&window, &commandLine, refusal]() {
-                    StartUp::showRefusedProject(&window, commandLine.projectPath(), refusal);
-                });
             // The update check reaches the network: not in no-server mode.
             if (!Settings::instance()->noServer())
                 Utilities::GeneralUtilities::startAutoUpdateIfNeeded();

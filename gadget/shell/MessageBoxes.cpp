@@ -1,6 +1,7 @@
 #include "gadget/shell/MessageBoxes.h"
 
 #include "gadget/shell/KeyboardHandBack.h"
+#include "log/Logger.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,9 @@ QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
 
 int MessageBoxes::show(const Request &request)
 {
+    // What the user was told, in the order told, for whoever reads the log afterwards.
+    Log::Logger(Log::Logger::SeverityInfo)
+            << "Message box: " << QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (handler())
         return handler()(request);
     // The window the box is about takes the keys again when it closes.

@@ -22,7 +22,9 @@
 #include "utilities/SingleInstanceApplication.h"
 #include "utilities/WidgetUtilities.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -640,7 +642,33 @@ void NavigationWindow::onAppStartRequest(QStringList arguments)
         m_navigationController->handleStartRequest(
                 arguments, workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
     showTo();
-    activateWindow();
+    bringWindowsToFront();
+}
+
+void NavigationWindow::bringWindowsToFront()
+{
+    // Without a window manager nothing else raises them: over another program's windows
+    // they would stay behind.
+    raise();
+    QList<QWidget *> dialogs;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        const Qt::WindowType type = window->windowType();
+        if (window == this || !window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
+            continue;
+        if (qobject_cast<QDialog *>(window))
+            dialogs.append(window);
+        else
+            window->raise();
+    }
+    for (QWidget *dialog : std::as_const(dialogs))
+        dialog->raise();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    } else {
+        activateWindow();
+    }
 }
 
 } // namespace DeviceControl

@@ -117,6 +117,9 @@ protected:
 
 private:
     QRect screenGeometryOfGadget() const;
+    // Raises this window, then the program's other shown windows (favorites, then
+    // dialogs and boxes), and gives the keyboard to the modal one, if any, else to this.
+    void bringWindowsToFront();
     void onFrameRendered();
 
     QString m_languageName;

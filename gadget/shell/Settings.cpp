@@ -39,6 +39,7 @@ bool Settings::s_noConfigurationMode = false;
 Devices::UserConfigurationProperties *Settings::s_userProperties = nullptr;
 bool Settings::s_defaultConfigInitialized = false;
 bool Settings::s_reloadInProgress = false;
+bool Settings::s_projectLoadFailed = false;
 
 Settings::Settings() : m_noServer(false), m_supportTransparency(false) { }
 
@@ -182,9 +183,11 @@ void Settings::initializeConfiguration()
     // that a nested devicesConfiguration() does not load a second time.
     delete s_devicesConfiguration;
     s_devicesConfiguration = loaded;
+    s_projectLoadFailed = !loaded;
     if (loaded) {
         if (ConfigurationValidator::issues(loaded) & ConfigurationValidator::IssueErrors) {
             s_devicesConfiguration = Configuration::empty();
+            s_projectLoadFailed = true;
             delete loaded;
             reloadTranslations(true, QString());
             MessageBoxes::showOk(MessageBoxes::Critical, QApplication::activeWindow(),
@@ -266,6 +269,7 @@ void Settings::readUserFile(const QUuid &projectId, bool deviceSettingsOnly)
 void Settings::resetForTests()
 {
     clearConfiguration();
+    s_projectLoadFailed = false;
     s_noConfigurationMode = false;
     s_reloadInProgress = false;
     delete s_userProperties;

@@ -57,6 +57,9 @@ public:
     static bool isNoConfigurationMode() { return s_noConfigurationMode; }
     // A project (or the empty one of a failed load) is held; nothing is loaded for this.
     static bool isConfigurationLoaded() { return s_devicesConfiguration != nullptr; }
+    // True when the latest project load found no project to show (missing, unreadable or
+    // with errors): the gadget goes on with an empty configuration.
+    static bool hasProjectLoadFailed() { return s_projectLoadFailed; }
 
     static QUuid defaultConfigId();
     static int defaultConfigVersion();
@@ -103,6 +106,7 @@ private:
     static int s_defaultConfigVersion;
     static bool s_defaultConfigInitialized;
     static bool s_reloadInProgress;
+    static bool s_projectLoadFailed;
 };
 
 } // namespace DeviceControl

@@ -64,6 +64,10 @@
         <translation>التكوين النشط</translation>
     </message>
     <message>
+        <source>No configuration</source>
+        <translation>لا يوجد تكوين</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

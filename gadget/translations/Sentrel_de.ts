@@ -64,6 +64,10 @@
         <translation>Aktive Konfiguration</translation>
     </message>
     <message>
+        <source>No configuration</source>
+        <translation>Keine Konfiguration</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

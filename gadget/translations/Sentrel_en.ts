@@ -64,6 +64,10 @@
         <translation>Active configuration</translation>
     </message>
     <message>
+        <source>No configuration</source>
+        <translation>No configuration</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

@@ -64,6 +64,10 @@
         <translation>Configuration active</translation>
     </message>
     <message>
+        <source>No configuration</source>
+        <translation>Aucune configuration</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

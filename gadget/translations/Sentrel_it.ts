@@ -64,6 +64,10 @@
         <translation>Configurazione attiva</translation>
     </message>
     <message>
+        <source>No configuration</source>
+        <translation>Nessuna configurazione</translation>
+    </message>
+    <message>
         <location line="+400"/>
         <location line="+22"/>
         <source>Hide main window</source>

@@ -125,6 +125,30 @@ QString SingleInstanceApplication::requestWorkingDirectory() const
     return m_requestWorkingDirectory;
 }
 
+void SingleInstanceApplication::releaseKey()
+{
+    if (m_keyReleased || m_isRunning)
+        return;
+    m_keyReleased = true;
+    if (m_server) {
+        // Stops listening and removes the socket; connections that wait for an answer
+        // are closed with the server.
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    if (m_lockFile) {
+        m_lockFile->unlock();
+        delete m_lockFile;
+        m_lockFile = nullptr;
+    }
+}
+
+bool SingleInstanceApplication::isKeyReleased() const
+{
+    return m_keyReleased;
+}
+
 QString SingleInstanceApplication::key() const
 {
     return m_key;
@@ -185,12 +209,17 @@ SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(con
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
         return HandOverNoServer;
+    // Closed without an answer: the instance gave the key up meanwhile (it is ending), and
+    // the lock comes free. A time-out is a failure.
+    const auto closedOrFailed = [&socket]() {
+        return socket.state() == QLocalSocket::UnconnectedState ? HandOverNoServer : HandOverFailed;
+    };
     socket.write(payload);
     if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
-        return HandOverFailed;
+        return closedOrFailed();
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
-            return HandOverFailed;
+            return socket.bytesAvailable() > 0 ? HandOverFailed : closedOrFailed();
     }
     char reply = 0;
     socket.getChar(&reply);
@@ -211,6 +240,11 @@ void SingleInstanceApplication::onNewConnection()
                     HandOverMessage::decode(*received, &arguments, &workingDirectory);
             if (result == HandOverMessage::Incomplete)
                 return;
+            if (m_keyReleased) {
+                // Not taken: the later start tries again and runs on its own.
+                socket->abort();
+                return;
+            }
             received->clear();
             if (result == HandOverMessage::Malformed) {
                 Logger(Logger::SeverityWarning)
@@ -227,6 +261,12 @@ void SingleInstanceApplication::onNewConnection()
             QMetaObject::invokeMethod(
                     this,
                     [this, arguments, workingDirectory]() {
+                        if (m_keyReleased) {
+                            Logger(Logger::SeverityWarning)
+                                    << "SingleInstanceApplication: a start request came as this instance ends;"
+                                    << "it is not shown";
+                            return;
+                        }
                         m_requestWorkingDirectory = workingDirectory;
                         Q_EMIT appStartRequested(arguments);
                     },

@@ -22,6 +22,12 @@ namespace Utilities {
  * A lock left by a crashed instance is taken over (its process no longer exists), and
  * the socket that it left behind is removed before listening again. When the lock file
  * cannot be made at all, the start runs on its own after an error line.
+ *
+ * An instance on its way out gives the key up (releaseKey()) before it ends: it stops
+ * listening and drops the lock, so that a start meanwhile runs as the instance of its
+ * own instead of handing its arguments to one that is going. A start whose connection
+ * the running instance closes without an answer (it gave the key up meanwhile) tries
+ * again.
  */
 class SingleInstanceApplication : public QApplication
 {
@@ -45,6 +51,11 @@ public:
 
     QString key() const;
     QString serverName() const;
+
+    // Gives the key up for good: no later start is taken from now on (a request already
+    // taken and not yet emitted is dropped), and the next start runs on its own.
+    void releaseKey();
+    bool isKeyReleased() const;
 
     // The socket and lock file names used for a key.
     static QString serverNameForKey(const QString &key);
@@ -71,6 +82,7 @@ private:
     QString m_requestWorkingDirectory;
     bool m_isRunning = false;
     bool m_delivered = false;
+    bool m_keyReleased = false;
 };
 
 } // namespace Utilities

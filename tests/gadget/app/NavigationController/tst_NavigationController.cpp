@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QQuickWidget>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
 
 #include <algorithm>
@@ -530,24 +531,34 @@ void tst_NavigationController::escapeFromTheKeyboard()
 }
 
 // The plate names the project by its file, or says that the active configuration runs
-// (its file name, the same for every project, would say nothing).
+// (its file name, the same for every project, would say nothing), or that none runs when
+// there is no project to show.
 void tst_NavigationController::infoPlateSaysWhatRuns_data()
 {
-    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("runs"); // file, active, none (nothing activated), broken
     QTest::addColumn<QString>("title");
-    QTest::newRow("a project file") << false << "house";
-    QTest::newRow("the active configuration") << true << "Active configuration";
+    QTest::newRow("a project file") << "file" << "house";
+    QTest::newRow("the active configuration") << "active" << "Active configuration";
+    QTest::newRow("nothing activated") << "none" << "No configuration";
+    QTest::newRow("the active configuration cut short") << "broken" << "No configuration";
 }
 
 void tst_NavigationController::infoPlateSaysWhatRuns()
 {
-    QFETCH(bool, active);
+    QFETCH(QString, runs);
     QFETCH(QString, title);
     m_deviceCounts[0] = 1;
-    if (active) {
-        const QString path = Utilities::PathProvider::configPrjFullName();
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const bool active = runs != QLatin1String("file");
+    const QString path = Utilities::PathProvider::configPrjFullName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (runs == QLatin1String("active"))
         QVERIFY(QFile::copy(demoSource(), path));
+    if (runs == QLatin1String("broken")) {
+        QFile source(demoSource());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile target(path);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write(source.read(3000));
     }
     makeController(true, active ? QString() : demoSource());
     QCOMPARE(Settings::currentProjectFilePath() == Utilities::PathProvider::configPrjFullName(), active);
@@ -647,9 +658,18 @@ void tst_NavigationController::quit()
     }
     NavigationController *controller = makeController(true, drivers == QLatin1String("none") ? QString() : demoSource());
     controller->setClosingTimeout(drivers == QLatin1String("never") ? 200 : 60000);
+    // Whatever the drivers still send, the user sees the quit at once: no window stays.
+    m_window->show();
+    QWidget other;
+    other.show();
+    QDialog dialog;
+    dialog.show();
     m_log.clear();
     controller->onQuit();
     QVERIFY(controller->isQuitting());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!other.isVisible());
+    QVERIFY(!dialog.isVisible());
     QCOMPARE(m_log.filter(QStringLiteral("aboutToQuit")).size(), 10);
     if (drivers == QLatin1String("late")) {
         QVERIFY(controller->isClosingWaitRunning());

@@ -1,3 +1,5 @@
+#include "ProgramRig.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -460,32 +461,7 @@ void tst_Sentrel::favoriteKeptOverQuit()
 
 QString tst_Sentrel::startDisplay(QProcess &server, const QSize &size)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        return QString();
-    // A display number of this process's own range, the first one free.
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int number = 300 + int(getpid() % 200) * 40 + attempt;
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
-                            QStringLiteral("-wr"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        if (!server.waitForStarted(WAIT_MS))
-            return QString();
-        QElapsedTimer waiting;
-        waiting.start();
-        while (server.state() == QProcess::Running && waiting.elapsed() < WAIT_MS) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                return QStringLiteral(":%1").arg(number);
-            QTest::qWait(50);
-        }
-        server.kill();
-        server.waitForFinished(5000);
-    }
-    return QString();
+    return ProgramRig::startXServer(server, size, WAIT_MS);
 }
 
 void tst_Sentrel::startOnOwnDisplay(QProcess &server, QProcess &gadget, const QSize &size, QString *display)
@@ -513,17 +489,7 @@ QList<QRect> tst_Sentrel::rectangles(const QByteArray &answer)
 
 QStringList tst_Sentrel::xdotool(const QString &display, const QStringList &arguments)
 {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(WAIT_MS)) {
-        tool.kill();
-        tool.waitForFinished(5000);
-        return QStringList();
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return ProgramRig::xdotool(display, arguments, WAIT_MS);
 }
 
 void tst_Sentrel::pressKeys(const QString &display, const QStringList &keys)
@@ -538,21 +504,7 @@ void tst_Sentrel::movePointer(const QString &display, const QPoint &to)
 
 namespace {
 
-// Ends a helper process of the test (by its own pid) when the case ends.
-struct ProcessGuard
-{
-    QProcess &process;
-    ~ProcessGuard()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(5000);
-            }
-        }
-    }
-};
+using ProgramRig::ProcessGuard;
 
 // An X server of the test's own and the gadget on it, both ended with the case; a case
 // that failed shows what the gadget wrote on its error stream.

@@ -2,8 +2,9 @@
 // "ready" once it listens and appends every hand-over to $HELPER_OUT, one line per
 // start with the arguments separated by the unit separator, then a record separator and
 // the later start's working folder; a hand-over whose last
-// argument is "--quit" ends it. A later start exits with 0 when its arguments were
-// taken, 3 otherwise.
+// argument is "--quit" ends it; one whose last argument is "--release" makes it give the
+// key up and go on running. A later start exits with 0 when its arguments were taken, 3
+// otherwise.
 //
 // With $HELPER_NESTED set, the first instance answers every hand-over as a question box
 // would: it runs a nested event loop until the later start's connection has gone, and
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
                          }
                          if (!arguments.isEmpty() && arguments.last() == QLatin1String("--quit"))
                              app.quit();
+                         if (!arguments.isEmpty() && arguments.last() == QLatin1String("--release"))
+                             app.releaseKey();
                      });
     std::fputs("ready\n", stdout);
     std::fflush(stdout);

@@ -362,6 +362,30 @@ private slots:
         stopPrimary(primary);
     }
 
+    // An instance on its way out gives the key up: the next start runs on its own (it does
+    // not hand its arguments to the one that goes), and the starts after it go to the new
+    // one, while the old one still runs.
+    void releasedKeyGoesToTheNextStart()
+    {
+        QProcess *going = startPrimary();
+        QVERIFY(going);
+        QCOMPARE(runSecond({QStringLiteral("--release")}), 0);
+        QTRY_COMPARE(handOvers().size(), 1);
+        const QString goingOut = m_outFile;
+        m_outFile += QStringLiteral(".next");
+        QProcess *next = startPrimary();
+        QVERIFY2(next, "the start after the release did not run on its own");
+        QCOMPARE(runSecond({QStringLiteral("later")}), 0);
+        QTRY_COMPARE(handOvers().size(), 1);
+        QCOMPARE(handOvers().first().mid(1), QStringList{QStringLiteral("later")});
+        QCOMPARE(going->state(), QProcess::Running);
+        stopPrimary(next);
+        QFile::remove(m_outFile);
+        m_outFile = goingOut;
+        QCOMPARE(handOvers().size(), 1);
+        QCOMPARE(going->state(), QProcess::Running);
+    }
+
     void unusableLockFolderStillRuns()
     {
         // A file where the lock folder should be: the start must run rather than vanish.
