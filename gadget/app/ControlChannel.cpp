@@ -201,9 +201,24 @@ void ControlChannel::readCommand()
             answer(drawn(controller));
         } else if (line.startsWith("where ")) {
             Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
-            const Gadgets::SvgElement *element = wheel->element(QString::fromUtf8(line.mid(6)));
-            if (element && m_window->isVisible() && wheel->isVisible()) {
-                const QPoint scene = wheel->mapToScene(element->bounds().center()).toPoint();
+            const QString id = QString::fromUtf8(line.mid(6));
+            const Gadgets::SvgControl *owner = wheel;
+            const Gadgets::SvgElement *element = wheel->element(id);
+            Controllers::CarouselController *carousel = m_window->carouselController();
+            if (!element && carousel && carousel->isCarouselVisible()) {
+                // An element of the carousel's front window, in any of its parts.
+                QList<const Gadgets::SvgControl *> parts{ carousel->currentControl() };
+                for (int k = 0; k < parts.size() && !element; ++k) {
+                    if (!parts.at(k))
+                        continue;
+                    element = parts.at(k)->element(id);
+                    owner = parts.at(k);
+                    for (const Gadgets::SvgControl *child : parts.at(k)->childControls())
+                        parts.append(child);
+                }
+            }
+            if (element && m_window->isVisible() && owner->isVisible()) {
+                const QPoint scene = owner->mapToScene(element->bounds().center()).toPoint();
                 const QPoint global = m_window->view()->mapToGlobal(scene);
                 answer("where " + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()));
             } else {

@@ -51,7 +51,8 @@ class NavigationController;
  *                a favorite window; nothing of a hidden window,
  *   "where <element id>"  answers "where x,y": the global point at the middle of that
  *                element of the wheel (its buttons: "navigationClose", "navigationResize",
- *                ...), where a user clicks it; "where failed" for none shown,
+ *                ...), or else of the carousel's front window, where a user clicks it;
+ *                "where failed" for none shown,
  *   "hide"       clicks the wheel's close button, which hides the main window ("hidden" or
  *                "hide failed"),
  *   "labels"     answers "labels" and a one-line JSON array with an object for each text
