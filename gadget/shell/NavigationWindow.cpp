@@ -180,6 +180,22 @@ void NavigationWindow::onFrameRendered()
     keepGadgetOnScreen();
 }
 
+bool NavigationWindow::isShownSmaller() const
+{
+    const Devices::GuiProperties *properties = SceneSettings::guiProperties();
+    return properties && !isInFullScreenMode() && m_scalePercent < properties->dimension();
+}
+
+bool NavigationWindow::fitsOnScreen() const
+{
+    QScreen *screen = screenAtOrPrimary(mapSceneToGlobal(m_wrapper->mapToScene(hotSpot())));
+    if (!screen)
+        return true;
+    const QRect area = screen->availableGeometry();
+    const QRect shown = shownGadgetRect();
+    return shown.width() <= area.width() && shown.height() <= area.height();
+}
+
 void NavigationWindow::keepGadgetOnScreen()
 {
     if (isInFullScreenMode() || m_isInResizeMode || m_keepingOnScreen)
@@ -208,22 +224,9 @@ void NavigationWindow::keepGadgetOnScreen()
         BaseSceneWindow::setScale(percent, true);
         shown = shownGadgetRect();
     }
-    int dx = 0;
-    int dy = 0;
-    if (shown.width() <= area.width()) {
-        if (shown.left() < area.left())
-            dx = area.left() - shown.left();
-        else if (shown.right() > area.right())
-            dx = area.right() - shown.right();
-    }
-    if (shown.height() <= area.height()) {
-        if (shown.top() < area.top())
-            dy = area.top() - shown.top();
-        else if (shown.bottom() > area.bottom())
-            dy = area.bottom() - shown.bottom();
-    }
-    if (dx != 0 || dy != 0)
-        moveTo(customPosition() + QPoint(dx, dy));
+    const QPoint shift = shiftInto(area, shown);
+    if (!shift.isNull())
+        moveTo(customPosition() + shift);
     m_keepingOnScreen = false;
 }
 
@@ -316,8 +319,10 @@ void NavigationWindow::onElementDrag(Gadgets::SvgElement *const element, QGraphi
 
 void NavigationWindow::handleResizing(QGraphicsSceneMouseEvent *event)
 {
-    if (!isInFullScreenMode())
+    if (!isInFullScreenMode()) {
+        m_resizedByDrag = true;
         BaseSceneWindow::handleResizing(event);
+    }
 }
 
 void NavigationWindow::handleMoving()
@@ -347,11 +352,13 @@ void NavigationWindow::handleRelease(void *consumer)
             if (control)
                 control->applyCustomScale();
     }
-    // In full screen the scale fills the screen: it is never the gadget's size, and the
-    // size recorded (before full screen, or by the settings meanwhile) stays.
-    if (!isInFullScreenMode())
+    // The size is recorded where the user chose it, by dragging the resize button: not
+    // the smaller one that a screen too small for it shows, nor the one that fills the
+    // screen in full screen.
+    if (m_resizedByDrag && !isInFullScreenMode())
         if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
             properties->setDimension(m_scalePercent);
+    m_resizedByDrag = false;
     BaseSceneWindow::handleRelease(consumer);
 }
 
