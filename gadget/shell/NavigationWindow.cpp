@@ -182,8 +182,7 @@ void NavigationWindow::onFrameRendered()
 
 bool NavigationWindow::isShownSmaller() const
 {
-    const Devices::GuiProperties *properties = SceneSettings::guiProperties();
-    return properties && !isInFullScreenMode() && m_scalePercent < properties->dimension();
+    return m_shownSmaller && !isInFullScreenMode();
 }
 
 bool NavigationWindow::fitsOnScreen() const
@@ -205,14 +204,17 @@ void NavigationWindow::keepGadgetOnScreen()
         return;
     const QRect area = screen->availableGeometry();
     QRect shown = shownGadgetRect();
-    if (area.contains(shown))
+    if (area.contains(shown)) {
+        m_keepOnScreenRounds = 0;
         return;
+    }
     m_keepingOnScreen = true;
     // Made room for the carousel: its windows gone, the gadget goes back to its place.
     if (m_carouselController && m_carouselController->isCarouselVisible() && !m_placeBeforeCarouselSaved) {
         m_placeBeforeCarouselSaved = true;
         m_positionBeforeCarousel = wrapperPos();
         m_scalePercentBeforeCarousel = m_scalePercent;
+        m_shownSmallerBeforeCarousel = m_shownSmaller;
     }
     // Too large for the screen: scaled down (about the hot spot) until it fits.
     for (int step = 0; step < 8 && (shown.width() > area.width() || shown.height() > area.height()); ++step) {
@@ -222,12 +224,17 @@ void NavigationWindow::keepGadgetOnScreen()
         if (percent >= m_scalePercent)
             break;
         BaseSceneWindow::setScale(percent, true);
+        m_shownSmaller = true;
         shown = shownGadgetRect();
     }
     const QPoint shift = shiftInto(area, shown);
     if (!shift.isNull())
         moveTo(customPosition() + shift);
     m_keepingOnScreen = false;
+    // The carousel lays its windows out again for the new place and size: looked at once
+    // more when that is drawn, since a window may then reach a pixel further.
+    if (++m_keepOnScreenRounds < 4)
+        keepGadgetOnScreenLater();
 }
 
 NavigationWindow::~NavigationWindow()
@@ -264,7 +271,13 @@ void NavigationWindow::setTransparency(int transparency)
 
 void NavigationWindow::setScale(int percent, bool forced)
 {
+    // A new size asked for (by the settings, the dialog, a drag of the resize button): the
+    // gadget shows it until its screen is found too small for it. The present size applied
+    // again (a new theme, the resize mode) stays what it was.
+    const int before = m_scalePercent;
     BaseSceneWindow::setScale(percent, forced);
+    if (m_scalePercent != before)
+        m_shownSmaller = false;
 }
 
 void NavigationWindow::updateScaleRange()
@@ -319,10 +332,8 @@ void NavigationWindow::onElementDrag(Gadgets::SvgElement *const element, QGraphi
 
 void NavigationWindow::handleResizing(QGraphicsSceneMouseEvent *event)
 {
-    if (!isInFullScreenMode()) {
-        m_resizedByDrag = true;
+    if (!isInFullScreenMode())
         BaseSceneWindow::handleResizing(event);
-    }
 }
 
 void NavigationWindow::handleMoving()
@@ -340,6 +351,7 @@ void NavigationWindow::restorePlaceAfterCarousel()
         return;
     m_placeBeforeCarouselSaved = false;
     BaseSceneWindow::setScale(m_scalePercentBeforeCarousel, true);
+    m_shownSmaller = m_shownSmallerBeforeCarousel;
     setWrapperPos(m_positionBeforeCarousel);
     moveTo();
 }
@@ -352,13 +364,11 @@ void NavigationWindow::handleRelease(void *consumer)
             if (control)
                 control->applyCustomScale();
     }
-    // The size is recorded where the user chose it, by dragging the resize button: not
-    // the smaller one that a screen too small for it shows, nor the one that fills the
-    // screen in full screen.
-    if (m_resizedByDrag && !isInFullScreenMode())
+    // The size is recorded as the user chose it: not the smaller one that a screen too
+    // small for it shows, nor the one that fills the screen in full screen.
+    if (!m_shownSmaller && !isInFullScreenMode())
         if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
             properties->setDimension(m_scalePercent);
-    m_resizedByDrag = false;
     BaseSceneWindow::handleRelease(consumer);
 }
 

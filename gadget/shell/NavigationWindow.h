@@ -132,11 +132,14 @@ private:
     int m_scalePercentBeforeFullScreen = 0;
     double m_opacityBeforeFullScreen = 1.0;
     bool m_carouselBaseScaleSet = false;
-    // The user drags the resize button: the size that the release leaves is the chosen one.
-    bool m_resizedByDrag = false;
+    // Made smaller than the size asked for, to fit its screen.
+    bool m_shownSmaller = false;
+    bool m_shownSmallerBeforeCarousel = false;
     double m_carouselBaseScale = 1.0;
     bool m_keepOnScreenPending = false;
     bool m_keepingOnScreen = false;
+    // Corrections made one after the other, each on the frame the one before drew.
+    int m_keepOnScreenRounds = 0;
     bool m_placeBeforeCarouselSaved = false;
     QPointF m_positionBeforeCarousel;
     int m_scalePercentBeforeCarousel = 0;
