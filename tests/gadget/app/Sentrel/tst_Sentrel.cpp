@@ -449,11 +449,6 @@ void tst_Sentrel::favoriteKeptOverQuit()
         QCOMPARE(ask(process, "page -10"), QByteArray("current -10"));
         WAIT_VERIFY(!icons(process).isEmpty());
     };
-    const auto quit = [](QProcess &process) {
-        process.write("quit\n");
-        QVERIFY2(process.waitForFinished(WAIT_MS), "the program did not end after quit");
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().right(3000).constData());
-    };
 
     QProcess first;
     startOnLights(first);
@@ -860,9 +855,7 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     if (QTest::currentTestFailed())
         return;
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::gadgetStaysOnTheScreen_data()
@@ -922,9 +915,7 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
         // The carousel gone, the wheel is back where and as large as it was.
         WAIT_COMPARE(rectangles(ask(gadget, "geometry")).value(1), wheelBefore);
     }
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::namesWholeOnEveryPage_data()
@@ -1053,9 +1044,7 @@ void tst_Sentrel::namesWholeOnEveryPage()
     QVERIFY(favorites.size() >= 8);
     QCOMPARE(favoriteLabels, int(favorites.size()));
     QVERIFY(plateLabels >= 1);
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
@@ -1184,9 +1173,7 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     keys({QStringLiteral("Right"), QStringLiteral("Return")});
     WAIT_COMPARE(ask(gadget, "current"), "current " + QByteArray::number(home.first().first));
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 // The wheel's keys through the X server: F11 and Escape in and out of full screen, Tab and
@@ -1248,9 +1235,7 @@ void tst_Sentrel::keysOfTheWheel()
     }
     WAIT_COMPARE(ask(gadget, "current"), QByteArray("current 0"));
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::shapesAfterHideAndSecondStart_data()
@@ -1377,9 +1362,7 @@ void tst_Sentrel::shapesAfterHideAndSecondStart()
     WAIT_COMPARE(mainWindowShapes(display, screen), fresh);
     WAIT_VERIFY(desktopKept());
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::startKeepingSettings(OwnDisplay &own, const QSize &size)
