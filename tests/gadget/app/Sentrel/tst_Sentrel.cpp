@@ -1571,12 +1571,24 @@ void tst_Sentrel::sizeKeptOnASmallerScreen()
     if (QTest::currentTestFailed())
         return;
     QProcess &gadget = small.gadget;
+    const auto shownWindows = [&]() {
+        return xdotool(small.display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--class"), QStringLiteral("^Sentrel$") });
+    };
     const auto openSettings = [&]() {
+        const QStringList before = shownWindows();
         const QPoint button = whereSettled(gadget, "infoConfig");
         QVERIFY2(!button.isNull(), "no settings button shown");
         movePointer(small.display, button);
         xdotool(small.display, { QStringLiteral("click"), QStringLiteral("1") });
         WAIT_COMPARE(ask(gadget, "dialog"), QByteArray("dialog size=50 smaller=1"));
+        // The keys that follow go to the dialog once it has the keyboard (the pointer on the
+        // empty desktop).
+        movePointer(small.display, QPoint(1270, 10));
+        WAIT_VERIFY2(!before.contains(xdotool(small.display, { QStringLiteral("getwindowfocus") }).value(0))
+                             && shownWindows().contains(
+                                     xdotool(small.display, { QStringLiteral("getwindowfocus") }).value(0)),
+                     "the dialog did not get the keyboard");
     };
     openSettings();
     if (QTest::currentTestFailed())
