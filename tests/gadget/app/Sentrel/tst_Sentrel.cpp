@@ -693,6 +693,21 @@ MainWindowShapes mainWindowShapes(const QString &display, const QSize &screen)
             return;                                                                                \
     } while (false)
 
+// The same keeping the settings that SENTREL_ROOT holds (an earlier start's, or a first
+// start's written by the case).
+#define START_KEEPING_SETTINGS_ON_OWN_DISPLAY(own, size)                                           \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
+            QSKIP("xdotool is not installed (scripts/install-deps installs it)");                  \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+        startKeepingSettings(own, size);                                                           \
+        if (own.display.isEmpty())                                                                 \
+            QSKIP("no X server of the test's own (Xvfb) could be started");                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 void tst_Sentrel::startOnOwnDisplay(OwnDisplay &own, const QSize &size)
 {
     QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
@@ -1440,17 +1455,9 @@ void tst_Sentrel::dataWindowsWholeOnTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, language);
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
     writeFirstStartSettings(language);
-    if (QTest::currentTestFailed())
-        return;
     OwnDisplay own;
-    startKeepingSettings(own, screen);
-    if (own.display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
-    if (QTest::currentTestFailed())
-        return;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(own, screen);
     QProcess &gadget = own.gadget;
     QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
     WAIT_VERIFY(!icons(gadget).isEmpty());
@@ -1487,19 +1494,11 @@ void tst_Sentrel::favoriteWholeOnASmallerScreen_data()
 void tst_Sentrel::favoriteWholeOnASmallerScreen()
 {
     QFETCH(QString, language);
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
     writeFirstStartSettings(language);
-    if (QTest::currentTestFailed())
-        return;
     QRect made;
     {
         OwnDisplay large;
-        startKeepingSettings(large, QSize(1920, 1080));
-        if (large.display.isEmpty())
-            QSKIP("no X server of the test's own (Xvfb) could be started");
-        if (QTest::currentTestFailed())
-            return;
+        START_KEEPING_SETTINGS_ON_OWN_DISPLAY(large, QSize(1920, 1080));
         QCOMPARE(ask(large.gadget, "page -10"), QByteArray("current -10"));
         WAIT_VERIFY(!icons(large.gadget).isEmpty());
         const QByteArray first = QByteArray::number(icons(large.gadget).constFirst().first);
@@ -1514,11 +1513,7 @@ void tst_Sentrel::favoriteWholeOnASmallerScreen()
         quit(large.gadget);
     }
     OwnDisplay small;
-    startKeepingSettings(small, QSize(1280, 800));
-    if (small.display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
-    if (QTest::currentTestFailed())
-        return;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(small, QSize(1280, 800));
     QRect shown;
     const auto whole = [&]() {
         shown = favoriteDrawn(small.gadget);
@@ -1549,27 +1544,15 @@ void tst_Sentrel::favoriteWholeOnASmallerScreen()
 // another change (the language) keeps it, as do clicks on the gadget.
 void tst_Sentrel::sizeKeptOnASmallerScreen()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed (scripts/install-deps installs it)");
     writeFirstStartSettings(QStringLiteral("en"), 50);
-    if (QTest::currentTestFailed())
-        return;
     {
         OwnDisplay large;
-        startKeepingSettings(large, QSize(1920, 1080));
-        if (large.display.isEmpty())
-            QSKIP("no X server of the test's own (Xvfb) could be started");
-        if (QTest::currentTestFailed())
-            return;
+        START_KEEPING_SETTINGS_ON_OWN_DISPLAY(large, QSize(1920, 1080));
         quit(large.gadget);
     }
     QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
     OwnDisplay small;
-    startKeepingSettings(small, QSize(1280, 800));
-    if (small.display.isEmpty())
-        QSKIP("no X server of the test's own (Xvfb) could be started");
-    if (QTest::currentTestFailed())
-        return;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(small, QSize(1280, 800));
     QProcess &gadget = small.gadget;
     const auto shownWindows = [&]() {
         return xdotool(small.display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
