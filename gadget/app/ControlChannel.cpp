@@ -1,6 +1,7 @@
 #include "gadget/app/ControlChannel.h"
 
 #include "gadget/app/NavigationController.h"
+#include "gadget/app/UserConfigurationController.h"
 #include "gadget/shell/CarouselController.h"
 #include "gadget/shell/FavoriteWindow.h"
 #include "gadget/shell/NavigationWindow.h"
@@ -16,6 +17,7 @@
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/SvgButton.h"
 #include "gadgets/ThemeProvider.h"
+#include "gadgets/UserConfigurationAreaDialog.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -200,15 +202,14 @@ void ControlChannel::readCommand()
         } else if (line == "drawn") {
             answer(drawn(controller));
         } else if (line.startsWith("where ")) {
-            Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
-            const Gadgets::SvgElement *element = wheel->element(QString::fromUtf8(line.mid(6)));
-            if (element && m_window->isVisible() && wheel->isVisible()) {
-                const QPoint scene = wheel->mapToScene(element->bounds().center()).toPoint();
-                const QPoint global = m_window->view()->mapToGlobal(scene);
-                answer("where " + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y()));
-            } else {
-                answer("where failed");
-            }
+            answer(where(controller, QString::fromUtf8(line.mid(6))));
+        } else if (line == "dialog") {
+            Controllers::UserConfigurationController *settings = controller->userConfigurationController();
+            const Gadgets::UserConfigurationAreaDialog *dialog = settings ? settings->dialog() : nullptr;
+            answer(dialog && dialog->isVisible()
+                           ? "dialog size=" + QByteArray::number(dialog->dimension())
+                                   + " smaller=" + QByteArray(dialog->isShownSmaller() ? "1" : "0")
+                           : QByteArray("dialog none"));
         } else if (line == "hide") {
             // The wheel's close button, clicked; the answer once the window has gone.
             Gadgets::NavigationControl *wheel = m_window->navigationContainer()->navigationControl();
@@ -315,6 +316,38 @@ QByteArray ControlChannel::drawn(Controllers::NavigationController *controller) 
             text += " favorite=" + rectangleText(r.translated(window->mapToGlobal(QPoint(0, 0))));
     }
     return text;
+}
+
+QByteArray ControlChannel::where(Controllers::NavigationController *controller, const QString &id) const
+{
+    // The parts that the element may belong to, each with its window: the wheel, the
+    // information plate, the carousel's front window (with the controls inside it), the
+    // favorites.
+    QList<QPair<BaseSceneWindow *, const Gadgets::SvgControl *>> parts{
+        { m_window, m_window->navigationContainer()->navigationControl() },
+        { m_window, m_window->navigationContainer()->infoControl() },
+    };
+    Controllers::CarouselController *carousel = m_window->carouselController();
+    if (carousel && carousel->isCarouselVisible())
+        parts.append({ m_window, carousel->currentControl() });
+    for (BaseSceneWindow *window : controller->favoriteWindows())
+        if (auto *favorite = qobject_cast<FavoriteWindow *>(window))
+            parts.append({ favorite, favorite->m_favoriteControl });
+    for (int k = 0; k < parts.size(); ++k) {
+        BaseSceneWindow *window = parts.at(k).first;
+        const Gadgets::SvgControl *owner = parts.at(k).second;
+        if (!owner)
+            continue;
+        for (const Gadgets::SvgControl *child : owner->childControls())
+            parts.insert(k + 1, { window, child });
+        const Gadgets::SvgElement *element = owner->element(id);
+        if (!element || !window->isVisible() || !owner->isVisible())
+            continue;
+        const QPoint scene = owner->mapToScene(element->bounds().center()).toPoint();
+        const QPoint global = window->view()->mapToGlobal(scene);
+        return "where " + QByteArray::number(global.x()) + ',' + QByteArray::number(global.y());
+    }
+    return "where failed";
 }
 
 QByteArray ControlChannel::plateOnScreen() const

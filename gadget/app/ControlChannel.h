@@ -51,7 +51,12 @@ class NavigationController;
  *                a favorite window; nothing of a hidden window,
  *   "where <element id>"  answers "where x,y": the global point at the middle of that
  *                element of the wheel (its buttons: "navigationClose", "navigationResize",
- *                ...), where a user clicks it; "where failed" for none shown,
+ *                ...), else of the information plate ("infoConfig"), else of the carousel's
+ *                front window ("energyViewTariff"), else of the first favorite that has it
+ *                ("favoriteCenter"), where a user clicks it; "where failed" for none shown,
+ *   "dialog"     answers "dialog size=<percent> smaller=<0|1>" for the open settings dialog
+ *                (the size its slider shows, and whether it says that the screen shows the
+ *                gadget smaller), "dialog none" while none is open,
  *   "hide"       clicks the wheel's close button, which hides the main window ("hidden" or
  *                "hide failed"),
  *   "labels"     answers "labels" and a one-line JSON array with an object for each text
@@ -94,6 +99,7 @@ private:
     QByteArray labels(Controllers::NavigationController *controller) const;
     QByteArray drawn(Controllers::NavigationController *controller) const;
     QByteArray plateOnScreen() const;
+    QByteArray where(Controllers::NavigationController *controller, const QString &id) const;
 
     NavigationWindow *m_window;
     QSocketNotifier *m_notifier;

@@ -98,6 +98,7 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
     m_dialog->setFullScreenMode(m_window && m_window->isInFullScreenMode());
 
     m_installationFileChosen = false;
+    m_dimensionMoved = false;
     const GuiProperties *gui = Settings::guiProperties();
     load(*gui);
 
@@ -132,6 +133,7 @@ void UserConfigurationController::load(const GuiProperties &gui)
     const QSignalBlocker quiet(m_dialog);
     m_dialog->setLanguage(gui.language(), NavigationWindow::s_locales);
     m_dialog->setDimension(gui.dimension());
+    m_dialog->setShownSmaller(m_window && m_window->isShownSmaller());
     m_dialog->setTransparency(gui.transparency());
     m_dialog->setHideLabelsTimeout(gui.hideLabelsTimeout());
     m_dialog->setGoHomepageTimeout(gui.goHomepageTimeout());
@@ -156,7 +158,10 @@ void UserConfigurationController::save(GuiProperties &gui) const
     if (!m_dialog)
         return;
     gui.setLanguage(m_dialog->language());
-    gui.setDimension(m_dialog->dimension());
+    // The size is the user's only once the slider has moved: a size the slider cannot show
+    // (one made by dragging below its least) stays as it was.
+    if (m_dimensionMoved)
+        gui.setDimension(m_dialog->dimension());
     gui.setTransparency(m_dialog->transparency());
     gui.setHideLabelsTimeout(m_dialog->hideLabelsTimeout());
     gui.setGoHomepageTimeout(m_dialog->goHomepageTimeout());
@@ -188,8 +193,13 @@ void UserConfigurationController::saveUserConfigurationDialogUISettings(GuiPrope
 
 void UserConfigurationController::dimensionChanged(int dimension)
 {
-    if (m_window)
-        m_window->setScale(dimension, false);
+    m_dimensionMoved = true;
+    if (!m_window)
+        return;
+    m_window->setScale(dimension, false);
+    // Tried at its size; once the dialog is closed a screen too small shows it smaller.
+    if (m_dialog)
+        m_dialog->setShownSmaller(!m_window->fitsOnScreen());
 }
 
 void UserConfigurationController::transparencyChanged(int transparency)

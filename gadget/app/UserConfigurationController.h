@@ -66,6 +66,8 @@ private Q_SLOTS:
 private:
     Gadgets::UserConfigurationAreaDialog *m_dialog;
     bool m_installationFileChosen;
+    // The user has moved the size slider since the dialog opened.
+    bool m_dimensionMoved = false;
     NavigationWindow *m_window;
 };
 

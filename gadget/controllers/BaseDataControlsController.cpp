@@ -283,6 +283,31 @@ void BaseDataControlsController::positionDataWindow(FavoriteWindow *window)
         return roundedRect(window->mapSceneToGlobal(data->mapRectToScene(data->boundingRect())));
     };
     data->setPosition(dataWindowPosition(area, favoriteRect, own.size(), globalRectAt) - offset);
+    keepDataWindowOnScreen(window, data);
+    // Grown while shown (a table opened beside it), it is brought back onto the screen.
+    if (!m_followedDataWindows.contains(data)) {
+        m_followedDataWindows.insert(data);
+        const QPointer<FavoriteWindow> owner(window);
+        const auto follow = [this, owner, data] {
+            if (data->isVisible())
+                keepDataWindowOnScreen(owner, data);
+        };
+        connect(data, &QQuickItem::widthChanged, this, follow);
+        connect(data, &QQuickItem::heightChanged, this, follow);
+        connect(data, &QObject::destroyed, this, [this, data] { m_followedDataWindows.remove(data); });
+    }
+}
+
+void BaseDataControlsController::keepDataWindowOnScreen(FavoriteWindow *window, SvgControlObject *data)
+{
+    if (!window || !data || m_favoriteDataControls.value(window->m_deviceId) != data)
+        return;
+    const QRect drawn = roundedRect(window->mapSceneToGlobal(data->mapRectToScene(data->boundingRect())));
+    // The scene lies over the desktop pixel for pixel: a shift on the screen is one in the
+    // scene.
+    const QPoint shift = BaseSceneWindow::shiftInto(availableArea(drawn.center()), drawn);
+    if (!shift.isNull())
+        data->setPosition(data->position() + QPointF(shift));
 }
 
 void BaseDataControlsController::clearControls()

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 
 #include <functional>
@@ -36,8 +37,9 @@ class CarouselController;
  * in the user's GUI properties.
  *
  * A favorite's data window is hidden when made, placed beside the favorite (on the
- * favorite's screen, the first of eight positions that fits) when the subclass shows
- * it, hidden by its close button and deleted with its favorite. Its scale is kept as the
+ * favorite's screen, the first of eight positions that fits, moved onto the screen
+ * where none does, and again whenever it grows) when the subclass shows it, hidden by
+ * its close button and deleted with its favorite. Its scale is kept as the
  * last value of the favorite's saved record.
  */
 class BaseDataControlsController : public BaseController
@@ -83,6 +85,8 @@ public:
     static QPointF dataWindowPosition(const QRect &area, const QRectF &favorite, const QSizeF &size,
                                       const GlobalRectAt &globalRectAt, int *position = nullptr);
     void clearControls();
+    // Moves a favorite's data window wholly onto the screen, where it fits there.
+    void keepDataWindowOnScreen(FavoriteWindow *window, Gadgets::SvgControlObject *data);
 
 protected Q_SLOTS:
     void hideFavoriteDataControl();
@@ -98,6 +102,8 @@ private:
     QMap<int, Gadgets::SvgControlObject *> m_favoriteDataControls;
     // The main window's carousel, while it exists (it may go first at shut-down).
     QPointer<CarouselController> m_carousel;
+    // The favorite data windows whose size is followed.
+    QSet<Gadgets::SvgControlObject *> m_followedDataWindows;
 };
 
 } // namespace Controllers

@@ -402,6 +402,32 @@ void addOutlyingParts(const QQuickItem *item, const QRectF &root, QList<QRectF> 
 
 } // namespace
 
+QRect BaseSceneWindow::drawnGadgetRect() const
+{
+    if (!isShown(m_wrapper))
+        return QRect();
+    const QRectF root = m_wrapper->mapRectToScene(m_wrapper->boundingRect());
+    QList<QRectF> parts{ root };
+    addOutlyingParts(m_wrapper, root.adjusted(-2, -2, 2, 2), &parts);
+    QRectF drawn;
+    for (const QRectF &part : std::as_const(parts))
+        drawn |= part;
+    return mapSceneToGlobal(drawn).toAlignedRect();
+}
+
+QPoint BaseSceneWindow::shiftInto(const QRect &area, const QRect &rect)
+{
+    const auto along = [](int low, int high, int from, int to) {
+        if (high - low > to - from)
+            return 0;
+        if (low < from)
+            return from - low;
+        return high > to ? to - high : 0;
+    };
+    return QPoint(along(rect.left(), rect.right(), area.left(), area.right()),
+                  along(rect.top(), rect.bottom(), area.top(), area.bottom()));
+}
+
 QList<QRect> BaseSceneWindow::gadgetRectangles() const
 {
     // One rectangle per shown window of the scene: every root item (the gadget, a data

@@ -114,6 +114,12 @@ public:
     QList<QRect> boundingShape() const { return m_boundingShape; }
     // The rectangles of the shown root items (the gadget, its carousel, data windows).
     QList<QRect> gadgetRectangles() const;
+    // What the gadget itself (the root item and what it draws outside its rectangle, not
+    // the windows beside it) draws on, in global coordinates; empty while hidden.
+    QRect drawnGadgetRect() const;
+    // The shift in whole pixels that brings the rectangle inside the area: along each axis
+    // where it fits there, nothing along an axis where it does not.
+    static QPoint shiftInto(const QRect &area, const QRect &rect);
 
     virtual void setTransparency(int transparency);
     virtual void setScale(int percent, bool forced);

@@ -66,7 +66,21 @@ CarouselController::~CarouselController()
 
 void CarouselController::setControls(const QList<Gadgets::SvgControlObject *> &controls)
 {
+    for (const QMetaObject::Connection &connection : std::as_const(m_sizeConnections))
+        disconnect(connection);
+    m_sizeConnections.clear();
     m_controls = controls;
+    // A window that grows (an energy window showing its tariffs) may reach past the
+    // screen: the gadget makes room for it as for the carousel itself.
+    if (m_navigationWindow) {
+        for (Gadgets::SvgControlObject *control : controls) {
+            if (!control)
+                continue;
+            for (auto changed : { &QQuickItem::widthChanged, &QQuickItem::heightChanged })
+                m_sizeConnections.append(connect(control, changed, m_navigationWindow.data(),
+                                                 &NavigationWindow::keepGadgetOnScreenLater));
+        }
+    }
     QList<QObject *> items;
     QList<Gadgets::Utilities::CarouselModelItem *> made;
     for (Gadgets::SvgControlObject *control : controls) {

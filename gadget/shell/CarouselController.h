@@ -97,6 +97,8 @@ private:
     QPropertyAnimation *m_delegateScaleAnimation;
     // The model's items, kept until the model no longer shows them.
     QList<Gadgets::Utilities::CarouselModelItem *> m_modelItems;
+    // The shown windows' size changes, followed while they are shown.
+    QList<QMetaObject::Connection> m_sizeConnections;
 };
 
 } // namespace Controllers

@@ -8,6 +8,9 @@
 #include "utilities/InitSettings.h"
 #include "utilities/PathProvider.h"
 
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -38,6 +41,29 @@ FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget *parent)
     setDefaultSize(drawingSize(m_favoriteControl));
     updateScaleRange();
     setDefaultScale();
+    // Wherever it is put (its saved place, a drag, a screen that changed), the favorite
+    // stays wholly on the screen.
+    connect(this, &BaseSceneWindow::moved, this, &FavoriteWindow::keepWhollyOnScreen);
+}
+
+void FavoriteWindow::keepWhollyOnScreen()
+{
+    if (m_keepingOnScreen)
+        return;
+    const QRect drawn = drawnGadgetRect();
+    if (drawn.isEmpty())
+        return;
+    QScreen *screen = QGuiApplication::screenAt(mapSceneToGlobal(m_wrapper->mapToScene(hotSpot())));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint shift = shiftInto(screen->availableGeometry(), drawn);
+    if (shift.isNull())
+        return;
+    m_keepingOnScreen = true;
+    moveTo(customPosition() + shift);
+    m_keepingOnScreen = false;
 }
 
 FavoriteWindow::~FavoriteWindow()

@@ -22,6 +22,8 @@ public:
 
     void themeChanged() override;
     void updateScaleRange() override;
+    // Moves the favorite, at its size, wholly onto the screen that holds its hot spot.
+    void keepWhollyOnScreen();
 
 protected Q_SLOTS:
     void onElementDrag(Kelvora::Gadgets::SvgElement *const element,
@@ -31,6 +33,9 @@ public:
     Gadgets::FavoriteControl *m_favoriteControl;
     int m_deviceId;
     int m_subDeviceId;
+
+private:
+    bool m_keepingOnScreen = false;
 };
 
 } // namespace DeviceControl

@@ -182,6 +182,21 @@ void NavigationWindow::onFrameRendered()
     keepGadgetOnScreen();
 }
 
+bool NavigationWindow::isShownSmaller() const
+{
+    return m_shownSmaller && !isInFullScreenMode();
+}
+
+bool NavigationWindow::fitsOnScreen() const
+{
+    QScreen *screen = screenAtOrPrimary(mapSceneToGlobal(m_wrapper->mapToScene(hotSpot())));
+    if (!screen)
+        return true;
+    const QRect area = screen->availableGeometry();
+    const QRect shown = shownGadgetRect();
+    return shown.width() <= area.width() && shown.height() <= area.height();
+}
+
 void NavigationWindow::keepGadgetOnScreen()
 {
     if (isInFullScreenMode() || m_isInResizeMode || m_keepingOnScreen)
@@ -191,14 +206,17 @@ void NavigationWindow::keepGadgetOnScreen()
         return;
     const QRect area = screen->availableGeometry();
     QRect shown = shownGadgetRect();
-    if (area.contains(shown))
+    if (area.contains(shown)) {
+        m_keepOnScreenRounds = 0;
         return;
+    }
     m_keepingOnScreen = true;
     // Made room for the carousel: its windows gone, the gadget goes back to its place.
     if (m_carouselController && m_carouselController->isCarouselVisible() && !m_placeBeforeCarouselSaved) {
         m_placeBeforeCarouselSaved = true;
         m_positionBeforeCarousel = wrapperPos();
         m_scalePercentBeforeCarousel = m_scalePercent;
+        m_shownSmallerBeforeCarousel = m_shownSmaller;
     }
     // Too large for the screen: scaled down (about the hot spot) until it fits.
     for (int step = 0; step < 8 && (shown.width() > area.width() || shown.height() > area.height()); ++step) {
@@ -208,25 +226,17 @@ void NavigationWindow::keepGadgetOnScreen()
         if (percent >= m_scalePercent)
             break;
         BaseSceneWindow::setScale(percent, true);
+        m_shownSmaller = true;
         shown = shownGadgetRect();
     }
-    int dx = 0;
-    int dy = 0;
-    if (shown.width() <= area.width()) {
-        if (shown.left() < area.left())
-            dx = area.left() - shown.left();
-        else if (shown.right() > area.right())
-            dx = area.right() - shown.right();
-    }
-    if (shown.height() <= area.height()) {
-        if (shown.top() < area.top())
-            dy = area.top() - shown.top();
-        else if (shown.bottom() > area.bottom())
-            dy = area.bottom() - shown.bottom();
-    }
-    if (dx != 0 || dy != 0)
-        moveTo(customPosition() + QPoint(dx, dy));
+    const QPoint shift = shiftInto(area, shown);
+    if (!shift.isNull())
+        moveTo(customPosition() + shift);
     m_keepingOnScreen = false;
+    // The carousel lays its windows out again for the new place and size: looked at once
+    // more when that is drawn, since a window may then reach a pixel further.
+    if (++m_keepOnScreenRounds < 4)
+        keepGadgetOnScreenLater();
 }
 
 NavigationWindow::~NavigationWindow()
@@ -263,7 +273,13 @@ void NavigationWindow::setTransparency(int transparency)
 
 void NavigationWindow::setScale(int percent, bool forced)
 {
+    // A new size asked for (by the settings, the dialog, a drag of the resize button): the
+    // gadget shows it until its screen is found too small for it. The present size applied
+    // again (a new theme, the resize mode) stays what it was.
+    const int before = m_scalePercent;
     BaseSceneWindow::setScale(percent, forced);
+    if (m_scalePercent != before)
+        m_shownSmaller = false;
 }
 
 void NavigationWindow::updateScaleRange()
@@ -337,6 +353,7 @@ void NavigationWindow::restorePlaceAfterCarousel()
         return;
     m_placeBeforeCarouselSaved = false;
     BaseSceneWindow::setScale(m_scalePercentBeforeCarousel, true);
+    m_shownSmaller = m_shownSmallerBeforeCarousel;
     setWrapperPos(m_positionBeforeCarousel);
     moveTo();
 }
@@ -349,9 +366,9 @@ void NavigationWindow::handleRelease(void *consumer)
             if (control)
                 control->applyCustomScale();
     }
-    // In full screen the scale fills the screen: it is never the gadget's size, and the
-    // size recorded (before full screen, or by the settings meanwhile) stays.
-    if (!isInFullScreenMode())
+    // The size is recorded as the user chose it: not the smaller one that a screen too
+    // small for it shows, nor the one that fills the screen in full screen.
+    if (!m_shownSmaller && !isInFullScreenMode())
         if (Devices::GuiProperties *properties = SceneSettings::guiProperties())
             properties->setDimension(m_scalePercent);
     BaseSceneWindow::handleRelease(consumer);

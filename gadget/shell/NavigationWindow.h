@@ -70,6 +70,11 @@ public:
     void keepGadgetOnScreen();
     // The same once the scene has laid out its next frame.
     void keepGadgetOnScreenLater();
+    // Whether the gadget is shown smaller than the size the user chose (its screen is too
+    // small for that size).
+    bool isShownSmaller() const;
+    // Whether the wheel and its carousel windows at their present size fit the screen.
+    bool fitsOnScreen() const;
     // The carousel closed: the place and size that it made the gadget leave come back.
     void restorePlaceAfterCarousel();
     // The tariff editor of the carousel's current data window, while it edits; else null.
@@ -130,9 +135,14 @@ private:
     int m_scalePercentBeforeFullScreen = 0;
     double m_opacityBeforeFullScreen = 1.0;
     bool m_carouselBaseScaleSet = false;
+    // Made smaller than the size asked for, to fit its screen.
+    bool m_shownSmaller = false;
+    bool m_shownSmallerBeforeCarousel = false;
     double m_carouselBaseScale = 1.0;
     bool m_keepOnScreenPending = false;
     bool m_keepingOnScreen = false;
+    // Corrections made one after the other, each on the frame the one before drew.
+    int m_keepOnScreenRounds = 0;
     bool m_placeBeforeCarouselSaved = false;
     QPointF m_positionBeforeCarousel;
     int m_scalePercentBeforeCarousel = 0;

@@ -52,6 +52,10 @@ UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
     m_dimensionSlider->setObjectName(QStringLiteral("dimensionSlider"));
     m_dimensionSlider->setRange(MIN_DIMENSION, MAX_DIMENSION);
     m_dimensionValue = new QLabel(this);
+    m_dimensionNote = new QLabel(this);
+    m_dimensionNote->setObjectName(QStringLiteral("dimensionNote"));
+    m_dimensionNote->setWordWrap(true);
+    m_dimensionNote->setVisible(false);
     m_transparencySlider = new QSlider(Qt::Horizontal, this);
     m_transparencySlider->setObjectName(QStringLiteral("transparencySlider"));
     m_transparencySlider->setRange(0, MAX_TRANSPARENCY);
@@ -90,6 +94,9 @@ UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
     auto *dimensionRow = new QHBoxLayout;
     dimensionRow->addWidget(m_dimensionSlider, 1);
     dimensionRow->addWidget(m_dimensionValue);
+    auto *dimensionField = new QVBoxLayout;
+    dimensionField->addLayout(dimensionRow);
+    dimensionField->addWidget(m_dimensionNote);
     auto *transparencyRow = new QHBoxLayout;
     transparencyRow->addWidget(m_transparencySlider, 1);
     transparencyRow->addWidget(m_transparencyValue);
@@ -98,7 +105,7 @@ UserConfigurationAreaDialog::UserConfigurationAreaDialog(QWidget *parent)
     projectRow->addWidget(m_chooseButton);
     projectRow->addWidget(m_defaultButton);
     form->addRow(m_labels[LabelLanguage], m_languageBox);
-    form->addRow(m_labels[LabelDimension], dimensionRow);
+    form->addRow(m_labels[LabelDimension], dimensionField);
     form->addRow(m_labels[LabelTransparency], transparencyRow);
     form->addRow(m_labels[LabelHideLabels], m_hideLabelsBox);
     form->addRow(m_labels[LabelGoHome], m_goHomeBox);
@@ -168,6 +175,7 @@ void UserConfigurationAreaDialog::retranslateUi()
     setWindowTitle(tr("Settings"));
     m_labels[LabelLanguage]->setText(tr("&Language:"));
     m_labels[LabelDimension]->setText(tr("Gadget &size:"));
+    m_dimensionNote->setText(tr("This screen is too small for this size: it shows the gadget smaller."));
     m_labels[LabelTransparency]->setText(tr("&Transparency:"));
     m_labels[LabelHideLabels]->setText(tr("&Hide labels after:"));
     m_labels[LabelGoHome]->setText(tr("Back to &home page after:"));
@@ -222,6 +230,16 @@ void UserConfigurationAreaDialog::setDimension(int dimension)
 int UserConfigurationAreaDialog::dimension() const
 {
     return m_dimensionSlider->value();
+}
+
+void UserConfigurationAreaDialog::setShownSmaller(bool smaller)
+{
+    m_dimensionNote->setVisible(smaller);
+}
+
+bool UserConfigurationAreaDialog::isShownSmaller() const
+{
+    return !m_dimensionNote->isHidden();
 }
 
 void UserConfigurationAreaDialog::setTransparency(int transparency)

@@ -49,6 +49,10 @@ public:
     // Gadget size in percent.
     void setDimension(int dimension);
     int dimension() const;
+    // Whether the dialog says that the screen shows the gadget smaller than its size (the
+    // size stays the one chosen).
+    void setShownSmaller(bool smaller);
+    bool isShownSmaller() const;
     // Transparency in percent (0 opaque).
     void setTransparency(int transparency);
     int transparency() const;
@@ -115,6 +119,7 @@ private:
     QComboBox *m_languageBox;
     QSlider *m_dimensionSlider;
     QLabel *m_dimensionValue;
+    QLabel *m_dimensionNote;
     QSlider *m_transparencySlider;
     QLabel *m_transparencyValue;
     QSpinBox *m_hideLabelsBox;

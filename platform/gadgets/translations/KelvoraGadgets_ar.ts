@@ -444,6 +444,10 @@
         <translation>&amp;حجم الأداة:</translation>
     </message>
     <message>
+        <source>This screen is too small for this size: it shows the gadget smaller.</source>
+        <translation>هذه الشاشة أصغر من هذا الحجم: تعرض الأداة بحجم أصغر.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Transparency:</source>
         <translation>&amp;الشفافية:</translation>

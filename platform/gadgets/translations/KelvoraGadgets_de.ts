@@ -440,6 +440,10 @@
         <translation>Gadget-&amp;Größe:</translation>
     </message>
     <message>
+        <source>This screen is too small for this size: it shows the gadget smaller.</source>
+        <translation>Dieser Bildschirm ist für diese Größe zu klein: Er zeigt das Gadget kleiner.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Transparency:</source>
         <translation>&amp;Transparenz:</translation>

@@ -440,6 +440,10 @@
         <translation>Gadget &amp;size:</translation>
     </message>
     <message>
+        <source>This screen is too small for this size: it shows the gadget smaller.</source>
+        <translation>This screen is too small for this size: it shows the gadget smaller.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Transparency:</source>
         <translation>&amp;Transparency:</translation>

@@ -440,6 +440,10 @@
         <translation>&amp;Taille du gadget :</translation>
     </message>
     <message>
+        <source>This screen is too small for this size: it shows the gadget smaller.</source>
+        <translation>Cet écran est trop petit pour cette taille : il affiche le gadget plus petit.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Transparency:</source>
         <translation>T&amp;ransparence :</translation>

@@ -440,6 +440,10 @@
         <translation>&amp;Dimensione del gadget:</translation>
     </message>
     <message>
+        <source>This screen is too small for this size: it shows the gadget smaller.</source>
+        <translation>Questo schermo è troppo piccolo per questa dimensione: mostra il gadget più piccolo.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Transparency:</source>
         <translation>&amp;Trasparenza:</translation>

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,11 @@ private Q_SLOTS:
     void plateShownAsDrawn_data();
     void plateShownAsDrawn();
     void frontWindowShownWithoutRoom();
+    void dataWindowsWholeOnTheScreen_data();
+    void dataWindowsWholeOnTheScreen();
+    void favoriteWholeOnASmallerScreen_data();
+    void favoriteWholeOnASmallerScreen();
+    void sizeKeptOnASmallerScreen();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -141,6 +147,17 @@ private:
     static void movePointer(const QString &display, const QPoint &to);
     // The same for a first start: nothing left of an earlier case.
     void startOnOwnDisplay(OwnDisplay &own, const QSize &size);
+    // The same keeping the settings that SENTREL_ROOT holds (an earlier start's).
+    void startKeepingSettings(OwnDisplay &own, const QSize &size);
+    // The global point of an element as the "where" answer gives it; null when not shown.
+    QPoint where(QProcess &process, const QByteArray &element);
+    // The same once it stays put (nothing moves it any more).
+    QPoint whereSettled(QProcess &process, const QByteArray &element);
+    // What the favorite windows draw on (the union of the "drawn" answer's favorite parts).
+    QRect favoriteDrawn(QProcess &process);
+    // An attribute of the gui element that the per-user file holds.
+    static QString savedGuiValue(const QString &attribute);
+    void quit(QProcess &process);
 
     QString m_program;
     QString m_project;
@@ -433,11 +450,6 @@ void tst_Sentrel::favoriteKeptOverQuit()
         QCOMPARE(ask(process, "page -10"), QByteArray("current -10"));
         WAIT_VERIFY(!icons(process).isEmpty());
     };
-    const auto quit = [](QProcess &process) {
-        process.write("quit\n");
-        QVERIFY2(process.waitForFinished(WAIT_MS), "the program did not end after quit");
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().right(3000).constData());
-    };
 
     QProcess first;
     startOnLights(first);
@@ -633,6 +645,21 @@ MainWindowShapes mainWindowShapes(const QString &display, const QSize &screen)
             return;                                                                                \
     } while (false)
 
+// The same keeping the settings that SENTREL_ROOT holds (an earlier start's, or a first
+// start's written by the case).
+#define START_KEEPING_SETTINGS_ON_OWN_DISPLAY(own, size)                                           \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
+            QSKIP("xdotool is not installed (scripts/install-deps installs it)");                  \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+        startKeepingSettings(own, size);                                                           \
+        if (own.display.isEmpty())                                                                 \
+            QSKIP("no X server of the test's own (Xvfb) could be started");                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 void tst_Sentrel::startOnOwnDisplay(OwnDisplay &own, const QSize &size)
 {
     QDir(qEnvironmentVariable("SENTREL_ROOT")).removeRecursively();
@@ -795,9 +822,7 @@ void tst_Sentrel::desktopUntouchedOutsideTheGadget()
     if (QTest::currentTestFailed())
         return;
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::gadgetStaysOnTheScreen_data()
@@ -857,9 +882,7 @@ void tst_Sentrel::gadgetStaysOnTheScreen()
         // The carousel gone, the wheel is back where and as large as it was.
         WAIT_COMPARE(rectangles(ask(gadget, "geometry")).value(1), wheelBefore);
     }
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::namesWholeOnEveryPage_data()
@@ -988,9 +1011,7 @@ void tst_Sentrel::namesWholeOnEveryPage()
     QVERIFY(favorites.size() >= 8);
     QCOMPARE(favoriteLabels, int(favorites.size()));
     QVERIFY(plateLabels >= 1);
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::keyboardBackAfterDialogsAndMenus_data()
@@ -1119,9 +1140,7 @@ void tst_Sentrel::keyboardBackAfterDialogsAndMenus()
     keys({QStringLiteral("Right"), QStringLiteral("Return")});
     WAIT_COMPARE(ask(gadget, "current"), "current " + QByteArray::number(home.first().first));
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 // The wheel's keys through the X server: F11 and Escape in and out of full screen, Tab and
@@ -1183,9 +1202,7 @@ void tst_Sentrel::keysOfTheWheel()
     }
     WAIT_COMPARE(ask(gadget, "current"), QByteArray("current 0"));
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
 }
 
 void tst_Sentrel::shapesAfterHideAndSecondStart_data()
@@ -1312,9 +1329,218 @@ void tst_Sentrel::shapesAfterHideAndSecondStart()
     WAIT_COMPARE(mainWindowShapes(display, screen), fresh);
     WAIT_VERIFY(desktopKept());
 
-    gadget.write("quit\n");
-    QVERIFY2(gadget.waitForFinished(WAIT_MS), "the program did not end after quit");
-    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+    quit(gadget);
+}
+
+void tst_Sentrel::startKeepingSettings(OwnDisplay &own, const QSize &size)
+{
+    own.display = startDisplay(own.server, size);
+    if (own.display.isEmpty())
+        return;
+    start(own.gadget, {}, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(own.gadget, &line, WAIT_MS), own.gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+}
+
+QPoint tst_Sentrel::where(QProcess &process, const QByteArray &element)
+{
+    const QByteArray answer = ask(process, "where " + element);
+    const QList<QByteArray> point = answer.mid(6).split(',');
+    if (!answer.startsWith("where ") || point.size() != 2)
+        return QPoint();
+    return QPoint(point.at(0).toInt(), point.at(1).toInt());
+}
+
+QPoint tst_Sentrel::whereSettled(QProcess &process, const QByteArray &element)
+{
+    QPoint settled;
+    waitUntil([&]() {
+        const QPoint before = where(process, element);
+        QTest::qWait(300);
+        settled = where(process, element);
+        return !settled.isNull() && settled == before;
+    });
+    return settled;
+}
+
+QRect tst_Sentrel::favoriteDrawn(QProcess &process)
+{
+    QRect drawn;
+    for (const QByteArray &word : ask(process, "drawn").split(' '))
+        if (word.startsWith("favorite="))
+            drawn |= rectangles(word).value(0);
+    return drawn;
+}
+
+QString tst_Sentrel::savedGuiValue(const QString &attribute)
+{
+    QFile user(qEnvironmentVariable("SENTREL_ROOT") + QStringLiteral("/config/Kelvora/Sentrel/userConfiguration.xml"));
+    if (!user.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(user.readAll());
+    const QRegularExpression value(QStringLiteral("<gui [^>]*\\b%1=\"([^\"]*)\"").arg(attribute));
+    const QRegularExpressionMatch match = value.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+void tst_Sentrel::quit(QProcess &process)
+{
+    process.write("quit\n");
+    QVERIFY2(process.waitForFinished(WAIT_MS), "the program did not end after quit");
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().right(3000).constData());
+}
+
+void tst_Sentrel::dataWindowsWholeOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("language");
+    for (const QSize &screen : { QSize(1920, 1080), QSize(1280, 800) })
+        for (const char *language : { "en", "ar" })
+            QTest::addRow("%dx%d, %s", screen.width(), screen.height(), language)
+                    << screen << QString::fromLatin1(language);
+}
+
+// The energy window's tariff table, opened with a click on its button, lies wholly on the
+// screen with every other window of the gadget.
+void tst_Sentrel::dataWindowsWholeOnTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, language);
+    writeFirstStartSettings(language);
+    OwnDisplay own;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(own, screen);
+    QProcess &gadget = own.gadget;
+    QCOMPARE(ask(gadget, "page -90"), QByteArray("current -90"));
+    WAIT_VERIFY(!icons(gadget).isEmpty());
+    const QByteArray first = QByteArray::number(icons(gadget).constFirst().first);
+    QCOMPARE(ask(gadget, "click " + first), "clicked " + first);
+    const QPoint button = whereSettled(gadget, "energyViewTariff");
+    QVERIFY2(!button.isNull(), "no tariff button shown");
+    QCOMPARE(where(gadget, "energyTariffDecrease"), QPoint());
+    movePointer(own.display, button);
+    xdotool(own.display, { QStringLiteral("click"), QStringLiteral("1") });
+    WAIT_VERIFY2(!where(gadget, "energyTariffDecrease").isNull(), "the tariff table did not open");
+    QByteArray answer;
+    const auto inside = [&]() {
+        answer = ask(gadget, "geometry");
+        const QList<QRect> r = rectangles(answer);
+        const QRect available = r.value(0);
+        return r.size() == 3 && available.contains(r.at(2))
+                && available.contains(whereSettled(gadget, "energyTariffDecrease"))
+                && available.contains(where(gadget, "energyTariffIncrease"));
+    };
+    WAIT_VERIFY2(inside(), answer.constData());
+    quit(gadget);
+}
+
+void tst_Sentrel::favoriteWholeOnASmallerScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+// A favorite made near the right edge of a large screen comes back whole, at its size, on
+// a smaller one, and can be dragged there by its handle.
+void tst_Sentrel::favoriteWholeOnASmallerScreen()
+{
+    QFETCH(QString, language);
+    writeFirstStartSettings(language);
+    QRect made;
+    {
+        OwnDisplay large;
+        START_KEEPING_SETTINGS_ON_OWN_DISPLAY(large, QSize(1920, 1080));
+        QCOMPARE(ask(large.gadget, "page -10"), QByteArray("current -10"));
+        WAIT_VERIFY(!icons(large.gadget).isEmpty());
+        const QByteArray first = QByteArray::number(icons(large.gadget).constFirst().first);
+        // Dropped where the pointer is, as a drag off the wheel leaves it.
+        movePointer(large.display, QPoint(1500, 500));
+        QCOMPARE(ask(large.gadget, "favorite " + first), "favorite " + first);
+        WAIT_VERIFY(!(made = favoriteDrawn(large.gadget)).isEmpty());
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(made), qPrintable(QStringLiteral("made at %1,%2 %3x%4")
+                                                                         .arg(made.x()).arg(made.y())
+                                                                         .arg(made.width()).arg(made.height())));
+        QVERIFY2(made.right() >= 1280, "not near the right edge");
+        quit(large.gadget);
+    }
+    OwnDisplay small;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(small, QSize(1280, 800));
+    QRect shown;
+    const auto whole = [&]() {
+        shown = favoriteDrawn(small.gadget);
+        // At its size (a pixel more or less where it lies across pixels).
+        const QSize d = shown.size() - made.size();
+        return std::abs(d.width()) <= 1 && std::abs(d.height()) <= 1 && QRect(0, 0, 1280, 800).contains(shown);
+    };
+    WAIT_VERIFY2(whole(), qPrintable(QStringLiteral("shown at %1,%2 %3x%4, made %5x%6")
+                                             .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                             .arg(shown.height()).arg(made.width()).arg(made.height())));
+    // Its handle, dragged to the left, takes it along.
+    const QPoint handle = whereSettled(small.gadget, "favoriteCenter");
+    QVERIFY2(shown.contains(handle), "the favorite's handle is not on it");
+    const QString x = QString::number(handle.x());
+    const QString y = QString::number(handle.y());
+    xdotool(small.display, { QStringLiteral("mousemove"), x, y, QStringLiteral("mousedown"), QStringLiteral("1") });
+    for (int step = 1; step <= 10; ++step)
+        movePointer(small.display, handle - QPoint(30 * step, 0));
+    xdotool(small.display, { QStringLiteral("mouseup"), QStringLiteral("1") });
+    const QRect before = shown;
+    WAIT_VERIFY2(favoriteDrawn(small.gadget).left() <= before.left() - 200, "the favorite did not follow its handle");
+    QVERIFY(std::abs(favoriteDrawn(small.gadget).width() - made.width()) <= 1);
+    quit(small.gadget);
+}
+
+// The size saved on a large screen stays the user's on a smaller one, which shows the
+// gadget smaller: the settings dialog shows it and says so, and confirming the dialog for
+// another change (the language) keeps it, as do clicks on the gadget.
+void tst_Sentrel::sizeKeptOnASmallerScreen()
+{
+    writeFirstStartSettings(QStringLiteral("en"), 50);
+    {
+        OwnDisplay large;
+        START_KEEPING_SETTINGS_ON_OWN_DISPLAY(large, QSize(1920, 1080));
+        quit(large.gadget);
+    }
+    QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
+    OwnDisplay small;
+    START_KEEPING_SETTINGS_ON_OWN_DISPLAY(small, QSize(1280, 800));
+    QProcess &gadget = small.gadget;
+    const auto shownWindows = [&]() {
+        return xdotool(small.display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--class"), QStringLiteral("^Sentrel$") });
+    };
+    const auto openSettings = [&]() {
+        const QStringList before = shownWindows();
+        const QPoint button = whereSettled(gadget, "infoConfig");
+        QVERIFY2(!button.isNull(), "no settings button shown");
+        movePointer(small.display, button);
+        xdotool(small.display, { QStringLiteral("click"), QStringLiteral("1") });
+        WAIT_COMPARE(ask(gadget, "dialog"), QByteArray("dialog size=50 smaller=1"));
+        // The keys that follow go to the dialog once it has the keyboard (the pointer on the
+        // empty desktop).
+        movePointer(small.display, QPoint(1270, 10));
+        WAIT_VERIFY2(!before.contains(xdotool(small.display, { QStringLiteral("getwindowfocus") }).value(0))
+                             && shownWindows().contains(
+                                     xdotool(small.display, { QStringLiteral("getwindowfocus") }).value(0)),
+                     "the dialog did not get the keyboard");
+    };
+    openSettings();
+    if (QTest::currentTestFailed())
+        return;
+    // The language field (Alt+L), the next language, OK (Return).
+    pressKeys(small.display, { QStringLiteral("alt+l"), QStringLiteral("Down"), QStringLiteral("Return") });
+    WAIT_COMPARE(ask(gadget, "dialog"), QByteArray("dialog none"));
+    WAIT_VERIFY2(savedGuiValue(QStringLiteral("language")) != QLatin1String("en"), "the language did not change");
+    QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
+    // Later confirmations with nothing changed keep it too.
+    openSettings();
+    if (QTest::currentTestFailed())
+        return;
+    pressKeys(small.display, { QStringLiteral("Return") });
+    WAIT_COMPARE(ask(gadget, "dialog"), QByteArray("dialog none"));
+    quit(gadget);
+    QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
 }
 
 QTEST_GUILESS_MAIN(tst_Sentrel)

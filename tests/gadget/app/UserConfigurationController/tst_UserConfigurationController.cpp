@@ -45,6 +45,7 @@ private Q_SLOTS:
     void cancelStoresOnlyTheDialogGeometry();
     void gadgetStaysOnTheScreenWithTheDialog_data();
     void gadgetStaysOnTheScreenWithTheDialog();
+    void sizeKeptWhileTheScreenShowsItSmaller();
     void chooserValidates_data();
     void chooserValidates();
     void dialogShowsWhatRuns_data();
@@ -188,6 +189,44 @@ void tst_UserConfigurationController::gadgetStaysOnTheScreenWithTheDialog()
     else
         dialog->reject();
     QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the gadget fits its screen after the dialog");
+}
+
+// A gadget made smaller to fit its screen keeps the size it was given: a click on it and
+// the dialog confirmed for another change leave that size stored; the dialog shows it and
+// says that the screen shows the gadget smaller, until the slider picks a size that fits.
+void tst_UserConfigurationController::sizeKeptWhileTheScreenShowsItSmaller()
+{
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    QTRY_VERIFY2(area.contains(m_window->shownGadgetRect()), "the gadget fits its screen at start");
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    const int size = gui->dimension();
+    QVERIFY2(m_window->scalePercent() < size, "the gadget had to be made smaller");
+    // A click on the gadget ends with a release.
+    static_cast<DeviceControl::BaseSceneWindow *>(m_window.get())->handleRelease(nullptr);
+    QCOMPARE(gui->dimension(), size);
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->dimension(), size);
+    QVERIFY(dialog->isShownSmaller());
+    dialog->setTransparency(gui->transparency() + 10);
+    dialog->accept();
+    QCOMPARE(gui->dimension(), size);
+    QTRY_VERIFY(area.contains(m_window->shownGadgetRect()));
+    static_cast<DeviceControl::BaseSceneWindow *>(m_window.get())->handleRelease(nullptr);
+    QCOMPARE(gui->dimension(), size);
+    // The least size fits: the dialog no longer says so, and that size is the user's.
+    settings->showUserConfiguration();
+    dialog = settings->dialog();
+    QVERIFY(dialog && dialog->isShownSmaller());
+    dialog->setDimension(Gadgets::UserConfigurationAreaDialog::MIN_DIMENSION);
+    QVERIFY(!dialog->isShownSmaller());
+    dialog->accept();
+    QCOMPARE(gui->dimension(), int(Gadgets::UserConfigurationAreaDialog::MIN_DIMENSION));
+    QTRY_COMPARE(m_window->scalePercent(), int(Gadgets::UserConfigurationAreaDialog::MIN_DIMENSION));
+    QVERIFY(!m_window->isShownSmaller());
 }
 
 void tst_UserConfigurationController::chooserValidates_data()

@@ -256,6 +256,38 @@ private Q_SLOTS:
         QVERIFY(t.page.favoriteDataControl(t.ids.kitchen));
         QCOMPARE(t.page.favoriteDataControl(t.ids.kitchen)->scale(), 0.75);
     }
+
+    // A favorite's data window lies wholly on the screen: where none of the places beside
+    // the favorite has room for it, and when it grows while shown.
+    void favoriteDataWindowStaysOnTheScreen_data()
+    {
+        // Sizes as shares of the screen's available area.
+        QTest::addColumn<QSizeF>("shown");
+        QTest::addColumn<QSizeF>("grown");
+        QTest::newRow("beside, then grown wider") << QSizeF(0.2, 0.2) << QSizeF(0.97, 0.2);
+        QTest::newRow("beside, then grown taller") << QSizeF(0.2, 0.2) << QSizeF(0.2, 0.97);
+        QTest::newRow("no place beside has room") << QSizeF(0.9, 0.9) << QSizeF(0.9, 0.9);
+    }
+    void favoriteDataWindowStaysOnTheScreen()
+    {
+        QFETCH(QSizeF, shown);
+        QFETCH(QSizeF, grown);
+        DataPageRig t;
+        t.page.addFavorite(t.ids.kitchen, 0, QPoint(300, 300), false, false, 100);
+        FavoriteWindow *window = t.page.getFavoriteById(t.ids.kitchen);
+        SvgControlObject *data = t.page.favoriteDataControl(t.ids.kitchen);
+        QVERIFY(window && data);
+        const QRect area = window->screen()->availableGeometry();
+        const auto onScreen = [&]() {
+            return window->mapSceneToGlobal(data->mapRectToScene(data->boundingRect())).toAlignedRect();
+        };
+        data->setSize(QSizeF(area.width() * shown.width(), area.height() * shown.height()));
+        t.page.positionDataWindow(window);
+        data->setVisible(true);
+        QVERIFY(area.contains(onScreen()));
+        data->setSize(QSizeF(area.width() * grown.width(), area.height() * grown.height()));
+        QVERIFY(area.contains(onScreen()));
+    }
 };
 
 QTEST_MAIN(tst_BaseDataControlsController)

@@ -6,6 +6,8 @@
 
 #include <QCursor>
 #include <QPointer>
+#include <QQuickItem>
+#include <QScreen>
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void dragTheResizeButtonScales();
     void dragElsewhereDoesNothing();
     void themeChangeOfSameSizeKeepsTheScale();
+    void placedWhollyOnTheScreen_data();
+    void placedWhollyOnTheScreen();
 
 private:
     // The scene point of a favorite element.
@@ -134,6 +138,48 @@ void tst_FavoriteWindow::themeChangeOfSameSizeKeepsTheScale()
     favorite.themeChanged();
     QCOMPARE(favorite.currentScale(), scale);
     QCOMPARE(favorite.scalePercent(), 60);
+}
+
+void tst_FavoriteWindow::placedWhollyOnTheScreen_data()
+{
+    // Where the hot spot is put, as a fraction of the available area (beyond 1: past its
+    // right or lower edge, as a place saved on a larger screen).
+    QTest::addColumn<QPointF>("place");
+    // Whether it fits there as put.
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("right edge") << QPointF(1.0, 0.5) << false;
+    QTest::newRow("past the right edge") << QPointF(1.6, 0.5) << false;
+    QTest::newRow("lower edge") << QPointF(0.5, 1.0) << false;
+    QTest::newRow("past the lower right corner") << QPointF(1.5, 1.5) << false;
+    QTest::newRow("left edge") << QPointF(0.0, 0.5) << false;
+    QTest::newRow("upper left corner") << QPointF(0.0, 0.0) << false;
+    QTest::newRow("inside") << QPointF(0.5, 0.5) << true;
+}
+
+// Put anywhere, the favorite lies wholly on the screen at its size; where it fits, it
+// stays where it was put.
+void tst_FavoriteWindow::placedWhollyOnTheScreen()
+{
+    QFETCH(QPointF, place);
+    QFETCH(bool, fits);
+    FavoriteWindow favorite(1, 0);
+    QVERIFY(showOnScreen(favorite));
+    const QRect area = favorite.screen()->availableGeometry();
+    const QRect before = favorite.drawnGadgetRect();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(before.width() < area.width() / 2 && before.height() < area.height() / 2);
+    const QPoint hot = favorite.mapSceneToGlobal(favorite.wrapper()->mapToScene(favorite.hotSpot()))
+            - favorite.customPosition();
+    const QPoint target(area.x() + int(area.width() * place.x()), area.y() + int(area.height() * place.y()));
+    favorite.moveOnScreen(target - hot);
+    const QRect after = favorite.drawnGadgetRect();
+    QCOMPARE(after.size(), before.size());
+    QVERIFY2(area.contains(after), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y())
+                                                      .arg(after.width()).arg(after.height())));
+    if (fits)
+        QCOMPARE(favorite.customPosition(), target - hot);
+    else
+        QVERIFY(favorite.customPosition() != target - hot);
 }
 
 QTEST_MAIN(tst_FavoriteWindow)
