@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -252,20 +253,24 @@ void SingleInstanceApplication::onNewConnection()
                 socket->abort();
                 return;
             }
-            socket->putChar(ACKNOWLEDGE);
-            socket->flush();
             // Handed over from the event loop, once this slot has returned: a receiver that
             // asks a question runs a nested event loop, in which the later start ends, the
             // socket disconnects and is deleted. Emitted from here, the socket's own code
             // would then go on with a deleted object when the slot returns.
+            // The later start is told its request was taken only there: where this instance
+            // gave the key up meanwhile, it is closed unanswered and runs on its own.
+            const QPointer<QLocalSocket> sender(socket);
             QMetaObject::invokeMethod(
                     this,
-                    [this, arguments, workingDirectory]() {
+                    [this, sender, arguments, workingDirectory]() {
                         if (m_keyReleased) {
-                            Logger(Logger::SeverityWarning)
-                                    << "SingleInstanceApplication: a start request came as this instance ends;"
-                                    << "it is not shown";
+                            if (sender)
+                                sender->abort();
                             return;
+                        }
+                        if (sender) {
+                            sender->putChar(ACKNOWLEDGE);
+                            sender->flush();
                         }
                         m_requestWorkingDirectory = workingDirectory;
                         Q_EMIT appStartRequested(arguments);

@@ -12,6 +12,10 @@
 // its own slot had returned, "deleted inside its slot" when it was deleted while its slot
 // was still running (the caller would then go on with a deleted socket), "kept" when it
 // was never deleted.
+//
+// With $HELPER_RELEASE_ON_REQUEST set, the first instance gives the key up as soon as a
+// start request has been read, before the request is handed on: as an instance does that
+// ends in the same moment.
 #include "utilities/SingleInstanceApplication.h"
 
 #include <QEventLoop>
@@ -37,6 +41,19 @@ int main(int argc, char **argv)
     const bool nested = qEnvironmentVariableIsSet("HELPER_NESTED");
     auto *server = app.findChild<QLocalServer *>();
     auto deletedInsideSlot = std::make_shared<bool>(false);
+    if (qEnvironmentVariableIsSet("HELPER_RELEASE_ON_REQUEST")) {
+        if (!server)
+            return 4;
+        // Connected after the application's own slots, so these run once a request is read.
+        QObject::connect(server, &QLocalServer::newConnection, &app, [&app, server]() {
+            for (QLocalSocket *socket : server->findChildren<QLocalSocket *>()) {
+                if (socket->property("releases").toBool())
+                    continue;
+                socket->setProperty("releases", true);
+                QObject::connect(socket, &QLocalSocket::readyRead, &app, [&app]() { app.releaseKey(); });
+            }
+        });
+    }
     if (nested) {
         if (!server)
             return 4;

@@ -22,6 +22,7 @@ private:
     QString m_key;
     QString m_outFile;
     bool m_nested = false;
+    bool m_releaseOnRequest = false;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
     QProcess *start(const QStringList &arguments, const QString &workingDirectory = QString())
@@ -34,6 +35,8 @@ private:
         env.insert(QStringLiteral("HELPER_OUT"), m_outFile);
         if (m_nested)
             env.insert(QStringLiteral("HELPER_NESTED"), QStringLiteral("1"));
+        if (m_releaseOnRequest)
+            env.insert(QStringLiteral("HELPER_RELEASE_ON_REQUEST"), QStringLiteral("1"));
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(QStringLiteral(SINGLE_INSTANCE_HELPER), arguments);
@@ -112,6 +115,7 @@ private slots:
         m_outFile = QDir::tempPath() + QLatin1Char('/') + m_key + QStringLiteral(".out");
         QFile::remove(m_outFile);
         m_nested = false;
+        m_releaseOnRequest = false;
     }
 
     void cleanup()
@@ -384,6 +388,29 @@ private slots:
         m_outFile = goingOut;
         QCOMPARE(handOvers().size(), 1);
         QCOMPARE(going->state(), QProcess::Running);
+    }
+
+    void requestTakenAsTheKeyGoesRunsOnItsOwn()
+    {
+        // The instance gives the key up between reading a start request and handing it on:
+        // the later start must not be told it was taken, but run on its own.
+        m_releaseOnRequest = true;
+        QProcess *going = startPrimary();
+        QVERIFY(going);
+        m_releaseOnRequest = false;
+        QProcess *later = start({QStringLiteral("later")});
+        QByteArray output;
+        while (!output.contains("ready") && later->state() != QProcess::NotRunning) {
+            if (!later->waitForReadyRead(30000))
+                break;
+            output += later->readAllStandardOutput();
+        }
+        QVERIFY2(output.contains("ready"),
+                 qPrintable(QStringLiteral("the later start did not run on its own (exit code %1)")
+                                    .arg(later->exitCode())));
+        QVERIFY(handOvers().isEmpty());
+        QCOMPARE(going->state(), QProcess::Running);
+        stopPrimary(later);
     }
 
     void unusableLockFolderStillRuns()
