@@ -110,7 +110,10 @@ HttpReply::HttpReply(const QNetworkRequest &request, QObject *parent)
             Qt::QueuedConnection);
 }
 
-HttpReply::~HttpReply() = default;
+HttpReply::~HttpReply()
+{
+    closeSocket();
+}
 
 void HttpReply::abort()
 {

@@ -285,9 +285,11 @@ private slots:
         const QByteArray told = "dialog QMessageBox: " + outcome.toUtf8();
         QTRY_VERIFY_WITH_TIMEOUT(dialogs.contains(told), 20000);
         program.write("\n");
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const bool ended = program.waitForFinished(30000);
+        log += program.readAllStandardError();
+        QVERIFY2(ended, log.right(20000).constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                log.right(20000).constData());
         QCOMPARE(TestSupport::folderEntries(downloads), QStringList());
     }
 };
