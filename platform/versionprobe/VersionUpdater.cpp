@@ -1,5 +1,6 @@
 #include "versionprobe/VersionUpdater.h"
 
+#include "HttpReply_p.h"
 #include "VersionUpdater_p.h"
 #include "log/Logger.h"
 
@@ -85,11 +86,16 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
             QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("KelvoraVersionProbe/1"));
-    QNetworkReply *reply = m_network->get(request);
-    // Qt Network reads HTTP on a thread of its own. Unbounded, that thread takes whatever a
-    // fast server sends and queues it for this thread; on a busy machine it may go on
-    // reading without returning to its event loop, so that an abort never reaches it. With
-    // a bound it reads only as far as this thread has taken.
+    // HTTP is read on this thread, by a socket that reads only as far as this thread has
+    // taken. Qt Network's own replies read on a thread of their own, which has started the
+    // transfer before the reply's read buffer size can be set, and learns that size only
+    // later, through this thread: kept from running in between, as on a busy machine, this
+    // thread finds a fast server's answer queued for it without bound. Over HTTP/2 that
+    // thread takes whatever the server sends, read buffer or not.
+    const QString scheme = url.scheme().toLower();
+    QNetworkReply *reply = scheme == QLatin1String("http") || scheme == QLatin1String("https")
+            ? new HttpReply(request, q)
+            : m_network->get(request);
     reply->setReadBufferSize(READ_BUFFER_SIZE);
     // However steadily its bytes come, a transfer ends by its deadline; the abort ends it
     // as an error through its own finished().
@@ -139,11 +145,17 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
 
 // ---- check ----------------------------------------------------------------------------
 
+bool VersionUpdaterPrivate::takeCheckFile(QNetworkReply *reply, QByteArray *data)
+{
+    // Never more than shows the limit passed: what else is buffered goes with the reply.
+    *data += reply->read(CheckFile::MAX_SIZE + 1 - data->size());
+    return data->size() <= CheckFile::MAX_SIZE;
+}
+
 void VersionUpdaterPrivate::onCheckReadyRead()
 {
     // Past the limit the reply is dropped at once, so no more data arrives.
-    m_checkData += m_checkReply->readAll();
-    if (m_checkData.size() > CheckFile::MAX_SIZE) {
+    if (!takeCheckFile(m_checkReply, &m_checkData)) {
         Log::Logger(2) << CHECK_SIGNATURE << ": the check file is longer than"
                        << qint64(CheckFile::MAX_SIZE) << "bytes";
         finishCheck(UpdaterResultNoKits);
@@ -168,7 +180,7 @@ void VersionUpdaterPrivate::onCheckFinished()
             finishCheck(UpdaterResultServerUnreachable);
         return;
     }
-    m_checkData += reply->readAll();
+    takeCheckFile(reply, &m_checkData); // a longer one is no check file
     QString fileName;
     const UpdaterResult result = evaluateCheckFile(&fileName);
     finishCheck(result, fileName);
@@ -226,8 +238,7 @@ void VersionUpdaterPrivate::finishCheckLater(UpdaterResult result)
 void VersionUpdaterPrivate::onDescribingReadyRead()
 {
     // Past the limit the download fails and its reply is dropped, so no more data arrives.
-    m_describingData += m_downloadReply->readAll();
-    if (m_describingData.size() > CheckFile::MAX_SIZE)
+    if (!takeCheckFile(m_downloadReply, &m_describingData))
         failDownload(UpdaterResultDownloadError, QStringLiteral("the check file is too long"));
 }
 
@@ -244,7 +255,7 @@ void VersionUpdaterPrivate::onDescribingFinished()
             failDownload(UpdaterResultDownloadError, reason);
         return;
     }
-    m_describingData += reply->readAll();
+    takeCheckFile(reply, &m_describingData); // a longer one is no check file
     CheckFile checkFile;
     QString error;
     if (!checkFile.parse(m_describingData, &error)) {
@@ -321,7 +332,8 @@ void VersionUpdaterPrivate::onKitReadyRead()
         return;
     }
     while (m_downloadReply && m_downloadReply->bytesAvailable() > 0) {
-        const QByteArray chunk = m_downloadReply->readAll();
+        // at most one read buffer at a time, whatever the transport holds ready
+        const QByteArray chunk = m_downloadReply->read(READ_BUFFER_SIZE);
         if (chunk.isEmpty())
             break;
         if (m_received + chunk.size() > m_expected.size) {

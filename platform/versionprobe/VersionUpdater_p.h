@@ -63,6 +63,9 @@ public:
     static bool isLocal(const QUrl &url);
     void dropReply(QNetworkReply *&reply);
 
+    // Adds what the reply holds of a check file to data, but never more than one byte past
+    // the limit; false once data is longer than a check file may be.
+    static bool takeCheckFile(QNetworkReply *reply, QByteArray *data);
     void onCheckReadyRead();
     void onCheckFinished();
     UpdaterResult evaluateCheckFile(QString *fileName) const;

@@ -257,6 +257,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loggedAt(log, giveUp) >= 0
                         || program.state() == QProcess::NotRunning, 60000);
         const qint64 gaveUpAt = loggedAt(log, giveUp);
+        const qint64 streamedAtGiveUp = server.streamedBytes();
         bool runningAtClose = false;
         if (gaveUpAt >= 0) {
             // (the checks below tell what did not come)
@@ -268,9 +269,10 @@ private slots:
         sampler.stop();
         const qint64 closedAt = server.streamClosedAt();
         qInfo("closed %lld ms after the give-up; resident memory %.1f MB at the start, peak "
-              "%.1f MB (%+.1f MB)",
+              "%.1f MB (%+.1f MB); %.1f MB streamed by the give-up, %.1f MB in all",
                 closedAt >= 0 && gaveUpAt >= 0 ? closedAt - gaveUpAt : -1, start / 1048576.0,
-                peak / 1048576.0, (peak - start) / 1048576.0);
+                peak / 1048576.0, (peak - start) / 1048576.0, streamedAtGiveUp / 1048576.0,
+                server.streamedBytes() / 1048576.0);
         QVERIFY2(!stopped, "memory grew more than 100 MB above its start: the program was stopped");
         QVERIFY2(gaveUpAt >= 0, log.constData());
         QVERIFY(start > 0);
@@ -283,9 +285,11 @@ private slots:
         const QByteArray told = "dialog QMessageBox: " + outcome.toUtf8();
         QTRY_VERIFY_WITH_TIMEOUT(dialogs.contains(told), 20000);
         program.write("\n");
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const bool ended = program.waitForFinished(30000);
+        log += program.readAllStandardError();
+        QVERIFY2(ended, log.right(20000).constData());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                log.right(20000).constData());
         QCOMPARE(TestSupport::folderEntries(downloads), QStringList());
     }
 };

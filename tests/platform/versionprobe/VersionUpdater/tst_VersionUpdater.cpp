@@ -9,9 +9,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace Kelvora::VersionProbe;
@@ -589,6 +592,154 @@ private slots:
         QVERIFY2(streamed < 64 * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 bytes streamed").arg(streamed)));
         QCOMPARE(folderEntries(downloads()), QStringList());
+    }
+
+    // However long the updater's thread is kept from running, as a busy machine keeps it,
+    // nothing reads the answer in its stead: what the server gets out meanwhile is bounded
+    // by the read buffer and the system's socket buffers, not by how fast it sends. The
+    // thread is held from the start of the check, or once the answer streams.
+    void heldUpdaterHoldsTheTransfer_data()
+    {
+        QTest::addColumn<bool>("streaming");
+        QTest::newRow("from the start") << false;
+        QTest::newRow("while the answer streams") << true;
+    }
+
+    void heldUpdaterHoldsTheTransfer()
+    {
+        QFETCH(bool, streaming);
+        const QString folder = QStringLiteral("held");
+        const TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        FloodingHttpServer server(m_repository, QLatin1Char('/') + folder + QLatin1String("/check.xml"));
+        QVERIFY(server.listen());
+
+        QThread thread;
+        VersionUpdater *updater = new VersionUpdater;
+        updater->moveToThread(&thread);
+        connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+        thread.start();
+        QList<int> results;
+        connect(updater, &VersionUpdater::checkForNewVersionFinished, this,
+                [&](UpdaterResult result, const QString &) { results.append(result); });
+        const auto release = qScopeGuard([&]() {
+            disconnect(updater, nullptr, this, nullptr);
+            thread.quit();
+            thread.wait();
+        });
+        std::atomic<qint64> streamedWhileHeld {-1};
+        const auto hold = [&]() {
+            QMetaObject::invokeMethod(updater, [&]() {
+                const qint64 before = server.streamedBytes();
+                QThread::msleep(1500);
+                streamedWhileHeld = server.streamedBytes() - before;
+            });
+        };
+        const QString checkUrl = server.baseUrl() + QLatin1Char('/') + folder + QLatin1String("/check.xml");
+        QMetaObject::invokeMethod(updater, [=]() {
+            updater->checkForNewVersion(checkUrl, QStringLiteral("2.0.93"), ProductStageRelease,
+                    OSTypeLinux, ArchitectureType64Bit, PackageTypeDeb, folder);
+        });
+        if (streaming)
+            QTRY_VERIFY_WITH_TIMEOUT(server.streamOpenedAt() >= 0, 20000);
+        hold();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 30000);
+        QCOMPARE(results, QList<int> {UpdaterResultNoKits});
+        QTRY_VERIFY(streamedWhileHeld >= 0);
+        qInfo("%.1f MB streamed while the updater was held, %.1f MB in all",
+                streamedWhileHeld / 1048576.0, server.streamedBytes() / 1048576.0);
+        QVERIFY2(streamedWhileHeld < 48 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes streamed").arg(streamedWhileHeld)));
+        QTRY_VERIFY_WITH_TIMEOUT(server.streamClosedAt() >= 0, 10000);
+    }
+
+    // Whatever a server answers, the check ends once, with the answer's outcome: the
+    // framings of HTTP/1 are read, and lies and junk make an unreachable server.
+    void answersOfEveryShape_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("scheme");
+        const QByteArray file = checkFileText(NAME, {kit(QStringLiteral("2.0.94"))});
+        const QByteArray half = file.left(file.size() / 2);
+        const QByteArray rest = file.mid(half.size());
+        const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+        const auto chunk = [](const QByteArray &bytes, const QByteArray &extension = {}) -> QByteArray {
+            return QByteArray::number(bytes.size(), 16) + extension + "\r\n" + bytes + "\r\n";
+        };
+        const auto row = [](const char *name, const QByteArray &answer, int expected) {
+            QTest::newRow(name) << answer << expected << QStringLiteral("http");
+        };
+        const int found = int(UpdaterResultNewUpdateAvailable);
+        const int unreachable = int(UpdaterResultServerUnreachable);
+        row("length", ok + "Content-Length: " + QByteArray::number(file.size()) + "\r\n\r\n" + file,
+                found);
+        row("chunks", ok + "Transfer-Encoding: chunked\r\n\r\n" + chunk(half, ";x=1")
+                        + chunk(rest) + "0\r\nX-Trailer: 1\r\n\r\n", found);
+        row("until closed", ok + "\r\n" + file, found);
+        row("interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "\r\n" + file, found);
+        row("HTTP/1.0", "HTTP/1.0 200 OK\r\n\r\n" + file, found);
+        row("chunks win over a length", ok + "Content-Length: 3\r\n"
+                        "Transfer-Encoding: chunked\r\n\r\n" + chunk(file) + "0\r\n\r\n", found);
+        // asked for none, a compressed body is taken as it comes: it is no check file
+        row("unasked compression", ok + "Content-Encoding: deflate\r\n\r\n"
+                        + qCompress(file).mid(4), int(UpdaterResultNoKits));
+        row("cut short", ok + "Content-Length: " + QByteArray::number(file.size() + 1)
+                        + "\r\n\r\n" + file, unreachable);
+        row("cut chunks", ok + "Transfer-Encoding: chunked\r\n\r\n" + chunk(file), unreachable);
+        row("chunk longer than its size", ok + "Transfer-Encoding: chunked\r\n\r\n"
+                        + "2\r\nabc\r\n0\r\n\r\n", unreachable);
+        row("malformed chunk size", ok + "Transfer-Encoding: chunked\r\n\r\n"
+                        + "-5\r\nabc\r\n", unreachable);
+        row("two lengths", ok + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n"
+                        + "abcdef", unreachable);
+        row("signed length", ok + "Content-Length: -5\r\n\r\n", unreachable);
+        row("no status line", QByteArray("hello\r\n\r\n"), unreachable);
+        row("junk status", QByteArray("HTTP/1.1 2x0 OK\r\n\r\n"), unreachable);
+        row("malformed header", ok + "no colon\r\n\r\n" + file, unreachable);
+        row("endless header line", ok + "X: " + QByteArray(1024 * 1024, 'h'), unreachable);
+        QByteArray many = ok;
+        while (many.size() < 128 * 1024)
+            many += "X-Header: value\r\n";
+        row("endless header", many, unreachable);
+        row("nothing", QByteArray(), unreachable);
+        row("redirect elsewhere", QByteArray("HTTP/1.1 302 Found\r\n"
+                        "Location: ftp://127.0.0.1/check.xml\r\nContent-Length: 0\r\n\r\n"), unreachable);
+        row("missing", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n"
+                        "\r\nnone"), int(UpdaterResultNoKits));
+        QTest::newRow("TLS asked, plain answer")
+                << QByteArray(ok + "\r\n" + file) << unreachable << QStringLiteral("https");
+    }
+
+    void answersOfEveryShape()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, expected);
+        QFETCH(QString, scheme);
+        // answers each request with the bytes of the row, then closes
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&]() {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                auto request = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, answer, request]() {
+                    const bool told = request->contains("\r\n\r\n");
+                    *request += socket->readAll();
+                    if (told || !request->contains("\r\n\r\n"))
+                        return;
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        VersionUpdater updater;
+        updater.setTransferTimeout(5000);
+        const CheckOutcome outcome = runCheck(updater, QStringLiteral("%1://127.0.0.1:%2/%3/check.xml")
+                        .arg(scheme).arg(server.serverPort()).arg(NAME));
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, expected);
     }
 
     void existingFileIsNeverOverwritten()
