@@ -166,7 +166,8 @@ private:
         EventStrayAnswers,
         EventRefusal,
         EventSplitStray,
-        EventDoubledBeyondPass
+        EventDoubledBeyondPass,
+        EventOtherLoginRefused
     };
     // Which of the two connections the gateway holds in the state, and meets the event on.
     enum Held { HeldCommand, HeldMonitor };
@@ -1159,6 +1160,7 @@ private Q_SLOTS:
             { "a refusal", EventRefusal },
             { "a stray answer split over two reads", EventSplitStray },
             { "a doubled answer beyond a read pass", EventDoubledBeyondPass },
+            { "the other connection's login refused", EventOtherLoginRefused },
         };
         for (const auto &state : commandStates) {
             for (const auto &event : events)
@@ -1302,6 +1304,12 @@ private Q_SLOTS:
         case EventDoubledBeyondPass:
             gateway.writeRaw(target, beyondPass);
             break;
+        case EventOtherLoginRefused:
+            // Lost, and refused when it logs in again.
+            gateway.setFaultType(otherType);
+            gateway.setHandshakeFault(FakeGateway::HandshakeNackAfterOpening);
+            gateway.drop(otherType);
+            break;
         default:
             break;
         }
@@ -1317,7 +1325,7 @@ private Q_SLOTS:
         // refused than the gateway answered (its own replies, and the first answer of an
         // event on a command in flight), and none that it never took after a login.
         const bool answersInFlight = !onMonitor && state == int(QuorinEnums::StatusWaitingForServerAck)
-                && event >= EventAnswer;
+                && event >= EventAnswer && event <= EventDoubledBeyondPass;
         int answered = 0;
         for (const QString &ending : ended) {
             if (ending == QLatin1String("delivered") || ending == QLatin1String("refused"))
@@ -1334,7 +1342,8 @@ private Q_SLOTS:
         }
         // Authenticated only where the gateway took the login: by its own reply, or by
         // the first acknowledgement of the event while the login waits for it.
-        const bool loginByEvent = event >= EventAnswer && event != EventRefusal
+        const bool loginByEvent = event >= EventAnswer && event <= EventDoubledBeyondPass
+                && event != EventRefusal
                 && (state == int(QuorinEnums::StatusWaitingForAuthorization)
                     || state == int(QuorinEnums::StatusWaitingForConfirmAuthorization));
         QVERIFY(matching(journal, QStringLiteral("authenticated cmd")).size()
