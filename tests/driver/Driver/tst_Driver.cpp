@@ -1214,6 +1214,8 @@ private Q_SLOTS:
             driver.openMonitorConnection(true, false);
             QTRY_COMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
         }
+        const int connectionsBefore = gateway.connectionCount();
+        const int typedBefore = gateway.connectionCount(heldType);
         // Nothing listens there: every attempt of the held connection is refused.
         const ClosedPort closedPort;
         switch (QuorinEnums::ConnectionStatus(state)) {
@@ -1261,6 +1263,12 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(heldStatus(), state, 10 * timeout);
         }
+        // The event goes to the connection the gateway holds: once it has taken it, and
+        // its opening frame in the states after.
+        if (state == int(QuorinEnums::StatusWaitingForOpen))
+            QTRY_VERIFY(gateway.connectionCount() > connectionsBefore);
+        else if (state == int(QuorinEnums::StatusWaitingForAuthorization))
+            QTRY_VERIFY(gateway.connectionCount(heldType) > typedBefore);
         int ready = 0;
         connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
         // Before its opening frame the connection has no type at the gateway.
