@@ -47,13 +47,6 @@ public:
         qsizetype unendedCharacters = 0;   // text dropped that had no frame end in reach
     };
 
-    /*
-     * The stream splitter: appends received bytes to buffer (a NUL byte is dropped) and
-     * moves every whole frame off its front into frames. Text that cannot become a frame
-     * of at most MAX_FRAME_LENGTH characters is dropped; *isDiscarding then tells that
-     * the stream is inside such a text up to its next "##". Any split of a stream into
-     * calls gives the same frames.
-     */
     // Where cutFrames() found the frames: places in the buffer's text as it was with the
     // new bytes appended (NUL bytes dropped), for each frame and for the text left over.
     struct CutPositions
@@ -62,6 +55,13 @@ public:
         qsizetype restStart = 0;
     };
 
+    /*
+     * The stream splitter: appends received bytes to buffer (a NUL byte is dropped) and
+     * moves every whole frame off its front into frames. Text that cannot become a frame
+     * of at most MAX_FRAME_LENGTH characters is dropped; *isDiscarding then tells that
+     * the stream is inside such a text up to its next "##". Any split of a stream into
+     * calls gives the same frames.
+     */
     static CutStatistics cutFrames(const char *bytes, qint64 count, QString *buffer,
                                    bool *isDiscarding, QStringList *frames,
                                    CutPositions *positions = nullptr);

@@ -1797,9 +1797,13 @@ void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin()
         return result;
     };
     const QList<QPair<int, int>> expected{{3, StateNormal}, {4, StateOff}};
-    WAIT_COMPARE(states(), expected);
-    qInfo("state shown %lld ms after the first frame; %d connections, %d monitor logins taken",
-          sinceFirstFrame.elapsed(), gateway.connectionCount(), gateway.authenticatedCount(FakeGateway::MONITOR));
+    const bool shown = waitUntil([&]() { return states() == expected; });
+    const QString figures = QStringLiteral("%1 ms after the first frame: %2 connections, %3 monitor logins taken")
+                                    .arg(sinceFirstFrame.elapsed())
+                                    .arg(gateway.connectionCount())
+                                    .arg(gateway.authenticatedCount(FakeGateway::MONITOR));
+    QVERIFY2(shown, qPrintable(QStringLiteral("the gateway's state is not shown ") + figures));
+    qInfo("state shown %s", qPrintable(figures));
     // The first retry comes a second after the refusal; the rest is the program's own pace.
     QVERIFY2(sinceFirstFrame.elapsed() < 15000,
              qPrintable(QStringLiteral("state shown %1 ms after the first frame").arg(sinceFirstFrame.elapsed())));
