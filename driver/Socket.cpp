@@ -464,11 +464,11 @@ void Socket::readPass(bool whole)
     const quint64 generation = m_generation;
     const bool wasDelivering = m_isDelivering;
     const qint64 outerFrameStart = m_deliveredFrameStart;
-    for (int i = 0; i < frames.size(); ++i) {
-        const QString &frame = frames.at(i);
+    qsizetype next = 0;
+    for (const QString &frame : qAsConst(frames)) {
         logMessage(frame, true, Message::Priority(0));
         m_isDelivering = true;
-        m_deliveredFrameStart = frameStarts.at(i);
+        m_deliveredFrameStart = frameStarts.at(next++);
         Q_EMIT messageReceived(frame);
         if (!self)
             return;

@@ -1042,14 +1042,8 @@ private Q_SLOTS:
                 << QString() << ack << normal << login
                 << QByteArray("*#*1##*#*" + FakeGateway::SPLIT + "0##") << acknowledged
                 << 2 * FakeGateway::SPLIT_PAUSE << allDelivered;
-        QByteArray status;
-        for (int i = 0; i < 63; ++i)
-            status += "*1*1*" + QByteArray::number(10 + i) + "##";
-        QByteArray more;
-        for (int i = 0; i < 20; ++i)
-            more += "*1*0*" + QByteArray::number(10 + i) + "##";
         QTest::newRow("doubled beyond a read pass")
-                << QString() << ack << normal << login << status + "*#*1##" + more + "*#*1##"
+                << QString() << ack << normal << login << FakeGateway::doubledBeyondReadPass()
                 << refused << 0 << firstDelivered;
         QTest::newRow("greeting twice in one write")
                 << "12345" << int(FakeGateway::GreetingDoubled) << normal << login << QByteArray()
@@ -1273,13 +1267,6 @@ private Q_SLOTS:
         connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
         // Before its opening frame the connection has no type at the gateway.
         const QString target = state == int(QuorinEnums::StatusWaitingForOpen) ? QString() : heldType;
-        QByteArray beyondPass;
-        for (int i = 0; i < 63; ++i)
-            beyondPass += "*1*1*" + QByteArray::number(10 + i) + "##";
-        beyondPass += "*#*1##";
-        for (int i = 0; i < 20; ++i)
-            beyondPass += "*1*0*" + QByteArray::number(10 + i) + "##";
-        beyondPass += "*#*1##";
         switch (event) {
         case EventReset:
         case EventClose:
@@ -1310,7 +1297,7 @@ private Q_SLOTS:
             gateway.writeRaw(target, "*#*1##*#*" + FakeGateway::SPLIT + "0##");
             break;
         case EventDoubledBeyondPass:
-            gateway.writeRaw(target, beyondPass);
+            gateway.writeRaw(target, FakeGateway::doubledBeyondReadPass());
             break;
         case EventOtherLoginRefused:
             // Lost, and refused when it logs in again.

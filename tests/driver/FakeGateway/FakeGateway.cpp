@@ -22,6 +22,17 @@ const QByteArray NACK("*#*0##");
 
 } // namespace
 
+QByteArray FakeGateway::doubledBeyondReadPass()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 63; ++i)
+        bytes += "*1*1*" + QByteArray::number(10 + i) + "##";
+    bytes += ACK;
+    for (int i = 0; i < 20; ++i)
+        bytes += "*1*0*" + QByteArray::number(10 + i) + "##";
+    return bytes + ACK;
+}
+
 FakeGateway::FakeGateway(QObject *parent) : QObject(parent)
 {
     m_clock.start();

@@ -86,6 +86,9 @@ public:
     // SPLIT_PAUSE ms later, so that the peer reads them apart.
     static const QByteArray SPLIT;
     static const int SPLIT_PAUSE;
+    // 63 status frames, an ACK, 20 more frames and the ACK again, for one write: more
+    // frames than one read pass of the driver's transport takes before the duplicate.
+    static QByteArray doubledBeyondReadPass();
 
     explicit FakeGateway(QObject *parent = nullptr);
     ~FakeGateway() override;

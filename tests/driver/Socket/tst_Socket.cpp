@@ -4,6 +4,7 @@
 #include "driver/Socket.h"
 
 #include "ClosedPort.h"
+#include "FakeGateway.h"
 
 #include "log/Logger.h"
 
@@ -236,12 +237,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("after");
         // One letter a frame: 'b' received before the transport's write, 'a' after it.
         QTest::addColumn<QString>("expected");
-        QByteArray status;
-        for (int i = 0; i < 63; ++i)
-            status += "*1*1*" + QByteArray::number(10 + i) + "##";
-        QByteArray more;
-        for (int i = 0; i < 20; ++i)
-            more += "*1*0*" + QByteArray::number(10 + i) + "##";
         QTest::newRow("answer after the write") << QByteArray("*#*1##") << QByteArray("*#*0##")
                                                 << "aa";
         QTest::newRow("stray in the same write") << QByteArray("*#*1##*#*0##") << QByteArray()
@@ -255,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("NUL bytes before an answer") << QByteArray("*#*1##") << QByteArray("\0\0*#*0##", 8)
                                                     << "aa";
         QTest::newRow("stray beyond a read pass")
-                << status + "*#*1##" + more + "*#*1##" << QByteArray("*#*0##")
+                << FakeGateway::doubledBeyondReadPass() << QByteArray("*#*0##")
                 << QString(64, QLatin1Char('a')) + QString(21, QLatin1Char('b')) + "a";
     }
 
