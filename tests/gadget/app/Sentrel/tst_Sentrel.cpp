@@ -171,7 +171,8 @@ bool tst_Sentrel::readLine(QProcess &process, QByteArray *line, int timeout)
     while (!process.canReadLine()) {
         if (process.state() == QProcess::NotRunning || timer.elapsed() > timeout)
             return false;
-        process.waitForReadyRead(100);
+        // The test's own event loop runs meanwhile: a loopback gateway it holds is served.
+        QTest::qWait(20);
     }
     *line = process.readLine().trimmed();
     return true;
@@ -1764,40 +1765,14 @@ void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin()
 
     QProcess gadget;
     startWith(gadget, {project});
-    // The gateway is served while the test waits for lines from the program.
     QByteArray line;
-    QVERIFY(waitUntil([&]() {
-        if (!gadget.canReadLine())
-            return false;
-        line = gadget.readLine().trimmed();
-        return true;
-    }));
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
     QCOMPARE(line, QByteArray("first-frame"));
     QElapsedTimer sinceFirstFrame;
     sinceFirstFrame.start();
-    const auto served = [&](const QByteArray &command) {
-        gadget.write(command + '\n');
-        QByteArray answer;
-        waitUntil([&]() {
-            if (!gadget.canReadLine())
-                return false;
-            answer = gadget.readLine().trimmed();
-            return true;
-        });
-        return answer;
-    };
-    QCOMPARE(served("page -10"), QByteArray("current -10"));
-    const auto states = [&]() {
-        QList<QPair<int, int>> result;
-        for (const QByteArray &item : served("icons").split(' ').mid(1)) {
-            const QList<QByteArray> parts = item.split(':');
-            if (parts.size() == 2)
-                result.append({parts.at(0).toInt(), parts.at(1).toInt()});
-        }
-        return result;
-    };
+    QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
     const QList<QPair<int, int>> expected{{3, StateNormal}, {4, StateOff}};
-    const bool shown = waitUntil([&]() { return states() == expected; });
+    const bool shown = waitUntil([&]() { return icons(gadget) == expected; });
     const QString figures = QStringLiteral("%1 ms after the first frame: %2 connections, %3 monitor logins taken")
                                     .arg(sinceFirstFrame.elapsed())
                                     .arg(gateway.connectionCount())
