@@ -35,8 +35,9 @@ public:
 
     QuorinEnums::ConnectionType connectionType() const;
 
-    // While messageReceived() is being emitted: whether that frame had been received
-    // before the transport wrote its latest frame, so that it cannot answer it.
+    // While messageReceived() is being emitted: whether the first byte of that frame had
+    // been received before the transport wrote its latest frame, so that it cannot answer
+    // it, however the frame's bytes were read.
     virtual bool isReceivedBeforeLastWrite() const;
 
 Q_SIGNALS:

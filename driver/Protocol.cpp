@@ -568,7 +568,10 @@ void Protocol::abortCommunication(const Error &error)
         m_reconnectTimer.stop();
         m_waitForResponseTimer.stop();
         m_handshakeTimer.stop();
-        clearAutoReconnectParameters();
+        // A refused login is an attempt that failed: a connection that reconnects by
+        // itself keeps its delays and tries again after the next one.
+        if (m_autoReconnect.value().nextReconnectAfter() < 1)
+            clearAutoReconnectParameters();
         QPointer<Protocol> self(this);
         m_communicator->closeConnection();
         if (!self)
@@ -611,6 +614,26 @@ void Protocol::onMessageReceived(QString text)
     TransportSignalScope scope(this);
     const Message message(text);
     const QuorinEnums::MessageType type = message.messageType();
+    const bool isAnswer = type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack;
+
+    // A frame that had come before the latest step of the login was written is no answer
+    // to it; nor is an answer on a command connection with no frame in flight.
+    if ((isInHandshake() && m_communicator && m_communicator->isReceivedBeforeLastWrite())
+        || (m_status == QuorinEnums::StatusIdle && isAnswer
+            && m_connectionType != QuorinEnums::ConnectionTypeMonitor)) {
+        if (!m_hasLoggedStrayAnswer) {
+            m_hasLoggedStrayAnswer = true;
+            const char *written = m_status == QuorinEnums::StatusIdle
+                    ? "an answer with no frame in flight"
+                    : m_status == QuorinEnums::StatusWaitingForConfirmAuthorization
+                    ? "a frame received before the password answer was written"
+                    : "a frame received before the opening frame was written";
+            Log::Logger(1) << "Gateway" << peerText() << ":" << written
+                           << "on the" << QuorinEnums::getConnectionTypeText(m_connectionType)
+                           << "connection, not taken as its answer";
+        }
+        return;
+    }
 
     switch (m_status) {
     case QuorinEnums::StatusClosed:
@@ -679,8 +702,6 @@ void Protocol::onMessageReceived(QString text)
 
     case QuorinEnums::StatusWaitingForServerAck: {
         QPointer<Protocol> self(this);
-        const bool isAnswer =
-                type == QuorinEnums::MessageAck || type == QuorinEnums::MessageNack;
         if (m_communicator && m_communicator->isReceivedBeforeLastWrite()) {
             // Read before the frame in flight was written: it cannot answer it. The
             // protocol carries no ids, so that is all that can be told apart.

@@ -25,17 +25,19 @@ class TransportSignalScope;
  * acknowledgement of each frame on a command connection, passes every received frame
  * up with the request it answers, and reconnects after failures with a growing delay.
  *
- * A failure is an attempt that does not end authenticated, and also a session that the
- * gateway ends within 10 s of the login: a gateway that takes every login and drops the
- * session at once gets the growing delays too, not a storm of connections. A session that
- * lasted longer is reconnected at once when it ends.
+ * A failure is an attempt that does not end authenticated (a refused greeting, opening
+ * frame or password included), and also a session that the gateway ends within 10 s of
+ * the login: a gateway that takes every login and drops the session at once gets the
+ * growing delays too, not a storm of connections. A session that lasted longer is
+ * reconnected at once when it ends.
  *
  * Every frame queued on a command connection ends exactly once: answered by the
  * gateway's ACK or NACK, or reported by messageNotDelivered(), whatever the gateway does.
  * A frame is in flight from before its write until its answer is read; a frame that
  * waits while no session gets through its login is given up once it has waited as long
- * as an answer may take (the retries go on for later frames). A frame read before the
- * frame in flight was written is never taken as its answer.
+ * as an answer may take (the retries go on for later frames). A frame whose first byte
+ * came before the connection's latest write is never taken as the answer to it, in the
+ * login as after it; an answer while no frame is in flight answers nothing.
  */
 class Protocol : public QObject
 {

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -75,8 +76,10 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_isReadPassScheduled(false),
       m_connectingDescriptor(-1),
       m_connectNotifier(nullptr),
-      m_writeCount(0),
-      m_writeCountAtRead(0),
+      m_bytesRead(0),
+      m_bufferStart(0),
+      m_receivedAtLastWrite(0),
+      m_deliveredFrameStart(0),
       m_isDelivering(false),
       m_isClosingOnRequest(false)
 {
@@ -127,7 +130,9 @@ void Socket::openConnection()
             return;
         m_isClosingOnRequest = wasClosing;
     }
-    m_writeCount = 0;
+    m_bytesRead = 0;
+    m_bufferStart = 0;
+    m_receivedAtLastWrite = 0;
     m_receiveBuffer.clear();
     m_isDiscarding = false;
     const QHostAddress address(m_host);
@@ -244,9 +249,11 @@ bool Socket::sendMessage(const Message &message)
     if (m_isBusy || !isConnected())
         return false;
     const QByteArray bytes = message.text().toLatin1();
+    // Whatever the peer had sent before this write was sent before it saw the frame.
+    const qint64 received = receivedBytes();
     if (m_socket->write(bytes) != bytes.size())
         return false;
-    ++m_writeCount;
+    m_receivedAtLastWrite = received;
     m_socket->flush();
     if (message.messageType() == QuorinEnums::MessagePassword) {
         // The answer to the challenge would let anyone who reads the log recover the
@@ -266,7 +273,18 @@ void Socket::logMessage(const QString &text, bool received, Message::Priority pr
 
 bool Socket::isReceivedBeforeLastWrite() const
 {
-    return m_isDelivering && m_writeCountAtRead < m_writeCount;
+    return m_isDelivering && m_deliveredFrameStart < m_receivedAtLastWrite;
+}
+
+qint64 Socket::receivedBytes() const
+{
+    qint64 received = m_bytesRead + m_socket->bytesAvailable();
+    // And what the system holds that the socket has not taken yet.
+    const qintptr descriptor = m_socket->socketDescriptor();
+    int pending = 0;
+    if (descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &pending) == 0 && pending > 0)
+        received += pending;
+    return received;
 }
 
 void Socket::onConnected()
@@ -296,9 +314,20 @@ void Socket::onDisconnected()
 }
 
 Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString *buffer,
-                                        bool *isDiscarding, QStringList *frames)
+                                        bool *isDiscarding, QStringList *frames,
+                                        CutPositions *positions)
 {
     CutStatistics statistics;
+    // Characters of the appended text taken off the buffer's front so far.
+    qsizetype removed = 0;
+    const auto removeFront = [buffer, &removed](qsizetype count) {
+        buffer->remove(0, count);
+        removed += count;
+    };
+    const auto done = [positions, &removed] {
+        if (positions)
+            positions->restStart = removed;
+    };
     for (qint64 i = 0; i < count; ++i) {
         // A NUL byte is no frame content; drop it and keep what follows.
         if (bytes[i] != '\0')
@@ -311,29 +340,34 @@ Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString
             // Keep a last "#": it may begin the "##" that ends the dropped text.
             const bool keepLast = buffer->endsWith(QLatin1Char('#'));
             statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
-            buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+            removeFront(buffer->size() - (keepLast ? 1 : 0));
+            done();
             return statistics;
         }
         statistics.unendedCharacters += end + FRAME_END.size();
-        buffer->remove(0, end + FRAME_END.size());
+        removeFront(end + FRAME_END.size());
         *isDiscarding = false;
     }
     qsizetype from = 0;
     while ((end = buffer->indexOf(FRAME_END, from)) >= 0) {
         const qsizetype length = end + FRAME_END.size() - from;
-        if (length > MAX_FRAME_LENGTH)
+        if (length > MAX_FRAME_LENGTH) {
             ++statistics.overlongFrames;
-        else
+        } else {
             frames->append(buffer->mid(from, length));
+            if (positions)
+                positions->frameStarts.append(removed + from);
+        }
         from += length;
     }
-    buffer->remove(0, from);
+    removeFront(from);
     if (buffer->size() > MAX_FRAME_LENGTH) {
         const bool keepLast = buffer->endsWith(QLatin1Char('#'));
         statistics.unendedCharacters += buffer->size() - (keepLast ? 1 : 0);
-        buffer->remove(0, buffer->size() - (keepLast ? 1 : 0));
+        removeFront(buffer->size() - (keepLast ? 1 : 0));
         *isDiscarding = true;
     }
+    done();
     return statistics;
 }
 
@@ -368,17 +402,37 @@ void Socket::scheduleReadPass()
 void Socket::readPass(bool whole)
 {
     QStringList frames;
+    // Where in the stream each frame began.
+    QList<qint64> frameStarts;
     CutStatistics dropped;
     qint64 handled = 0;
     char buffer[128];
+    qint64 appendedAt[128];
     while ((whole || (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS))
            && m_socket->bytesAvailable() > 0) {
         const qint64 count = m_socket->read(buffer, 127);
         if (count <= 0)
             break;
         handled += count;
-        const CutStatistics cut =
-                cutFrames(buffer, count, &m_receiveBuffer, &m_isDiscarding, &frames);
+        const qsizetype waiting = m_receiveBuffer.size();
+        int appended = 0;
+        for (qint64 i = 0; i < count; ++i) {
+            if (buffer[i] != '\0')
+                appendedAt[appended++] = m_bytesRead + i;
+        }
+        m_bytesRead += count;
+        CutPositions positions;
+        const CutStatistics cut = cutFrames(buffer, count, &m_receiveBuffer, &m_isDiscarding,
+                                            &frames, &positions);
+        // Text that waited began where the buffer did; only its first character can
+        // begin a frame, as the buffer never holds a frame end.
+        const auto streamPlace = [&](qsizetype place) {
+            return place < waiting ? m_bufferStart : appendedAt[place - waiting];
+        };
+        for (const qsizetype start : qAsConst(positions.frameStarts))
+            frameStarts.append(streamPlace(start));
+        if (positions.restStart < waiting + appended)
+            m_bufferStart = streamPlace(positions.restStart);
         dropped.overlongFrames += cut.overlongFrames;
         dropped.unendedCharacters += cut.unendedCharacters;
     }
@@ -408,19 +462,18 @@ void Socket::readPass(bool whole)
     // Whoever hears a frame may send, close, reopen or even delete this transport.
     QPointer<Socket> self(this);
     const quint64 generation = m_generation;
-    // Every frame of this pass was read before anything its owner writes on hearing it.
-    const quint64 writeCountAtRead = m_writeCount;
     const bool wasDelivering = m_isDelivering;
-    const quint64 outerWriteCountAtRead = m_writeCountAtRead;
+    const qint64 outerFrameStart = m_deliveredFrameStart;
+    qsizetype next = 0;
     for (const QString &frame : qAsConst(frames)) {
         logMessage(frame, true, Message::Priority(0));
         m_isDelivering = true;
-        m_writeCountAtRead = writeCountAtRead;
+        m_deliveredFrameStart = frameStarts.at(next++);
         Q_EMIT messageReceived(frame);
         if (!self)
             return;
         m_isDelivering = wasDelivering;
-        m_writeCountAtRead = outerWriteCountAtRead;
+        m_deliveredFrameStart = outerFrameStart;
         if (m_generation != generation)
             return;
     }

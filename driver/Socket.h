@@ -47,6 +47,14 @@ public:
         qsizetype unendedCharacters = 0;   // text dropped that had no frame end in reach
     };
 
+    // Where cutFrames() found the frames: places in the buffer's text as it was with the
+    // new bytes appended (NUL bytes dropped), for each frame and for the text left over.
+    struct CutPositions
+    {
+        QList<qsizetype> frameStarts;
+        qsizetype restStart = 0;
+    };
+
     /*
      * The stream splitter: appends received bytes to buffer (a NUL byte is dropped) and
      * moves every whole frame off its front into frames. Text that cannot become a frame
@@ -55,7 +63,8 @@ public:
      * calls gives the same frames.
      */
     static CutStatistics cutFrames(const char *bytes, qint64 count, QString *buffer,
-                                   bool *isDiscarding, QStringList *frames);
+                                   bool *isDiscarding, QStringList *frames,
+                                   CutPositions *positions = nullptr);
 
     Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType connectionType,
            QObject *parent);
@@ -87,6 +96,8 @@ private:
     void readPass(bool whole = false);
     void scheduleReadPass();
     QString peerText() const;
+    // Bytes the peer had delivered so far, read or still waiting in a buffer.
+    qint64 receivedBytes() const;
 
     QTcpSocket *m_socket;
     QString m_host;
@@ -107,10 +118,15 @@ private:
     // before it has noticed it: -1 when none runs.
     int m_connectingDescriptor;
     QSocketNotifier *m_connectNotifier;
-    // Frames written on the current connection, and the count when the frames being
-    // delivered were read: a frame read before a write cannot answer it.
-    quint64 m_writeCount;
-    quint64 m_writeCountAtRead;
+    // Places in the byte stream of the current connection: the bytes read from it, where
+    // the text waiting in the receive buffer began, how many bytes the peer had delivered
+    // when the latest frame was written, and where the frame being delivered began. A frame
+    // whose first byte had come before a write cannot answer it, however many reads and
+    // passes it takes to read it whole.
+    qint64 m_bytesRead;
+    qint64 m_bufferStart;
+    qint64 m_receivedAtLastWrite;
+    qint64 m_deliveredFrameStart;
     bool m_isDelivering;
     // Set while the connection is closed or replaced on the owner's request: what the
     // peer still sent is not handled any more.

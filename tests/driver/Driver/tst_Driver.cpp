@@ -164,8 +164,13 @@ private:
         EventNothing,
         EventAnswer,
         EventStrayAnswers,
-        EventRefusal
+        EventRefusal,
+        EventSplitStray,
+        EventDoubledBeyondPass,
+        EventOtherLoginRefused
     };
+    // Which of the two connections the gateway holds in the state, and meets the event on.
+    enum Held { HeldCommand, HeldMonitor };
 
     // One row for each way in which the gateway ends its sessions.
     static void addSessionEndRows(const char *when)
@@ -1074,33 +1079,73 @@ private Q_SLOTS:
         QCOMPARE(endings(journal).size(), 1);
     }
 
-    // Answers read before a command was written are not credited to it: an extra
-    // acknowledgement in the same write as the one it follows is a stray, logged once.
+    // Answers whose first byte came before a command was written are not credited to it,
+    // however the gateway's writes fall into reads and read passes: an extra answer in
+    // the same write as the one it follows is a stray, logged once; so is an extra step
+    // of the login.
     void strayAnswerNotCredited_data()
     {
-        QTest::addColumn<bool>("afterLogin");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("greeting");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("loginReply");
+        QTest::addColumn<QByteArray>("firstReply");
+        QTest::addColumn<int>("reply");
+        // The gateway's own replies come that late: the rest of a split stray comes first.
+        QTest::addColumn<int>("replyDelay");
         QTest::addColumn<QStringList>("expected");
+        const int ack = int(FakeGateway::GreetingAck);
+        const int normal = int(FakeGateway::HandshakeNormal);
+        const int acknowledged = int(FakeGateway::ReplyAck);
+        const int refused = int(FakeGateway::ReplyNack);
+        const QByteArray login("*#*1##");
+        const QStringList allDelivered(6, QStringLiteral("delivered"));
+        const QStringList firstDelivered{ "delivered", "refused", "refused",
+                                          "refused",   "refused", "refused" };
         QTest::newRow("after a command's acknowledgement")
-                << false
-                << QStringList{ "delivered", "refused", "refused", "refused", "refused", "refused" };
+                << QString() << ack << normal << login << QByteArray("*#*1##*#*1##") << refused
+                << 0 << firstDelivered;
         QTest::newRow("after the login's acknowledgement")
-                << true
-                << QStringList{ "refused", "refused", "refused", "refused", "refused", "refused" };
+                << QString() << ack << normal << QByteArray("*#*1##*#*1##") << QByteArray()
+                << refused << 0 << QStringList(6, QStringLiteral("refused"));
+        QTest::newRow("split over two reads")
+                << QString() << ack << normal << login
+                << QByteArray("*#*1##*#*" + FakeGateway::SPLIT + "0##") << acknowledged
+                << 2 * FakeGateway::SPLIT_PAUSE << allDelivered;
+        QTest::newRow("doubled beyond a read pass")
+                << QString() << ack << normal << login << FakeGateway::doubledBeyondReadPass()
+                << refused << 0 << firstDelivered;
+        QTest::newRow("greeting twice in one write")
+                << "12345" << int(FakeGateway::GreetingDoubled) << normal << login << QByteArray()
+                << acknowledged << 0 << allDelivered;
+        QTest::newRow("challenge and an acknowledgement in one write")
+                << "12345" << ack << int(FakeGateway::HandshakeChallengeWithAck) << login
+                << QByteArray() << acknowledged << 0 << allDelivered;
     }
 
     void strayAnswerNotCredited()
     {
-        QFETCH(bool, afterLogin);
+        QFETCH(QString, password);
+        QFETCH(int, greeting);
+        QFETCH(int, fault);
+        QFETCH(QByteArray, loginReply);
+        QFETCH(QByteArray, firstReply);
+        QFETCH(int, reply);
+        QFETCH(int, replyDelay);
         QFETCH(QStringList, expected);
         const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##",
                                     "*1*0*24##", "*1*1*25##", "*1*0*26##" };
         FakeGateway gateway;
-        gateway.setCommandReply(FakeGateway::ReplyNack);
-        if (afterLogin)
-            gateway.setLoginReply("*#*1##*#*1##");
-        else
-            gateway.setScriptedReplies({ "*#*1##*#*1##" });
-        QScopedPointer<Driver> driver(connectedDriver(gateway));
+        gateway.setPassword(password);
+        gateway.setGreeting(FakeGateway::Greeting(greeting));
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+        gateway.setCommandReply(FakeGateway::Reply(reply));
+        gateway.setReplyDelay(replyDelay);
+        gateway.setLoginReply(loginReply);
+        if (!firstReply.isEmpty())
+            gateway.setScriptedReplies({ firstReply });
+        QScopedPointer<Driver> driver(new Driver);
+        driver->setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), password);
         QStringList journal;
         RecordingListener listener(QStringLiteral("a"), &journal);
         listener.notesDeliveries = true;
@@ -1113,7 +1158,7 @@ private Q_SLOTS:
         for (const QString &command : commands)
             driver->sendMessage(Message(command));
         QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 20000);
-        QTest::qWait(50);
+        QTest::qWait(2 * FakeGateway::SPLIT_PAUSE);
         const QMultiMap<QString, QString> ended = endings(journal);
         QCOMPARE(ended.size(), commands.size());
         for (int i = 0; i < commands.size(); ++i)
@@ -1151,56 +1196,99 @@ private Q_SLOTS:
         QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), commands.size() + 1);
     }
 
-    // Every command ends exactly once, acknowledged, refused or reported, whatever
-    // happens in whichever state the command connection is: a burst is queued, the
-    // gateway holds the connection in the state, then one event comes.
+    // Every command ends exactly once, acknowledged, refused or reported, and only an
+    // answer that the gateway gave to a command ends it as delivered or refused, whatever
+    // happens in whichever state either connection is: a burst is queued, the gateway
+    // holds the connection in the state, then one event comes on it.
     void everyCommandEndsOnceInEveryState_data()
     {
+        QTest::addColumn<int>("held");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("event");
-        const QList<QPair<const char *, int>> states{
+        const QList<QPair<const char *, int>> commandStates{
             { "closed", int(QuorinEnums::StatusClosed) },
             { "waiting for the greeting", int(QuorinEnums::StatusWaitingForOpen) },
             { "waiting for the login", int(QuorinEnums::StatusWaitingForAuthorization) },
             { "waiting for the password's answer", int(QuorinEnums::StatusWaitingForConfirmAuthorization) },
+            { "idle", int(QuorinEnums::StatusIdle) },
             { "waiting for an acknowledgement", int(QuorinEnums::StatusWaitingForServerAck) },
             { "after a refused password", int(QuorinEnums::StatusTimeoutAfterError) },
         };
+        QList<QPair<const char *, int>> monitorStates = commandStates;
+        monitorStates.removeAt(5); // a monitor waits for no acknowledgement
         const QList<QPair<const char *, int>> events{
             { "gateway resets", EventReset },          { "gateway closes", EventClose },
             { "monitor fails", EventMonitorFails },    { "connection closed", EventCloseCalled },
             { "driver closing", EventDriverClosing },  { "nothing more", EventNothing },
             { "an acknowledgement", EventAnswer },     { "two acknowledgements", EventStrayAnswers },
             { "a refusal", EventRefusal },
+            { "a stray answer split over two reads", EventSplitStray },
+            { "a doubled answer beyond a read pass", EventDoubledBeyondPass },
+            { "the other connection's login refused", EventOtherLoginRefused },
         };
-        for (const auto &state : states) {
+        for (const auto &state : commandStates) {
             for (const auto &event : events)
-                QTest::addRow("%s, %s", state.first, event.first) << state.second << event.second;
+                QTest::addRow("%s, %s", state.first, event.first)
+                        << int(HeldCommand) << state.second << event.second;
+        }
+        for (const auto &state : monitorStates) {
+            for (const auto &event : events) {
+                // On the monitor, a monitor failure is what the first two events are.
+                if (event.second != EventMonitorFails)
+                    QTest::addRow("monitor %s, %s", state.first, event.first)
+                            << int(HeldMonitor) << state.second << event.second;
+            }
         }
     }
 
     void everyCommandEndsOnceInEveryState()
     {
+        QFETCH(int, held);
         QFETCH(int, state);
         QFETCH(int, event);
         const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        const bool onMonitor = held == HeldMonitor;
+        const QString heldType = onMonitor ? FakeGateway::MONITOR : FakeGateway::COMMAND;
+        const QString otherType = onMonitor ? FakeGateway::COMMAND : FakeGateway::MONITOR;
+        const QString password = QStringLiteral("12345");
         FakeGateway gateway;
-        gateway.setFaultType(FakeGateway::COMMAND);
+        gateway.setPassword(password);
+        gateway.setFaultType(heldType);
         Driver driver;
-        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(),
-                                QStringLiteral("12345"));
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), password);
         QStringList journal;
         RecordingListener listener(QStringLiteral("a"), &journal);
         listener.notesDeliveries = true;
         driver.registerListener(&listener);
-        driver.openMonitorConnection(true, false);
-        QTRY_COMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
-        // Nothing listens there: every attempt of the command connection is refused.
+        const auto heldStatus = [&driver, onMonitor] {
+            return int(onMonitor ? driver.monitorConnectionStatus()
+                                 : driver.actionConnectionStatus());
+        };
+        const QList<Message> commands{ Message(QStringLiteral("*1*1*21##")),
+                                       Message(QStringLiteral("*#1*22##"), Message::Priority(2)),
+                                       Message(QStringLiteral("*1*0*23##")) };
+        if (onMonitor) {
+            // The commands are in flight or waiting on a command session while the
+            // monitor's attempt is held in the state.
+            gateway.setCommandReply(FakeGateway::ReplyHold);
+            for (const Message &command : commands)
+                driver.sendMessage(command);
+            QTRY_COMPARE(gateway.heldCount(), 1);
+        } else {
+            driver.openMonitorConnection(true, false);
+            QTRY_COMPARE(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle);
+        }
+        const int connectionsBefore = gateway.connectionCount();
+        const int typedBefore = gateway.connectionCount(heldType);
+        // Nothing listens there: every attempt of the held connection is refused.
         const ClosedPort closedPort;
         switch (QuorinEnums::ConnectionStatus(state)) {
         case QuorinEnums::StatusClosed:
-            driver.setActionConnection(QStringLiteral("127.0.0.1"), closedPort.port(),
-                                       QStringLiteral("12345"), QuorinEnums::ConnectionTypeAction);
+            if (onMonitor)
+                driver.setMonitorConnection(QStringLiteral("127.0.0.1"), closedPort.port(), password);
+            else
+                driver.setActionConnection(QStringLiteral("127.0.0.1"), closedPort.port(),
+                                           password, QuorinEnums::ConnectionTypeAction);
             break;
         case QuorinEnums::StatusWaitingForOpen:
             gateway.setHandshakeFault(FakeGateway::HandshakeSilent);
@@ -1214,50 +1302,78 @@ private Q_SLOTS:
         case QuorinEnums::StatusWaitingForServerAck:
             gateway.setCommandReply(FakeGateway::ReplyHold);
             break;
+        case QuorinEnums::StatusIdle:
+            break;
         default:
             gateway.setHandshakeFault(FakeGateway::HandshakeRefusePassword);
             break;
         }
-        const QList<Message> commands{ Message(QStringLiteral("*1*1*21##")),
-                                       Message(QStringLiteral("*#1*22##"), Message::Priority(2)),
-                                       Message(QStringLiteral("*1*0*23##")) };
-        for (const Message &command : commands)
-            driver.sendMessage(command);
+        if (onMonitor) {
+            driver.openMonitorConnection(true, false);
+        } else {
+            for (const Message &command : commands)
+                driver.sendMessage(command);
+            // Idle once every command is acknowledged.
+            if (state == int(QuorinEnums::StatusIdle))
+                QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 10 * timeout);
+        }
         // Closed between refused attempts, and the pause after a refused password, are
         // brief: the event may come in the next state, and the rule holds there too.
         const bool brief = state == int(QuorinEnums::StatusClosed)
                 || state == int(QuorinEnums::StatusTimeoutAfterError);
         if (brief) {
-            if (!QTest::qWaitFor([&] { return int(driver.actionConnectionStatus()) == state; },
-                                 10 * timeout))
+            if (!QTest::qWaitFor([&] { return heldStatus() == state; }, 10 * timeout))
                 qInfo("state %d not seen before the event", state);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(int(driver.actionConnectionStatus()), state, 10 * timeout);
+            QTRY_COMPARE_WITH_TIMEOUT(heldStatus(), state, 10 * timeout);
         }
+        // The event goes to the connection the gateway holds: once it has taken it, and
+        // its opening frame in the states after.
+        if (state == int(QuorinEnums::StatusWaitingForOpen))
+            QTRY_VERIFY(gateway.connectionCount() > connectionsBefore);
+        else if (state == int(QuorinEnums::StatusWaitingForAuthorization))
+            QTRY_VERIFY(gateway.connectionCount(heldType) > typedBefore);
         int ready = 0;
         connect(&driver, &Driver::readyToClose, this, [&ready] { ++ready; });
+        // Before its opening frame the connection has no type at the gateway.
+        const QString target = state == int(QuorinEnums::StatusWaitingForOpen) ? QString() : heldType;
         switch (event) {
         case EventReset:
         case EventClose:
-            gateway.endNonMonitorConnections(event == EventReset);
+            gateway.endConnectionsOtherThan(otherType, event == EventReset);
             break;
         case EventMonitorFails:
             gateway.drop(FakeGateway::MONITOR);
             break;
         case EventCloseCalled:
-            driver.closeActionConnection();
+            if (onMonitor)
+                driver.closeMonitorConnection();
+            else
+                driver.closeActionConnection();
             break;
         case EventDriverClosing:
             driver.setIsClosing(true);
             break;
         case EventAnswer:
-            gateway.writeRaw(FakeGateway::COMMAND, "*#*1##");
+            gateway.writeRaw(target, "*#*1##");
             break;
         case EventStrayAnswers:
-            gateway.writeRaw(FakeGateway::COMMAND, "*#*1##*#*1##");
+            gateway.writeRaw(target, "*#*1##*#*1##");
             break;
         case EventRefusal:
-            gateway.writeRaw(FakeGateway::COMMAND, "*#*0##");
+            gateway.writeRaw(target, "*#*0##");
+            break;
+        case EventSplitStray:
+            gateway.writeRaw(target, "*#*1##*#*" + FakeGateway::SPLIT + "0##");
+            break;
+        case EventDoubledBeyondPass:
+            gateway.writeRaw(target, FakeGateway::doubledBeyondReadPass());
+            break;
+        case EventOtherLoginRefused:
+            // Lost, and refused when it logs in again.
+            gateway.setFaultType(otherType);
+            gateway.setHandshakeFault(FakeGateway::HandshakeNackAfterOpening);
+            gateway.drop(otherType);
             break;
         default:
             break;
@@ -1270,10 +1386,43 @@ private Q_SLOTS:
             QCOMPARE(ended.count(command.text()), 1);
         if (event == EventDriverClosing)
             QVERIFY(ready >= 1);
+        // Each answer goes to what it answers: no more commands end as acknowledged or
+        // refused than the gateway answered (its own replies, and the first answer of an
+        // event on a command in flight), and none that it never took after a login.
+        const bool answersInFlight = !onMonitor && state == int(QuorinEnums::StatusWaitingForServerAck)
+                && event >= EventAnswer && event <= EventDoubledBeyondPass;
+        int answered = 0;
+        for (const QString &ending : ended) {
+            if (ending == QLatin1String("delivered") || ending == QLatin1String("refused"))
+                ++answered;
+        }
+        QVERIFY2(answered <= gateway.answerCount() + (answersInFlight ? 1 : 0),
+                 qPrintable(QStringLiteral("%1 answered, the gateway answered %2")
+                                    .arg(answered)
+                                    .arg(gateway.answerCount())));
+        const QStringList taken = gateway.frames(FakeGateway::COMMAND);
+        for (auto it = ended.cbegin(); it != ended.cend(); ++it) {
+            if (it.value() == QLatin1String("delivered") || it.value() == QLatin1String("refused"))
+                QVERIFY2(taken.contains(it.key()), qPrintable(it.key() + " " + it.value()));
+        }
+        // Authenticated only where the gateway took the login: by its own reply, or by
+        // the first acknowledgement of the event while the login waits for it.
+        const bool loginByEvent = event >= EventAnswer && event <= EventDoubledBeyondPass
+                && event != EventRefusal
+                && (state == int(QuorinEnums::StatusWaitingForAuthorization)
+                    || state == int(QuorinEnums::StatusWaitingForConfirmAuthorization));
+        QVERIFY(matching(journal, QStringLiteral("authenticated cmd")).size()
+                <= gateway.authenticatedCount(FakeGateway::COMMAND)
+                        + (loginByEvent && !onMonitor ? 1 : 0));
+        QVERIFY(matching(journal, QStringLiteral("authenticated mon")).size()
+                <= gateway.authenticatedCount(FakeGateway::MONITOR)
+                        + (loginByEvent && onMonitor ? 1 : 0));
         // Only an acknowledgement can let a login through that the gateway held back.
-        if (state != int(QuorinEnums::StatusWaitingForServerAck) && event != EventAnswer
-            && event != EventStrayAnswers)
-            QCOMPARE(gateway.frames(FakeGateway::COMMAND), QStringList());
+        if (!onMonitor && state != int(QuorinEnums::StatusWaitingForServerAck)
+            && state != int(QuorinEnums::StatusIdle) && event != EventAnswer
+            && event != EventStrayAnswers && event != EventSplitStray
+            && event != EventDoubledBeyondPass)
+            QCOMPARE(taken, QStringList());
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.

@@ -12,6 +12,8 @@
 
 const QString FakeGateway::COMMAND = QStringLiteral("*99*0##");
 const QString FakeGateway::MONITOR = QStringLiteral("*99*1##");
+const QByteArray FakeGateway::SPLIT = QByteArrayLiteral("<split>");
+const int FakeGateway::SPLIT_PAUSE = 100;
 
 namespace {
 
@@ -19,6 +21,17 @@ const QByteArray ACK("*#*1##");
 const QByteArray NACK("*#*0##");
 
 } // namespace
+
+QByteArray FakeGateway::doubledBeyondReadPass()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 63; ++i)
+        bytes += "*1*1*" + QByteArray::number(10 + i) + "##";
+    bytes += ACK;
+    for (int i = 0; i < 20; ++i)
+        bytes += "*1*0*" + QByteArray::number(10 + i) + "##";
+    return bytes + ACK;
+}
 
 FakeGateway::FakeGateway(QObject *parent) : QObject(parent)
 {
@@ -89,6 +102,18 @@ void FakeGateway::onNewConnection()
         }
         if (m_handshakeFault == HandshakeSilent)
             continue;
+        if (m_handshakeFault == HandshakeBusy && m_handshakeFaultsLeft != 0) {
+            // The type is not known yet: the count alone tells which connections meet it.
+            if (m_handshakeFaultsLeft > 0)
+                --m_handshakeFaultsLeft;
+            socket->disconnect(this);
+            m_connections.last().socket = nullptr;
+            socket->write(NACK);
+            socket->flush();
+            socket->disconnectFromHost();
+            socket->deleteLater();
+            continue;
+        }
         switch (m_greeting) {
         case GreetingAck:
             socket->write(ACK);
@@ -97,6 +122,9 @@ void FakeGateway::onNewConnection()
             socket->write(NACK);
             break;
         case GreetingSilent:
+            break;
+        case GreetingDoubled:
+            socket->write(ACK + ACK);
             break;
         }
     }
@@ -175,6 +203,10 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             connection.silent = true;
             socket->write("*#" + m_challenge.toLatin1() + "##");
             return;
+        case HandshakeChallengeWithAck:
+            connection.challenged = true;
+            socket->write("*#" + m_challenge.toLatin1() + "##" + ACK);
+            return;
         default:
             break;
         }
@@ -216,7 +248,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     const QString type = connection.type;
     if (type == COMMAND && !connection.halfClosed) {
         if (!m_scriptedReplies.isEmpty()) {
-            socket->write(m_scriptedReplies.takeFirst());
+            writeScripted(socket, m_scriptedReplies.takeFirst());
         } else if (m_reply == ReplyHold) {
             connection.held.append(frame);
         } else if (m_replyDelay > 0) {
@@ -229,6 +261,22 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         }
     }
     Q_EMIT frameReceived(type, frame);
+}
+
+void FakeGateway::writeScripted(QTcpSocket *socket, const QByteArray &reply)
+{
+    const qsizetype split = reply.indexOf(SPLIT);
+    if (split < 0) {
+        socket->write(reply);
+        return;
+    }
+    socket->write(reply.left(split));
+    socket->flush();
+    const QByteArray rest = reply.mid(split + SPLIT.size());
+    QTimer::singleShot(SPLIT_PAUSE, socket, [this, socket, rest] {
+        if (find(socket) && socket->state() == QAbstractSocket::ConnectedState)
+            writeScripted(socket, rest);
+    });
 }
 
 void FakeGateway::logIn(Connection &connection)
@@ -284,6 +332,7 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
     if (reply == ReplyAckThenClose) {
         // One write: the peer may see the end before it has read a byte of it.
         socket->write(answers.join(QString()).toLatin1() + ACK);
+        ++m_answerCount;
         socket->flush();
         socket->disconnectFromHost();
         return;
@@ -293,9 +342,11 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
     switch (reply) {
     case ReplyAck:
         socket->write(ACK);
+        ++m_answerCount;
         break;
     case ReplyNack:
         socket->write(NACK);
+        ++m_answerCount;
         break;
     case ReplyDrop:
         socket->flush();
@@ -343,7 +394,7 @@ void FakeGateway::writeRaw(const QString &type, const QByteArray &bytes)
         Connection &connection = m_connections[i];
         if (connection.socket && connection.type == type && !connection.halfClosed
             && connection.socket->state() == QAbstractSocket::ConnectedState) {
-            connection.socket->write(bytes);
+            writeScripted(connection.socket, bytes);
             connection.socket->flush();
             return;
         }
@@ -364,9 +415,14 @@ void FakeGateway::drop(const QString &type)
 
 void FakeGateway::endNonMonitorConnections(bool reset)
 {
+    endConnectionsOtherThan(MONITOR, reset);
+}
+
+void FakeGateway::endConnectionsOtherThan(const QString &type, bool reset)
+{
     for (Connection &connection : m_connections) {
         QTcpSocket *socket = connection.socket;
-        if (!socket || connection.type == MONITOR)
+        if (!socket || connection.type == type)
             continue;
         socket->disconnect(this);
         connection.socket = nullptr;

@@ -28,7 +28,12 @@ class FakeGateway : public QObject
     Q_OBJECT
 
 public:
-    enum Greeting { GreetingAck, GreetingNack, GreetingSilent };
+    enum Greeting {
+        GreetingAck,
+        GreetingNack,
+        GreetingSilent,
+        GreetingDoubled // the ACK twice in one write
+    };
     enum Reply {
         ReplyAck,
         ReplyNack,
@@ -48,7 +53,10 @@ public:
         HandshakeNackAfterOpening,  // greets, refuses the opening frame
         HandshakeSilentAfterOpening, // greets, reads the opening frame, then says nothing
         HandshakeRefusePassword,    // asks for the password and refuses every answer
-        HandshakeSilentAfterPassword // asks for the password and answers nothing
+        HandshakeSilentAfterPassword, // asks for the password and answers nothing
+        HandshakeChallengeWithAck,  // the challenge and an ACK in one write, then as usual
+        HandshakeBusy // refuses in place of the greeting, then closes; the type is not
+                      // known yet: the count of setFaultType() applies, its type does not
     };
     // How the gateway ends every session once it has acknowledged the login.
     enum SessionEnd {
@@ -74,6 +82,13 @@ public:
 
     static const QString COMMAND;
     static const QString MONITOR;
+    // In a scripted reply: the bytes before it are written at once, those after it
+    // SPLIT_PAUSE ms later, so that the peer reads them apart.
+    static const QByteArray SPLIT;
+    static const int SPLIT_PAUSE;
+    // 63 status frames, an ACK, 20 more frames and the ACK again, for one write: more
+    // frames than one read pass of the driver's transport takes before the duplicate.
+    static QByteArray doubledBeyondReadPass();
 
     explicit FakeGateway(QObject *parent = nullptr);
     ~FakeGateway() override;
@@ -97,7 +112,8 @@ public:
     // The bytes written when a login is acknowledged (the ACK by default).
     void setLoginReply(const QByteArray &bytes) { m_loginReply = bytes; }
     // The bytes written in reply to the first command frames, one entry a frame in the
-    // order they arrive over every connection; later frames get the reply mode.
+    // order they arrive over every connection (an entry may be split by SPLIT); later
+    // frames get the reply mode.
     void setScriptedReplies(const QList<QByteArray> &replies) { m_scriptedReplies = replies; }
     // Every reply to a command frame is written this many ms after the frame.
     void setReplyDelay(int milliseconds) { m_replyDelay = milliseconds; }
@@ -127,7 +143,8 @@ public:
 
     // Sends a frame on every authenticated connection of the type.
     void push(const QString &type, const QString &frame);
-    // Writes raw bytes on the latest connection of the type.
+    // Writes raw bytes (split by SPLIT as a scripted reply is) on the latest connection
+    // of the type; an empty type names one that has not sent its opening frame yet.
     void writeRaw(const QString &type, const QByteArray &bytes);
     // Sends the reply to the oldest held command frame.
     void acknowledge(Reply reply = ReplyAck);
@@ -136,6 +153,8 @@ public:
     // Ends every connection that is not a monitor session, opened or not, with a reset
     // or an orderly close.
     void endNonMonitorConnections(bool reset);
+    // The same for every connection that is not of the type.
+    void endConnectionsOtherThan(const QString &type, bool reset);
 
     int connectionCount(const QString &type = QString()) const;
     int authenticatedCount(const QString &type) const;
@@ -149,6 +168,8 @@ public:
     // Milliseconds since the gateway started, one per session it ended by setSessionEnd().
     QList<qint64> sessionEndTimes() const { return m_sessionEndTimes; }
     int heldCount() const;
+    // ACKs and NACKs written in reply to command frames (scripted replies not counted).
+    int answerCount() const { return m_answerCount; }
 
 Q_SIGNALS:
     void frameReceived(const QString &type, const QString &frame);
@@ -166,6 +187,7 @@ private:
     void listen();
     void writeJunk();
     static void resetConnection(QTcpSocket *socket);
+    void writeScripted(QTcpSocket *socket, const QByteArray &reply);
 
     QTcpServer m_server;
     quint16 m_port = 0;
@@ -195,4 +217,5 @@ private:
     int m_junkFrameEvery = 0;
     int m_junkWrites = 0;
     qint64 m_junkWritten = 0;
+    int m_answerCount = 0;
 };

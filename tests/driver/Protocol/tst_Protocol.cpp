@@ -119,38 +119,67 @@ private Q_SLOTS:
         QVERIFY(!protocol.isConnected());
     }
 
+    // Each step of the login is answered by what the gateway sends after it: an extra
+    // acknowledgement that came with the step before is no answer.
     void handshake_data()
     {
         QTest::addColumn<bool>("monitor");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("greeting");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<QStringList>("received");
 
-        QTest::newRow("monitor without password")
-                << true << QString() << QStringList{ "*99*1##" };
-        QTest::newRow("monitor with password")
-                << true << "12345" << QStringList{ "*99*1##", "*#25280520##" };
-        QTest::newRow("command without password")
-                << false << QString() << QStringList{ "*99*0##" };
-        QTest::newRow("command with password")
-                << false << "12345" << QStringList{ "*99*0##", "*#25280520##" };
+        const int ack = int(FakeGateway::GreetingAck);
+        const int doubled = int(FakeGateway::GreetingDoubled);
+        const int normal = int(FakeGateway::HandshakeNormal);
+        const int withAck = int(FakeGateway::HandshakeChallengeWithAck);
+        for (const bool monitor : { true, false }) {
+            const QString opening = monitor ? QStringLiteral("*99*1##") : QStringLiteral("*99*0##");
+            const char *name = monitor ? "monitor" : "command";
+            QTest::addRow("%s without password", name)
+                    << monitor << QString() << ack << normal << QStringList{ opening };
+            QTest::addRow("%s with password", name)
+                    << monitor << "12345" << ack << normal
+                    << QStringList{ opening, "*#25280520##" };
+            QTest::addRow("%s, greeting twice in one write", name)
+                    << monitor << "12345" << doubled << normal
+                    << QStringList{ opening, "*#25280520##" };
+            QTest::addRow("%s, challenge and an acknowledgement in one write", name)
+                    << monitor << "12345" << ack << withAck
+                    << QStringList{ opening, "*#25280520##" };
+        }
     }
 
     void handshake()
     {
         QFETCH(bool, monitor);
         QFETCH(QString, password);
+        QFETCH(int, greeting);
+        QFETCH(int, fault);
         QFETCH(QStringList, received);
         FakeGateway gateway;
         gateway.setPassword(password);
+        gateway.setGreeting(FakeGateway::Greeting(greeting));
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
         QScopedPointer<Protocol> protocol(monitor ? monitorConnection(gateway, password)
                                                   : commandConnection(gateway, password));
         Recorder recorder(protocol.data());
+        // Authenticated only once the gateway has taken the login.
+        const QString type = monitor ? FakeGateway::MONITOR : FakeGateway::COMMAND;
+        int takenAtAuthentication = -1;
+        connect(protocol.data(), &Protocol::authenticated, this,
+                [&] { takenAtAuthentication = gateway.authenticatedCount(type); });
         protocol->openConnection(monitor, !monitor);
         QCOMPARE(protocol->status(), QuorinEnums::StatusWaitingForOpen);
         QTRY_COMPARE(recorder.authenticatedCount, 1);
+        QCOMPARE(takenAtAuthentication, 1);
         QCOMPARE(protocol->status(), QuorinEnums::StatusIdle);
         QCOMPARE(recorder.connectedCount, 1);
         QCOMPARE(gateway.allReceived(), received);
+        // Nothing of the login is passed on as a frame of the session.
+        QTest::qWait(50);
+        QCOMPARE(recorder.frames, QStringList());
+        QCOMPARE(recorder.authenticatedCount, 1);
         QVERIFY(protocol->isConnected());
         // The answer is never logged in clear.
         QVERIFY(!m_logTexts.join(QLatin1Char('\n')).contains(QLatin1String("25280520")));
@@ -186,24 +215,46 @@ private Q_SLOTS:
         QCOMPARE(gateway.connectionCount(), 2);
     }
 
+    // A refused login is a failed attempt: an access error, then the monitor tries again
+    // after 1, 2, 4 s ... (scaled) until the gateway takes it.
     void refusedOpening_data()
     {
-        QTest::addColumn<int>("greeting");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("greeting refused") << int(FakeGateway::GreetingNack) << QString();
+        QTest::addColumn<int>("fault");
+        QTest::newRow("greeting refused by a busy gateway") << int(FakeGateway::HandshakeBusy);
+        QTest::newRow("opening frame refused") << int(FakeGateway::HandshakeNackAfterOpening);
     }
 
     void refusedOpening()
     {
-        QFETCH(int, greeting);
+        QFETCH(int, fault);
+        const int divisor = 10;
+        const int refusals = 3;
+        Protocol::setTimeScaleForTesting(divisor);
         FakeGateway gateway;
-        gateway.setGreeting(FakeGateway::Greeting(greeting));
+        gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+        gateway.setFaultType(FakeGateway::MONITOR, refusals);
         QScopedPointer<Protocol> protocol(monitorConnection(gateway));
         Recorder recorder(protocol.data());
         protocol->openConnection(true, false);
-        QTRY_COMPARE(recorder.communicationErrors, QList<int>{ Error::ErrorAccess });
-        QTRY_COMPARE(protocol->status(), QuorinEnums::StatusClosed);
-        QCOMPARE(recorder.authenticatedCount, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.authenticatedCount, 1, 20000);
+        QCOMPARE(protocol->status(), QuorinEnums::StatusIdle);
+        QCOMPARE(recorder.communicationErrors, QList<int>(refusals, Error::ErrorAccess));
+        QCOMPARE(gateway.connectionCount(), refusals + 1);
+        // Each attempt after the growing delay from the refusal before it.
+        const QList<qint64> connections = recorder.connectedTimes;
+        const QList<qint64> refused = recorder.communicationErrorTimes;
+        QCOMPARE(connections.size(), refusals + 1);
+        for (int i = 0; i < refusals; ++i) {
+            const qint64 gap = connections.at(i + 1) - refused.at(i);
+            const int expected = (1000 << i) / divisor;
+            QVERIFY2(gap >= expected * 9 / 10,
+                     qPrintable(QStringLiteral("attempt %1 came %2 ms after refusal %3, not %4 ms")
+                                        .arg(i + 2)
+                                        .arg(gap)
+                                        .arg(i + 1)
+                                        .arg(expected)));
+        }
+        protocol->closeConnection();
     }
 
     // The first frame opens the command connection; the next waits for the answer.

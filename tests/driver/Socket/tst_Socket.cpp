@@ -4,6 +4,7 @@
 #include "driver/Socket.h"
 
 #include "ClosedPort.h"
+#include "FakeGateway.h"
 
 #include "log/Logger.h"
 
@@ -225,6 +226,61 @@ private Q_SLOTS:
         longest = qMax(longest, clock.elapsed() - last);
         qInfo("longest pause of the loop: %lld ms", longest);
         QVERIFY2(longest < 200, qPrintable(QStringLiteral("the loop stood still %1 ms").arg(longest)));
+    }
+
+    // A frame counts as received before a write when its first byte had come by then,
+    // however its bytes fall into reads and read passes: the transport writes a frame on
+    // hearing the first one, then the peer sends the rest.
+    void receivedBeforeLastWrite_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        // One letter a frame: 'b' received before the transport's write, 'a' after it.
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("answer after the write") << QByteArray("*#*1##") << QByteArray("*#*0##")
+                                                << "aa";
+        QTest::newRow("stray in the same write") << QByteArray("*#*1##*#*0##") << QByteArray()
+                                                 << "ab";
+        QTest::newRow("stray split over two reads") << QByteArray("*#*1##*#*") << QByteArray("0##")
+                                                    << "ab";
+        QTest::newRow("stray begun by its frame end's first half")
+                << QByteArray("*#*1##*#*0#") << QByteArray("#*#*1##") << "aba";
+        QTest::newRow("NUL bytes before a stray") << QByteArray("*#*1##\0\0*#", 10)
+                                                  << QByteArray("*0##*#*1##") << "aba";
+        QTest::newRow("NUL bytes before an answer") << QByteArray("*#*1##") << QByteArray("\0\0*#*0##", 8)
+                                                    << "aa";
+        QTest::newRow("stray beyond a read pass")
+                << FakeGateway::doubledBeyondReadPass() << QByteArray("*#*0##")
+                << QString(64, QLatin1Char('a')) + QString(21, QLatin1Char('b')) + "a";
+    }
+
+    void receivedBeforeLastWrite()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, expected);
+        Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
+                      QuorinEnums::ConnectionTypeAction, nullptr);
+        QString seen;
+        connect(&socket, &PhysicalLayer::messageReceived, this, [&](const QString &frame) {
+            seen += socket.isReceivedBeforeLastWrite() ? QLatin1Char('b') : QLatin1Char('a');
+            if (frame == QLatin1String("*#*1##") && !seen.contains(QLatin1Char('w'))) {
+                QVERIFY(socket.sendMessage(Message(QStringLiteral("*1*1*21##"))));
+                seen += QLatin1Char('w');
+            }
+        });
+        QTcpSocket *peer = connectPeer(&socket);
+        QVERIFY(peer);
+        peer->write(before);
+        peer->flush();
+        // The rest only once the transport's write has come.
+        QTRY_VERIFY(peer->bytesAvailable() > 0);
+        QCOMPARE(peer->readAll(), QByteArray("*1*1*21##"));
+        peer->write(after);
+        peer->flush();
+        QTRY_COMPARE(seen.size(), expected.size() + 1);
+        QTest::qWait(20);
+        QCOMPARE(seen.remove(QLatin1Char('w')), expected);
     }
 
     // Text dropped for want of a frame end is reported with the gateway it came from.

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FakeGateway.h"
+
+#include <unistd.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void favoriteWholeOnASmallerScreen_data();
     void favoriteWholeOnASmallerScreen();
     void sizeKeptOnASmallerScreen();
+    void gatewayReadAfterRefusedMonitorLogin_data();
+    void gatewayReadAfterRefusedMonitorLogin();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -127,6 +132,8 @@ private:
     // Icon id to state, from the "icons" answer, in the wheel's order.
     QList<QPair<int, int>> icons(QProcess &process);
     void start(QProcess &process, const QStringList &extra = {}, const QString &display = QString());
+    // The same with the whole command line given: a project of the test's own, with a server.
+    void startWith(QProcess &process, const QStringList &arguments, const QString &display = QString());
     // An X server of its own (white desktop, no window manager) for the tests that look at
     // pixels or start a compositing manager; its display name, or empty when none started.
     QString startDisplay(QProcess &server, const QSize &size);
@@ -183,7 +190,8 @@ bool tst_Sentrel::readLine(QProcess &process, QByteArray *line, int timeout)
     while (!process.canReadLine()) {
         if (process.state() == QProcess::NotRunning || timer.elapsed() > timeout)
             return false;
-        process.waitForReadyRead(100);
+        // The test's own event loop runs meanwhile: a loopback gateway it holds is served.
+        QTest::qWait(20);
     }
     *line = process.readLine().trimmed();
     return true;
@@ -214,6 +222,11 @@ QList<QPair<int, int>> tst_Sentrel::icons(QProcess &process)
 
 void tst_Sentrel::start(QProcess &process, const QStringList &extra, const QString &display)
 {
+    startWith(process, QStringList{QStringLiteral("/noserver")} + extra + QStringList{m_project}, display);
+}
+
+void tst_Sentrel::startWith(QProcess &process, const QStringList &arguments, const QString &display)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
@@ -225,7 +238,7 @@ void tst_Sentrel::start(QProcess &process, const QStringList &extra, const QStri
                        QStringLiteral("detect_leaks=0:abort_on_error=0:strict_string_checks=0"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(m_program, QStringList{QStringLiteral("/noserver")} + extra + QStringList{m_project});
+    process.start(m_program, arguments);
     s_gadget = &process;
     QVERIFY(process.waitForStarted(WAIT_MS));
 }
@@ -1888,3 +1901,71 @@ void tst_Sentrel::frontWindowShownWithoutRoom()
              }),
              drawn.constData());
 }
+
+// A gateway that refuses the first monitor login, or is busy at the first greeting: the
+// program logs in again on the monitor's schedule and shows the gateway's state within a
+// few seconds, as after any failed attempt.
+void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("monitor login refused") << int(FakeGateway::HandshakeNackAfterOpening);
+    QTest::newRow("busy at the greeting") << int(FakeGateway::HandshakeBusy);
+}
+
+void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin()
+{
+    QFETCH(int, fault);
+    FakeGateway gateway;
+    gateway.setPassword(QStringLiteral("12345"));
+    gateway.setHandshakeFault(FakeGateway::HandshakeFault(fault));
+    gateway.setFaultType(FakeGateway::MONITOR, 1);
+    gateway.setAnswers(QStringLiteral("*#1*11*1##"), {QStringLiteral("*1*1*11##")});
+    gateway.setAnswers(QStringLiteral("*#1*12*1##"), {QStringLiteral("*1*0*12##")});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString project = folder.filePath(QStringLiteral("loopback.sxprj"));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<sentrelProject formatVersion=\"1\" id=\"{0b7e3f52-1c4d-4a8e-9f60-3d2a1b5c7e91}\" version=\"1\">\n"
+            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
+            "  <page id=\"2\" type=\"2000\" description=\"Lights\"/>\n"
+            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
+            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
+            "  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\" point=\"1\""
+            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
+            "  <light id=\"4\" gateway=\"1\" type=\"2001\" description=\"Kitchen worktop\" area=\"1\" point=\"2\""
+            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
+            "</sentrelProject>\n")
+                       .arg(gateway.port())
+                       .toUtf8());
+    file.close();
+
+    QProcess gadget;
+    startWith(gadget, {project});
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QElapsedTimer sinceFirstFrame;
+    sinceFirstFrame.start();
+    QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
+    const QList<QPair<int, int>> expected{{3, StateNormal}, {4, StateOff}};
+    const bool shown = waitUntil([&]() { return icons(gadget) == expected; });
+    const QString figures = QStringLiteral("%1 ms after the first frame: %2 connections, %3 monitor logins taken")
+                                    .arg(sinceFirstFrame.elapsed())
+                                    .arg(gateway.connectionCount())
+                                    .arg(gateway.authenticatedCount(FakeGateway::MONITOR));
+    QVERIFY2(shown, qPrintable(QStringLiteral("the gateway's state is not shown ") + figures));
+    qInfo("state shown %s", qPrintable(figures));
+    // The first retry comes a second after the refusal; the rest is the program's own pace.
+    QVERIFY2(sinceFirstFrame.elapsed() < 15000,
+             qPrintable(QStringLiteral("state shown %1 ms after the first frame").arg(sinceFirstFrame.elapsed())));
+    QCOMPARE(gateway.authenticatedCount(FakeGateway::MONITOR), 1);
+
+    gadget.write("quit\n");
+    // The program closes its command connection: the gateway is served meanwhile.
+    QVERIFY(waitUntil([&]() { return gadget.state() == QProcess::NotRunning; }));
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
