@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -79,6 +80,10 @@ public:
     // When the endless answer began and when its connection was closed, in ms since the
     // epoch; -1 until then. The bytes it has sent so far.
     qint64 streamOpenedAt() const { return m_openedAt; }
+    // Held, the endless answer waits after its request until the stream is released, so
+    // that a test can look at the client before the first byte comes.
+    void holdStream() { m_held = true; }
+    void releaseStream() { m_held = false; }
     qint64 streamClosedAt() const { return m_closedAt; }
     qint64 streamedBytes() const { return m_streamed; }
 
@@ -124,6 +129,8 @@ private:
         const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
         const QByteArray path = words.value(1);
         if (path == m_endlessPath && m_openedAt < 0) {
+            while (m_held && !m_stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             m_openedAt = QDateTime::currentMSecsSinceEpoch();
             const QByteArray block(64 * 1024, 'x');
             const QByteArray chunk = QByteArray::number(block.size(), 16) + "\r\n" + block + "\r\n";
@@ -155,6 +162,7 @@ private:
     int m_listener = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stopping {false};
+    std::atomic<bool> m_held {false};
     std::atomic<qint64> m_openedAt {-1};
     std::atomic<qint64> m_closedAt {-1};
     std::atomic<qint64> m_streamed {0};

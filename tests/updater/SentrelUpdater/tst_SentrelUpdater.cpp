@@ -202,6 +202,7 @@ private slots:
         const QString path = QLatin1Char('/') + NAME + QLatin1Char('/')
                 + (kit ? newer.fileName : QStringLiteral("check.xml"));
         FloodingHttpServer server(repository, path);
+        server.holdStream();
         QVERIFY(server.listen());
 
         // the installation of the program: its identity and the repository's address
@@ -242,6 +243,7 @@ private slots:
                 return;
             if (server.streamOpenedAt() < 0) {
                 start = resident;
+                server.releaseStream(); // the start is known before the first byte comes
                 return;
             }
             peak = qMax(peak, resident);
