@@ -219,6 +219,7 @@ private slots:
         QByteArray dialogs;
         qint64 start = -1; // resident bytes when the transfer began
         qint64 peak = -1;
+        qint64 peakBeforeGiveUp = -1; // what the answer itself made the program take
         bool stopped = false;
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -247,6 +248,8 @@ private slots:
                 return;
             }
             peak = qMax(peak, resident);
+            if (loggedAt(log, giveUp) < 0)
+                peakBeforeGiveUp = qMax(peakBeforeGiveUp, resident);
             if (resident - start > GROWTH_LIMIT && !stopped) {
                 stopped = true; // spares the machine a runaway
                 program.kill();
@@ -271,9 +274,11 @@ private slots:
         sampler.stop();
         const qint64 closedAt = server.streamClosedAt();
         qInfo("closed %lld ms after the give-up; resident memory %.1f MB at the start, peak "
-              "%.1f MB (%+.1f MB); %.1f MB streamed by the give-up, %.1f MB in all",
+              "%.1f MB (%+.1f MB; %+.1f MB until the give-up); %.1f MB streamed by the give-up, "
+              "%.1f MB in all",
                 closedAt >= 0 && gaveUpAt >= 0 ? closedAt - gaveUpAt : -1, start / 1048576.0,
-                peak / 1048576.0, (peak - start) / 1048576.0, streamedAtGiveUp / 1048576.0,
+                peak / 1048576.0, (peak - start) / 1048576.0,
+                (qMax(peakBeforeGiveUp, start) - start) / 1048576.0, streamedAtGiveUp / 1048576.0,
                 server.streamedBytes() / 1048576.0);
         QVERIFY2(!stopped, "memory grew more than 100 MB above its start: the program was stopped");
         QVERIFY2(gaveUpAt >= 0, log.constData());

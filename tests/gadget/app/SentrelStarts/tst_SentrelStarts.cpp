@@ -356,12 +356,13 @@ void tst_SentrelStarts::quitWhileGatewayLoginStalls()
     // Its last entry, "Quit application", at the bottom.
     const QPoint quitEntry(menu.geometry.center().x(), menu.geometry.bottom() - 12);
     xdotool({QStringLiteral("mousemove"), QString::number(quitEntry.x()), QString::number(quitEntry.y())});
-    QElapsedTimer sinceQuit;
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QElapsedTimer sinceQuit; // from before the click, which takes a while of its own
     sinceQuit.start();
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY2(waitFor([&]() { return shownWindowsOf(m_display, first.pid()).isEmpty(); }),
              "the gadget's windows stayed on the screen after the quit");
     const qint64 gone = sinceQuit.elapsed();
+    qInfo("the gadget's windows were gone %lld ms after the quit", gone);
     // Long before the closing wait could have ended (the gateway never answers).
     QVERIFY2(gone < 10000, QByteArray::number(gone).constData());
     QVERIFY2(first.running(), "the closing wait was not kept");
@@ -384,7 +385,11 @@ void tst_SentrelStarts::quitWhileGatewayLoginStalls()
     // The gateway gives up the stalled sessions: the closing gadget ends.
     for (FakeGateway *fake : {&gateway, &upstairs})
         fake->drop(FakeGateway::COMMAND);
+    QElapsedTimer sinceDrop;
+    sinceDrop.start();
     QVERIFY2(first.process.waitForFinished(WAIT_MS), "the closing gadget did not end");
+    qInfo("the closing gadget ended %lld ms after the quit, %lld ms after its gateways let go",
+          sinceQuit.elapsed(), sinceDrop.elapsed());
     QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.process.exitCode(), 0);
 
