@@ -223,7 +223,7 @@ void HttpReply::onConnected()
     head += "Connection: close\r\n\r\n";
     m_socket->write(head);
     m_state = ReadingStatus;
-    if (m_idle.interval() > 0 && m_idle.isActive())
+    if (m_idle.isActive())
         m_idle.start();
     pump();
 }
@@ -268,10 +268,12 @@ void HttpReply::pump()
         complete();
         return;
     }
-    // Once the connection is gone and every byte it brought has been looked at, the
-    // answer is whole only where the connection's end is its end.
-    if (m_state != Connecting && m_socket && m_socket->state() == QAbstractSocket::UnconnectedState
-            && m_socket->bytesAvailable() == 0) {
+    // Once the connection is gone and every byte it brought has been looked at (a part of a
+    // line that it cut off will never be one), the answer is whole only where the
+    // connection's end is its end.
+    const bool bodyBytesWaiting = (m_state == ReadingBody || m_state == ReadingChunk)
+            && m_socket && m_socket->bytesAvailable() > 0;
+    if (m_socket && m_socket->state() == QAbstractSocket::UnconnectedState && !bodyBytesWaiting) {
         if (m_state == ReadingBody && m_length < 0)
             complete();
         else
@@ -349,7 +351,12 @@ bool HttpReply::acceptHead()
     for (const QPair<QByteArray, QByteArray> &header : std::as_const(m_headers)) {
         const QByteArray name = header.first.toLower();
         if (name == "transfer-encoding") {
-            m_chunked = header.second.split(',').last().trimmed().toLower() == "chunked";
+            // Only plain chunks are read: any other coding would pass its bytes on as the body.
+            if (header.second.trimmed().toLower() != "chunked" || m_chunked) {
+                fail(ProtocolFailure, QStringLiteral("a transfer coding other than chunked"));
+                return false;
+            }
+            m_chunked = true;
         } else if (name == "content-length") {
             const qint64 length = isDecimal(header.second) ? header.second.toLongLong() : -1;
             if (length < 0 || (m_length >= 0 && length != m_length)) {
@@ -366,7 +373,11 @@ bool HttpReply::acceptHead()
 
     const bool redirect = m_status == 301 || m_status == 302 || m_status == 303
             || m_status == 307 || m_status == 308;
-    if (redirect && !location.isEmpty()) {
+    if (redirect) {
+        if (location.isEmpty()) {
+            fail(ProtocolUnknownError, QStringLiteral("a redirect without a Location"));
+            return false;
+        }
         const QUrl target = url().resolved(QUrl::fromEncoded(location));
         const QString scheme = target.scheme().toLower();
         if (++m_redirects > request().maximumRedirectsAllowed()) {
@@ -470,7 +481,7 @@ void HttpReply::onSocketError()
     if (!m_socket || m_state == Done)
         return;
     const QAbstractSocket::SocketError error = m_socket->error();
-    if (error == QAbstractSocket::RemoteHostClosedError) {
+    if (error == QAbstractSocket::RemoteHostClosedError && m_state != Connecting) {
         pump(); // the end of an answer that the connection's end ends, or a cut one
         return;
     }
@@ -481,7 +492,8 @@ void HttpReply::complete()
 {
     if (m_state == Done)
         return;
-    if (m_status >= 400) {
+    // Only a success status gives the body asked for; redirects are followed before.
+    if (m_status < 200 || m_status > 299) {
         fail(errorOfStatus(m_status),
                 QStringLiteral("Error transferring %1 - server replied: %2")
                         .arg(url().toDisplayString(), QString::fromLatin1(m_reason)));

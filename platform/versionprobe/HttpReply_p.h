@@ -14,9 +14,10 @@ namespace VersionProbe {
 
 /*
  * An HTTP/1.1 GET (or HTTPS) whose socket lives on the thread of the reply itself, so that
- * nothing reads a server's answer but the thread that takes it: the socket reads at most
- * the read buffer size ahead of what the reader has taken, and beyond that the server
- * waits on TCP's own flow control, however long the reader's thread is kept from running.
+ * nothing reads a server's answer but the thread that takes it: the reply and its socket
+ * each hold at most the read buffer size ahead of what the reader has taken, and beyond
+ * that the server waits on TCP's own flow control, however long the reader's thread is
+ * kept from running.
  * Qt Network's own HTTP replies read on a thread of their own, without bound, while the
  * reader's thread is starved, and over HTTP/2 they take whatever the server sends.
  *

@@ -127,9 +127,8 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
         return;
     QNetworkReply *old = reply;
     reply = nullptr;
-    // Only this object's own connections: the reply reaches its connection on Qt Network's
-    // thread through connections of its own, and the abort must travel that way to close
-    // the connection. Nothing here waits for that thread.
+    // Only this object's own connections: the reply keeps those to its own socket, which
+    // the abort closes.
     QObject::disconnect(old, nullptr, q, nullptr);
     // The abort runs once the read handler that gave the reply up has returned; until then
     // nothing more is read, and what was buffered goes with the reply.

@@ -706,10 +706,20 @@ private slots:
         row("nothing", QByteArray(), unreachable);
         row("redirect elsewhere", QByteArray("HTTP/1.1 302 Found\r\n"
                         "Location: ftp://127.0.0.1/check.xml\r\nContent-Length: 0\r\n\r\n"), unreachable);
+        row("redirect to nowhere", "HTTP/1.1 302 Found\r\n\r\n" + file, unreachable);
+        row("not a success", "HTTP/1.1 399 Odd\r\n\r\n" + file, unreachable);
+        row("another transfer coding", ok + "Transfer-Encoding: gzip\r\n\r\n" + file, unreachable);
+        row("chunks under another coding", ok + "Transfer-Encoding: chunked, gzip\r\n\r\n"
+                        + chunk(file) + "0\r\n\r\n", unreachable);
+        // the connection's end inside a line ends the check at once, not by the timeout
+        row("cut in the status line", QByteArray("HTTP/1.1 200 O"), unreachable);
+        row("cut in a header line", ok + "Content-Len", unreachable);
+        row("cut in a chunk size", ok + "Transfer-Encoding: chunked\r\n\r\n" + "1", unreachable);
         row("missing", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n"
                         "\r\nnone"), int(UpdaterResultNoKits));
         QTest::newRow("TLS asked, plain answer")
                 << QByteArray(ok + "\r\n" + file) << unreachable << QStringLiteral("https");
+        QTest::newRow("TLS asked, closed at once") << QByteArray() << unreachable << QStringLiteral("https");
     }
 
     void answersOfEveryShape()
@@ -717,11 +727,16 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, expected);
         QFETCH(QString, scheme);
-        // answers each request with the bytes of the row, then closes
+        // answers each request with the bytes of the row, then closes; where TLS is asked
+        // for, the plain server answers what would be the handshake, at once
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         connect(&server, &QTcpServer::newConnection, &server, [&]() {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
+                if (scheme == QLatin1String("https")) {
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                }
                 auto request = std::make_shared<QByteArray>();
                 connect(socket, &QTcpSocket::readyRead, socket, [socket, answer, request]() {
                     const bool told = request->contains("\r\n\r\n");
@@ -735,7 +750,8 @@ private slots:
             }
         });
         VersionUpdater updater;
-        updater.setTransferTimeout(5000);
+        // Longer than the check is waited for: only the answer itself can end it.
+        updater.setTransferTimeout(60000);
         const CheckOutcome outcome = runCheck(updater, QStringLiteral("%1://127.0.0.1:%2/%3/check.xml")
                         .arg(scheme).arg(server.serverPort()).arg(NAME));
         QCOMPARE(outcome.count, 1);
