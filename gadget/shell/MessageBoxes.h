@@ -15,7 +15,7 @@ namespace DeviceControl {
  * Every message box of the gadget goes through show(): a modal box with the given icon,
  * title, text and buttons (translated texts, left to right). The answer is the index of
  * the clicked button, or the escape button (-1: the box was closed without a choice).
- * Each box's text goes to the log (progress severity) as it is shown.
+ * Each box's text goes to the log (information severity) as it is shown.
  *
  * A handler set with setHandler() answers instead of a real box (tests use it: no test
  * waits on a modal dialog); an empty handler brings the real boxes back.

@@ -218,6 +218,7 @@ void NavigationWindow::keepGadgetOnScreen()
         m_scalePercentBeforeCarousel = m_scalePercent;
         m_shownSmallerBeforeCarousel = m_shownSmaller;
     }
+    const int scaleBefore = m_scalePercent;
     // Too large for the screen: scaled down (about the hot spot) until it fits.
     for (int step = 0; step < 8 && (shown.width() > area.width() || shown.height() > area.height()); ++step) {
         const double ratio = std::min(double(area.width()) / shown.width(), double(area.height()) / shown.height());
@@ -233,6 +234,12 @@ void NavigationWindow::keepGadgetOnScreen()
     if (!shift.isNull())
         moveTo(customPosition() + shift);
     m_keepingOnScreen = false;
+    // Nothing more to do here (the gadget is as small as it goes): the next change that
+    // may need a place begins its own rounds.
+    if (shift.isNull() && m_scalePercent == scaleBefore) {
+        m_keepOnScreenRounds = 0;
+        return;
+    }
     // The carousel lays its windows out again for the new place and size: looked at once
     // more when that is drawn, since a window may then reach a pixel further.
     if (++m_keepOnScreenRounds < 4)

@@ -145,11 +145,6 @@ void SingleInstanceApplication::releaseKey()
     }
 }
 
-bool SingleInstanceApplication::isKeyReleased() const
-{
-    return m_keyReleased;
-}
-
 QString SingleInstanceApplication::key() const
 {
     return m_key;
@@ -219,8 +214,9 @@ SingleInstanceApplication::HandOver SingleInstanceApplication::sendArguments(con
     if (!socket.waitForBytesWritten(ACKNOWLEDGE_TIMEOUT_MS))
         return closedOrFailed();
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS))
-            return socket.bytesAvailable() > 0 ? HandOverFailed : closedOrFailed();
+        // (an answer that came with the close is read below)
+        if (!socket.waitForReadyRead(ACKNOWLEDGE_TIMEOUT_MS) && socket.bytesAvailable() < 1)
+            return closedOrFailed();
     }
     char reply = 0;
     socket.getChar(&reply);
@@ -264,6 +260,9 @@ void SingleInstanceApplication::onNewConnection()
                     this,
                     [this, sender, arguments, workingDirectory]() {
                         if (m_keyReleased) {
+                            Logger(Logger::SeverityWarning)
+                                    << "SingleInstanceApplication: a start request taken as the"
+                                       " instance was ending is dropped; that start runs on its own";
                             if (sender)
                                 sender->abort();
                             return;

@@ -55,7 +55,6 @@ public:
     // Gives the key up for good: no later start is taken from now on (a request already
     // taken and not yet emitted is dropped), and the next start runs on its own.
     void releaseKey();
-    bool isKeyReleased() const;
 
     // The socket and lock file names used for a key.
     static QString serverNameForKey(const QString &key);
