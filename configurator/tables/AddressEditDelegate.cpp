@@ -2,6 +2,7 @@
 
 #include "configurator/common/IconCache.h"
 #include "configurator/tables/BaseAddressTreeModel.h"
+#include "configurator/tables/ComboChoice_p.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
 
@@ -14,8 +15,6 @@ namespace Configurator {
 namespace EditDelegates {
 
 namespace {
-const char *const INITIAL_INDEX_PROPERTY = "initialIndex";
-
 int lastIndexOf(const QList<int> &values, int current)
 {
     const qsizetype found = values.lastIndexOf(current);
@@ -88,7 +87,9 @@ QWidget *AddressEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         return nullptr;
     combo->setParent(parent);
     combo->setAccessibleName(model->data(index.sibling(index.row(), 0)).toString());
-    combo->setProperty(INITIAL_INDEX_PROPERTY, combo->currentIndex());
+    // A field that holds no value yet opens on no item; any item picked is written.
+    ComboChoice::watchChoice(const_cast<AddressEditDelegate *>(this), combo,
+                             ComboChoice::isUnset(current));
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }
@@ -103,11 +104,9 @@ void AddressEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
                                        const QModelIndex &index) const
 {
     auto *combo = qobject_cast<QComboBox *>(editor);
-    if (!combo || combo->currentIndex() < 0)
-        return;
     // A combo that only showed the value writes nothing: the value it opened on may be a
     // stand-in for one it cannot show.
-    if (combo->property(INITIAL_INDEX_PROPERTY).toInt() == combo->currentIndex())
+    if (!combo || !ComboChoice::userChose(combo))
         return;
     const int value = combo->currentData().toInt();
     const QPersistentModelIndex target(index);

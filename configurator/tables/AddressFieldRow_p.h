@@ -14,30 +14,37 @@ namespace TableModels {
 namespace AddressFieldRow {
 
 /*
- * A field row of an address tree as it first shows its value: an area-like field and a
- * scenario level by their area text, a level by its level text, any other field as a
- * decimal number; the icon is the level icon for a level, the value icon otherwise.
- * The row is made under the group row but not yet entered among its children.
+ * The text of a field's value: an area-like field and a scenario level by their area
+ * text, a level by its level text, any other field as a decimal number; a field that
+ * holds no value shows no text.
  */
-inline DeviceTreeItem *make(const QString &label, int fieldType, int value, DeviceTreeItem *group)
+inline QString text(int fieldType, int value)
 {
-    QString text;
+    if (value == Devices::DeviceAddress::EMPTY_INT_VALUE)
+        return QString();
     switch (fieldType) {
     case BaseAddressTreeModel::FieldArea:
     case BaseAddressTreeModel::FieldScenarioLevel:
-        text = Devices::Utilities::areaIdToString(value);
-        break;
+        return Devices::Utilities::areaIdToString(value);
     case BaseAddressTreeModel::FieldLevel:
-        text = Devices::ConfigUtilities::levelToString(value);
-        break;
+        return Devices::ConfigUtilities::levelToString(value);
     default:
-        text = QString::number(value);
-        break;
+        return QString::number(value);
     }
+}
+
+/*
+ * A field row of an address tree as it first shows its value (text() above); the icon
+ * is the level icon for a level, the value icon otherwise. The row is made under the
+ * group row but not yet entered among its children.
+ */
+inline DeviceTreeItem *make(const QString &label, int fieldType, int value, DeviceTreeItem *group)
+{
+    const QString shown = text(fieldType, value);
     const QString iconPath = fieldType == BaseAddressTreeModel::FieldLevel
             ? Devices::ConfigUtilities::getAddressLevelIconPath(value)
             : Devices::ConfigUtilities::getAddressValueIconPath(value);
-    return new DeviceTreeItem({label, text, value, fieldType, IconCache::icon(iconPath)}, group);
+    return new DeviceTreeItem({label, shown, value, fieldType, IconCache::icon(iconPath)}, group);
 }
 
 inline DeviceTreeItem *makeGroup(const QString &label, DeviceTreeItem *root)

@@ -2,6 +2,7 @@
 
 #include "configurator/common/IconCache.h"
 #include "configurator/shell/DeviceTreeItem.h"
+#include "configurator/tables/AddressFieldRow_p.h"
 #include "devices/AddressVerification/AddressVerifier.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
@@ -57,7 +58,7 @@ void AddressTreeModel::setupModelData(const DeviceAddress &address)
             m_addressItem);
     m_addressItem->appendChild(m_areaItem);
     m_plItem = new DeviceTreeItem(
-            {tr("PL"), QString::number(address.m_pointId), address.m_pointId, int(FieldPoint),
+            {tr("PL"), AddressFieldRow::text(FieldPoint, address.m_pointId), address.m_pointId, int(FieldPoint),
              IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_pointId))},
             m_addressItem);
     m_levelItem = new DeviceTreeItem(
@@ -66,7 +67,7 @@ void AddressTreeModel::setupModelData(const DeviceAddress &address)
             m_addressItem);
     m_addressItem->appendChild(m_levelItem);
     m_interfaceItem = new DeviceTreeItem(
-            {tr("Interface address"), QString::number(address.m_interface), address.m_interface,
+            {tr("Interface address"), AddressFieldRow::text(FieldInterface, address.m_interface), address.m_interface,
              int(FieldInterface),
              IconCache::icon(ConfigUtilities::getAddressValueIconPath(address.m_interface))},
             m_addressItem);
@@ -168,7 +169,8 @@ void AddressTreeModel::validate()
              ConfigUtilities::getAddressValueIconPath(corrected.m_pointId));
     setField(m_levelItem, corrected.m_level, ConfigUtilities::levelToString(corrected.m_level),
              ConfigUtilities::getAddressLevelIconPath(corrected.m_level));
-    setField(m_interfaceItem, corrected.m_interface, QString::number(corrected.m_interface),
+    setField(m_interfaceItem, corrected.m_interface,
+             AddressFieldRow::text(FieldInterface, corrected.m_interface),
              ConfigUtilities::getAddressValueIconPath(corrected.m_interface));
     // Every shown field may have changed, not only the edited one.
     const int rows = m_addressItem->childCount();

@@ -1,6 +1,7 @@
 #include "configurator/tables/BaseAddressTreeModel.h"
 
 #include "configurator/shell/DeviceTreeItem.h"
+#include "configurator/tables/AddressFieldRow_p.h"
 #include "devices/AddressVerification/AddressVerifier.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
@@ -53,13 +54,10 @@ bool BaseAddressTreeModel::setData(const QModelIndex &index, const QVariant &val
     } else {
         const int v = value.toInt();
         node->setData(v, COLUMN_VALUE_INDEX);
-        QString text;
-        switch (node->data(COLUMN_TYPE_INDEX).toInt()) {
-        case FieldArea: text = Devices::Utilities::areaIdToString(v); break;
-        case FieldLevel: text = Devices::ConfigUtilities::levelToString(v); break;
-        default: text = QString::number(v); break;
-        }
-        node->setData(text, COLUMN_STRING_VALUE_INDEX);
+        const int fieldType = node->data(COLUMN_TYPE_INDEX).toInt();
+        // A scenario level written here reads as a number, as every field but area and level.
+        const int textType = fieldType == FieldScenarioLevel ? int(FieldPoint) : fieldType;
+        node->setData(AddressFieldRow::text(textType, v), COLUMN_STRING_VALUE_INDEX);
     }
     validate();
     Q_EMIT dataChanged(index, index);

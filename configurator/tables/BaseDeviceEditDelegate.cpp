@@ -3,6 +3,7 @@
 #include "configurator/common/Prompter.h"
 #include "configurator/tables/AddressEditor.h"
 #include "configurator/tables/BaseTableModel.h"
+#include "configurator/tables/ComboChoice_p.h"
 #include "configurator/tables/DeviceTypeEditor.h"
 #include "devices/BaseDeviceProperties.h"
 #include "devices/Configuration.h"
@@ -89,7 +90,8 @@ QWidget *BaseDeviceEditDelegate::createEditor(QWidget *parent, const QStyleOptio
     if (record && index.column() == tableModel->columnIndex(TableModels::ColumnType)) {
         auto *editor = new Editors::DeviceTypeEditor(record->getAllowedTypes(), record->m_deviceType,
                                                      parent);
-        rememberChoice(editor);
+        // A type the list lacks opens on the first type: picking that one is written too.
+        ComboChoice::watchChoice(const_cast<BaseDeviceEditDelegate *>(this), editor);
         connect(editor, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
         Logger(Logger::SeverityInfo) << "Type editor created for device" << record->m_description;
         return editor;
@@ -137,10 +139,12 @@ void BaseDeviceEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *m
         return;
     }
     if (tableModel && column == tableModel->columnIndex(TableModels::ColumnType)) {
-        if (auto *typeEditor = qobject_cast<Editors::DeviceTypeEditor *>(editor)) {
-            if (choiceChanged(typeEditor))
-                model->setData(index, typeEditor->currentData(), Qt::EditRole);
-        }
+        auto *typeEditor = qobject_cast<Editors::DeviceTypeEditor *>(editor);
+        const Devices::BaseDeviceProperties *record = tableModel->device(index.row());
+        // Picking the type the device already has changes nothing.
+        if (typeEditor && record && ComboChoice::userChose(typeEditor) &&
+            typeEditor->currentData().toInt() != int(record->m_deviceType))
+            model->setData(index, typeEditor->currentData(), Qt::EditRole);
         return;
     }
     if (tableModel && column == tableModel->columnIndex(TableModels::ColumnAddress)) {

@@ -32,7 +32,9 @@ QWidget *EnergyDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     const int column = index.column();
     QComboBox *combo = nullptr;
+    bool unset = false;
     if (column == tableModel->columnIndex(TableModels::ColumnAddress)) {
+        unset = ComboChoice::isUnset(meter->m_address.m_areaId);
         combo = getEditorCombo(EnergyDeviceProperties::MIN_AREA, EnergyDeviceProperties::MAX_AREA,
                                meter->m_address.m_areaId);
         combo->setParent(parent);
@@ -58,9 +60,9 @@ QWidget *EnergyDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     }
     combo->setAccessibleName(tableModel->headerData(column, Qt::Horizontal).toString());
-    // A number or unit the list lacks opens on the first item; only a choice the user
-    // makes is written, picking that first item included.
-    ComboChoice::watchChoice(const_cast<EnergyDelegate *>(this), combo);
+    // A number or unit the list lacks opens on the first item, a number not set yet on no
+    // item; only a choice the user makes is written, picking the item shown included.
+    ComboChoice::watchChoice(const_cast<EnergyDelegate *>(this), combo, unset);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

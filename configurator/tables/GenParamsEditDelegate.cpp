@@ -33,15 +33,18 @@ QWidget *GenParamsEditDelegate::createEditor(QWidget *parent, const QStyleOption
     const auto *model = qobject_cast<const GenParametersModel *>(index.model());
     const int type = model ? model->getFieldType(index) : 0;
     QComboBox *combo = nullptr;
+    bool unset = false;
     if (type == FieldLanguage) {
-        auto *language = new Editors::LanguageComboEditor(
-                model->availableLocales(), index.data(Qt::EditRole).toString(), nullptr);
+        const QString code = index.data(Qt::EditRole).toString();
+        auto *language = new Editors::LanguageComboEditor(model->availableLocales(), code, nullptr);
         if (language->count() == 0) {
             delete language;
             return nullptr;
         }
         language->setParent(parent);
         combo = language;
+        // A project whose language was never chosen shows no language.
+        unset = code.isEmpty();
     } else if (type == FieldTemperature) {
         auto *unit = new Gadgets::TemperatureUnitComboBox(parent);
         unit->setCurrentIndex(index.data(Qt::EditRole).toInt() == 1 ? 1 : 0);
@@ -49,7 +52,7 @@ QWidget *GenParamsEditDelegate::createEditor(QWidget *parent, const QStyleOption
     } else {
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    ComboChoice::watchChoice(const_cast<GenParamsEditDelegate *>(this), combo);
+    ComboChoice::watchChoice(const_cast<GenParamsEditDelegate *>(this), combo, unset);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

@@ -1,6 +1,7 @@
 #include "configurator/tables/LoadDelegate.h"
 
 #include "configurator/tables/BaseTableModel.h"
+#include "configurator/tables/ComboChoice_p.h"
 #include "configurator/tables/EconomicEvalEditor.h"
 #include "configurator/tables/EconomicEvaluation_p.h"
 #include "configurator/tables/YesNoEditor.h"
@@ -34,8 +35,13 @@ QWidget *LoadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo = getEditorCombo(LoadDeviceProperties::MIN_AREA, LoadDeviceProperties::MAX_AREA,
                                load->m_address.m_areaId);
         combo->setParent(parent);
+        // A number outside 0 to 63 opens on 0, a number not set yet on no item; any
+        // number picked is written, the one shown included.
+        ComboChoice::watchChoice(const_cast<LoadDelegate *>(this), combo,
+                                 ComboChoice::isUnset(load->m_address.m_areaId));
     } else if (column == tableModel->columnIndex(TableModels::ColumnCentralUnit)) {
         combo = new Editors::YesNoEditor(load->hasCentralUnit(), parent);
+        rememberChoice(combo);
     } else if (column == tableModel->columnIndex(TableModels::ColumnEconomicEvaluation)) {
         // A load of the type without economic evaluation has nothing to edit there.
         if (load->m_deviceType == Devices::DeviceTypeLoad)
@@ -45,7 +51,6 @@ QWidget *LoadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     } else {
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     }
-    rememberChoice(combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }
@@ -54,10 +59,15 @@ void LoadDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                 const QModelIndex &index) const
 {
     const BaseTableModel *tableModel = this->model(index);
-    if (tableModel && model &&
-        (index.column() == tableModel->columnIndex(TableModels::ColumnAddress) ||
-         index.column() == tableModel->columnIndex(TableModels::ColumnCentralUnit))) {
+    if (tableModel && model && index.column() == tableModel->columnIndex(TableModels::ColumnAddress)) {
         // A load number outside 0 to 63 opens on 0: only a choice the user made is written.
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            if (ComboChoice::userChose(combo))
+                model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        }
+        return;
+    }
+    if (tableModel && model && index.column() == tableModel->columnIndex(TableModels::ColumnCentralUnit)) {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
             if (choiceChanged(combo))
                 model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);

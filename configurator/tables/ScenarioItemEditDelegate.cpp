@@ -76,6 +76,7 @@ QWidget *ScenarioItemEditDelegate::createEditor(QWidget *parent, const QStyleOpt
         return QStyledItemDelegate::createEditor(parent, option, index);
     const bool cenPlus = getCenType(index) == ScheduledScenarioItem::CenTypeCenPlus;
     QComboBox *combo = nullptr;
+    bool unset = false;
     switch (index.row()) {
     case ScenarioItemModel::ROW_PRESENCE:
         combo = getPresenceEditor(index.data(Qt::EditRole).toBool());
@@ -92,6 +93,7 @@ QWidget *ScenarioItemEditDelegate::createEditor(QWidget *parent, const QStyleOpt
             QList<int> areas;
             Devices::AddressVerification::AddressVerifier::areaIdValues(Devices::AddressTypeCenPlus, areas);
             combo = getEditorCombo(areas, model->address().m_areaId);
+            unset = ComboChoice::isUnset(model->address().m_areaId);
         }
         break;
     case ScenarioItemModel::ROW_PUSH_BUTTON:
@@ -104,7 +106,7 @@ QWidget *ScenarioItemEditDelegate::createEditor(QWidget *parent, const QStyleOpt
     }
     combo->setParent(parent);
     combo->setAccessibleName(index.sibling(index.row(), 0).data().toString());
-    ComboChoice::watchChoice(const_cast<ScenarioItemEditDelegate *>(this), combo);
+    ComboChoice::watchChoice(const_cast<ScenarioItemEditDelegate *>(this), combo, unset);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

@@ -57,7 +57,9 @@ QWidget *SoundSourceEditDelegate::createEditor(QWidget *parent, const QStyleOpti
     if (!isComboRow(index))
         return QStyledItemDelegate::createEditor(parent, option, index);
     QComboBox *combo = nullptr;
+    bool unset = false;
     if (index.row() == SoundSourceDeviceModel::ROW_ADDRESS_INDEX) {
+        unset = ComboChoice::isUnset(model->address().m_areaId);
         QList<int> values;
         Devices::AddressVerification::AddressVerifier::areaIdValues(model->addressType(), values);
         if (values.isEmpty())
@@ -74,7 +76,7 @@ QWidget *SoundSourceEditDelegate::createEditor(QWidget *parent, const QStyleOpti
         combo = new Editors::DeviceTypeEditor(source.getAllowedTypes(), model->deviceType(), parent);
     }
     combo->setAccessibleName(model->data(index.sibling(index.row(), 0)).toString());
-    ComboChoice::watchChoice(const_cast<SoundSourceEditDelegate *>(this), combo);
+    ComboChoice::watchChoice(const_cast<SoundSourceEditDelegate *>(this), combo, unset);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

@@ -36,10 +36,13 @@ QWidget *ThermoregCommandEditDelegate::createEditor(QWidget *parent, const QStyl
         return BaseEditDelegate::createEditor(parent, option, index);
     QList<int> values;
     Devices::AddressVerification::AddressVerifier::areaIdValues(model->addressType(), values);
-    QComboBox *combo = getEditorCombo(values, model->address().m_areaId);
+    const int area = model->address().m_areaId;
+    QComboBox *combo = getEditorCombo(values, area);
     combo->setParent(parent);
     combo->setAccessibleName(tr("Address"));
-    ComboChoice::rememberOpened(combo);
+    // An address not set yet opens on no item; any area picked is written.
+    ComboChoice::watchChoice(const_cast<ThermoregCommandEditDelegate *>(this), combo,
+                             ComboChoice::isUnset(area));
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

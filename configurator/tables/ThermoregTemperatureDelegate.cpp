@@ -35,7 +35,8 @@ QWidget *ThermoregTemperatureDelegate::createEditor(QWidget *parent, const QStyl
     combo->addItem(QString::number(0.5, 'g'), 0.5);
     combo->addItem(QStringLiteral("1"), 1);
     combo->setCurrentIndex(Utilities::MathTools::equals(model->step(), 0.5) ? 0 : 1);
-    ComboChoice::rememberOpened(combo);
+    // A step other than 0.5 and 1 opens on "1": picking "1" then is written too.
+    ComboChoice::watchChoice(const_cast<ThermoregTemperatureDelegate *>(this), combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

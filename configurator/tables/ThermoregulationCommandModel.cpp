@@ -67,8 +67,12 @@ QVariant ThermoregulationCommandModel::data(const QModelIndex &index, int role) 
     if (index.row() == ROW_DESCRIPTION_INDEX)
         return m_description;
     if (index.row() == ROW_ADDRESS_INDEX) {
-        if (display)
-            return ConfigUtilities::addressString(m_address, Devices::DeviceTypeSoundSourcePlayer);
+        if (display) {
+            // An address whose area is not set yet shows no text, not a number.
+            return m_address.m_areaId == Devices::DeviceAddress::EMPTY_INT_VALUE
+                    ? QString()
+                    : ConfigUtilities::addressString(m_address, Devices::DeviceTypeSoundSourcePlayer);
+        }
         return QVariant::fromValue(m_address);
     }
     return QVariant();

@@ -37,18 +37,23 @@ QWidget *ThermoregulationOffCmdDelegate::createEditor(QWidget *parent, const QSt
         return BaseEditDelegate::createEditor(parent, option, index);
     QComboBox *combo = nullptr;
     if (index.row() == ThermoregulationOffCmdModel::ROW_PRESENCE_INDEX) {
+        // Yes or No is always shown as stored: picking it again changes nothing.
         combo = new Editors::YesNoEditor(model->presence(), parent);
+        ComboChoice::rememberOpened(combo);
     } else if (index.row() == ThermoregulationOffCmdModel::ROW_ADDRESS_INDEX) {
         QList<int> values;
         Devices::AddressVerification::AddressVerifier::areaIdValues(
                 Devices::AddressTypeAirConditionerCommand, values);
-        combo = getEditorCombo(values, model->address().m_areaId);
+        const int area = model->address().m_areaId;
+        combo = getEditorCombo(values, area);
         combo->setParent(parent);
         combo->setAccessibleName(tr("OFF command address"));
+        // An address not set yet opens on no item; any area picked is written.
+        ComboChoice::watchChoice(const_cast<ThermoregulationOffCmdDelegate *>(this), combo,
+                                 ComboChoice::isUnset(area));
     } else {
         return BaseEditDelegate::createEditor(parent, option, index);
     }
-    ComboChoice::rememberOpened(combo);
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(endEditing()));
     return combo;
 }

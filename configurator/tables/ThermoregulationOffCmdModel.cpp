@@ -66,8 +66,12 @@ QVariant ThermoregulationOffCmdModel::data(const QModelIndex &index, int role) c
         }
     }
     if (index.row() == ROW_ADDRESS_INDEX) {
-        if (role == Qt::DisplayRole)
-            return ConfigUtilities::addressString(m_address, Devices::DeviceTypeSoundSourcePlayer);
+        if (role == Qt::DisplayRole) {
+            // An address whose area is not set yet shows no text, not a number.
+            return m_address.m_areaId == Devices::DeviceAddress::EMPTY_INT_VALUE
+                    ? QString()
+                    : ConfigUtilities::addressString(m_address, Devices::DeviceTypeSoundSourcePlayer);
+        }
         if (role == Qt::EditRole)
             return QVariant::fromValue(m_address);
     }
