@@ -1,6 +1,7 @@
 #include "ConfiguratorTestSupport.h"
 
 #include "configurator/tables/AddressEditor.h"
+#include "configurator/tables/BasePropertyEditorControl.h"
 #include "configurator/tables/BaseEditorDialog.h"
 #include "configurator/tables/EnergyDelegate.h"
 #include "configurator/tables/EnergyTableModel.h"
@@ -8,6 +9,7 @@
 #include "configurator/tables/GenParamsEditDelegate.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/ThermoregAdvancedEditor.h"
 #include "configurator/tables/ThermoregCommandsEditor.h"
 #include "configurator/tables/ThermoregulationCommandEditor.h"
 #include "configurator/tables/ThermoregulationEditDelegate.h"
@@ -50,6 +52,7 @@ enum Editor {
     Language,          // general parameters
     LoadNumber,        // load management table
     EnergyNumber,      // energy meters table
+    Step,              // advanced air conditioner: parameters dialog, temperature step
 };
 
 // The general parameters over two languages.
@@ -113,11 +116,14 @@ private Q_SLOTS:
     void unsetValueShowsUnsetAndAnyPickIsStored();
     void onlyLookingAtAnUnsetValueWritesNothing_data();
     void onlyLookingAtAnUnsetValueWritesNothing();
+    void pickingTheItemShownForAValueTheListLacksIsStored_data();
+    void pickingTheItemShownForAValueTheListLacksIsStored();
 
 private:
-    // Opens the editor on its unset value and returns its combo; *dialog is the dialog to
-    // confirm afterwards (null for a combo right in the table).
-    QComboBox *open(Editor editor, QWidget **dialog);
+    // Opens the editor on its unset value (or on a value its list lacks) and returns its
+    // combo; *dialog is the dialog to confirm afterwards (null for a combo right in the
+    // table).
+    QComboBox *open(Editor editor, QWidget **dialog, bool unset = true);
     // The value stored now, as the combo's item data would carry it.
     int stored(Editor editor) const;
     // The text that shows the value where the user looks before the combo opens.
@@ -147,8 +153,13 @@ void tst_ComboChoice::cleanup()
     m_model = nullptr;
 }
 
-QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog)
+QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog, bool unset)
 {
+    // A value that is set but that the combo's list lacks, where unset is false.
+    const int lacking = editor == OffCommandAddress || editor == FavoriteAddress ? 5000
+            : editor == LoadNumber                                               ? 70
+                                                                                 : 0;
+    const int value = unset ? E : lacking;
     *dialog = nullptr;
     int north = 0;
     m_project.reset(TestSupport::makeProject(&north));
@@ -164,22 +175,24 @@ QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog)
         // What "Add" makes on a new project: the field left unset.
         ThermoregulationDeviceProperties *record = nullptr;
         if (editor == Zone99Slave)
-            record = new ThermoregulationDeviceProperties(-1, DeviceTypeZone99, DeviceAddress(1, 1, E, E, 0),
+            record = new ThermoregulationDeviceProperties(-1, DeviceTypeZone99, DeviceAddress(1, 1, E, value, 0),
                                                           QStringLiteral("Zone"));
         else if (editor == Zone4N)
-            record = new ThermoregulationDeviceProperties(-1, DeviceTypeZone4, DeviceAddress(1, 1, E, E, 0),
+            record = new ThermoregulationDeviceProperties(-1, DeviceTypeZone4, DeviceAddress(1, 1, E, value, 0),
                                                           QStringLiteral("Zone"));
         else if (editor == ProbeZB)
-            record = new ThermoregulationDeviceProperties(-1, DeviceTypeProbe, DeviceAddress(1, E, E, E, 0),
+            record = new ThermoregulationDeviceProperties(-1, DeviceTypeProbe, DeviceAddress(1, value, E, E, 0),
                                                           QStringLiteral("Zone"));
         else if (editor == ExternalProbeN)
-            record = new ThermoregulationDeviceProperties(-1, DeviceTypeExternalProbe, DeviceAddress(E, E, E, E, 0),
-                                                          QStringLiteral("Zone"));
+            record = new ThermoregulationDeviceProperties(-1, DeviceTypeExternalProbe,
+                                                          DeviceAddress(value, E, E, E, 0), QStringLiteral("Zone"));
         else
             record = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
                                                           DeviceAddress(1, 1, E, E, 0), QStringLiteral("Zone"));
+        if (editor == OffCommandAddress)
+            record->m_offCommand.setAddress(DeviceAddress(value, E, E, E, 0));
         if (editor == FavoriteAddress)
-            record->addCommand(new ThermoregulationCommandProperties(DeviceAddress(E, E, E, E, 0),
+            record->addCommand(new ThermoregulationCommandProperties(DeviceAddress(value, E, E, E, 0),
                                                                      QStringLiteral("Cool")));
         m_project->addDevice(north, record);
         m_record = record;
@@ -222,10 +235,31 @@ QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog)
         m_field = model->index(0, 1);
         return qobject_cast<QComboBox *>(TestSupport::openEditor(m_view, m_field));
     }
+    case Step: {
+        // A step of 0.25, which the list of 0.5 and 1 lacks.
+        auto *record = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerAdvanced,
+                                                            DeviceAddress(1, 1, E, E, 0), QStringLiteral("Zone"));
+        record->setStep(0.25);
+        m_project->addDevice(north, record);
+        m_record = record;
+        m_project->getDevicesByGroup(m_devices, DeviceGroupThermoregulation, north, true);
+        auto *model = new ThermoregulationTableModel(m_devices, m_view);
+        m_model = model;
+        if (!TestSupport::showTable(m_view, model, new EditDelegates::ThermoregulationEditDelegate(model)))
+            return nullptr;
+        TestSupport::openEditor(m_view, model->index(0, model->columnIndex(ColumnCommands)));
+        auto *parameters = m_view->findChild<Editors::ThermoregAdvancedEditor *>();
+        if (!parameters || parameters->panels().isEmpty())
+            return nullptr;
+        *dialog = parameters;
+        QTableView *table = parameters->panels().at(0)->table();
+        m_field = table->model()->index(2, 1);
+        return qobject_cast<QComboBox *>(TestSupport::openEditor(table, m_field));
+    }
     case LoadNumber:
     case EnergyNumber: {
         if (editor == LoadNumber) {
-            m_record = new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(E, E, E, E, 0),
+            m_record = new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(value, E, E, E, 0),
                                                 QStringLiteral("Washer"), false);
             m_project->addDevice(north, m_record);
             m_project->getDevicesByGroup(m_devices, DeviceGroupLoads, north, true);
@@ -233,7 +267,7 @@ QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog)
             if (!TestSupport::showTable(m_view, m_model, new EditDelegates::LoadDelegate(m_model)))
                 return nullptr;
         } else {
-            m_record = new EnergyDeviceProperties(-1, DeviceTypeEnergyWater, DeviceAddress(E, E, E, E, 0),
+            m_record = new EnergyDeviceProperties(-1, DeviceTypeEnergyWater, DeviceAddress(value, E, E, E, 0),
                                                   QStringLiteral("Water"), Kelvora::Utilities::Devices::DeviceEnums::MeasurementUnitCubicMetre);
             m_project->addDevice(north, m_record);
             m_project->getDevicesByGroup(m_devices, DeviceGroupEnergy, north, true);
@@ -268,6 +302,8 @@ int tst_ComboChoice::stored(Editor editor) const
         return thermo->commands().value(0) ? thermo->commands().value(0)->address().m_areaId : -2;
     case Language:
         return m_gui.language() == QLatin1String("en") ? 0 : m_gui.language() == QLatin1String("de") ? 1 : E;
+    case Step:
+        return thermo->step() == 0.25 ? E : int(thermo->step() * 10);
     }
     return -2;
 }
@@ -379,6 +415,42 @@ void tst_ComboChoice::onlyLookingAtAnUnsetValueWritesNothing()
         QCoreApplication::processEvents();
     }
     QCOMPARE(stored(editor), E);
+}
+
+void tst_ComboChoice::pickingTheItemShownForAValueTheListLacksIsStored_data()
+{
+    QTest::addColumn<Editor>("editor");
+    QTest::addColumn<int>("lacking");
+    QTest::addColumn<int>("opensOn");
+    QTest::newRow("probe, ZB 0") << ProbeZB << 0 << 0;
+    QTest::newRow("external probe, N 0") << ExternalProbeN << 0 << 0;
+    QTest::newRow("OFF command area 5000") << OffCommandAddress << 5000 << 0;
+    QTest::newRow("favourite command area 5000") << FavoriteAddress << 5000 << 0;
+    QTest::newRow("load number 70") << LoadNumber << 70 << 0;
+    QTest::newRow("step 0.25") << Step << E << 1;
+}
+
+void tst_ComboChoice::pickingTheItemShownForAValueTheListLacksIsStored()
+{
+    QFETCH(Editor, editor);
+    QFETCH(int, lacking);
+    QFETCH(int, opensOn);
+    QWidget *dialog = nullptr;
+    QComboBox *combo = open(editor, &dialog, false);
+    QVERIFY(combo);
+    QCOMPARE(stored(editor), lacking);
+    // A value that is set shows the item the list offers instead of it.
+    QCOMPARE(combo->currentIndex(), opensOn);
+    const int wanted = editor == Step ? 10 : combo->itemData(opensOn).toInt();
+    QPointer<QComboBox> guard(combo);
+    pickInPopup(combo, opensOn);
+    QTRY_VERIFY(guard.isNull());
+    if (dialog) {
+        TestSupport::clickButton(dialog, QStringLiteral("Confirm"));
+        QTRY_VERIFY(!dialog->isVisible());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(stored(editor), wanted);
 }
 
 QTEST_MAIN(tst_ComboChoice)
