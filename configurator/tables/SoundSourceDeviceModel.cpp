@@ -63,8 +63,12 @@ QVariant SoundSourceDeviceModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (row) {
     case ROW_ADDRESS_INDEX:
-        if (role == Qt::DisplayRole)
-            return Devices::ConfigUtilities::addressString(m_address, m_deviceType);
+        if (role == Qt::DisplayRole) {
+            // An address whose area is not set yet shows no text, not a number.
+            return m_address.m_areaId == DeviceAddress::EMPTY_INT_VALUE
+                    ? QString()
+                    : Devices::ConfigUtilities::addressString(m_address, m_deviceType);
+        }
         if (role == Qt::EditRole)
             return QVariant::fromValue(m_address);
         return QVariant();

@@ -9,6 +9,9 @@
 #include "configurator/tables/GenParamsEditDelegate.h"
 #include "configurator/tables/LoadDelegate.h"
 #include "configurator/tables/LoadTableModel.h"
+#include "configurator/tables/ScenarioAddressTableModel.h"
+#include "configurator/tables/SoundSourceDeviceEditor.h"
+#include "configurator/tables/SoundSourceDeviceModel.h"
 #include "configurator/tables/ThermoregAdvancedEditor.h"
 #include "configurator/tables/ThermoregCommandsEditor.h"
 #include "configurator/tables/ThermoregulationCommandEditor.h"
@@ -53,6 +56,8 @@ enum Editor {
     LoadNumber,        // load management table
     EnergyNumber,      // energy meters table
     Step,              // advanced air conditioner: parameters dialog, temperature step
+    SoundSourceArea,   // sound system dialog: a sound source's area
+    ScenarioNumber,    // scenario command address dialog: the scenario number
 };
 
 // The general parameters over two languages.
@@ -136,6 +141,8 @@ private:
     BaseDeviceProperties *m_record = nullptr;
     QPointer<Editors::AddressEditor> m_addressDialog;
     QPointer<Editors::ThermoregCommandsEditor> m_commandsDialog;
+    QPointer<Editors::SoundSourceDeviceEditor> m_sourcePanel;
+    QPointer<ScenarioAddressTableModel> m_scenarioModel;
     QModelIndex m_field;
     GuiProperties m_gui;
     QList<BaseDeviceProperties *> m_devices;
@@ -256,6 +263,27 @@ QComboBox *tst_ComboChoice::open(Editor editor, QWidget **dialog, bool unset)
         m_field = table->model()->index(2, 1);
         return qobject_cast<QComboBox *>(TestSupport::openEditor(table, m_field));
     }
+    case SoundSourceArea: {
+        m_sourcePanel = new Editors::SoundSourceDeviceEditor(
+                DeviceAddress(value, E, E, E, 0), QStringLiteral("Radio"), DeviceTypeSoundSourcePlayer, 77,
+                AddressTypeSoundSource, QStringLiteral("Sound source 1"), m_window.get());
+        m_sourcePanel->resize(300, 120);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return nullptr;
+        m_field = m_sourcePanel->model()->index(SoundSourceDeviceModel::ROW_ADDRESS_INDEX, 1);
+        return qobject_cast<QComboBox *>(TestSupport::openEditor(m_sourcePanel->table(), m_field));
+    }
+    case ScenarioNumber: {
+        auto *addressDialog = new Editors::AddressEditor(m_window.get());
+        m_scenarioModel = new ScenarioAddressTableModel(DeviceAddress(1, 1, 3, E, 0), value, addressDialog);
+        addressDialog->setModel(m_scenarioModel);
+        addressDialog->show();
+        if (!QTest::qWaitForWindowExposed(addressDialog))
+            return nullptr;
+        m_field = treeField(*m_scenarioModel, QStringLiteral("Scenario number"));
+        return qobject_cast<QComboBox *>(TestSupport::openEditor(addressDialog->treeView(), m_field));
+    }
     case LoadNumber:
     case EnergyNumber: {
         if (editor == LoadNumber) {
@@ -304,6 +332,10 @@ int tst_ComboChoice::stored(Editor editor) const
         return m_gui.language() == QLatin1String("en") ? 0 : m_gui.language() == QLatin1String("de") ? 1 : E;
     case Step:
         return thermo->step() == 0.25 ? E : int(thermo->step() * 10);
+    case SoundSourceArea:
+        return m_sourcePanel->model()->address().m_areaId;
+    case ScenarioNumber:
+        return m_scenarioModel->additionalParameter();
     }
     return -2;
 }
@@ -325,7 +357,8 @@ void tst_ComboChoice::unsetValueShowsUnsetAndAnyPickIsStored_data()
             {"probe, ZB", ProbeZB},                    {"external probe, N", ExternalProbeN},
             {"OFF command address", OffCommandAddress}, {"favourite command address", FavoriteAddress},
             {"language", Language},                    {"load number", LoadNumber},
-            {"energy meter number", EnergyNumber}};
+            {"energy meter number", EnergyNumber},     {"sound source area", SoundSourceArea},
+            {"scenario number", ScenarioNumber}};
     for (const auto &entry : editors) {
         // Whether the project's check finds the unset value an error.
         const bool checked = entry.second == Zone99Slave || entry.second == Zone4N || entry.second == ProbeZB ||
@@ -380,7 +413,8 @@ void tst_ComboChoice::onlyLookingAtAnUnsetValueWritesNothing_data()
             {"99-zone unit, Slave", Zone99Slave},      {"external probe, N", ExternalProbeN},
             {"OFF command address", OffCommandAddress}, {"favourite command address", FavoriteAddress},
             {"language", Language},                    {"load number", LoadNumber},
-            {"energy meter number", EnergyNumber}};
+            {"energy meter number", EnergyNumber},     {"sound source area", SoundSourceArea},
+            {"scenario number", ScenarioNumber}};
     for (const auto &entry : editors) {
         QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(QLatin1String(entry.first))))
                 << entry.second << QStringLiteral("return");
