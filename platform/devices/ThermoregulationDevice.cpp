@@ -1,5 +1,8 @@
 #include "devices/ThermoregulationDevice.h"
 
+#include <QMetaEnum>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Kelvora {
@@ -11,6 +14,18 @@ const ThermoregulationDeviceProperties *emptyRecord()
 {
     static const ThermoregulationDeviceProperties record(0, DeviceTypeProbe, DeviceAddress(), QString());
     return &record;
+}
+
+// The code as a value of its table when the table names it, else the neutral value. The
+// bus (and any caller) can give any number; a number the table lacks is never stored.
+template<class Enum> Enum knownOr(int code, Enum neutral)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(code) ? static_cast<Enum>(code) : neutral;
+}
+
+template<class Enum> bool holds(const QList<Enum> &list, int code)
+{
+    return std::any_of(list.cbegin(), list.cend(), [code](Enum value) { return int(value) == code; });
 }
 
 } // namespace
@@ -39,6 +54,38 @@ void ThermoregulationDevice::initialize()
     m_zoneStatus = Utilities::Devices::DeviceEnums::ThermoregulationZoneStatusOff;
     m_isLocked = false;
     m_commandsOrder = storedCommandIds();
+}
+
+// A number outside a value's table reads as the value a device starts with: no offset, an
+// automatic fan coil or speed, off for mode, swing and zone status.
+void ThermoregulationDevice::setOffset(int offset)
+{
+    m_offset = knownOr(offset, Utilities::Devices::DeviceEnums::TemperatureOffsetNone);
+}
+
+void ThermoregulationDevice::setFancoil(int fancoil)
+{
+    m_fancoil = knownOr(fancoil, Utilities::Devices::DeviceEnums::FancoilSetupAutomatic);
+}
+
+void ThermoregulationDevice::setAirConditionerMode(int mode)
+{
+    m_airConditionerMode = knownOr(mode, Utilities::Devices::DeviceEnums::AirConditionerModeOff);
+}
+
+void ThermoregulationDevice::setAirConditionerSpeed(int speed)
+{
+    m_airConditionerSpeed = knownOr(speed, Utilities::Devices::DeviceEnums::AirConditionerSpeedAutomatic);
+}
+
+void ThermoregulationDevice::setAirConditionerSwing(int swing)
+{
+    m_airConditionerSwing = knownOr(swing, Utilities::Devices::DeviceEnums::AirConditionerSwingOff);
+}
+
+void ThermoregulationDevice::setZoneStatus(int status)
+{
+    m_zoneStatus = knownOr(status, Utilities::Devices::DeviceEnums::ThermoregulationZoneStatusOff);
 }
 
 const ThermoregulationDeviceProperties *ThermoregulationDevice::thermoProperties() const
@@ -70,7 +117,7 @@ bool ThermoregulationDevice::supportsFancoil() const
 bool ThermoregulationDevice::supportsAirConditionerMode(int mode) const
 {
     return deviceType() == DeviceTypeAirConditionerAdvanced &&
-            thermoProperties()->m_airConditioningModes.contains(AirConditionerMode(mode));
+            holds(thermoProperties()->m_airConditioningModes, mode);
 }
 
 bool ThermoregulationDevice::supportsAirConditionerSpeed() const
@@ -81,7 +128,7 @@ bool ThermoregulationDevice::supportsAirConditionerSpeed() const
 bool ThermoregulationDevice::supportsAirConditionerSpeed(int speed) const
 {
     return deviceType() == DeviceTypeAirConditionerAdvanced &&
-            thermoProperties()->m_fanSettings.contains(AirConditionerSpeed(speed));
+            holds(thermoProperties()->m_fanSettings, speed);
 }
 
 bool ThermoregulationDevice::supportsAirConditionerSwing() const

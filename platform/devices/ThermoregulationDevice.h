@@ -68,12 +68,14 @@ public:
 
     void setTemperature(double celsius) { m_temperature = celsius; }
     void setSetpointTemperature(double celsius) { m_setpointTemperature = celsius; }
-    void setOffset(int offset) { m_offset = TemperatureOffset(offset); }
-    void setFancoil(int fancoil) { m_fancoil = FancoilSetup(fancoil); }
-    void setAirConditionerMode(int mode) { m_airConditionerMode = AirConditionerMode(mode); }
-    void setAirConditionerSpeed(int speed) { m_airConditionerSpeed = AirConditionerSpeed(speed); }
-    void setAirConditionerSwing(int swing) { m_airConditionerSwing = AirConditionerSwing(swing); }
-    void setZoneStatus(int status) { m_zoneStatus = ZoneStatus(status); }
+    // Codes as the bus gives them; a code the value's table lacks is stored as the value
+    // the device starts with (none, automatic or off), never kept.
+    void setOffset(int offset);
+    void setFancoil(int fancoil);
+    void setAirConditionerMode(int mode);
+    void setAirConditionerSpeed(int speed);
+    void setAirConditionerSwing(int swing);
+    void setZoneStatus(int status);
     void setIsLocked(bool locked) { m_isLocked = locked; }
 
     // ---- Commands of a basic air conditioner ----

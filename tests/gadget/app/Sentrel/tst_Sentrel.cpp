@@ -108,6 +108,8 @@ private Q_SLOTS:
     void keysOfTheWheel();
     void thermoregulationLabelsUncovered_data();
     void thermoregulationLabelsUncovered();
+    void zoneOffsetOutsideItsTable_data();
+    void zoneOffsetOutsideItsTable();
     void carouselClearOfTheWheel_data();
     void carouselClearOfTheWheel();
     void carouselClearOfTheCornerButtons_data();
@@ -1650,6 +1652,87 @@ void tst_Sentrel::thermoregulationLabelsUncovered()
     // The demo project's zones offer four rows of buttons between them.
     QVERIFY2(opened >= 4, qPrintable(QString::number(opened)));
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void tst_Sentrel::zoneOffsetOutsideItsTable_data()
+{
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("largest number") << "2147483647" << "";
+    QTest::newRow("negative") << "-1" << "";
+    QTest::newRow("past the last code") << "14" << "";
+    QTest::newRow("minus two") << "12" << " -2";
+}
+
+// The program against a loopback gateway that reports a zone's local offset: an offset
+// the table lacks shows nothing after the set-point, as no offset does, and the program
+// goes on (the sanitizers stop it at a value its type cannot hold).
+void tst_Sentrel::zoneOffsetOutsideItsTable()
+{
+    QFETCH(QString, offset);
+    QFETCH(QString, shown);
+    writeFirstStartSettings(QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    FakeGateway gateway;
+    gateway.setPassword(QStringLiteral("12345"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString project = folder.filePath(QStringLiteral("zone.sxprj"));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<sentrelProject formatVersion=\"1\" id=\"{6a0c1e2f-4b3d-4c5e-8f71-2d9e0b4a6c13}\" version=\"1\">\n"
+            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
+            "  <page id=\"8\" type=\"8000\" description=\"Thermoregulation\"/>\n"
+            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
+            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
+            "  <thermoregulation id=\"3\" gateway=\"1\" type=\"8003\" description=\"Living room zone\" area=\"0\""
+            " point=\"5\" level=\"-1\" interface=\"1\" pul=\"0\" fancoil=\"false\" showOffCommand=\"false\""
+            " minTemperature=\"16\" maxTemperature=\"30\" step=\"0.5\" swing=\"false\"/>\n"
+            "</sentrelProject>\n")
+                       .arg(gateway.port())
+                       .toUtf8());
+    file.close();
+
+    QProcess gadget;
+    startWith(gadget, {project});
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QCOMPARE(ask(gadget, "page -40"), QByteArray("current -40"));
+    WAIT_VERIFY(gateway.authenticatedCount(FakeGateway::MONITOR) >= 1);
+    // The offset before the set-point: once the set-point shows, the offset has been read.
+    gateway.push(FakeGateway::MONITOR, QStringLiteral("*#4*5*13*%1##").arg(offset));
+    gateway.push(FakeGateway::MONITOR, QStringLiteral("*#4*5*14*0210*3##"));
+    gateway.push(FakeGateway::MONITOR, QStringLiteral("*#4*5*0*0215##"));
+    const QList<QPair<int, int>> known{{3, 0}};
+    WAIT_COMPARE(icons(gadget), known);
+    // Selected, the zone's label shows its set-point and the offset beside its name (on
+    // one line or two, as they fit).
+    QCOMPARE(ask(gadget, "click 3"), QByteArray("clicked 3"));
+    const auto zoneLabel = [&]() {
+        QStringList drawn;
+        const QByteArray answer = ask(gadget, "labels");
+        for (const QJsonValue &value : QJsonDocument::fromJson(answer.mid(7)).array()) {
+            const QJsonObject label = value.toObject();
+            if (label.value(QStringLiteral("id")).toInt() == 3
+                && label.value(QStringLiteral("where")).toString() == QLatin1String("wheel")) {
+                for (const QJsonValue &text : label.value(QStringLiteral("drawn")).toArray())
+                    drawn.append(text.toString());
+            }
+        }
+        return drawn.join(QLatin1Char(' ')).simplified();
+    };
+    const QString name = QStringLiteral("Living room zone 21.0\u00b0C");
+    WAIT_COMPARE(zoneLabel(), name + shown);
+    // The program goes on: a valid offset afterwards is shown.
+    gateway.push(FakeGateway::MONITOR, QStringLiteral("*#4*5*13*1##"));
+    WAIT_COMPARE(zoneLabel(), name + QStringLiteral(" +1"));
+    gadget.write("quit\n");
+    QVERIFY(waitUntil([&]() { return gadget.state() == QProcess::NotRunning; }));
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
 
 void tst_Sentrel::carouselClearOfTheCornerButtons_data()

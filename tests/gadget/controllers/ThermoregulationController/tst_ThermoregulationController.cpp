@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -420,6 +421,13 @@ private Q_SLOTS:
         QTest::newRow("zone without status") << false << "zone" << false << 1 << QString();
         QTest::newRow("probe") << false << "probe" << true << 1 << QString();
         QTest::newRow("advanced") << false << "advanced" << false << 0 << "%1" + c;
+        // An offset the table lacks shows nothing.
+        QTest::newRow("zone offset INT_MAX") << false << "zone" << true << INT_MAX << "%1" + c;
+        QTest::newRow("zone offset INT_MIN") << false << "zone" << true << INT_MIN << "%1" + c;
+        QTest::newRow("zone negative offset") << false << "zone" << true << -1 << "%1" + c;
+        QTest::newRow("zone offset past the last") << false << "zone" << true << 14 << "%1" + c;
+        QTest::newRow("zone offset between the tables") << false << "zone" << true << 4 << "%1" + c;
+        QTest::newRow("4-zone offset 16") << true << "zone4" << true << 16 << "%1" + f;
     }
     void sliderTextFormat()
     {
@@ -437,6 +445,105 @@ private Q_SLOTS:
         device->m_isStatusKnown = known;
         device->setOffset(offset);
         QCOMPARE(p.page->getValueFormat(device), format);
+    }
+
+    // A zone's offset as the bus gives it: one of the table's codes shows its text after
+    // the temperature; any other number shows nothing and is kept as none.
+    void offsetFromTheBus_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<QString, QString>> zones{{"zone", "5"}, {"zone4", "7"}};
+        const QList<std::tuple<const char *, int, const char *>> valid{
+                {"0", 0, ""},      {"1", 1, " +1"},   {"2", 2, " +2"},  {"3", 3, " +3"},
+                {"11", 11, " -1"}, {"12", 12, " -2"}, {"13", 13, " -3"}};
+        const QList<const char *> outside{"2147483647", "-1", "-2147483648", "4", "10", "14", "15", "16", "99",
+                                          "2147483646", "99999999999"};
+        for (const auto &zone : zones) {
+            for (const auto &[code, stored, text] : valid)
+                QTest::addRow("%s %s", qPrintable(zone.first), code) << zone.first << code << stored << text;
+            for (const char *code : outside)
+                QTest::addRow("%s %s", qPrintable(zone.first), code) << zone.first << code << 0 << "";
+        }
+    }
+    void offsetFromTheBus()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, code);
+        QFETCH(int, stored);
+        QFETCH(QString, text);
+        Page p;
+        const int id = which == QLatin1String("zone") ? p.ids.zone : p.ids.zone4;
+        const QString where = which == QLatin1String("zone") ? QStringLiteral("5") : QStringLiteral("7");
+        ThermoregulationDevice *zone = p.device(id);
+        // First a known offset, so that a number the table lacks cannot keep it.
+        p.gw1()->inject(QStringLiteral("*#4*%1*13*2##").arg(where));
+        QVERIFY(zone->m_isStatusKnown);
+        QCOMPARE(iconOf(*p.page, id).valueFormat(), QStringLiteral("%1\u00b0C +2"));
+        p.gw1()->inject(QStringLiteral("*#4*%1*13*%2##").arg(where, code));
+        QCOMPARE(int(zone->m_offset), stored);
+        QCOMPARE(p.page->getValueFormat(zone), QStringLiteral("%1\u00b0C") + text);
+        QCOMPARE(iconOf(*p.page, id).valueFormat(), QStringLiteral("%1\u00b0C") + text);
+    }
+
+    // Fan coil, mode, speed and swing from the bus: a number outside the value's table
+    // reads as automatic or off, and the first-level buttons show that value.
+    void valuesOutsideTheirTables_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QList<int>>("stored"); // fan coil of zone 5; mode, speed, swing of the AC
+        QTest::newRow("fan coil 2") << "*#4*5*11*2##" << QList<int>{2, 0, 0, 0};
+        QTest::newRow("fan coil past the last") << "*#4*5*11*4##" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("fan coil 16") << "*#4*5*11*16##" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("fan coil INT_MAX") << "*#4*5*11*2147483647##" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("air conditioner valid") << "*#4*3#12#5*22*2*0230*4*1##" << QList<int>{0, 2, 4, 1};
+        QTest::newRow("mode past the last") << "*#4*3#12#5*22*6*0230*4*1##" << QList<int>{0, 0, 4, 1};
+        QTest::newRow("mode 8") << "*#4*3#12#5*22*8*0230*4*1##" << QList<int>{0, 0, 4, 1};
+        QTest::newRow("mode INT_MAX") << "*#4*3#12#5*22*2147483647*0230*4*1##" << QList<int>{0, 0, 4, 1};
+        QTest::newRow("speed past the last") << "*#4*3#12#5*22*2*0230*5*1##" << QList<int>{0, 2, 0, 1};
+        QTest::newRow("speed 8") << "*#4*3#12#5*22*2*0230*8*1##" << QList<int>{0, 2, 0, 1};
+        QTest::newRow("speed INT_MAX") << "*#4*3#12#5*22*2*0230*2147483647*1##" << QList<int>{0, 2, 0, 1};
+        QTest::newRow("swing past the last") << "*#4*3#12#5*22*2*0230*4*2##" << QList<int>{0, 2, 4, 0};
+        QTest::newRow("swing INT_MAX") << "*#4*3#12#5*22*2*0230*4*2147483647##" << QList<int>{0, 2, 4, 0};
+        QTest::newRow("all outside") << "*#4*3#12#5*22*9*0230*9*9##" << QList<int>{0, 0, 0, 0};
+    }
+    void valuesOutsideTheirTables()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QList<int>, stored);
+        Page p;
+        ThermoregulationDevice *zone = p.device(p.ids.zone);
+        ThermoregulationDevice *ac = p.device(p.ids.advanced);
+        p.gw1()->inject(frame);
+        const QList<int> got{int(zone->m_fancoil), int(ac->m_airConditionerMode), int(ac->m_airConditionerSpeed),
+                             int(ac->m_airConditionerSwing)};
+        QCOMPARE(got, stored);
+        // What the first-level buttons show: the zone's status and fan coil, the air
+        // conditioner's mode, speed and swing.
+        const QList<TC::ButtonData> zoneButtons = TC::getDeviceButtons(zone);
+        QCOMPARE(zoneButtons.size(), 2);
+        QVERIFY(zoneButtons.at(1).m_icon.renderer().baseRenderer() ==
+                TC::getIconForFanSetup(stored.at(0)).renderer().baseRenderer());
+        const QList<TC::ButtonData> acButtons = TC::getDeviceButtons(ac);
+        QCOMPARE(acButtons.size(), 3);
+        QVERIFY(acButtons.at(0).m_icon.renderer().baseRenderer() ==
+                TC::getIconForMode(stored.at(1)).renderer().baseRenderer());
+        QVERIFY(acButtons.at(1).m_icon.renderer().baseRenderer() ==
+                TC::getIconForSpeed(stored.at(2)).renderer().baseRenderer());
+        QVERIFY(acButtons.at(2).m_icon.renderer().baseRenderer() ==
+                TC::getIconForSwing(stored.at(3)).renderer().baseRenderer());
+        // A command built from the device's values carries only codes of the tables.
+        ac->m_isStatusKnown = true;
+        QVERIFY(p.clickIcon(p.ids.advanced));
+        QVERIFY(click(p.page->command1Control(), TC::SWING_BUTTON_ID));
+        takeFrames(p.gw1());
+        QVERIFY(click(p.page->command2Control(), TC::SWING_ON_BUTTON_ID));
+        const QString expected = stored.at(1) == 0
+                ? QStringLiteral("*#4*3#12#5*#22*0***##")
+                : QStringLiteral("*#4*3#12#5*#22*%1*230*%2*1##").arg(stored.at(1)).arg(stored.at(2));
+        QCOMPARE(takeFrames(p.gw1()), QStringList{expected});
     }
 
     void valuePrecisionIsDecimals_data()

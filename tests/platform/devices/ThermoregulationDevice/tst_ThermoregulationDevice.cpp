@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using namespace Kelvora::Devices;
 
 namespace {
@@ -78,6 +80,92 @@ private Q_SLOTS:
         QCOMPARE(device.maxValue(), 35.0);
         QCOMPARE(device.valueStep(), 0.5);
         QCOMPARE(device.valuePrecision(), range ? 1.0 : ThermoregulationDevice::PRECISION_UNSPECIFIED);
+    }
+
+    // A device value from the bus is kept only when its table names it; any other number
+    // reads as the value a device starts with (none, automatic, off).
+    void valuesOutsideTheirTables_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("stored");
+        const QList<QPair<const char *, QList<int>>> tables{
+                {"offset", {0, 1, 2, 3, 11, 12, 13}}, {"fancoil", {0, 1, 2, 3}},
+                {"mode", {0, 1, 2, 3, 4, 5}},         {"speed", {0, 1, 2, 3, 4}},
+                {"swing", {0, 1}},                    {"status", {0, 1, 2, 3}}};
+        for (const auto &table : tables) {
+            for (int code : table.second)
+                QTest::addRow("%s %d", table.first, code) << table.first << code << code;
+            QList<int> outside{INT_MAX, INT_MIN, -1, table.second.last() + 1, 16};
+            if (QByteArray(table.first) == "offset")
+                outside << 4 << 10 << 15;
+            for (int code : outside)
+                QTest::addRow("%s %d", table.first, code) << table.first << code << 0;
+        }
+    }
+    void valuesOutsideTheirTables()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        QFETCH(int, stored);
+        ThermoregulationDeviceProperties record(1, DeviceTypeZone99, address(0, 5), QStringLiteral("z"));
+        ThermoregulationDevice device(record, 1);
+        // Each value starts at a code of its own, so that a kept old value shows.
+        device.setOffset(2);
+        device.setFancoil(2);
+        device.setAirConditionerMode(2);
+        device.setAirConditionerSpeed(2);
+        device.setAirConditionerSwing(1);
+        device.setZoneStatus(2);
+        int got = -100;
+        if (value == QLatin1String("offset")) {
+            device.setOffset(code);
+            got = int(device.m_offset);
+        } else if (value == QLatin1String("fancoil")) {
+            device.setFancoil(code);
+            got = int(device.m_fancoil);
+        } else if (value == QLatin1String("mode")) {
+            device.setAirConditionerMode(code);
+            got = int(device.m_airConditionerMode);
+        } else if (value == QLatin1String("speed")) {
+            device.setAirConditionerSpeed(code);
+            got = int(device.m_airConditionerSpeed);
+        } else if (value == QLatin1String("swing")) {
+            device.setAirConditionerSwing(code);
+            got = int(device.m_airConditionerSwing);
+        } else {
+            device.setZoneStatus(code);
+            got = int(device.m_zoneStatus);
+        }
+        QCOMPARE(got, stored);
+    }
+
+    void airConditionerSupportOfAnyNumber_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("mode");
+        QTest::addColumn<bool>("speed");
+        QTest::newRow("held") << 2 << true << false;
+        QTest::newRow("speed held") << 4 << false << true;
+        QTest::newRow("not held") << 1 << false << false;
+        QTest::newRow("past the modes") << 6 << false << false;
+        QTest::newRow("past the speeds") << 5 << false << false;
+        QTest::newRow("largest") << INT_MAX << false << false;
+        QTest::newRow("smallest") << INT_MIN << false << false;
+        QTest::newRow("negative") << -1 << false << false;
+    }
+    void airConditionerSupportOfAnyNumber()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, mode);
+        QFETCH(bool, speed);
+        ThermoregulationDeviceProperties record(1, DeviceTypeAirConditionerAdvanced, address(1, 2), QStringLiteral("a"));
+        record.m_airConditioningModes = {ThermoregulationDeviceProperties::AirConditionerMode(0),
+                                         ThermoregulationDeviceProperties::AirConditionerMode(2)};
+        record.m_fanSettings = {ThermoregulationDeviceProperties::AirConditionerSpeed(4)};
+        const ThermoregulationDevice device(record, 1);
+        QCOMPARE(device.supportsAirConditionerMode(code), mode);
+        QCOMPARE(device.supportsAirConditionerSpeed(code), speed);
     }
 
     void airConditionerSupport()
