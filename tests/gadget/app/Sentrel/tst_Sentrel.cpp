@@ -1683,6 +1683,38 @@ void tst_Sentrel::pageNamesWholeOnANewProject()
     }
     QCOMPARE(names.size(), int(pageTypes.size()));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // The air conditioner's commands: its OFF command (no description of its own) reads
+    // as OFF in the user's language.
+    const QMap<QString, QString> off{ { "en", "OFF" }, { "de", "AUS" }, { "fr", "ARRÊT" }, { "it", "SPENTO" },
+                                      { "ar", "إيقاف" } };
+    int thermoregulation = 0;
+    for (const QJsonValue &value : QJsonDocument::fromJson(answer.mid(7)).array())
+        if (value.toObject().value(QStringLiteral("name")).toString() == names.value(pageTypes.indexOf(8000)))
+            thermoregulation = value.toObject().value(QStringLiteral("id")).toInt();
+    QVERIFY(thermoregulation != 0);
+    const QByteArray page = QByteArray::number(thermoregulation);
+    QCOMPARE(ask(own.gadget, "page " + page), "current " + page);
+    QCOMPARE(ask(own.gadget, "click 5"), QByteArray("clicked 5"));
+    QStringList commands;
+    WAIT_VERIFY2(([&]() {
+                     commands.clear();
+                     const QByteArray shown = ask(own.gadget, "labels");
+                     for (const QJsonValue &value : QJsonDocument::fromJson(shown.mid(7)).array()) {
+                         const QJsonObject label = value.toObject();
+                         if (label.value(QStringLiteral("where")).toString() != QLatin1String("wheel"))
+                             continue;
+                         QStringList drawn;
+                         for (const QJsonValue &text : label.value(QStringLiteral("drawn")).toArray())
+                             drawn.append(text.toString());
+                         commands.append(QStringLiteral("%1=%2|%3")
+                                                 .arg(label.value(QStringLiteral("id")).toInt())
+                                                 .arg(label.value(QStringLiteral("name")).toString(),
+                                                      drawn.join(QLatin1Char(' '))));
+                     }
+                     return commands.contains(QStringLiteral("6=%1|%1").arg(off.value(language)));
+                 }()),
+                 qPrintable(commands.join(QLatin1String(", "))));
     quit(own.gadget);
 }
 
