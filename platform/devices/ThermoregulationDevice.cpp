@@ -1,5 +1,6 @@
 #include "devices/ThermoregulationDevice.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 
 #include <algorithm>
@@ -249,7 +250,14 @@ QString ThermoregulationDevice::getCommandText(int commandId) const
     if (!found)
         return QString();
     const auto custom = m_commandTexts.constFind(commandId);
-    return custom != m_commandTexts.constEnd() ? custom.value() : found->description();
+    return custom != m_commandTexts.constEnd() ? custom.value() : defaultCommandText(found);
+}
+
+QString ThermoregulationDevice::defaultCommandText(const ThermoregulationCommandProperties *command) const
+{
+    if (command->description().isEmpty() && command == &thermoProperties()->m_offCommand)
+        return QCoreApplication::translate("Kelvora::Devices::ThermoregulationDevice", "OFF");
+    return command->description();
 }
 
 void ThermoregulationDevice::setCommandText(int commandId, const QString &text)
@@ -257,7 +265,7 @@ void ThermoregulationDevice::setCommandText(int commandId, const QString &text)
     const ThermoregulationCommandProperties *found = command(commandId);
     if (!found)
         return;
-    if (text.isEmpty() || text == found->description())
+    if (text.isEmpty() || text == defaultCommandText(found))
         m_commandTexts.remove(commandId);
     else
         m_commandTexts.insert(commandId, text);

@@ -84,7 +84,9 @@ public:
     // commands follow in stored order; ids it does not have are dropped.
     void setCommandsOrder(const QList<int> &order);
     bool hasCommandWithId(int commandId) const;
-    // The user's text when set, else the command's description; empty for no command.
+    // The user's text when set, else the command's description; the OFF command, which
+    // the configurator gives no description, reads as "OFF" (translated) without one.
+    // Empty for no command.
     QString getCommandText(int commandId) const;
     void setCommandText(int commandId, const QString &text);
     bool isCustomCommandText(int commandId) const;
@@ -104,6 +106,8 @@ private:
     void initialize();
     // The command of the record with that id (the OFF command when shown), or null.
     const ThermoregulationCommandProperties *command(int commandId) const;
+    // The text of a command the user gave no text of his own.
+    QString defaultCommandText(const ThermoregulationCommandProperties *command) const;
     QList<int> storedCommandIds() const;
 
     QList<int> m_commandsOrder;

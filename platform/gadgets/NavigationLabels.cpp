@@ -56,6 +56,9 @@ const qreal SECOND_ROW_FONT_SHARE = 0.9;
 // past the ends of its place wherever that place lies.
 const qreal SECTOR_TOLERANCE = 2.0;
 const qreal NEAR_PLACE = 6.0;
+// How far (in heights of its place) a label that finds no room on its own line may move
+// up or down inside its segment.
+const qreal OFF_LINE_REACH = 3.0;
 // A label may grow up to this many times its theme width where the ring has room, and
 // shrinks to no less than this share of it to stay inside the rim.
 const qreal MAX_LABEL_WIDEN = 2.2;
@@ -769,6 +772,8 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
 {
     const QRectF p = m_slots.at(segment).place;
     const qreal top = anchoredBelow ? row.bottom() - size.height() : row.center().y() - size.height() / 2;
+    if (!plate && m_offItsLine)
+        return findRoomOffItsLine(segment, size, pieces, top);
     if (!plate) {
         // Near its place: moved sideways by at most half the place's width. What is drawn
         // (each line, the mark) must fit, not the whole box round it.
@@ -857,6 +862,87 @@ QRectF NavigationLabels::findRoom(int segment, const QSizeF &size, const QList<Q
                     if (r.left() < p.right() && r.right() > p.left() && !bordered.intersects(bar)
                         && fitsPlate(segment, bordered))
                         return r;
+                }
+            }
+        }
+    }
+    return QRectF();
+}
+
+QRectF NavigationLabels::findRoomOffItsLine(int segment, const QSizeF &size, const QList<QRectF> &pieces,
+                                            qreal top) const
+{
+    const QRectF disc = boundsOnElement(NavigationControl::BACKGROUND_ID);
+    if (disc.isEmpty() || m_slots.isEmpty())
+        return QRectF();
+    const QPointF c = disc.center();
+    const qreal radius = disc.width() / 2 * RIM_INSET_SHARE;
+    const QRectF p = m_slots.at(segment).place;
+    // The rays that part the segment from its neighbours, clockwise from the top.
+    const qreal half = 180.0 / std::max(1, int(m_slots.size()));
+    const qreal direction = m_slots.at(segment).direction;
+    const auto ray = [](qreal degrees) {
+        const qreal a = qDegreesToRadians(degrees);
+        return QPointF(std::sin(a), -std::cos(a));
+    };
+    const QPointF first = ray(direction - half);
+    const QPointF last = ray(direction + half);
+    // The block's left edge x where each of its corners lies on the inner side of both rays
+    // (within the tolerance): a linear bound on x for each corner and ray.
+    const auto span = [&](qreal y, qreal *lo, qreal *hi) {
+        const qreal reach = std::max(std::fabs(y - c.y()), std::fabs(y + size.height() - c.y()));
+        if (reach >= radius)
+            return false;
+        const qreal chord = std::sqrt(radius * radius - reach * reach);
+        *lo = c.x() - chord;
+        *hi = c.x() + chord - size.width();
+        // (A segment wider than a half turn has no such bounds: fitsRing alone decides.)
+        if (half >= 90.0)
+            return *lo <= *hi;
+        for (const qreal cy : { y, y + size.height() }) {
+            for (const qreal dx : { 0.0, size.width() }) {
+                // For the corner v = (x + dx - c.x, cy - c.y): first x v >= -tolerance and
+                // v x last >= -tolerance.
+                const qreal vy = cy - c.y();
+                for (const auto &[a, b] : { std::pair<qreal, qreal>{ -first.y(), first.x() * vy },
+                                            std::pair<qreal, qreal>{ last.y(), -last.x() * vy } }) {
+                    // a * (x + dx - c.x) + b >= -tolerance
+                    const qreal rest = b + SECTOR_TOLERANCE;
+                    if (std::fabs(a) < 1e-9) {
+                        if (rest < 0)
+                            return false;
+                    } else if (a > 0) {
+                        *lo = std::max(*lo, c.x() - dx - rest / a);
+                    } else {
+                        *hi = std::min(*hi, c.x() - dx - rest / a);
+                    }
+                }
+            }
+        }
+        return *lo <= *hi;
+    };
+    // The nearest line first, above before below; on each the nearest place to the label's
+    // own middle.
+    const int rows = int(std::ceil(p.height() * OFF_LINE_REACH));
+    for (int dy = 1; dy <= rows; ++dy) {
+        for (const int sign : { -1, 1 }) {
+            const qreal y = top + sign * dy;
+            qreal lo = 0.0;
+            qreal hi = 0.0;
+            if (!span(y, &lo, &hi))
+                continue;
+            const qreal middle = std::clamp(p.center().x() - size.width() / 2, lo, hi);
+            for (qreal dx = 0.0; middle + dx <= hi || middle - dx >= lo; dx += 1.0) {
+                for (const int side : { 1, -1 }) {
+                    const qreal x = middle + side * dx;
+                    if (x < lo || x > hi || (dx == 0.0 && side < 0))
+                        continue;
+                    const QPointF origin(x, y);
+                    const bool fits = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QRectF &piece) {
+                        return fitsRing(segment, piece.translated(origin));
+                    });
+                    if (fits)
+                        return QRectF(origin, size);
                 }
             }
         }
@@ -1044,6 +1130,25 @@ NavigationLabels::Layout NavigationLabels::makeLayout(int segment, const QString
     }
     if (tryEverySize())
         return l;
+    if (m_plateObstacles.isEmpty()) {
+        // No room for the whole text on its line (a long word beside an icon at the side
+        // of the wheel): on a line above or below it, still in its own segment. (Round
+        // open command buttons a plate takes it instead, below.)
+        const bool plateTried = onPlate;
+        onPlate = false;
+        m_offItsLine = true;
+        const bool found = tryEverySize();
+        m_offItsLine = false;
+        onPlate = plateTried;
+        if (found) {
+            // Its area is what it draws there: not its place, nor the icon between.
+            QRectF area;
+            for (const QRectF &r : l.lineRects + l.secondRects + QList<QRectF>{ l.refresh })
+                area = area.united(r);
+            l.area = area;
+            return l;
+        }
+    }
     if (!onPlate && !m_plateObstacles.isEmpty()) {
         // The ring was tried at every size already: only the plate is left, which is
         // looked for once the other labels are laid out (till then the label keeps its

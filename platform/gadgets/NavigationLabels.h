@@ -225,6 +225,7 @@ private:
     // anywhere on the disc clear of the icons and the command buttons.
     QRectF findRoom(int segment, const QSizeF &size, const QList<QRectF> &pieces, const QRectF &row,
                     bool anchoredBelow, bool plate) const;
+    QRectF findRoomOffItsLine(int segment, const QSizeF &size, const QList<QRectF> &pieces, qreal top) const;
     bool fitsRing(int segment, const QRectF &r) const;
     // Whether r stays clear of the open command buttons.
     bool clearOfButtons(const QRectF &r) const;
@@ -261,6 +262,9 @@ private:
     // While the labels are laid out each on its own: a label left without room keeps its
     // place (deferred) instead of being shortened.
     mutable bool m_deferShortening = false;
+    // While a label that finds no room on its own line is laid out: the lines above and
+    // below it, inside its own segment, are tried too.
+    mutable bool m_offItsLine = false;
     bool m_refreshButtonsVisible = false;
     bool m_canEditLabels = false;
     int m_editingSegment = -1;

@@ -438,6 +438,31 @@ void UserConfigurationAreaDialog::finish(bool confirmed)
     Q_EMIT dialogClosed();
 }
 
+bool UserConfigurationAreaDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // After the layout has taken a change of contents (the note shown, another language)
+    // or of width.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize
+        || event->type() == QEvent::Show)
+        keepTextsWhole();
+    return handled;
+}
+
+void UserConfigurationAreaDialog::keepTextsWhole()
+{
+    QLayout *main = layout();
+    if (!main)
+        return;
+    // The layout gives a window only its least size without regard to the width, which
+    // leaves a wrapped text fewer lines than it needs.
+    int least = main->totalMinimumSize().height();
+    if (main->hasHeightForWidth())
+        least = std::max(least, main->totalHeightForWidth(width()));
+    if (least != minimumHeight())
+        setMinimumHeight(least);
+}
+
 void UserConfigurationAreaDialog::closeEvent(QCloseEvent *event)
 {
     // The window's close button cancels; a close after the dialog finished just closes.

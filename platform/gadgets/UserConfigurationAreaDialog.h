@@ -108,11 +108,15 @@ Q_SIGNALS:
     void transparencyChanged(int transparency);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslateUi();
+    // Keeps the dialog at least as high as its texts need at its width: the word-wrapped
+    // note under the size slider takes more lines the narrower the dialog is.
+    void keepTextsWhole();
     void updateProjectField();
     void finish(bool confirmed);
 

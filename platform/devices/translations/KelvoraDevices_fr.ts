@@ -778,6 +778,14 @@
     </message>
 </context>
 <context>
+    <name>Kelvora::Devices::ThermoregulationDevice</name>
+    <message>
+        <location filename="../ThermoregulationDevice.cpp" line="+213"/>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+</context>
+<context>
     <name>Kelvora::Devices::Validation::ConfigurationValidator</name>
     <message>
         <location filename="../Validation/ConfigurationValidator.cpp" line="+43"/>

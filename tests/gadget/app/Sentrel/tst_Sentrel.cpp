@@ -126,6 +126,8 @@ private Q_SLOTS:
     void sizeKeptOnASmallerScreen();
     void gatewayReadAfterRefusedMonitorLogin_data();
     void gatewayReadAfterRefusedMonitorLogin();
+    void pageNamesWholeOnANewProject_data();
+    void pageNamesWholeOnANewProject();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -166,6 +168,9 @@ private:
     QRect favoriteDrawn(QProcess &process);
     // An attribute of the gui element that the per-user file holds.
     static QString savedGuiValue(const QString &attribute);
+    // A project as the configurator makes it in that language (its pages named in it),
+    // with devices of those page types only; its path.
+    static QString writeNewProject(const QString &folder, const QString &language, const QList<int> &pageTypes);
     void quit(QProcess &process);
 
     QString m_program;
@@ -1556,6 +1561,163 @@ void tst_Sentrel::sizeKeptOnASmallerScreen()
     WAIT_COMPARE(ask(gadget, "dialog"), QByteArray("dialog none"));
     quit(gadget);
     QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
+}
+
+QString tst_Sentrel::writeNewProject(const QString &folder, const QString &language, const QList<int> &pageTypes)
+{
+    // The names a new project gives its pages, in the configurator's language.
+    static const QMap<QString, QStringList> names{
+        { QStringLiteral("en"),
+          { "Lights", "Scenarios", "Shutters", "Presence sensors", "Light sensors", "Thermoregulation", "Gateways",
+            "Sound system", "Energy", "Load management" } },
+        { QStringLiteral("de"),
+          { "Beleuchtung", "Szenarien", "Rollläden", "Präsenzmelder", "Helligkeitssensoren", "Temperaturregelung",
+            "Gateways", "Audiosystem", "Energie", "Lastmanagement" } },
+        { QStringLiteral("fr"),
+          { "Éclairage", "Scénarios", "Volets roulants", "Détecteurs de présence", "Capteurs de luminosité",
+            "Thermorégulation", "Passerelles", "Diffusion sonore", "Énergie", "Gestion des charges" } },
+        { QStringLiteral("it"),
+          { "Luci", "Scenari", "Tapparelle", "Sensori di presenza", "Sensori di luminosità", "Termoregolazione",
+            "Gateway", "Diffusione sonora", "Energia", "Gestione carichi" } },
+        { QStringLiteral("ar"),
+          { "الإضاءة", "السيناريوهات", "المصاريع", "مستشعرات الحضور", "مستشعرات الإضاءة",
+            "التحكم في درجة الحرارة", "البوابات", "نظام الصوت", "الطاقة", "إدارة الأحمال" } },
+    };
+    const QList<int> types{ 2000, 1000, 3000, 21000, 20000, 8000, 22000, 23000, 7000, 18000 };
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<sentrelProject formatVersion=\"1\" id=\"{0b7e6c2a-51d4-4e0f-8a3b-7c9d2e1f4a60}\" "
+                                  "version=\"1\">\n  <general language=\"%1\" temperatureUnit=\"0\"/>\n")
+                           .arg(language);
+    for (int i = 0; i < types.size(); ++i)
+        text += QStringLiteral("  <page id=\"%1\" type=\"%2\" description=\"%3\"/>\n")
+                        .arg(types.at(i) / 1000)
+                        .arg(types.at(i))
+                        .arg(names.value(language).value(i).toHtmlEscaped());
+    // The gateway's own page shows only where its viewer is on.
+    text += QStringLiteral("  <gateway id=\"1\" type=\"22001\" description=\"Gateway\" viewer=\"%1\" addressType=\"0\" "
+                           "ip=\"127.0.0.1\" port=\"20000\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n")
+                    .arg(pageTypes.contains(22000) ? QStringLiteral("true") : QStringLiteral("false"));
+    const QMap<int, QString> devices{
+        { 2000, "  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\" point=\"1\" "
+                "level=\"3\" interface=\"-1\" pul=\"0\"/>\n" },
+        { 1000, "  <scenario id=\"4\" gateway=\"1\" type=\"1002\" description=\"Good morning\" area=\"6\" point=\"1\" "
+                "level=\"3\" interface=\"-1\" pul=\"0\" scenarioNumber=\"1\" scenarioLevel=\"0\"/>\n" },
+        // A basic air conditioner as the configurator makes it: its OFF command shown,
+        // with an address and no name of its own.
+        { 8000, "  <thermoregulation id=\"5\" gateway=\"1\" type=\"4001\" description=\"Air conditioner\" area=\"1\" "
+                "point=\"5\" level=\"-1\" interface=\"-1\" pul=\"0\" fancoil=\"false\" showOffCommand=\"true\" "
+                "minTemperature=\"16\" maxTemperature=\"30\" step=\"0.5\" swing=\"false\">\n"
+                "    <offCommand id=\"6\" description=\"\" area=\"20\" point=\"-1\" level=\"-1\" interface=\"-1\" pul=\"0\"/>\n"
+                "    <command id=\"7\" description=\"Cool\" area=\"21\" point=\"-1\" level=\"-1\" interface=\"-1\" pul=\"0\"/>\n"
+                "  </thermoregulation>\n" },
+        { 23000, "  <amplifier id=\"8\" gateway=\"1\" type=\"23003\" description=\"Kitchen speakers\" area=\"1\" point=\"1\" "
+                 "level=\"-1\" interface=\"-1\" pul=\"0\"/>\n" },
+        { 7000, "  <energy id=\"9\" gateway=\"1\" type=\"7051\" description=\"Mains electricity\" area=\"1\" point=\"-1\" "
+                "level=\"-1\" interface=\"-1\" pul=\"0\" unit=\"0\" kind=\"0\" economicEvaluation=\"false\" currency=\"0\" "
+                "tariff=\"0\"/>\n" },
+        { 18000, "  <load id=\"10\" gateway=\"1\" type=\"18001\" description=\"Dishwasher\" area=\"2\" point=\"-1\" "
+                 "level=\"-1\" interface=\"-1\" pul=\"0\" centralUnit=\"true\" economicEvaluation=\"false\" currency=\"0\" "
+                 "tariff=\"0\"/>\n" },
+    };
+    for (const int type : pageTypes)
+        text += devices.value(type);
+    text += QStringLiteral("</sentrelProject>\n");
+    const QString path = folder + QStringLiteral("/new-%1.sxprj").arg(language);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return QString();
+    return path;
+}
+
+void tst_Sentrel::pageNamesWholeOnANewProject_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("pageTypes");
+    const QList<QPair<const char *, QList<int>>> projects{
+        { "thermoregulation and load management", { 8000, 18000 } },
+        // Load management beside its icon on the right.
+        { "with the gateways between", { 8000, 22000, 18000 } },
+        // Thermoregulation on the right, load management on the left.
+        { "seven pages", { 2000, 1000, 8000, 22000, 23000, 7000, 18000 } },
+    };
+    for (const char *language : { "en", "de", "fr", "it", "ar" })
+        for (const auto &project : projects)
+            QTest::addRow("%s, %s", language, project.first) << QString::fromLatin1(language) << project.second;
+}
+
+// A new project's home page at 1920x1080 draws each of its page names whole, wherever the
+// wheel puts it, in every language, as the program itself reports what it draws.
+void tst_Sentrel::pageNamesWholeOnANewProject()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, pageTypes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString project = writeNewProject(folder.path(), language, pageTypes);
+    QVERIFY(!project.isEmpty());
+    writeFirstStartSettings(language);
+    OwnDisplay own;
+    own.display = startDisplay(own.server, QSize(1920, 1080));
+    if (own.display.isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    startWith(own.gadget, { QStringLiteral("/noserver"), project }, own.display);
+    QByteArray line;
+    QVERIFY2(readLine(own.gadget, &line, WAIT_MS), own.gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QCOMPARE(ask(own.gadget, "current"), QByteArray("current 0"));
+    const QByteArray answer = ask(own.gadget, "labels");
+    QVERIFY2(answer.startsWith("labels "), answer.constData());
+    QStringList names;
+    QStringList cut;
+    for (const QJsonValue &value : QJsonDocument::fromJson(answer.mid(7)).array()) {
+        const QJsonObject label = value.toObject();
+        if (label.value(QStringLiteral("where")).toString() != QLatin1String("wheel"))
+            continue;
+        const QString name = label.value(QStringLiteral("name")).toString();
+        QStringList drawn;
+        for (const QJsonValue &text : label.value(QStringLiteral("drawn")).toArray())
+            drawn.append(text.toString());
+        names.append(name);
+        if (drawn.join(QLatin1Char(' ')) != name)
+            cut.append(QStringLiteral("\"%1\" drawn as \"%2\"").arg(name, drawn.join(QLatin1Char('|'))));
+        if (label.value(QStringLiteral("covered")).toBool())
+            cut.append(QStringLiteral("\"%1\" covered").arg(name));
+    }
+    QCOMPARE(names.size(), int(pageTypes.size()));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // The air conditioner's commands: its OFF command (no description of its own) reads
+    // as OFF in the user's language.
+    const QMap<QString, QString> off{ { "en", "OFF" }, { "de", "AUS" }, { "fr", "ARRÊT" }, { "it", "SPENTO" },
+                                      { "ar", "إيقاف" } };
+    int thermoregulation = 0;
+    for (const QJsonValue &value : QJsonDocument::fromJson(answer.mid(7)).array())
+        if (value.toObject().value(QStringLiteral("name")).toString() == names.value(pageTypes.indexOf(8000)))
+            thermoregulation = value.toObject().value(QStringLiteral("id")).toInt();
+    QVERIFY(thermoregulation != 0);
+    const QByteArray page = QByteArray::number(thermoregulation);
+    QCOMPARE(ask(own.gadget, "page " + page), "current " + page);
+    QCOMPARE(ask(own.gadget, "click 5"), QByteArray("clicked 5"));
+    QStringList commands;
+    WAIT_VERIFY2(([&]() {
+                     commands.clear();
+                     const QByteArray shown = ask(own.gadget, "labels");
+                     for (const QJsonValue &value : QJsonDocument::fromJson(shown.mid(7)).array()) {
+                         const QJsonObject label = value.toObject();
+                         if (label.value(QStringLiteral("where")).toString() != QLatin1String("wheel"))
+                             continue;
+                         QStringList drawn;
+                         for (const QJsonValue &text : label.value(QStringLiteral("drawn")).toArray())
+                             drawn.append(text.toString());
+                         commands.append(QStringLiteral("%1=%2|%3")
+                                                 .arg(label.value(QStringLiteral("id")).toInt())
+                                                 .arg(label.value(QStringLiteral("name")).toString(),
+                                                      drawn.join(QLatin1Char(' '))));
+                     }
+                     return commands.contains(QStringLiteral("6=%1|%1").arg(off.value(language)));
+                 }()),
+                 qPrintable(commands.join(QLatin1String(", "))));
+    quit(own.gadget);
 }
 
 QTEST_GUILESS_MAIN(tst_Sentrel)

@@ -9,11 +9,18 @@
 #include "gadgets/UserConfigurationAreaDialog.h"
 #include "utilities/PathProvider.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Kelvora;
 using Kelvora::DeviceControl::MessageBoxes;
@@ -50,6 +57,8 @@ private Q_SLOTS:
     void chooserValidates();
     void dialogShowsWhatRuns_data();
     void dialogShowsWhatRuns();
+    void dialogTextsWhole_data();
+    void dialogTextsWhole();
 
 private:
     UserConfigurationController *controller() const;
@@ -320,3 +329,119 @@ void tst_UserConfigurationController::dialogShowsWhatRuns()
 
 QTEST_MAIN(tst_UserConfigurationController)
 #include "tst_UserConfigurationController.moc"
+
+void tst_UserConfigurationController::dialogTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("shownSmaller");
+    QTest::addColumn<QSize>("stored");
+    // The dialog's size as a larger screen stored it, where no note was shown; none; one
+    // smaller than anything fits in.
+    const QList<QPair<const char *, QSize>> sizes{
+        { "the size a larger screen stored", QSize() }, { "no size stored", QSize(-1, -1) },
+        { "a tiny size stored", QSize(60, 40) } };
+    for (const char *language : { "en", "de", "fr", "it", "ar" }) {
+        for (const bool smaller : { true, false })
+            for (const auto &size : sizes)
+                QTest::addRow("%s, %s, %s", language, smaller ? "gadget shown smaller" : "gadget at its size",
+                              size.first)
+                        << QString::fromLatin1(language) << smaller << size.second;
+    }
+}
+
+// Every text of the settings dialog is drawn whole, in every language, also where the
+// screen shows the gadget smaller and the dialog says so under the size slider, whatever
+// size it had been given: each label, button and field has the room it asks for (a
+// word-wrapped note its height for its width), inside the dialog.
+void tst_UserConfigurationController::dialogTextsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, shownSmaller);
+    QFETCH(QSize, stored);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraGadgets_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&]() { QCoreApplication::removeTranslator(&translator); });
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(m_window->shownGadgetRect()));
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    UserConfigurationController *settings = controller();
+    if (!stored.isValid() && stored != QSize(-1, -1)) {
+        // The size the dialog takes where it says nothing under the slider, as a larger
+        // screen stores it.
+        settings->showUserConfiguration();
+        QVERIFY(settings->dialog());
+        settings->dialog()->setShownSmaller(false);
+        QCoreApplication::sendPostedEvents();
+        settings->dialog()->adjustSize();
+        // As narrow as it goes there: the note has to take more than one line.
+        stored = QSize(settings->dialog()->minimumSizeHint().width(), settings->dialog()->height());
+        settings->dialog()->reject();
+        QVERIFY(!settings->dialog());
+    }
+    gui->setUserConfDialogSize(stored);
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isShownSmaller());
+    // The least size fits the screen: the note goes; back at the size that does not, it
+    // comes again while the dialog is open.
+    const int size = dialog->dimension();
+    dialog->setDimension(Gadgets::UserConfigurationAreaDialog::MIN_DIMENSION);
+    QVERIFY(!dialog->isShownSmaller());
+    if (shownSmaller) {
+        QCoreApplication::sendPostedEvents();
+        dialog->setDimension(size);
+    }
+    QCOMPARE(dialog->isShownSmaller(), shownSmaller);
+    QTRY_VERIFY(dialog->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QStringList cut;
+    const QRect inside = dialog->rect();
+    const auto note = [&](QWidget *widget, const QString &text, const QSize &wanted) {
+        cut.append(QStringLiteral("%1 \"%2\": %3x%4 for %5x%6")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(wanted.width())
+                           .arg(wanted.height()));
+    };
+    int texts = 0;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(dialog) || widget->parentWidget() != dialog)
+            continue;
+        const QRect where = widget->geometry();
+        if (!inside.contains(where))
+            note(widget, QStringLiteral("outside the dialog"), dialog->size());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            ++texts;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height()
+                    || label->minimumSizeHint().width() > label->width())
+                    note(label, label->text(), QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width())));
+            } else if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height()) {
+                note(label, label->text(), label->sizeHint());
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            ++texts;
+            if (button->sizeHint().width() > button->width() || button->sizeHint().height() > button->height())
+                note(button, button->text(), button->sizeHint());
+        } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            if (box->sizeHint().width() > box->width() || box->sizeHint().height() > box->height())
+                note(box, box->currentText(), box->sizeHint());
+        } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+            if (spin->sizeHint().width() > spin->width() || spin->sizeHint().height() > spin->height())
+                note(spin, spin->text(), spin->sizeHint());
+        } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            // The path is shortened to the field's width on purpose; its height is not.
+            if (field->sizeHint().height() > field->height())
+                note(field, field->text(), field->sizeHint());
+        }
+    }
+    QVERIFY(texts >= 14);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    dialog->reject();
+}

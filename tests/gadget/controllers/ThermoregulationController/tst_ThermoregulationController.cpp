@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <climits>
@@ -56,7 +58,8 @@ struct Ids
     int zone4 = 0;        // 8004 zone 7, with fan coil
     int zone4Plain = 0;   // 8004 zone 8, without fan coil
     int advanced = 0;     // 4003 on gateway 1
-    int basic = 0;        // 4001 with two commands and its off command
+    int basic = 0;        // 4001 with two commands and its off command (not shown)
+    ThermoregulationDeviceProperties *basicRecord = nullptr;
     int remoteZone = 0;   // 8003 zone 9 on gateway 2
 };
 
@@ -98,6 +101,7 @@ std::unique_ptr<Configuration> project(Ids &ids)
     ids.advanced = config->addDevice(gw1, advanced);
     auto *basic = record(DeviceTypeAirConditionerBasic, DeviceAddress(4, 1, -1, -1, 0), QStringLiteral("Office AC"));
     ids.basic = config->addDevice(gw1, basic);
+    ids.basicRecord = basic;
     basic->addCommand(new ThermoregulationCommandProperties(DeviceAddress(7, 0, -1, -1, 0), QStringLiteral("Cool 24")));
     basic->addCommand(new ThermoregulationCommandProperties(DeviceAddress(9, 0, -1, -1, 0), QStringLiteral("Heat 21")));
     ids.remoteZone = config->addDevice(ids.small.gateway2, record(DeviceTypeZone99, zoneAddress(9), QStringLiteral("Cellar")));
@@ -191,11 +195,18 @@ private:
         std::unique_ptr<Configuration> config;
         std::unique_ptr<TC> page;
 
-        explicit Page(bool fahrenheit = false)
+        explicit Page(bool fahrenheit = false, bool offCommandShown = false)
         {
             // The rig resets the settings: the unit is set afterwards.
             setFahrenheit(fahrenheit);
             config = project(ids);
+            if (offCommandShown) {
+                // As the configurator makes it: an address, no description.
+                ThermoregulationCommandProperties off;
+                off.setAddress(DeviceAddress(11, 0, -1, -1, 0));
+                ids.basicRecord->setOffCommand(off);
+                ids.basicRecord->setShowOffCommand(true);
+            }
             page = std::make_unique<TC>(rig.window());
             rig.attach(page.get());
             page->loadDevices(config.get());
@@ -968,6 +979,63 @@ private Q_SLOTS:
         QVERIFY(!p.rig.wheel()->showBackButton());
         QCOMPARE(p.page->getDeviceIdFromUniquieId(7), 7);
         QCOMPARE(p.page->getSubDeviceIdFromUniquieId(7), 0);
+    }
+
+    void offCommandNamedOff_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "en" << "OFF";
+        QTest::newRow("German") << "de" << "AUS";
+        QTest::newRow("French") << "fr" << "ARRÊT";
+        QTest::newRow("Italian") << "it" << "SPENTO";
+        QTest::newRow("Arabic") << "ar" << "إيقاف";
+    }
+
+    // The OFF command that the configurator shows on a basic air conditioner has no
+    // description: it reads as OFF in the user's language, on its command icon, its
+    // label on the wheel, a favorite's icon and name; a name of the user's replaces it
+    // until it is cleared.
+    void offCommandNamedOff()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/KelvoraDevices_%1.qm").arg(language))
+                || language == QLatin1String("en"));
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&]() { QCoreApplication::removeTranslator(&translator); });
+        Page p(false, true);
+        ThermoregulationDevice *ac = p.device(p.ids.basic);
+        const int off = p.ids.basicRecord->m_offCommand.id();
+        QVERIFY(off > 0);
+        QCOMPARE(ac->orderedCommands().size(), 3);
+        QCOMPARE(ac->orderedCommands().last(), off);
+        QVERIFY(p.clickIcon(p.ids.basic));
+        QCOMPARE(p.page->commandIcons().size(), 3);
+        const NavigationIcon icon = p.page->commandIcons().at(2);
+        QCOMPARE(icon.m_id, off);
+        QCOMPARE(icon.text(), name);
+        // The wheel draws that name as the command's label.
+        const Kelvora::Gadgets::NavigationControl *wheel = p.rig.wheel();
+        const int segment = wheel->getSegmentIndexByIcon(2);
+        QVERIFY(segment >= 0);
+        QCOMPARE(wheel->labels()->drawnLines(segment).join(QLatin1Char(' ')), name);
+        QCOMPARE(p.page->getIconForSubDevice(p.ids.basic, off).text(), name);
+        QCOMPARE(ac->nameForSubDevice(off), name);
+        QVERIFY(p.page->canAddFavoriteFor(p.ids.basic, off));
+        // The user's own name for it, kept in the settings; cleared, OFF again.
+        bool accepted = false;
+        p.page->handleTextChanged(p.ids.basic, off, QStringLiteral("Stop"), accepted);
+        QVERIFY(accepted);
+        QCOMPARE(ac->getCommandText(off), QStringLiteral("Stop"));
+        QVERIFY(ac->isCustomCommandText(off));
+        p.page->handleTextChanged(p.ids.basic, off, QString(), accepted);
+        QCOMPARE(ac->getCommandText(off), name);
+        QVERIFY(!ac->isCustomCommandText(off));
+        UserDeviceSettings settings;
+        p.page->fillSettingsForDevice(settings, p.page->controlledPageId(), ac);
+        QVERIFY(settings.itemName(p.ids.basic, off).isEmpty());
     }
 
     void basicCommandsOrderAndNamesRoundTrip()

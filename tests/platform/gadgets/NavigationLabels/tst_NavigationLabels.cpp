@@ -38,6 +38,8 @@ private Q_SLOTS:
     void platesClearOfEachOther();
     void pictureCoversWhatTheLabelsDraw_data();
     void pictureCoversWhatTheLabelsDraw();
+    void pageNamesWholeAtEverySegment_data();
+    void pageNamesWholeAtEverySegment();
 };
 
 namespace {
@@ -570,6 +572,101 @@ void tst_NavigationLabels::pictureCoversWhatTheLabelsDraw()
                                 .arg(area.height())));
     QVERIFY2(area.width() * area.height() <= size.width() * size.height() * largestShare / 100.0,
              qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+}
+
+void tst_NavigationLabels::pageNamesWholeAtEverySegment_data()
+{
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QStringList>("names"); // the pages a new project names, in its language
+    const QList<QPair<const char *, QStringList>> languages{
+        { "English",
+          { "Lights", "Scenarios", "Shutters", "Presence sensors", "Light sensors", "Thermoregulation", "Gateways",
+            "Sound system", "Energy", "Load management" } },
+        { "German",
+          { "Beleuchtung", "Szenarien", "Rollläden", "Präsenzmelder", "Helligkeitssensoren", "Temperaturregelung",
+            "Gateways", "Audiosystem", "Energie", "Lastmanagement" } },
+        { "French",
+          { "Éclairage", "Scénarios", "Volets roulants", "Détecteurs de présence", "Capteurs de luminosité",
+            "Thermorégulation", "Passerelles", "Diffusion sonore", "Énergie", "Gestion des charges" } },
+        { "Italian",
+          { "Luci", "Scenari", "Tapparelle", "Sensori di presenza", "Sensori di luminosità", "Termoregolazione",
+            "Gateway", "Diffusione sonora", "Energia", "Gestione carichi" } },
+        { "Arabic",
+          { "الإضاءة", "السيناريوهات", "المصاريع", "مستشعرات الحضور", "مستشعرات الإضاءة",
+            "التحكم في درجة الحرارة", "البوابات", "نظام الصوت", "الطاقة", "إدارة الأحمال" } },
+    };
+    for (const auto &language : languages)
+        for (int segment = 0; segment < 8; ++segment)
+            QTest::addRow("%s, segment %d", language.first, segment) << segment << language.second;
+}
+
+// Every page name a project may have is drawn whole wherever the home page puts it: alone
+// on the wheel, beside its two neighbours, and with every segment taken; inside the rim,
+// off the icons, in its own segment and clear of the other labels.
+void tst_NavigationLabels::pageNamesWholeAtEverySegment()
+{
+    QFETCH(int, segment);
+    QFETCH(QStringList, names);
+    const QList<QList<int>> neighbourhoods{ {}, { (segment + 7) % 8, (segment + 1) % 8 }, { 0, 1, 2, 3, 4, 5, 6, 7 } };
+    QStringList problems;
+    NavigationLabels labels;
+    // The home page's labels: no refresh marks.
+    labels.setLabelsRefreshButtonsVisible(false);
+    for (const QString &name : std::as_const(names)) {
+        for (const QList<int> &others : neighbourhoods) {
+            for (int s = 0; s < 8; ++s)
+                labels.clearLabel(s);
+            QStringList shown(8);
+            shown[segment] = name;
+            int next = 0;
+            for (const int other : others) {
+                if (other == segment)
+                    continue;
+                // The other pages: the longest names of the language first.
+                QStringList longest = names;
+                std::sort(longest.begin(), longest.end(),
+                          [](const QString &a, const QString &b) { return a.size() > b.size(); });
+                longest.removeAll(name);
+                shown[other] = longest.at(next++ % longest.size());
+            }
+            for (int s = 0; s < 8; ++s) {
+                if (shown.at(s).isEmpty())
+                    continue;
+                NavigationIcon icon;
+                icon.m_id = -10 * (s + 1);
+                icon.setText(shown.at(s));
+                labels.setLabel(s, icon);
+            }
+            const QString where = QStringLiteral("\"%1\" with %2 others").arg(name).arg(others.size());
+            for (int s = 0; s < 8; ++s) {
+                if (shown.at(s).isEmpty())
+                    continue;
+                const QStringList lines = labels.drawnLines(s);
+                if (lines.join(QLatin1Char(' ')) != shown.at(s))
+                    problems.append(QStringLiteral("%1: \"%2\" drawn as \"%3\"")
+                                            .arg(where, shown.at(s), lines.join(QLatin1Char('|'))));
+                // Each drawn line lies in its own segment.
+                for (const QRectF &part : labels.drawnParts(s, false)) {
+                    const QPointF c = part.center();
+                    const qreal a = qRadiansToDegrees(std::atan2(c.x() - DISC_CENTRE.x(), DISC_CENTRE.y() - c.y()));
+                    if (std::fabs(std::remainder(a - 45.0 * s, 360.0)) > 22.5)
+                        problems.append(QStringLiteral("%1: \"%2\" drawn in another segment").arg(where, shown.at(s)));
+                }
+                for (int other = s + 1; other < 8; ++other)
+                    for (const QRectF &part : labels.drawnParts(s))
+                        for (const QRectF &theirs : labels.drawnParts(other))
+                            if (part.intersects(theirs))
+                                problems.append(QStringLiteral("%1: \"%2\" meets \"%3\"")
+                                                        .arg(where, shown.at(s), shown.at(other)));
+            }
+            const QStringList stray = strayPixels(drawn(labels));
+            if (!stray.isEmpty())
+                problems.append(QStringLiteral("%1: drawn past the rim or over an icon at %2")
+                                        .arg(where, stray.mid(0, 5).join(QLatin1Char(' '))));
+        }
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_NavigationLabels)
