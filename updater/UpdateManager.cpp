@@ -8,6 +8,7 @@
 #include "utilities/CommonIniSettings.h"
 #include "utilities/CustomApplicationIniSettings.h"
 #include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
 #include "versionprobe/CheckFile.h"
 
@@ -80,10 +81,15 @@ void UpdateManager::check(bool automatic, const QString &iniFilePath)
     if (!info->isIdentityKnown()) {
         // Asking the repository about a nameless software of version -1.-1.-1 could only
         // give a misleading answer.
+        // A start by a program at its own start tells it in the log only: a box at every
+        // start of the gadget or the configurator would not make the identity readable.
         Logger(2) << "void Kelvora::Updater::UpdateManager::check(bool, const QString&)"
-                  << ": the identity of the installed software is unknown (name"
-                  << info->softwareFriendlyName() << "version" << info->fullVersionString() << ")";
-        showMessageBox(QMessageBox::Critical, identityUnknownMessage());
+                  << (automatic ? ": no automatic update check:" : ": no update check:")
+                  << "the identity of the installed software is unknown (name"
+                  << info->softwareFriendlyName() << "version" << info->fullVersionString()
+                  << "), read from" << Utilities::PathProvider::configInfoSwFullName();
+        if (!automatic)
+            showMessageBox(QMessageBox::Critical, identityUnknownMessage());
         requestQuit();
         return;
     }

@@ -3,6 +3,8 @@
 #include "InfoSwSample.h"
 #include "LoopbackRepository.h"
 
+#include "log/Logger.h"
+
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
 #include "updater/UpdateManager.h"
@@ -120,24 +122,44 @@ private slots:
         setUpdateLink(m_server->baseUrl());
     }
 
-    // Runs first: no INFOSW file has been written yet.
+    // Runs first: no INFOSW file has been written yet. The user who asked sees why nothing
+    // is looked for; a start by a program at its own start opens no window and tells the log.
     void unknownIdentityIsAnErrorTheUserSees_data()
     {
         QTest::addColumn<bool>("automatic");
-        QTest::newRow("manual") << false;
-        QTest::newRow("automatic") << true;
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("manual") << false << QStringList {QStringLiteral("Critical")}
+                                << "no update check";
+        QTest::newRow("automatic") << true << QStringList() << "no automatic update check";
     }
 
     void unknownIdentityIsAnErrorTheUserSees()
     {
         QFETCH(bool, automatic);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, logged);
         QVERIFY(!InfoSwSettings::instance()->isIdentityKnown());
         QCOMPARE(InfoSwSettings::instance()->fullVersionString(), QStringLiteral("-1.-1.-1"));
+        QStringList errors;
+        Log::Logger::setSink([&errors](int severity, const QString &text, const QString &) {
+            if (severity == Log::Logger::SeverityError)
+                errors.append(text);
+        });
+        const auto restoreSink = qScopeGuard([]() { Log::Logger::setSink(nullptr); });
         DialogAnswerer answerer;
         answerer.add(QStringLiteral("Critical"), DialogAnswerer::click(QStringLiteral("OK")));
         QCOMPARE(runManager(automatic, QString(), answerer), 0);
-        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Critical")});
-        QCOMPARE(answerer.seen().first().text, UpdateManager::identityUnknownMessage());
+        QCOMPARE(answerer.kinds(), boxes);
+        if (!automatic)
+            QCOMPARE(answerer.seen().first().text, UpdateManager::identityUnknownMessage());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("identity of the installed software is "
+                                                       "unknown"))
+                        && errors.first().contains(QLatin1String(": ") + logged + QLatin1Char(':'))
+                        && errors.first().contains(
+                                Utilities::PathProvider::configInfoSwFullName()),
+                qPrintable(errors.first()));
         QVERIFY(m_server->requests().isEmpty()); // the repository was not asked
     }
 
