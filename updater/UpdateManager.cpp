@@ -3,6 +3,7 @@
 #include "log/Logger.h"
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
+#include "updater/ProgressBar.h"
 #include "updater/QuestionDialog.h"
 #include "updater/UpdaterIniSettings.h"
 #include "utilities/CommonIniSettings.h"
@@ -352,6 +353,9 @@ void UpdateManager::showProgressDialog(const QString &label, void (UpdateManager
 {
     releaseProgressDialog();
     QProgressDialog *dialog = new QProgressDialog(label, tr("Cancel"), 0, 0);
+    // Its percentage shows in a right-to-left language too.
+    dialog->setBar(new ProgressBar(dialog));
+    dialog->setRange(0, 0);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     connect(dialog, &QProgressDialog::canceled, this, onCanceled);
@@ -614,6 +618,12 @@ QString UpdateManager::existingDirectory(QWidget *parent, const QString &caption
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setOption(QFileDialog::ReadOnly, true);
+    // A path is left-to-right data in a right-to-left language too: the folder shown and
+    // the name typed read "/tmp/kits", not "tmp/kits/".
+    for (const char *pathField : {"lookInCombo", "fileNameEdit"}) {
+        if (QWidget *field = dialog->findChild<QWidget *>(QLatin1String(pathField)))
+            field->setLayoutDirection(Qt::LeftToRight);
+    }
     QList<QUrl> sidebar = dialog->sidebarUrls();
     for (QStandardPaths::StandardLocation location :
             {QStandardPaths::DesktopLocation, QStandardPaths::HomeLocation,

@@ -16,6 +16,8 @@
 #include "utilities/PathProvider.h"
 #include "versionprobe/VersionUpdater.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -758,6 +760,66 @@ private slots:
         answerer.add(QStringLiteral("Question"), DialogAnswerer::key(Qt::Key_Escape));
         QCOMPARE(runManager(true, QString(), answerer), 0);
         QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Question")});
+    }
+
+    // The folder chooser is one of Qt's own dialogs: with the locale of the command line it
+    // speaks that language (Qt's catalogs beside ours), and the folder it shows reads left
+    // to right in Arabic too.
+    void folderChooserSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("English") << "en" << "Look in:" << "Directory:" << int(Qt::LeftToRight);
+        QTest::newRow("German") << "de" << "Suchen in:" << "Verzeichnis:" << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << "ar" << QString::fromUtf8("اعثر في:")
+                                << QString::fromUtf8("الدّليل:") << int(Qt::RightToLeft);
+    }
+
+    void folderChooserSpeaksTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lookIn);
+        QFETCH(QString, folderName);
+        QFETCH(int, direction);
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        TranslatorsManager::instance()->updateTranslators(locale);
+
+        QString shownLookIn;
+        QString shownFolderName;
+        int dialogDirection = -1;
+        QList<int> pathDirections;
+        QString shownPath;
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            const auto label = [widget](const char *name) {
+                QLabel *found = widget->findChild<QLabel *>(QLatin1String(name));
+                return found ? found->text().remove(QLatin1Char('&')) : QString();
+            };
+            shownLookIn = label("lookInLabel");
+            shownFolderName = label("fileNameLabel");
+            dialogDirection = int(widget->layoutDirection());
+            for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+                QWidget *field = widget->findChild<QWidget *>(QLatin1String(name));
+                pathDirections.append(field ? int(field->layoutDirection()) : -1);
+            }
+            if (auto *combo = widget->findChild<QComboBox *>(QStringLiteral("lookInCombo")))
+                shownPath = combo->currentText();
+            DialogAnswerer::cancelFolder()(widget);
+        });
+        UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder"));
+        QCOMPARE(shownLookIn, lookIn);
+        QCOMPARE(shownFolderName, folderName);
+        QCOMPARE(dialogDirection, direction);
+        QCOMPARE(pathDirections, (QList<int> {int(Qt::LeftToRight), int(Qt::LeftToRight)}));
+        QVERIFY2(shownPath.startsWith(QLatin1Char('/')), qPrintable(shownPath));
     }
 
     void cancelledFolderChoiceDownloadsNothing()
