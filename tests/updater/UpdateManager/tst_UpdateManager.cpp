@@ -762,6 +762,28 @@ private slots:
         QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Question")});
     }
 
+    // In a right-to-left language the saved kit's path is embedded left to right, so it
+    // does not read "tmp/kits/k.deb/"; in a left-to-right one the text is as it stands.
+    void savedKitPathReadsLeftToRight()
+    {
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        const QString path = QStringLiteral("/tmp/kits/k.deb");
+        QVERIFY(UpdateManager::resultMessage(UpdaterResult(4), NAME, path)
+                        .endsWith(QStringLiteral(">/tmp/kits/k.deb</a>")));
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("ar"));
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const QString text = UpdateManager::resultMessage(UpdaterResult(4), NAME, path);
+        QVERIFY2(text.endsWith(QChar(0x202A) + path + QChar(0x202C) + QStringLiteral("</a>")),
+                qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("href=\"file:///tmp/kits/k.deb\"")));
+    }
+
     // The folder chooser is one of Qt's own dialogs: with the locale of the command line it
     // speaks that language (Qt's catalogs beside ours), and the folder it shows reads left
     // to right in Arabic too.
