@@ -239,6 +239,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
 # Run-time needs that the binaries' links do not show.
 set(sentrel_depends)
 set(sentrel_recommends)
+# Qt's own catalogs: Qt's dialogs (file choosers, standard buttons) in the chosen language.
+list(APPEND sentrel_depends qt6-translations-l10n)
 if(TARGET Sentrel)
     list(APPEND sentrel_depends qml6-module-qtquick qml6-module-qtqml-models qml6-module-qtqml-workerscript)
 endif()

@@ -3,11 +3,14 @@
 #include "log/Logger.h"
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
+#include "updater/PathFieldStyle_p.h"
+#include "updater/ProgressBar.h"
 #include "updater/QuestionDialog.h"
 #include "updater/UpdaterIniSettings.h"
 #include "utilities/CommonIniSettings.h"
 #include "utilities/CustomApplicationIniSettings.h"
 #include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
 #include "versionprobe/CheckFile.h"
 
@@ -80,10 +83,15 @@ void UpdateManager::check(bool automatic, const QString &iniFilePath)
     if (!info->isIdentityKnown()) {
         // Asking the repository about a nameless software of version -1.-1.-1 could only
         // give a misleading answer.
+        // A start by a program at its own start tells it in the log only: a box at every
+        // start of the gadget or the configurator would not make the identity readable.
         Logger(2) << "void Kelvora::Updater::UpdateManager::check(bool, const QString&)"
-                  << ": the identity of the installed software is unknown (name"
-                  << info->softwareFriendlyName() << "version" << info->fullVersionString() << ")";
-        showMessageBox(QMessageBox::Critical, identityUnknownMessage());
+                  << (automatic ? ": no automatic update check:" : ": no update check:")
+                  << "the identity of the installed software is unknown (name"
+                  << info->softwareFriendlyName() << "version" << info->fullVersionString()
+                  << "), read from" << Utilities::PathProvider::configInfoSwFullName();
+        if (!automatic)
+            showMessageBox(QMessageBox::Critical, identityUnknownMessage());
         requestQuit();
         return;
     }
@@ -346,6 +354,9 @@ void UpdateManager::showProgressDialog(const QString &label, void (UpdateManager
 {
     releaseProgressDialog();
     QProgressDialog *dialog = new QProgressDialog(label, tr("Cancel"), 0, 0);
+    // Its percentage shows in a right-to-left language too.
+    dialog->setBar(new ProgressBar(dialog));
+    dialog->setRange(0, 0);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     connect(dialog, &QProgressDialog::canceled, this, onCanceled);
@@ -453,11 +464,16 @@ QString UpdateManager::resultMessage(UpdaterResult result, const QString &softwa
     case UpdaterResultSaved: {
         // The file name ends in a name chosen by the repository: it is escaped, and the
         // link is a well-formed file URL.
+        // A path is left-to-right data: in a right-to-left language it is embedded left to
+        // right (U+202A ... U+202C), or "/tmp/kits/k.deb" would read "tmp/kits/k.deb/".
+        const QString shownName = QGuiApplication::isRightToLeft()
+                ? QChar(0x202A) + fileName.toHtmlEscaped() + QChar(0x202C)
+                : fileName.toHtmlEscaped();
         const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
                                      .arg(QUrl::fromLocalFile(QDir::fromNativeSeparators(fileName))
                                                      .toString(QUrl::FullyEncoded)
                                                      .toHtmlEscaped(),
-                                             fileName.toHtmlEscaped());
+                                             shownName);
         return tr("The download of the new update of the software has been completed.%1Your new "
                   "installation kit is in:%1%2")
                 .arg(QStringLiteral("<br />"), link);
@@ -608,6 +624,16 @@ QString UpdateManager::existingDirectory(QWidget *parent, const QString &caption
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setOption(QFileDialog::ReadOnly, true);
+    // A path is left-to-right data in a right-to-left language too: the folder shown and
+    // the name typed read "/tmp/kits", not "tmp/kits/".
+    for (const char *pathField : {"lookInCombo", "fileNameEdit"}) {
+        if (QWidget *field = dialog->findChild<QWidget *>(QLatin1String(pathField))) {
+            field->setLayoutDirection(Qt::LeftToRight);
+            auto *style = new PathFieldStyle();
+            style->setParent(field);
+            field->setStyle(style);
+        }
+    }
     QList<QUrl> sidebar = dialog->sidebarUrls();
     for (QStandardPaths::StandardLocation location :
             {QStandardPaths::DesktopLocation, QStandardPaths::HomeLocation,

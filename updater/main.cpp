@@ -1,3 +1,4 @@
+#include "log/Logger.h"
 #include "updater/UpdateManager.h"
 #include "updater/UpdaterArguments.h"
 #include "utilities/Globals.h"
@@ -21,6 +22,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(InitSettings::domainName());
     if (application.isRunning())
         return 0;
+    // Its errors (an identity that cannot be read, a refused answer) also go to its own log
+    // file, where they stay when the program was started without a terminal.
+    Log::Logger::initialize(Log::Logger::ModeErrors, QCoreApplication::applicationName());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Kelvora.png")));
@@ -35,5 +39,7 @@ int main(int argc, char **argv)
     QObject::connect(&application, SIGNAL(appStartRequested(QStringList)), manager,
             SLOT(onAppStartRequested(QStringList)));
     manager->check(arguments.automatic(), arguments.iniFilePath());
-    return application.exec();
+    const int exitCode = application.exec();
+    Log::Logger::close();
+    return exitCode;
 }

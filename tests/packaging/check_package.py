@@ -168,6 +168,8 @@ def main():
     depends = fields.get("Depends", "")
     check(re.search(r"\blibqt6core6 \(>= ", depends) and re.search(r"\blibc6 \(>= ", depends),
           "dependencies computed from the binaries: %s" % depends)
+    check(re.search(r"\bqt6-translations-l10n\b", depends),
+          "the programs depend on Qt's own catalogs for Qt's dialogs: %s" % depends)
     if "Sentrel" in programs:
         check("qml6-module-qtquick" in depends, "the gadget depends on the Qt Quick QML module")
     if "SentrelAdmin" in programs:

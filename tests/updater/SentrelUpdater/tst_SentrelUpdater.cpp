@@ -139,6 +139,49 @@ private slots:
         QCOMPARE(caller.allKeys(), QStringList {QStringLiteral("keep")});
     }
 
+    // Started by the gadget or the configurator at their start on an installation whose
+    // identity cannot be read: no window at all, the log says why, and the program ends.
+    void automaticWithoutIdentityOpensNoWindow()
+    {
+        const QString root = m_root + QLatin1String("/no-identity");
+        QDir(root).removeRecursively();
+        QVERIFY(QDir().mkpath(root + QLatin1String("/home")));
+        const QString callerIni = root + QLatin1String("/caller.ini");
+        QVERIFY(writeFile(callerIni, "[General]\nshow_updates_on_startup=true\n"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
+        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                QString::fromLatin1(UserStandIn::KEY));
+        program.setProcessEnvironment(environment);
+        program.start(m_program, {Globals::UPDATER_INI_FILE_LOCATION_ARGUMENT_SWITCH, callerIni,
+                Globals::UPDATER_LOCALE_ARGUMENT_SWITCH, QStringLiteral("de"),
+                Globals::UPDATER_AUTOMATIC_UPDATE_ARGUMENT_SWITCH});
+        const bool ended = program.waitForFinished(30000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        const QByteArray dialogs = program.readAllStandardOutput();
+        const QByteArray log = program.readAllStandardError();
+        QVERIFY2(dialogs.isEmpty(), dialogs.constData());
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(log.contains("no automatic update check: the identity of the installed "
+                              "software is unknown")
+                        && log.contains(QFile::encodeName(
+                                pathUnderRoot(root, &PathProvider::configInfoSwFullName))),
+                log.constData());
+        QFile logFile(pathUnderRoot(root, &PathProvider::stateHomePath)
+                + QLatin1String("/SentrelUpdater/SentrelUpdater.log"));
+        QVERIFY2(logFile.open(QIODevice::ReadOnly), qPrintable(logFile.fileName()));
+        QVERIFY(logFile.readAll().contains("no automatic update check"));
+    }
+
     void secondStartHandsOver()
     {
         // A manual check shows its "up to date" box and waits for the user.

@@ -3,6 +3,8 @@
 #include "InfoSwSample.h"
 #include "LoopbackRepository.h"
 
+#include "log/Logger.h"
+
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
 #include "updater/UpdateManager.h"
@@ -14,6 +16,8 @@
 #include "utilities/PathProvider.h"
 #include "versionprobe/VersionUpdater.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -120,24 +124,44 @@ private slots:
         setUpdateLink(m_server->baseUrl());
     }
 
-    // Runs first: no INFOSW file has been written yet.
+    // Runs first: no INFOSW file has been written yet. The user who asked sees why nothing
+    // is looked for; a start by a program at its own start opens no window and tells the log.
     void unknownIdentityIsAnErrorTheUserSees_data()
     {
         QTest::addColumn<bool>("automatic");
-        QTest::newRow("manual") << false;
-        QTest::newRow("automatic") << true;
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("manual") << false << QStringList {QStringLiteral("Critical")}
+                                << "no update check";
+        QTest::newRow("automatic") << true << QStringList() << "no automatic update check";
     }
 
     void unknownIdentityIsAnErrorTheUserSees()
     {
         QFETCH(bool, automatic);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, logged);
         QVERIFY(!InfoSwSettings::instance()->isIdentityKnown());
         QCOMPARE(InfoSwSettings::instance()->fullVersionString(), QStringLiteral("-1.-1.-1"));
+        QStringList errors;
+        Log::Logger::setSink([&errors](int severity, const QString &text, const QString &) {
+            if (severity == Log::Logger::SeverityError)
+                errors.append(text);
+        });
+        const auto restoreSink = qScopeGuard([]() { Log::Logger::setSink(nullptr); });
         DialogAnswerer answerer;
         answerer.add(QStringLiteral("Critical"), DialogAnswerer::click(QStringLiteral("OK")));
         QCOMPARE(runManager(automatic, QString(), answerer), 0);
-        QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Critical")});
-        QCOMPARE(answerer.seen().first().text, UpdateManager::identityUnknownMessage());
+        QCOMPARE(answerer.kinds(), boxes);
+        if (!automatic)
+            QCOMPARE(answerer.seen().first().text, UpdateManager::identityUnknownMessage());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("identity of the installed software is "
+                                                       "unknown"))
+                        && errors.first().contains(QLatin1String(": ") + logged + QLatin1Char(':'))
+                        && errors.first().contains(
+                                Utilities::PathProvider::configInfoSwFullName()),
+                qPrintable(errors.first()));
         QVERIFY(m_server->requests().isEmpty()); // the repository was not asked
     }
 
@@ -736,6 +760,88 @@ private slots:
         answerer.add(QStringLiteral("Question"), DialogAnswerer::key(Qt::Key_Escape));
         QCOMPARE(runManager(true, QString(), answerer), 0);
         QCOMPARE(answerer.kinds(), QStringList {QStringLiteral("Question")});
+    }
+
+    // In a right-to-left language the saved kit's path is embedded left to right, so it
+    // does not read "tmp/kits/k.deb/"; in a left-to-right one the text is as it stands.
+    void savedKitPathReadsLeftToRight()
+    {
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        const QString path = QStringLiteral("/tmp/kits/k.deb");
+        QVERIFY(UpdateManager::resultMessage(UpdaterResult(4), NAME, path)
+                        .endsWith(QStringLiteral(">/tmp/kits/k.deb</a>")));
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("ar"));
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const QString text = UpdateManager::resultMessage(UpdaterResult(4), NAME, path);
+        QVERIFY2(text.endsWith(QChar(0x202A) + path + QChar(0x202C) + QStringLiteral("</a>")),
+                qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("href=\"file:///tmp/kits/k.deb\"")));
+    }
+
+    // The folder chooser is one of Qt's own dialogs: with the locale of the command line it
+    // speaks that language (Qt's catalogs beside ours), and the folder it shows reads left
+    // to right in Arabic too.
+    void folderChooserSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("English") << "en" << "Look in:" << "Directory:" << int(Qt::LeftToRight);
+        QTest::newRow("German") << "de" << "Suchen in:" << "Verzeichnis:" << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << "ar" << QString::fromUtf8("اعثر في:")
+                                << QString::fromUtf8("الدّليل:") << int(Qt::RightToLeft);
+    }
+
+    void folderChooserSpeaksTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lookIn);
+        QFETCH(QString, folderName);
+        QFETCH(int, direction);
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        TranslatorsManager::instance()->updateTranslators(locale);
+
+        QString shownLookIn;
+        QString shownFolderName;
+        int dialogDirection = -1;
+        QList<int> pathDirections;
+        QString shownPath;
+        DialogAnswerer answerer;
+        answerer.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            const auto label = [widget](const char *name) {
+                QLabel *found = widget->findChild<QLabel *>(QLatin1String(name));
+                return found ? found->text().remove(QLatin1Char('&')) : QString();
+            };
+            shownLookIn = label("lookInLabel");
+            shownFolderName = label("fileNameLabel");
+            dialogDirection = int(widget->layoutDirection());
+            for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+                QWidget *field = widget->findChild<QWidget *>(QLatin1String(name));
+                pathDirections.append(field ? int(field->layoutDirection()) : -1);
+            }
+            if (auto *combo = widget->findChild<QComboBox *>(QStringLiteral("lookInCombo")))
+                shownPath = combo->currentText();
+            DialogAnswerer::cancelFolder()(widget);
+        });
+        UpdateManager::existingDirectory(nullptr, QStringLiteral("Select a folder"));
+        QCOMPARE(shownLookIn, lookIn);
+        QCOMPARE(shownFolderName, folderName);
+        QCOMPARE(dialogDirection, direction);
+        QCOMPARE(pathDirections, (QList<int> {int(Qt::LeftToRight), int(Qt::LeftToRight)}));
+        QVERIFY2(shownPath.startsWith(QLatin1Char('/')), qPrintable(shownPath));
     }
 
     void cancelledFolderChoiceDownloadsNothing()

@@ -23,6 +23,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -424,15 +425,17 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage_data()
     QTest::addColumn<QString>("validation");   // the devices library: a validator message
     QTest::addColumn<QStringList>("addresses"); // the devices library: "General", "Group 5"
     QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("lookIn");        // Qt's own catalog: a file dialog's label
     QTest::newRow("German") << "de" << "&Datei" << "English" << "Dimmer 100 Stufen" << "Nein"
                             << "hat keine Beschreibung."
-                            << QStringList {"Generell", "Gruppe 5"} << int(Qt::LeftToRight);
+                            << QStringList {"Generell", "Gruppe 5"} << int(Qt::LeftToRight)
+                            << "Suchen in:";
     QTest::newRow("Arabic") << "ar" << QString::fromUtf8("&ملف") << "English"
                             << QString::fromUtf8("مخفّت 100 درجة")
                             << QString::fromUtf8("لا") << QString::fromUtf8("وصف.")
                             << QStringList {QString::fromUtf8("عام"),
                                             QString::fromUtf8("المجموعة 5")}
-                            << int(Qt::RightToLeft);
+                            << int(Qt::RightToLeft) << QString::fromUtf8("اعثر في:");
 }
 
 // A language picked in the menu reaches at once the texts that the libraries give the
@@ -447,6 +450,7 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QFETCH(QString, validation);
     QFETCH(QStringList, addresses);
     QFETCH(int, direction);
+    QFETCH(QString, lookIn);
     const ProgramCatalogs catalogs;
 
     m_window->openConfig(demoProject());
@@ -520,11 +524,21 @@ void tst_MainWindow::everyLibraryFollowsTheLanguage()
     QVERIFY(!validationTexts().contains(QLatin1String("has no description.")));
     QCOMPARE(int(m_window->layoutDirection()), direction);
     QCOMPARE(int(QApplication::layoutDirection()), direction);
+    // Qt's own dialogs, opened after the switch (Qt's widget dialog, as on a desktop without
+    // a platform dialog; the language menu is out of reach while a dialog is open)
+    const auto lookInText = [this]() {
+        QFileDialog opened(m_window.get());
+        opened.setOption(QFileDialog::DontUseNativeDialog, true);
+        QLabel *label = opened.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        return label ? label->text() : QString();
+    };
+    QCOMPARE(lookInText(), lookIn);
 
     english->trigger();
     table = m_window->configurator()->devicesTable()->model();
     QCOMPARE(table->index(row, typeColumn).data().toString(), QStringLiteral("Dimmer 100 steps"));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(lookInText(), QStringLiteral("Look in:"));
 }
 
 void tst_MainWindow::writeSettingsStoresTheCheckedLanguage()

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
@@ -145,15 +147,16 @@ void tst_NavigationControllerTranslations::languageSwitch_data()
     QTest::addColumn<QString>("favoriteMenuEntry"); // a page's favorite menu (page framework)
     QTest::addColumn<QString>("soundPageInfo");     // the sound page's info text (pages)
     QTest::addColumn<QString>("question");          // a free function's text (context "QObject")
+    QTest::addColumn<QString>("lookIn");            // Qt's own catalog: a file dialog's label
 
     QTest::newRow("German") << "de" << "Immer im Vordergrund" << "Favorit entfernen"
-                            << "Quelle wählen" << "Abbrechen";
+                            << "Quelle wählen" << "Abbrechen" << "Suchen in:";
     QTest::newRow("Arabic") << "ar" << "دائمًا في المقدمة" << "إزالة من المفضلة" << "اختر المصدر"
-                            << "إلغاء";
+                            << "إلغاء" << "اعثر في:";
     QTest::newRow("French") << "fr" << "Toujours au premier plan" << "Supprimer le favori"
-                            << "Choisir la source" << "Annuler";
+                            << "Choisir la source" << "Annuler" << "Voir dans :";
     QTest::newRow("Italian") << "it" << "Sempre in primo piano" << "Rimuovi preferito"
-                             << "Scegli sorgente" << "Annulla";
+                             << "Scegli sorgente" << "Annulla" << "Cerca in:";
 }
 
 void tst_NavigationControllerTranslations::languageSwitch()
@@ -163,6 +166,14 @@ void tst_NavigationControllerTranslations::languageSwitch()
     QFETCH(QString, favoriteMenuEntry);
     QFETCH(QString, soundPageInfo);
     QFETCH(QString, question);
+    QFETCH(QString, lookIn);
+    // Qt's widget file dialog, as on a desktop without a platform dialog
+    const auto lookInText = []() {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        return label ? label->text() : QString();
+    };
 
     QVERIFY(makeGadget());
     const QList<BaseController *> pages = m_controller->controllers();
@@ -182,9 +193,11 @@ void tst_NavigationControllerTranslations::languageSwitch()
     QVERIFY(info.contains(soundPageInfo));
     QVERIFY(!info.contains(QStringLiteral("Select sound source")));
     QCOMPARE(QCoreApplication::translate("QObject", "Cancel"), question);
+    QCOMPARE(lookInText(), lookIn);
 
     // And back.
     switchLanguage(QStringLiteral("en"));
+    QCOMPARE(lookInText(), QStringLiteral("Look in:"));
     QCOMPARE(actionTexts(m_controller->contextMenu()).first(), QStringLiteral("Always on top"));
     QVERIFY(infoTexts(sound).contains(QStringLiteral("Select sound source")));
 }
