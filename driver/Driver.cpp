@@ -6,6 +6,9 @@
 #include "log/Logger.h"
 
 #include <QPointer>
+#include <QThread>
+
+#include <memory>
 
 namespace Kelvora {
 namespace QuorinDriver {
@@ -14,6 +17,25 @@ namespace {
 
 // Time without any received frame after which the monitor connection is kept alive.
 const int INACTIVITY_TIMEOUT = 100000;
+
+// A request handed over from another thread to the driver's own. The driver may end
+// before its thread takes the request: that is written down, not lost unseen.
+struct HandedOverRequest
+{
+    explicit HandedOverRequest(const Message &request) : message(request) {}
+    ~HandedOverRequest()
+    {
+        if (!isTaken)
+            Log::Logger(2) << "void Driver::sendMessage(const Message&)"
+                           << ": request from another thread dropped, the driver ended first:"
+                           << Message::quotedForLog(message.text());
+    }
+    HandedOverRequest(const HandedOverRequest &) = delete;
+    HandedOverRequest &operator=(const HandedOverRequest &) = delete;
+
+    const Message message;
+    bool isTaken = false;
+};
 
 } // namespace
 
@@ -156,6 +178,20 @@ void Driver::unregisterListener(Listener *listener)
 
 void Driver::sendMessage(const Message &message)
 {
+    // The connections, their sockets and timers work on the driver's thread only: a
+    // request from any other thread is handed over to it and sent from there, in the
+    // order the requests came.
+    if (QThread::currentThread() != thread()) {
+        const auto request = std::make_shared<HandedOverRequest>(message);
+        QMetaObject::invokeMethod(
+                this,
+                [this, request] {
+                    request->isTaken = true;
+                    Driver::sendMessage(request->message);
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     if (!m_isInitialized || m_isClosing)
         return;
     // Whatever the caller built, only whole frames of their own go on the bus.

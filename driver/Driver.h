@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
+
 namespace Kelvora {
 namespace QuorinDriver {
 
@@ -60,7 +62,9 @@ public:
     virtual void registerListener(Listener *listener);
     virtual void unregisterListener(Listener *listener);
     // Queues the frame on the command connection; one that is not writable as it stands
-    // (Message::isWritable) is refused with an error line.
+    // (Message::isWritable) is refused with an error line. Called from another thread
+    // than the driver's, it hands the frame over to the driver's thread, which sends it
+    // as if it had been asked there.
     virtual void sendMessage(const Message &message);
     virtual bool isMonitorConnected() const;
     virtual void sendMessageToListeners(const Message &message, const Message &source,
@@ -99,7 +103,8 @@ private:
     Protocol *m_actionProtocol;
     Protocol *m_monitorProtocol;
     QList<Listener *> *m_listeners;
-    bool m_isInitialized;
+    // Read by the requests, which any thread may make.
+    std::atomic<bool> m_isInitialized;
     QTimer m_inactivityTimer;
     bool m_isClosing;
     QSet<Protocol *> m_closingProtocols;

@@ -8,6 +8,7 @@
 #include "log/Logger.h"
 
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 
@@ -345,6 +346,12 @@ bool Protocol::giveUpIfClosing(const Error &reason)
 
 void Protocol::sendMessage(const Message &message)
 {
+    // The transport and the timers work on the connection's own thread only.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+                this, [this, message] { sendMessage(message); }, Qt::QueuedConnection);
+        return;
+    }
     if (!m_isClosing)
         m_queue->push(message);
     if (m_status > QuorinEnums::StatusIdle) {

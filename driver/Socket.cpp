@@ -249,6 +249,12 @@ bool Socket::sendMessage(const Message &message)
     if (m_isBusy || !isConnected())
         return false;
     const QByteArray bytes = message.text().toLatin1();
+    // Waiting text that begins no frame (what a gateway leaves after its frames) can
+    // only be put in front of the answer to this write: it goes. A frame begun stays,
+    // and so does the half of a frame end that a dropped text waits for.
+    if (!m_isDiscarding && !m_receiveBuffer.isEmpty()
+        && !m_receiveBuffer.contains(QLatin1Char('*')))
+        m_receiveBuffer.clear();
     // Whatever the peer had sent before this write was sent before it saw the frame.
     const qint64 received = receivedBytes();
     if (m_socket->write(bytes) != bytes.size())
@@ -313,6 +319,18 @@ void Socket::onDisconnected()
     Q_EMIT disconnected();
 }
 
+qsizetype Socket::frameStart(const QString &text, qsizetype from, qsizetype to)
+{
+    qsizetype start = text.indexOf(QLatin1Char('*'), from);
+    if (start < 0 || start >= to)
+        return from;
+    // A frame's first field never begins with "*": a "*" before another one is left
+    // over, not the frame's start.
+    while (start + 1 < to && text.at(start + 1) == QLatin1Char('*'))
+        ++start;
+    return start;
+}
+
 Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString *buffer,
                                         bool *isDiscarding, QStringList *frames,
                                         CutPositions *positions)
@@ -324,9 +342,11 @@ Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString
         buffer->remove(0, count);
         removed += count;
     };
-    const auto done = [positions, &removed] {
-        if (positions)
+    const auto done = [positions, buffer, &removed] {
+        if (positions) {
             positions->restStart = removed;
+            positions->restFrameStart = removed + frameStart(*buffer, 0, buffer->size());
+        }
     };
     for (qint64 i = 0; i < count; ++i) {
         // A NUL byte is no frame content; drop it and keep what follows.
@@ -354,9 +374,11 @@ Socket::CutStatistics Socket::cutFrames(const char *bytes, qint64 count, QString
         if (length > MAX_FRAME_LENGTH) {
             ++statistics.overlongFrames;
         } else {
-            frames->append(buffer->mid(from, length));
+            // What came before the frame's own first character is no part of it.
+            const qsizetype start = frameStart(*buffer, from, from + length);
+            frames->append(buffer->mid(start, from + length - start));
             if (positions)
-                positions->frameStarts.append(removed + from);
+                positions->frameStarts.append(removed + start);
         }
         from += length;
     }
@@ -415,6 +437,8 @@ void Socket::readPass(bool whole)
             break;
         handled += count;
         const qsizetype waiting = m_receiveBuffer.size();
+        // m_bufferStart is where this character of the waiting text came.
+        const qsizetype waitingFrameStart = frameStart(m_receiveBuffer, 0, waiting);
         int appended = 0;
         for (qint64 i = 0; i < count; ++i) {
             if (buffer[i] != '\0')
@@ -424,15 +448,17 @@ void Socket::readPass(bool whole)
         CutPositions positions;
         const CutStatistics cut = cutFrames(buffer, count, &m_receiveBuffer, &m_isDiscarding,
                                             &frames, &positions);
-        // Text that waited began where the buffer did; only its first character can
-        // begin a frame, as the buffer never holds a frame end.
+        // Of the text that waited, only the start of the frame it begins can begin a
+        // frame now, as the buffer never holds a frame end: the place of that one is
+        // known. Bytes before it begin no frame and move no frame's place.
         const auto streamPlace = [&](qsizetype place) {
+            Q_ASSERT(place >= waiting || place == waitingFrameStart);
             return place < waiting ? m_bufferStart : appendedAt[place - waiting];
         };
         for (const qsizetype start : qAsConst(positions.frameStarts))
             frameStarts.append(streamPlace(start));
         if (positions.restStart < waiting + appended)
-            m_bufferStart = streamPlace(positions.restStart);
+            m_bufferStart = streamPlace(positions.restFrameStart);
         dropped.overlongFrames += cut.overlongFrames;
         dropped.unendedCharacters += cut.unendedCharacters;
     }

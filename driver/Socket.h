@@ -20,7 +20,9 @@ namespace QuorinDriver {
  *
  * Received bytes are cut into frames at "##"; text that is not yet a whole frame waits
  * in the receive buffer, which is bounded so that a peer that never ends its frame
- * cannot exhaust memory. Sending never touches frames already received.
+ * cannot exhaust memory. Bytes that begin no frame (a line end, a blank or any other byte
+ * a gateway leaves between its frames) are no part of the frame after them: it begins at
+ * its "*". Sending drops such bytes while they wait, and never touches a frame begun.
  *
  * A peer that streams faster than its frames can be handled never holds the thread:
  * one pass of the event loop handles at most MAX_BYTES_PER_PASS bytes or
@@ -48,16 +50,23 @@ public:
     };
 
     // Where cutFrames() found the frames: places in the buffer's text as it was with the
-    // new bytes appended (NUL bytes dropped), for each frame and for the text left over.
+    // new bytes appended (NUL bytes dropped), for each frame's first character and for the
+    // text left over, and where the frame that the text left over begins would start.
     struct CutPositions
     {
         QList<qsizetype> frameStarts;
         qsizetype restStart = 0;
+        qsizetype restFrameStart = 0;
     };
+
+    // Where the frame in text[from, to) begins: at its "*" (the last of a run of them),
+    // so that whatever came before it is no part of it; at from when it has none.
+    static qsizetype frameStart(const QString &text, qsizetype from, qsizetype to);
 
     /*
      * The stream splitter: appends received bytes to buffer (a NUL byte is dropped) and
-     * moves every whole frame off its front into frames. Text that cannot become a frame
+     * moves every whole frame off its front into frames. A frame is the text up to the
+     * first "##" without what comes before its frameStart(). Text that cannot become a frame
      * of at most MAX_FRAME_LENGTH characters is dropped; *isDiscarding then tells that
      * the stream is inside such a text up to its next "##". Any split of a stream into
      * calls gives the same frames.
@@ -119,10 +128,11 @@ private:
     int m_connectingDescriptor;
     QSocketNotifier *m_connectNotifier;
     // Places in the byte stream of the current connection: the bytes read from it, where
-    // the text waiting in the receive buffer began, how many bytes the peer had delivered
-    // when the latest frame was written, and where the frame being delivered began. A frame
-    // whose first byte had come before a write cannot answer it, however many reads and
-    // passes it takes to read it whole.
+    // the frame that the text waiting in the receive buffer begins starts (frameStart()),
+    // how many bytes the peer had delivered when the latest frame was written, and where
+    // the frame being delivered began. A frame whose own first byte had come before a
+    // write cannot answer it, however many reads and passes it takes to read it whole;
+    // bytes before it that begin no frame do not count.
     qint64 m_bytesRead;
     qint64 m_bufferStart;
     qint64 m_receivedAtLastWrite;

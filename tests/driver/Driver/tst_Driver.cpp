@@ -167,7 +167,11 @@ private:
         EventRefusal,
         EventSplitStray,
         EventDoubledBeyondPass,
-        EventOtherLoginRefused
+        EventOtherLoginRefused,
+        // The gateway lets go of what it held, and from now on follows its frames with
+        // bytes that begin no frame.
+        EventJunkAfterFrames,
+        EventJunkAfterAnswers
     };
     // Which of the two connections the gateway holds in the state, and meets the event on.
     enum Held { HeldCommand, HeldMonitor };
@@ -1225,6 +1229,8 @@ private Q_SLOTS:
             { "a stray answer split over two reads", EventSplitStray },
             { "a doubled answer beyond a read pass", EventDoubledBeyondPass },
             { "the other connection's login refused", EventOtherLoginRefused },
+            { "junk bytes after a frame", EventJunkAfterFrames },
+            { "junk bytes after an answer", EventJunkAfterAnswers },
         };
         for (const auto &state : commandStates) {
             for (const auto &event : events)
@@ -1375,15 +1381,46 @@ private Q_SLOTS:
             gateway.setHandshakeFault(FakeGateway::HandshakeNackAfterOpening);
             gateway.drop(otherType);
             break;
+        case EventJunkAfterFrames:
+            gateway.setFrameSuffix("\r\n");
+            gateway.resume();
+            break;
+        case EventJunkAfterAnswers:
+            gateway.setFrameSuffix(" x#", FakeGateway::SuffixAfterAnswers);
+            gateway.resume();
+            break;
         default:
             break;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 40 * timeout);
+        QList<Message> all = commands;
+        const bool junk = event == EventJunkAfterFrames || event == EventJunkAfterAnswers;
+        // Let go by the gateway, the logins go through whatever follows its frames, and so
+        // do the commands after them: each is acknowledged, the first after a frame
+        // followed by junk included. Only a closed port lets nothing through.
+        const bool getsThrough = junk && state != int(QuorinEnums::StatusClosed);
+        const QList<Message> later{ Message(QStringLiteral("*1*1*31##")),
+                                    Message(QStringLiteral("*1*0*32##")),
+                                    Message(QStringLiteral("*#1*33##"), Message::Priority(2)),
+                                    Message(QStringLiteral("*1*1*34##")) };
+        if (junk) {
+            if (getsThrough)
+                QTRY_COMPARE_WITH_TIMEOUT(driver.monitorConnectionStatus(),
+                                          QuorinEnums::StatusIdle, 40 * timeout);
+            QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 40 * timeout);
+            for (const Message &command : later)
+                driver.sendMessage(command);
+            all += later;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), all.size(), 40 * timeout);
         QTest::qWait(2 * timeout);
         const QMultiMap<QString, QString> ended = endings(journal);
-        QCOMPARE(ended.size(), commands.size());
-        for (const Message &command : commands)
+        QCOMPARE(ended.size(), all.size());
+        for (const Message &command : all)
             QCOMPARE(ended.count(command.text()), 1);
+        if (getsThrough) {
+            for (const Message &command : later)
+                QCOMPARE(ended.value(command.text()), QStringLiteral("delivered"));
+        }
         if (event == EventDriverClosing)
             QVERIFY(ready >= 1);
         // Each answer goes to what it answers: no more commands end as acknowledged or
@@ -1421,8 +1458,96 @@ private Q_SLOTS:
         if (!onMonitor && state != int(QuorinEnums::StatusWaitingForServerAck)
             && state != int(QuorinEnums::StatusIdle) && event != EventAnswer
             && event != EventStrayAnswers && event != EventSplitStray
-            && event != EventDoubledBeyondPass)
+            && event != EventDoubledBeyondPass && !junk)
             QCOMPARE(taken, QStringList());
+    }
+
+    // A gateway that follows its frames with bytes that begin no frame (a line end, a
+    // blank, any other byte, or the "#" that a challenge without digits leaves) logs both
+    // connections in at the first attempt, and every command is acknowledged once, the
+    // ones after a frame followed by such bytes included.
+    void bytesAfterFramesNeverMakeStrays_data()
+    {
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("challenge");
+        const QList<QPair<const char *, QByteArray>> suffixes{
+            { "CR LF", "\r\n" },        { "LF", "\n" },    { "a blank", " " },
+            { "a letter", "x" },         { "a hash", "#" },  { "a star", "*" },
+            { "NUL then CR LF", QByteArray("\0\r\n", 3) }, { "nothing", QByteArray() },
+        };
+        const QList<QPair<const char *, int>> scopes{
+            { "after every frame", int(FakeGateway::SuffixAfterEveryFrame) },
+            { "after answers", int(FakeGateway::SuffixAfterAnswers) },
+        };
+        const QList<QPair<const char *, QString>> challenges{
+            { "a challenge", QStringLiteral("603356072") },
+            { "the challenge *###", QString() },
+        };
+        for (const auto &suffix : suffixes) {
+            for (const auto &scope : scopes) {
+                for (const auto &challenge : challenges) {
+                    // "*###" and a "#" make "*####": a challenge and a frame end of their
+                    // own, which is no byte between frames any more.
+                    if (suffix.second == "#" && challenge.second.isEmpty()
+                        && scope.second == int(FakeGateway::SuffixAfterEveryFrame))
+                        continue;
+                    QTest::addRow("%s %s, %s", suffix.first, scope.first, challenge.first)
+                            << suffix.second << scope.second << challenge.second;
+                }
+            }
+        }
+    }
+
+    void bytesAfterFramesNeverMakeStrays()
+    {
+        QFETCH(QByteArray, suffix);
+        QFETCH(int, scope);
+        QFETCH(QString, challenge);
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        QStringList warnings;
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
+            if (severity >= 1)
+                warnings.append(text);
+        });
+        const QString password = QStringLiteral("12345");
+        FakeGateway gateway;
+        gateway.setPassword(password);
+        gateway.setChallenge(challenge);
+        gateway.setFrameSuffix(suffix, FakeGateway::SuffixScope(scope));
+        Driver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), password);
+        QStringList journal;
+        RecordingListener listener(QStringLiteral("a"), &journal);
+        listener.notesDeliveries = true;
+        driver.registerListener(&listener);
+        driver.openMonitorConnection(true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.monitorConnectionStatus(), QuorinEnums::StatusIdle,
+                                  40 * timeout);
+        const QList<Message> commands{ Message(QStringLiteral("*1*1*21##")),
+                                       Message(QStringLiteral("*1*0*22##")),
+                                       Message(QStringLiteral("*#1*23##"), Message::Priority(2)),
+                                       Message(QStringLiteral("*1*1*24##")),
+                                       Message(QStringLiteral("*1*0*25##")) };
+        for (const Message &command : commands)
+            driver.sendMessage(command);
+        QTRY_COMPARE_WITH_TIMEOUT(endings(journal).size(), commands.size(), 40 * timeout);
+        // A monitor frame after a frame followed by junk is heard too.
+        gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*1*26##"));
+        gateway.push(FakeGateway::MONITOR, QStringLiteral("*1*0*27##"));
+        QTRY_VERIFY(journal.contains(QStringLiteral("a:message *1*0*27## mon")));
+        QTest::qWait(timeout);
+        const QMultiMap<QString, QString> ended = endings(journal);
+        QCOMPARE(ended.size(), commands.size());
+        for (const Message &command : commands)
+            QCOMPARE(ended.values(command.text()), QStringList{ QStringLiteral("delivered") });
+        QVERIFY(journal.contains(QStringLiteral("a:message *1*1*26## mon")));
+        // One session each, at the first attempt: no answer was taken for a stray.
+        QCOMPARE(gateway.connectionCount(FakeGateway::MONITOR), 1);
+        QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), 1);
+        QCOMPARE(matching(journal, QStringLiteral("authenticated")).size(), 2);
+        QVERIFY2(warnings.filter(QStringLiteral("not taken as its answer")).isEmpty(),
+                 qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // A driver destroyed with a live monitor connection calls no listener back.

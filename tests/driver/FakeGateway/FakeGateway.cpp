@@ -102,13 +102,14 @@ void FakeGateway::onNewConnection()
         }
         if (m_handshakeFault == HandshakeSilent)
             continue;
+        m_connections.last().greeted = true;
         if (m_handshakeFault == HandshakeBusy && m_handshakeFaultsLeft != 0) {
             // The type is not known yet: the count alone tells which connections meet it.
             if (m_handshakeFaultsLeft > 0)
                 --m_handshakeFaultsLeft;
             socket->disconnect(this);
             m_connections.last().socket = nullptr;
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
             socket->flush();
             socket->disconnectFromHost();
             socket->deleteLater();
@@ -116,15 +117,15 @@ void FakeGateway::onNewConnection()
         }
         switch (m_greeting) {
         case GreetingAck:
-            socket->write(ACK);
+            socket->write(suffixed(ACK));
             break;
         case GreetingNack:
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
             break;
         case GreetingSilent:
             break;
         case GreetingDoubled:
-            socket->write(ACK + ACK);
+            socket->write(suffixed(ACK + ACK));
             break;
         }
     }
@@ -163,7 +164,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     QTcpSocket *socket = connection.socket;
     if (connection.type.isEmpty()) {
         if (frame != COMMAND && frame != MONITOR) {
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
             return;
         }
         connection.type = frame;
@@ -183,10 +184,10 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             socket->deleteLater();
             return;
         case HandshakeOversizeNonce:
-            socket->write("*#" + QByteArray(10 * 1024, '7') + "##");
+            socket->write(suffixed("*#" + QByteArray(10 * 1024, '7') + "##"));
             return;
         case HandshakeNackAfterOpening:
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
             return;
         case HandshakeSilentAfterOpening:
             connection.authenticated = false;
@@ -196,16 +197,19 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         case HandshakeRefusePassword:
             connection.challenged = true;
             connection.refusesPassword = true;
-            socket->write("*#" + m_challenge.toLatin1() + "##");
+            connection.challengeSent = true;
+            socket->write(suffixed("*#" + m_challenge.toLatin1() + "##"));
             return;
         case HandshakeSilentAfterPassword:
             connection.challenged = true;
             connection.silent = true;
-            socket->write("*#" + m_challenge.toLatin1() + "##");
+            connection.challengeSent = true;
+            socket->write(suffixed("*#" + m_challenge.toLatin1() + "##"));
             return;
         case HandshakeChallengeWithAck:
             connection.challenged = true;
-            socket->write("*#" + m_challenge.toLatin1() + "##" + ACK);
+            connection.challengeSent = true;
+            socket->write(suffixed("*#" + m_challenge.toLatin1() + "##" + ACK));
             return;
         default:
             break;
@@ -214,15 +218,18 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
             logIn(connection);
         } else {
             connection.challenged = true;
-            socket->write("*#" + m_challenge.toLatin1() + "##");
+            connection.challengeSent = true;
+            socket->write(suffixed("*#" + m_challenge.toLatin1() + "##"));
         }
         return;
     }
-    if (connection.silent)
+    if (connection.silent) {
+        connection.ignored.append(frame);
         return;
+    }
     if (!connection.authenticated) {
         if (connection.refusesPassword) {
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
             return;
         }
         const QString expected = QStringLiteral("*#")
@@ -231,7 +238,7 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
         if (frame == expected) {
             logIn(connection);
         } else {
-            socket->write(NACK);
+            socket->write(suffixed(NACK));
         }
         return;
     }
@@ -263,6 +270,74 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     Q_EMIT frameReceived(type, frame);
 }
 
+QByteArray FakeGateway::suffixed(const QByteArray &bytes, bool isAnswer) const
+{
+    if (m_suffix.isEmpty() || (m_suffixScope == SuffixAfterAnswers && !isAnswer))
+        return bytes;
+    // After every frame: a frame ends with the run of "#" that holds its "##".
+    QByteArray result;
+    qsizetype from = 0;
+    qsizetype end;
+    while ((end = bytes.indexOf("##", from)) >= 0) {
+        end += 2;
+        while (end < bytes.size() && bytes.at(end) == '#')
+            ++end;
+        result += bytes.mid(from, end - from) + m_suffix;
+        from = end;
+    }
+    return result + bytes.mid(from);
+}
+
+void FakeGateway::resume()
+{
+    m_handshakeFault = HandshakeNormal;
+    m_handshakeFaultsLeft = -1;
+    if (m_reply == ReplyHold)
+        m_reply = ReplyAck;
+    // Handling a frame may add or drop connections: by index, each looked up again.
+    for (int i = 0; i < m_connections.size(); ++i) {
+        QPointer<QTcpSocket> socket = m_connections[i].socket;
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        Connection &connection = m_connections[i];
+        connection.refusesPassword = false;
+        if (!connection.greeted) {
+            connection.greeted = true;
+            socket->write(suffixed(m_greeting == GreetingNack ? NACK : ACK));
+        } else if (connection.silent) {
+            connection.silent = false;
+            if (!connection.type.isEmpty() && !connection.authenticated && !connection.challengeSent) {
+                if (m_password.isEmpty()) {
+                    logIn(connection);
+                } else {
+                    connection.challengeSent = true;
+                    socket->write(suffixed("*#" + m_challenge.toLatin1() + "##"));
+                }
+            }
+            const QStringList ignored = connection.ignored;
+            connection.ignored.clear();
+            for (const QString &frame : ignored) {
+                Connection *again = find(socket);
+                if (!again || !again->socket)
+                    break;
+                handleFrame(*again, frame);
+            }
+        }
+        Connection *again = find(socket);
+        if (!again || !again->socket)
+            continue;
+        while (!again->held.isEmpty() && again->socket) {
+            const QString frame = again->held.takeFirst();
+            reply(*again, frame, ReplyAck);
+            again = find(socket);
+            if (!again)
+                break;
+        }
+        if (socket)
+            socket->flush();
+    }
+}
+
 void FakeGateway::writeScripted(QTcpSocket *socket, const QByteArray &reply)
 {
     const qsizetype split = reply.indexOf(SPLIT);
@@ -283,7 +358,7 @@ void FakeGateway::logIn(Connection &connection)
 {
     QTcpSocket *socket = connection.socket;
     connection.authenticated = true;
-    socket->write(m_loginReply);
+    socket->write(suffixed(m_loginReply));
     const QString type = connection.type;
     if (m_sessionEnd != SessionKept && (m_faultType.isEmpty() || type == m_faultType)) {
         if (m_sessionLifetime > 0)
@@ -331,21 +406,21 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
     const QStringList answers = m_answers.value(frame);
     if (reply == ReplyAckThenClose) {
         // One write: the peer may see the end before it has read a byte of it.
-        socket->write(answers.join(QString()).toLatin1() + ACK);
+        socket->write(suffixed(answers.join(QString()).toLatin1()) + suffixed(ACK, true));
         ++m_answerCount;
         socket->flush();
         socket->disconnectFromHost();
         return;
     }
     for (const QString &answer : answers)
-        socket->write(answer.toLatin1());
+        socket->write(suffixed(answer.toLatin1()));
     switch (reply) {
     case ReplyAck:
-        socket->write(ACK);
+        socket->write(suffixed(ACK, true));
         ++m_answerCount;
         break;
     case ReplyNack:
-        socket->write(NACK);
+        socket->write(suffixed(NACK, true));
         ++m_answerCount;
         break;
     case ReplyDrop:
@@ -384,7 +459,7 @@ void FakeGateway::push(const QString &type, const QString &frame)
     for (Connection &connection : m_connections) {
         if (connection.socket && connection.authenticated && !connection.halfClosed
             && connection.type == type)
-            connection.socket->write(frame.toLatin1());
+            connection.socket->write(suffixed(frame.toLatin1()));
     }
 }
 

@@ -78,6 +78,14 @@ public:
         bool halfClosed = false; // nothing more is written on it
         bool silent = false;     // says nothing more, whatever it reads
         bool refusesPassword = false;
+        bool greeted = false;        // its greeting has been written
+        bool challengeSent = false;  // the password challenge has been written
+        QStringList ignored;         // frames read while it was silent
+    };
+    // Which frames the gateway follows with the suffix of setFrameSuffix().
+    enum SuffixScope {
+        SuffixAfterEveryFrame, // every frame it writes, the login's included
+        SuffixAfterAnswers     // only its ACKs and NACKs in reply to command frames
     };
 
     static const QString COMMAND;
@@ -98,7 +106,19 @@ public:
     void setGreeting(Greeting greeting) { m_greeting = greeting; }
     // Empty: no password asked.
     void setPassword(const QString &password) { m_password = password; }
+    // The digits of the password challenge; empty: the challenge is "*###".
     void setChallenge(const QString &challenge) { m_challenge = challenge; }
+    // Bytes written after frames from now on, as some gateways end their frames with a
+    // line end (empty: none). Raw and scripted writes get none.
+    void setFrameSuffix(const QByteArray &suffix, SuffixScope scope = SuffixAfterEveryFrame)
+    {
+        m_suffix = suffix;
+        m_suffixScope = scope;
+    }
+    // Lets go of everything held: the handshake fault and the hold end, every connection
+    // that a fault keeps silent goes on with its login from where it stands (the frames it
+    // read meanwhile are handled now), and every held command frame is acknowledged.
+    void resume();
     void setCommandReply(Reply reply) { m_reply = reply; }
     void setHandshakeFault(HandshakeFault fault) { m_handshakeFault = fault; }
     // Faults that come after the opening frame (handshake faults read after it, session
@@ -188,6 +208,9 @@ private:
     void writeJunk();
     static void resetConnection(QTcpSocket *socket);
     void writeScripted(QTcpSocket *socket, const QByteArray &reply);
+    // The bytes with the suffix after each of their frames, where the suffix's scope
+    // takes them.
+    QByteArray suffixed(const QByteArray &bytes, bool isAnswer = false) const;
 
     QTcpServer m_server;
     quint16 m_port = 0;
@@ -218,4 +241,6 @@ private:
     int m_junkWrites = 0;
     qint64 m_junkWritten = 0;
     int m_answerCount = 0;
+    QByteArray m_suffix;
+    SuffixScope m_suffixScope = SuffixAfterEveryFrame;
 };

@@ -17,6 +17,7 @@
 
 #include "log/Logger.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -476,6 +477,29 @@ QString dayPerHourFrame(const QString &where, int hour, int value)
     return QStringLiteral("*#18*%1*511*3*14*%2*%3##").arg(where).arg(hour).arg(value);
 }
 
+// Notes how each command ended: "delivered", "refused" or "undelivered".
+class EndingListener final : public QuorinListener
+{
+public:
+    void messageReceived(const Driver *, const Message &message, const Message &source,
+                         bool isMonitor) override
+    {
+        if (isMonitor)
+            return;
+        if (message.messageType() == QuorinEnums::MessageAck)
+            endings.insert(source.text(), QStringLiteral("delivered"));
+        else if (message.messageType() == QuorinEnums::MessageNack)
+            endings.insert(source.text(), QStringLiteral("refused"));
+    }
+    void communicationError(const Driver *, bool, const Error &error) override
+    {
+        if (!error.undeliveredFrame().isEmpty())
+            endings.insert(error.undeliveredFrame(), QStringLiteral("undelivered"));
+    }
+
+    QMultiMap<QString, QString> endings;
+};
+
 } // namespace
 
 class tst_OpenDriver : public QObject
@@ -899,6 +923,60 @@ private Q_SLOTS:
         const QString nines = QStringList(25, QStringLiteral("9")).join(',');
         QCOMPARE(withPrefix(journal, QStringLiteral("a:load")),
                  QStringList{ "a:load 51 type=8 values=" + nines + " month=3 day=14 hour=0" });
+    }
+
+    // Requests made on another thread than the driver's are sent from the driver's
+    // thread: none wedges the command connection, each ends once, and the requests the
+    // driver's own thread makes after them are acknowledged.
+    void requestsFromAnotherThread()
+    {
+        const int timeout = Protocol::scaledInterval(Protocol::WAIT_FOR_RESPONSE_TIMEOUT);
+        FakeGateway gateway;
+        OpenDriver driver;
+        driver.setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        EndingListener listener;
+        driver.registerListener(&listener);
+        QStringList fromWorker;
+        for (int i = 0; i < 20; ++i)
+            fromWorker.append(QStringLiteral("*1*1*%1##").arg(11 + i));
+        QScopedPointer<QThread> worker(QThread::create([&driver] {
+            for (int i = 0; i < 20; ++i)
+                driver.switchLight(QString::number(11 + i), true);
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(listener.endings.size(), 20, 40 * timeout);
+        const QStringList fromOwn{ QStringLiteral("*1*0*11##"), QStringLiteral("*1*0*12##"),
+                                   QStringLiteral("*1*0*13##") };
+        driver.switchLight(QStringLiteral("11"), false);
+        driver.switchLight(QStringLiteral("12"), false);
+        driver.switchLight(QStringLiteral("13"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.endings.size(), 23, 40 * timeout);
+        QTest::qWait(2 * timeout);
+        QCOMPARE(listener.endings.size(), 23);
+        for (const QString &frame : fromWorker + fromOwn)
+            QCOMPARE(listener.endings.values(frame), QStringList{ QStringLiteral("delivered") });
+        // Sent from the driver's thread in the order they were asked, over one session.
+        QCOMPARE(gateway.frames(FakeGateway::COMMAND), fromWorker + fromOwn);
+        QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), 1);
+    }
+
+    // A driver that ends before its thread takes a request from another thread says so.
+    void requestFromAnotherThreadOutlivedByDriver()
+    {
+        FakeGateway gateway;
+        auto *driver = new OpenDriver;
+        driver->setTcpConnection(QStringLiteral("127.0.0.1"), gateway.port(), QString());
+        QScopedPointer<QThread> worker(QThread::create([driver] {
+            driver->switchLight(QStringLiteral("21"), true);
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete driver;
+        QCOMPARE(m_errors.filter(QStringLiteral("request from another thread dropped")).size(), 1);
+        QVERIFY(m_errors.last().contains(QStringLiteral("*1*1*21##")));
+        QTest::qWait(50);
+        QCOMPARE(gateway.connectionCount(), 0);
     }
 
     // End to end: an energy answer arrives on the command connection before its ACK.

@@ -112,6 +112,17 @@ private Q_SLOTS:
         QTest::newRow("overlong frame")
                 << QList<QByteArray>{ QByteArray(5000, '1') + "##*1*0*22##" }
                 << QStringList{ "*1*0*22##" };
+        // Bytes that begin no frame are no part of the frame after them.
+        QTest::newRow("line ends between frames")
+                << QList<QByteArray>{ "*1*1*21##\r\n", "*1*0*22##\r\n*#*1##\n" }
+                << QStringList{ "*1*1*21##", "*1*0*22##", "*#*1##" };
+        QTest::newRow("blanks and letters between frames")
+                << QList<QByteArray>{ "*1*1*21## x", "\t*1*0*22##" }
+                << QStringList{ "*1*1*21##", "*1*0*22##" };
+        QTest::newRow("the hash a challenge without digits leaves")
+                << QList<QByteArray>{ "*###", "*#*1##" } << QStringList{ "*##", "*#*1##" };
+        QTest::newRow("a star left over") << QList<QByteArray>{ "*1*1*21##*", "*#*1##" }
+                                          << QStringList{ "*1*1*21##", "*#*1##" };
     }
 
     void framing()
@@ -249,6 +260,26 @@ private Q_SLOTS:
                                                   << QByteArray("*0##*#*1##") << "aba";
         QTest::newRow("NUL bytes before an answer") << QByteArray("*#*1##") << QByteArray("\0\0*#*0##", 8)
                                                     << "aa";
+        // Bytes that begin no frame never move a frame's place: what a gateway leaves
+        // after a frame is no part of the answer that comes after the write.
+        QTest::newRow("CR LF after a frame, then an answer") << QByteArray("*#*1##\r\n")
+                                                             << QByteArray("*#*0##\r\n") << "aa";
+        QTest::newRow("LF after a frame, then an answer") << QByteArray("*#*1##\n")
+                                                          << QByteArray("*#*0##") << "aa";
+        QTest::newRow("a blank and a letter after a frame") << QByteArray("*#*1## x")
+                                                            << QByteArray("*#*0##") << "aa";
+        QTest::newRow("a hash after a frame") << QByteArray("*#*1###") << QByteArray("*#*0##")
+                                              << "aa";
+        QTest::newRow("a star after a frame") << QByteArray("*#*1##*") << QByteArray("*#*0##")
+                                              << "aa";
+        QTest::newRow("NUL and CR LF after a frame") << QByteArray("*#*1##\0\r\n", 9)
+                                                     << QByteArray("*#*0##") << "aa";
+        // A frame begun before the write stays one received before it, whatever came
+        // in front of it.
+        QTest::newRow("CR LF, then a stray split over two reads")
+                << QByteArray("*#*1##\r\n*#*") << QByteArray("0##") << "ab";
+        QTest::newRow("CR LF, then a stray") << QByteArray("*#*1##\r\n*#*0##") << QByteArray()
+                                             << "ab";
         QTest::newRow("stray beyond a read pass")
                 << FakeGateway::doubledBeyondReadPass() << QByteArray("*#*0##")
                 << QString(64, QLatin1Char('a')) + QString(21, QLatin1Char('b')) + "a";
@@ -262,7 +293,9 @@ private Q_SLOTS:
         Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
                       QuorinEnums::ConnectionTypeAction, nullptr);
         QString seen;
+        QStringList frames;
         connect(&socket, &PhysicalLayer::messageReceived, this, [&](const QString &frame) {
+            frames.append(frame);
             seen += socket.isReceivedBeforeLastWrite() ? QLatin1Char('b') : QLatin1Char('a');
             if (frame == QLatin1String("*#*1##") && !seen.contains(QLatin1Char('w'))) {
                 QVERIFY(socket.sendMessage(Message(QStringLiteral("*1*1*21##"))));
@@ -281,6 +314,9 @@ private Q_SLOTS:
         QTRY_COMPARE(seen.size(), expected.size() + 1);
         QTest::qWait(20);
         QCOMPARE(seen.remove(QLatin1Char('w')), expected);
+        // No frame carries what came before it.
+        for (const QString &frame : qAsConst(frames))
+            QVERIFY2(frame.startsWith(QLatin1Char('*')), qPrintable(frame));
     }
 
     // Text dropped for want of a frame end is reported with the gateway it came from.
@@ -417,6 +453,8 @@ private Q_SLOTS:
         QTest::newRow("overlong frame then frames")
                 << QByteArray(4200, '5') + "##*1*1*21##" + QByteArray(5000, '#') + "*1##";
         QTest::newRow("NUL bytes") << QByteArray("*1*\0" "1*21##\0##", 12);
+        QTest::newRow("bytes between frames")
+                << QByteArray("\r\n*1*1*21##\r\n x*#*1##**#*0##*###*#*1## \t#*1*0*22##\n*");
     }
 
     void splitterIgnoresReadBoundaries()

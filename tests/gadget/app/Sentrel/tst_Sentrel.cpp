@@ -128,6 +128,7 @@ private Q_SLOTS:
     void gatewayReadAfterRefusedMonitorLogin();
     void pageNamesWholeOnANewProject_data();
     void pageNamesWholeOnANewProject();
+    void gatewayEndingFramesWithLineEnds();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -1720,6 +1721,98 @@ void tst_Sentrel::pageNamesWholeOnANewProject()
     quit(own.gadget);
 }
 
+// A gateway that ends every frame it writes with CR LF: the program logs in on both
+// connections, shows the gateway's state, and every press reaches the gateway and is
+// acknowledged there, in one command session.
+void tst_Sentrel::gatewayEndingFramesWithLineEnds()
+{
+    FakeGateway gateway;
+    gateway.setPassword(QStringLiteral("12345"));
+    gateway.setFrameSuffix("\r\n");
+    // The gateway keeps the lights' states: its status answers and its monitor follow the
+    // presses.
+    const auto setState = [&gateway](const QString &point, bool on) {
+        const QString state = QStringLiteral("*1*%1*%2##").arg(on ? 1 : 0).arg(point);
+        gateway.setAnswers(QStringLiteral("*#1*%1##").arg(point), {state});
+        gateway.setAnswers(QStringLiteral("*#1*%1*1##").arg(point), {state});
+        return state;
+    };
+    setState(QStringLiteral("11"), true);
+    setState(QStringLiteral("12"), false);
+    QStringList presses;
+    connect(&gateway, &FakeGateway::frameReceived, &gateway,
+            [&](const QString &type, const QString &frame) {
+                const QRegularExpression press(QStringLiteral("^\\*1\\*([01])\\*(1[12])##$"));
+                const QRegularExpressionMatch match = press.match(frame);
+                if (type != FakeGateway::COMMAND || !match.hasMatch())
+                    return;
+                presses.append(frame);
+                gateway.push(FakeGateway::MONITOR,
+                             setState(match.captured(2), match.captured(1) == QLatin1String("1")));
+            });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString project = folder.filePath(QStringLiteral("line-ends.sxprj"));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<sentrelProject formatVersion=\"1\" id=\"{5d1c2b7a-8e34-4f0b-a6c9-2e7f1d3b8a40}\" version=\"1\">\n"
+            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
+            "  <page id=\"2\" type=\"2000\" description=\"Lights\"/>\n"
+            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
+            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
+            "  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\" point=\"1\""
+            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
+            "  <light id=\"4\" gateway=\"1\" type=\"2001\" description=\"Kitchen worktop\" area=\"1\" point=\"2\""
+            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
+            "</sentrelProject>\n")
+                       .arg(gateway.port())
+                       .toUtf8());
+    file.close();
+
+    QProcess gadget;
+    startWith(gadget, {project});
+    QByteArray line;
+    QVERIFY2(readLine(gadget, &line, WAIT_MS), gadget.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("first-frame"));
+    QCOMPARE(ask(gadget, "page -10"), QByteArray("current -10"));
+    // Logged in, and the status answers read.
+    WAIT_COMPARE(icons(gadget), (QList<QPair<int, int>>{{3, StateNormal}, {4, StateOff}}));
+    const int answersBefore = gateway.answerCount();
+
+    const QList<QPair<QByteArray, QByteArray>> steps{
+        {"4", "ON"}, {"4", "OFF"}, {"3", "OFF"}, {"3", "ON"}, {"4", "ON"}};
+    const QStringList expected{QStringLiteral("*1*1*12##"), QStringLiteral("*1*0*12##"),
+                               QStringLiteral("*1*0*11##"), QStringLiteral("*1*1*11##"),
+                               QStringLiteral("*1*1*12##")};
+    QByteArray opened;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QByteArray id = steps.at(i).first;
+        if (id != opened) {
+            QCOMPARE(ask(gadget, "click " + id), "clicked " + id);
+            opened = id;
+        }
+        const QByteArray button = steps.at(i).second;
+        QCOMPARE(ask(gadget, "press " + button), "pressed " + button);
+        WAIT_COMPARE(presses, expected.mid(0, i + 1));
+        // Acknowledged by the gateway, and the icon shows what the gateway then says.
+        WAIT_VERIFY(gateway.answerCount() >= answersBefore + i + 1);
+        const int state = button == "ON" ? StateNormal : StateOff;
+        WAIT_VERIFY(icons(gadget).contains(qMakePair(id.toInt(), state)));
+    }
+    // Every acknowledgement was taken: no press waited out its answer and opened a new
+    // command session.
+    QCOMPARE(gateway.connectionCount(FakeGateway::COMMAND), 1);
+    QCOMPARE(gateway.authenticatedCount(FakeGateway::COMMAND), 1);
+    QCOMPARE(gateway.authenticatedCount(FakeGateway::MONITOR), 1);
+    qInfo("%d presses acknowledged over %d connections", int(presses.size()), gateway.connectionCount());
+
+    gadget.write("quit\n");
+    QVERIFY(waitUntil([&]() { return gadget.state() == QProcess::NotRunning; }));
+    QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
+}
+
 QTEST_GUILESS_MAIN(tst_Sentrel)
 #include "tst_Sentrel.moc"
 
@@ -2213,4 +2306,3 @@ void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin()
     QVERIFY(waitUntil([&]() { return gadget.state() == QProcess::NotRunning; }));
     QVERIFY2(gadget.exitCode() == 0, gadget.readAllStandardError().right(3000).constData());
 }
-
