@@ -907,13 +907,15 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
     bool allAbove = true;
     bool modal = false;
     qint64 updaterPid = 0;
-    // Its first window.
+    // Its first window, once the window manager has placed it (a new window may show for a
+    // moment before it is stacked), then the box with the check's outcome, which waits for
+    // the user.
     QVERIFY2(waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0; }),
              qPrintable(describe(*m_screen)));
+    const bool firstAbove = waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0 && allAbove; });
     const QString first = describe(*m_screen);
-    const bool firstAbove = allAbove;
-    // The box with the check's outcome, which waits for the user.
-    const bool boxShown = waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0 && modal; });
+    const bool boxShown =
+            waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0 && modal && allAbove; });
     const QString stacking = describe(*m_screen);
     if (boxShown) {
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
@@ -926,7 +928,6 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
         ::kill(pid_t(updaterPid), SIGTERM);
     QVERIFY2(firstAbove, qPrintable(first));
     QVERIFY2(boxShown, qPrintable(stacking));
-    QVERIFY2(allAbove, qPrintable(stacking));
     quit(gadget);
 }
 
