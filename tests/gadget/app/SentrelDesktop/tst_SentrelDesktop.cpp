@@ -407,6 +407,7 @@ private:
     QString m_root;
     QString m_display;
     QString m_failure;
+    int m_trayPresses = 0;
     std::unique_ptr<Screen> m_screen;
     // Ended in the reverse order: the tray and the window manager before their server.
     QProcess m_server;
@@ -571,12 +572,13 @@ void tst_SentrelDesktop::openTrayMenuEntry(Program &gadget, int entry)
 {
     // A menu closed just before may still be on the screen: the same window opens again.
     QVERIFY(waitFor([&]() { return m_screen->popupsOf(gadget.pid()).isEmpty(); }));
-    const QPoint icon = m_screen->trayIconOf(gadget.pid()).center();
-    // The menu, a popup of the gadget's own, takes the keys while it is open. A press that
-    // comes soon after the last one on the icon is a double click, which opens nothing: a
-    // user presses again.
+    // The menu, a popup of the gadget's own, takes the keys while it is open. A press soon
+    // after the last one and near it is a double click, which opens nothing: each press
+    // goes a few pixels beside the last one (and a user presses again).
     bool opened = false;
     for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+        const QPoint icon = m_screen->trayIconOf(gadget.pid()).center()
+                + QPoint((m_trayPresses++ % 2) ? 6 : -6, 0);
         xdotool({QStringLiteral("mousemove"), QString::number(icon.x()), QString::number(icon.y()),
                  QStringLiteral("click"), QStringLiteral("3")});
         opened = waitFor([&]() { return !m_screen->popupsOf(gadget.pid()).isEmpty(); }, WAIT_MS / 6);
