@@ -291,11 +291,12 @@ private:
                 event.data.data32[i] = data.at(i);
             xcb_send_event(m_c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                            reinterpret_cast<const char *>(&event));
-            xcb_aux_sync();
+            roundTrip();
         }
 
     private:
-        void xcb_aux_sync() const { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+        // Waits until the server has taken the request.
+        void roundTrip() const { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
         xcb_connection_t *m_c;
     };
