@@ -9,6 +9,7 @@
 #include "updater/UpdaterIniSettings.h"
 #include "utilities/CommonIniSettings.h"
 #include "utilities/CustomApplicationIniSettings.h"
+#include "utilities/GeneralUtilities.h"
 #include "utilities/InitSettings.h"
 #include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
@@ -37,6 +38,14 @@ namespace {
 
 const int UPDATER_RESULT_TYPE_ID
         = qRegisterMetaType<Kelvora::VersionProbe::UpdaterResult>("Kelvora::VersionProbe::UpdaterResult");
+
+// Started by a program whose windows are kept above the others, the updater keeps its own
+// above them too: the user asked for them from that program, they must not open under it.
+Qt::WindowFlags callerStacking()
+{
+    return Utilities::GeneralUtilities::isUpdaterAboveOtherWindows() ? Qt::WindowStaysOnTopHint
+                                                                     : Qt::WindowFlags();
+}
 
 // Share of the download in the progress bar; the rest is the saving.
 const double DOWNLOAD_WEIGHT = 0.9;
@@ -353,7 +362,7 @@ void UpdateManager::startDownload()
 void UpdateManager::showProgressDialog(const QString &label, void (UpdateManager::*onCanceled)())
 {
     releaseProgressDialog();
-    QProgressDialog *dialog = new QProgressDialog(label, tr("Cancel"), 0, 0);
+    QProgressDialog *dialog = new QProgressDialog(label, tr("Cancel"), 0, 0, nullptr, callerStacking());
     // Its percentage shows in a right-to-left language too.
     dialog->setBar(new ProgressBar(dialog));
     dialog->setRange(0, 0);
@@ -515,7 +524,7 @@ QMessageBox::StandardButton UpdateManager::showMessageBox(QMessageBox::Icon icon
 {
     QWidget *parent = QApplication::activeWindow();
     const QPixmap picture = UpdateManager::icon(icon);
-    const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | callerStacking();
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
     if (icon == QMessageBox::Question && checkBoxAnswer) {
@@ -618,6 +627,7 @@ QString UpdateManager::existingDirectory(QWidget *parent, const QString &caption
     }
 
     QFileDialog *dialog = new QFileDialog(parent, caption, start, QString());
+    dialog->setWindowFlags(dialog->windowFlags() | callerStacking());
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setViewMode(QFileDialog::Detail);
     dialog->setFileMode(QFileDialog::Directory);

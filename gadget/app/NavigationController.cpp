@@ -1286,10 +1286,21 @@ void NavigationController::setTrayContextMenuTexts()
 
 void NavigationController::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    Q_UNUSED(reason);
+    // The right button opens the tray menu (before this signal comes): the gadget comes
+    // when one of its entries asks for it. Shown and activated now, it would close the
+    // menu at once over a hidden wheel, and bring a wheel that "Show/Hide main window"
+    // would then hide again.
+    if (reason == QSystemTrayIcon::Context)
+        return;
+    // On another desktop or put away by "show desktop", the gadget comes to the user.
+    if (m_window)
+        m_window->bringToDesktopInView();
+    // A favorite that comes back from another desktop is activated only once it is on the
+    // screen (Qt waits for the map): it would take the keyboard from the wheel.
     for (BaseSceneWindow *window : favoriteWindows()) {
         window->raise();
-        window->activateWindow();
+        if (window->isInView())
+            window->activateWindow();
     }
     if (m_window) {
         m_window->setVisible(true);
@@ -1300,20 +1311,30 @@ void NavigationController::onTrayActivated(QSystemTrayIcon::ActivationReason rea
 
 void NavigationController::onTrayActivate()
 {
+    if (m_window)
+        m_window->bringToDesktopInView();
     for (BaseSceneWindow *window : favoriteWindows())
         WidgetUtilities::moveToTop(window, false, true);
-    if (m_window)
+    if (m_window) {
         WidgetUtilities::moveToTop(m_window, false, true);
+        m_window->activateWindow();
+    }
 }
 
 void NavigationController::onTrayShowMain()
 {
     if (!m_window)
         return;
-    if (m_window->isVisible())
+    // A wheel the user cannot see (on another desktop, behind "show desktop") is shown to
+    // him, not hidden.
+    if (m_window->isVisible() && m_window->isInView()) {
         m_window->setVisible(false);
-    else
-        m_window->showTo();
+        return;
+    }
+    m_window->bringToDesktopInView();
+    m_window->showTo();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void NavigationController::onTrayLaunchAtStartup()
@@ -1323,6 +1344,8 @@ void NavigationController::onTrayLaunchAtStartup()
 
 void NavigationController::onTrayCheckForUpdate()
 {
+    // What the updater shows opens above a gadget kept on top.
+    Utilities::GeneralUtilities::setUpdaterAboveOtherWindows(m_window && WidgetUtilities::isWidgetOnTop(m_window));
     Utilities::GeneralUtilities::startUpdater(QStringList());
 }
 

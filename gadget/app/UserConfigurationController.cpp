@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLayout>
 #include <QSignalBlocker>
 
 namespace Kelvora {
@@ -108,6 +109,14 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
         if (size.width() >= 0 && size.height() >= 0)
             m_dialog->resize(size);
     }
+    // The rectangle centred is the one shown: laid out, its combo boxes at their common
+    // width. Shown for the first time (no stored size) it would be laid out only as it
+    // shows, after the placing.
+    m_dialog->adjustComboboxesToTheWidestOne();
+    if (!m_dialog->testAttribute(Qt::WA_Resized))
+        m_dialog->adjustSize();
+    else if (QLayout *layout = m_dialog->layout())
+        layout->activate();
     const QPoint position = m_window ? m_window->positionInCurrentScreenCenter(m_dialog->rect(), false)
                                      : m_dialog->pos();
     if (!Settings::instance()->supportTransparency() && !maximized && windowOnTop) {

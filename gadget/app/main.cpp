@@ -18,6 +18,7 @@
 #include "gadgets/ThemeProvider.h"
 #include "log/Logger.h"
 #include "utilities/GeneralUtilities.h"
+#include "utilities/WidgetUtilities.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
@@ -142,8 +143,11 @@ int main(int argc, char **argv)
                 channel = std::make_unique<DeviceControl::ControlChannel>(&window);
             window.showTo();
             // The update check reaches the network: not in no-server mode.
-            if (!Settings::instance()->noServer())
+            if (!Settings::instance()->noServer()) {
+                Utilities::GeneralUtilities::setUpdaterAboveOtherWindows(
+                        Utilities::WidgetUtilities::isWidgetOnTop(&window));
                 Utilities::GeneralUtilities::startAutoUpdateIfNeeded();
+            }
             exitCode = QApplication::exec();
         }
         Log::Logger::close();

@@ -29,6 +29,7 @@
 #include "utilities/InitSettings.h"
 #include "utilities/ItemKey.h"
 #include "utilities/WidgetUtilities.h"
+#include "utilities/X11/X11WindowUtilities.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1119,6 +1120,9 @@ void BaseController::addFavorite(int deviceId, int subDeviceId, const QPoint &po
         window->moveOnScreen(point);
     }
     Utilities::WidgetUtilities::setWindgetOnTop(window, onTop);
+    // Beside the wheel, also when the user looks at another desktop meanwhile.
+    if (m_window)
+        Utilities::X11WindowUtilities::moveToDesktopOf(window, m_window);
     window->showTo();
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     Gadgets::FavoriteControl *control = window->m_favoriteControl;

@@ -86,6 +86,9 @@ BaseSceneWindow::BaseSceneWindow(const QString &qmlFile, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     setWindowState(Qt::WindowNoState);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // However it is shown (the tray, a second start, the end of full-screen mode), the
+    // gadget has no task-bar or pager entry and stays out of the window switcher.
+    Utilities::X11WindowUtilities::keepOutOfTaskbar(this);
 
     m_view = new QQuickWidget(this);
     m_view->setAttribute(Qt::WA_TranslucentBackground);
@@ -332,6 +335,11 @@ void BaseSceneWindow::showTo()
     showNormal();
     // Shown in a new X window, which starts without the state.
     Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
+}
+
+bool BaseSceneWindow::isInView() const
+{
+    return Utilities::X11WindowUtilities::isViewable(this);
 }
 
 void BaseSceneWindow::setIsInResizeMode(bool on)

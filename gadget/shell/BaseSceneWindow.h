@@ -64,6 +64,9 @@ public:
     int scalePercent() const { return m_scalePercent; }
     void setScalePercent(int percent);
     void showTo();
+    // Whether the window is on the screen: shown, and neither on another desktop nor put
+    // away by the window manager ("show desktop", minimised).
+    bool isInView() const;
     void setIsInResizeMode(bool on);
     bool isInResizeMode() const { return m_isInResizeMode; }
     bool shouldDrawNonTransparentBackground() const;

@@ -21,6 +21,7 @@
 #include "utilities/PathProvider.h"
 #include "utilities/SingleInstanceApplication.h"
 #include "utilities/WidgetUtilities.h"
+#include "utilities/X11/X11WindowUtilities.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -662,11 +664,46 @@ void NavigationWindow::onAppStartRequest(QStringList arguments)
     const auto *application = qobject_cast<Utilities::SingleInstanceApplication *>(QCoreApplication::instance());
     const QString workingDirectory = application ? application->requestWorkingDirectory() : QString();
     // The controller finds the project among them and loads it when it is a valid one.
+    // On the desktop in view first: the favorites that a new project brings are made on
+    // the wheel's desktop, and a box about a refused file comes up beside the wheel.
+    bringToDesktopInView();
     if (m_navigationController)
         m_navigationController->handleStartRequest(
                 arguments, workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
     showTo();
     bringWindowsToFront();
+}
+
+void NavigationWindow::bringToDesktopInView()
+{
+    if (isVisible() && !isInView() && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_activateWhenShown.start();
+    }
+    Utilities::X11WindowUtilities::endShowingDesktop();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
+            Utilities::X11WindowUtilities::moveToCurrentDesktop(window);
+    }
+}
+
+bool NavigationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const int BRING_TIME_MS = 5000;
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_activateWhenShown.isValid()
+        && windowHandle()->isExposed()) {
+        const bool inTime = m_activateWhenShown.elapsed() < BRING_TIME_MS;
+        m_activateWhenShown.invalidate();
+        if (inTime) {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->activateWindow();
+            else
+                activateWindow();
+        }
+    }
+    return BaseSceneWindow::eventFilter(watched, event);
 }
 
 void NavigationWindow::bringWindowsToFront()

@@ -4,6 +4,7 @@
 #include "gadget/shell/BaseSceneWindow.h"
 #include "utilities/Localization/LocaleData.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
@@ -63,6 +64,10 @@ public:
     void setFullScreenScaleAndOffset();
     void setFullScreenBackground();
     QPoint positionInCurrentScreenCenter(const QRect &rect, bool available) const;
+    // Brings the program's shown windows to the desktop the user looks at and ends the
+    // window manager's "show desktop" mode: what calls the gadget to the front (the tray,
+    // a second start) finds it there. Nothing without a window manager.
+    void bringToDesktopInView();
     // The wheel and the carousel windows it shows, in global coordinates.
     QRect shownGadgetRect() const;
     // Brings the wheel and its carousel windows inside the available geometry of the
@@ -119,6 +124,7 @@ protected Q_SLOTS:
 
 protected:
     bool followsDesktopArea() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRect screenGeometryOfGadget() const;
@@ -127,6 +133,10 @@ private:
     void bringWindowsToFront();
     void onFrameRendered();
 
+    // Brought from another desktop or from behind "show desktop": the wheel takes the
+    // keyboard once the window manager has put it on the screen (a request before that
+    // may be refused), until this deadline.
+    QElapsedTimer m_activateWhenShown;
     QString m_languageName;
     Gadgets::NavigationContainer *m_navigationContainer;
     std::unique_ptr<NavigationWindowController> m_navigationController;

@@ -17,6 +17,7 @@ namespace {
 
 QString s_updaterProgramPath;
 bool s_autoUpdateStarted = false;
+bool s_updaterAbove = false;
 
 bool isShellSafe(QChar c)
 {
@@ -61,13 +62,34 @@ QStringList GeneralUtilities::updaterArguments(const QStringList &arguments)
     return result;
 }
 
+const char *const GeneralUtilities::UPDATER_ABOVE_ENVIRONMENT_VARIABLE = "SENTREL_UPDATER_ABOVE";
+
+void GeneralUtilities::setUpdaterAboveOtherWindows(bool above)
+{
+    s_updaterAbove = above;
+}
+
+bool GeneralUtilities::isUpdaterAboveOtherWindows()
+{
+    return qEnvironmentVariable(UPDATER_ABOVE_ENVIRONMENT_VARIABLE) == QLatin1String("1");
+}
+
 bool GeneralUtilities::startUpdater(const QStringList &arguments)
 {
     using Kelvora::Log::Logger;
     const QString program = updaterProgramPath();
     const QStringList list = updaterArguments(arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(list);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (s_updaterAbove)
+        environment.insert(QString::fromLatin1(UPDATER_ABOVE_ENVIRONMENT_VARIABLE), QStringLiteral("1"));
+    else
+        environment.remove(QString::fromLatin1(UPDATER_ABOVE_ENVIRONMENT_VARIABLE));
+    process.setProcessEnvironment(environment);
     qint64 pid = 0;
-    if (!QProcess::startDetached(program, list, QString(), &pid)) {
+    if (!process.startDetached(&pid)) {
         Logger(Logger::SeverityError)
                 << "static bool Kelvora::Utilities::GeneralUtilities::startUpdater(const QStringList&)"
                 << ": cannot start" << program;

@@ -23,6 +23,15 @@ public:
     // The argument list that startUpdater() passes.
     static QStringList updaterArguments(const QStringList &arguments);
 
+    // A caller whose windows are kept above the others says so before it starts the
+    // updater: the updater's windows, which the user asked for from it, then open above
+    // the caller's, not under them. startUpdater() tells the updater through the
+    // environment variable below ("1"); the updater reads it with
+    // isUpdaterAboveOtherWindows().
+    static const char *const UPDATER_ABOVE_ENVIRONMENT_VARIABLE;
+    static void setUpdaterAboveOtherWindows(bool above);
+    static bool isUpdaterAboveOtherWindows();
+
     // The updater program: SentrelUpdater beside the running program, unless set.
     static QString updaterProgramPath();
     // Test seam: the program that startUpdater() runs; empty restores the default.

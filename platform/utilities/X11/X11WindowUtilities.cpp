@@ -1,8 +1,12 @@
 #include "utilities/X11/X11WindowUtilities.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QWindow>
 
 #include <xcb/shape.h>
@@ -108,6 +112,144 @@ QList<xcb_rectangle_t> xcbRectangles(const QList<QRect> &rectangles)
     }
     return rects;
 }
+
+// A CARDINAL property's first value; false when the window has none.
+bool cardinalProperty(xcb_connection_t *c, xcb_window_t w, const QByteArray &name, quint32 *value)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, atom(c, name), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool found = reply && reply->format == 32 && reply->type == XCB_ATOM_CARDINAL
+            && xcb_get_property_value_length(reply) >= 4;
+    if (found)
+        *value = *static_cast<const quint32 *>(xcb_get_property_value(reply));
+    std::free(reply);
+    return found;
+}
+
+// A request to the window manager about a window it manages (or about the root window),
+// as the window manager protocol has it; source 2: the user asked for it.
+void sendToWindowManager(xcb_connection_t *c, xcb_window_t w, const QByteArray &type,
+                         const quint32 (&data)[5])
+{
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof(event));
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = atom(c, type);
+    for (int i = 0; i < 5; ++i)
+        event.data.data32[i] = data[i];
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+}
+
+// Asks the window manager to add or remove states of a window it manages: one request per
+// pair of states.
+void requestNetWmState(xcb_connection_t *c, xcb_window_t w, bool set, const QList<QByteArray> &states)
+{
+    for (int i = 0; i < states.size(); i += 2) {
+        const quint32 data[5] = {set ? 1u : 0u, atom(c, states.at(i)),
+                                 i + 1 < states.size() ? atom(c, states.at(i + 1)) : 0u,
+                                 1u, // normal application
+                                 0u};
+        sendToWindowManager(c, w, "_NET_WM_STATE", data);
+    }
+}
+
+const QList<QByteArray> &taskbarStates()
+{
+    static const QList<QByteArray> states{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    return states;
+}
+
+/*
+ * Keeps the watched windows out of the task bar and the pager. A window manager drops a
+ * window's _NET_WM_STATE when the window is hidden, and Qt may show a window in a new X
+ * window: the states are written again before each map (the Show event comes before it),
+ * and asked for once more when the window manager takes a window in (it writes WM_STATE
+ * "normal") without them.
+ */
+class TaskbarStateKeeper : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static TaskbarStateKeeper *instance()
+    {
+        static QPointer<TaskbarStateKeeper> keeper;
+        if (!keeper && QCoreApplication::instance()) {
+            keeper = new TaskbarStateKeeper(QCoreApplication::instance());
+            QCoreApplication::instance()->installNativeEventFilter(keeper);
+        }
+        return keeper;
+    }
+
+    void watch(QWidget *widget)
+    {
+        for (const QPointer<QWidget> &watched : std::as_const(m_widgets)) {
+            if (watched == widget)
+                return;
+        }
+        m_widgets.removeAll(QPointer<QWidget>());
+        m_widgets.append(widget);
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->isWindow())
+                X11WindowUtilities::setSkipTaskbar(widget, true);
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !message)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        xcb_connection_t *c = xcbConnection();
+        if (!c || notify->state != XCB_PROPERTY_NEW_VALUE || notify->atom != atom(c, "WM_STATE"))
+            return false;
+        for (const QPointer<QWidget> &widget : std::as_const(m_widgets)) {
+            if (!widget || !widget->isVisible()
+                || X11WindowUtilities::nativeWindow(widget) != WId(notify->window))
+                continue;
+            keepStates(c, notify->window);
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    static void keepStates(xcb_connection_t *c, xcb_window_t w)
+    {
+        // WM_STATE is (state, icon window); 1 is the normal state.
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w, atom(c, "WM_STATE"), atom(c, "WM_STATE"), 0, 2), nullptr);
+        const bool normal = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4
+                && *static_cast<const quint32 *>(xcb_get_property_value(reply)) == 1;
+        std::free(reply);
+        if (!normal)
+            return;
+        const QList<xcb_atom_t> atoms = stateAtoms(c, w);
+        for (const QByteArray &state : taskbarStates()) {
+            if (!atoms.contains(atom(c, state))) {
+                requestNetWmState(c, w, true, taskbarStates());
+                xcb_flush(c);
+                return;
+            }
+        }
+    }
+
+    QList<QPointer<QWidget>> m_widgets;
+};
 
 } // namespace
 
@@ -236,23 +378,7 @@ void X11WindowUtilities::changeNetWmState(QWidget *widget, bool set,
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     const bool mapped = isMapped(widget);
     if (mapped && windowManagerRuns(c)) {
-        // One request per pair of states, as the window manager protocol has it.
-        for (int i = 0; i < states.size(); i += 2) {
-            xcb_client_message_event_t event;
-            std::memset(&event, 0, sizeof(event));
-            event.response_type = XCB_CLIENT_MESSAGE;
-            event.format = 32;
-            event.window = w;
-            event.type = netWmState;
-            event.data.data32[0] = set ? 1 : 0;
-            event.data.data32[1] = atom(c, states.at(i));
-            event.data.data32[2] = i + 1 < states.size() ? atom(c, states.at(i + 1)) : 0;
-            event.data.data32[3] = 1; // normal application
-            xcb_send_event(c, 0, rootWindow(c),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
-                                   | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char *>(&event));
-        }
+        requestNetWmState(c, w, set, states);
     } else {
         QList<xcb_atom_t> atoms = stateAtoms(c, w);
         for (const QByteArray &state : states) {
@@ -275,7 +401,86 @@ void X11WindowUtilities::setSkipTaskbar(QWidget *widget, bool skip)
 {
     if (!isX11() || !widget)
         return;
-    changeNetWmState(widget, skip, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    changeNetWmState(widget, skip, taskbarStates());
+}
+
+void X11WindowUtilities::keepOutOfTaskbar(QWidget *widget)
+{
+    if (!isX11() || !widget)
+        return;
+    if (TaskbarStateKeeper *keeper = TaskbarStateKeeper::instance())
+        keeper->watch(widget);
+}
+
+bool X11WindowUtilities::isViewable(const QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    xcb_connection_t *c = xcbConnection();
+    const WId w = nativeWindow(widget);
+    if (!c || !w)
+        return true;
+    xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(w)), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
+void X11WindowUtilities::moveToCurrentDesktop(QWidget *widget)
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !widget || !widget->isVisible() || !windowManagerRuns(c))
+        return;
+    const xcb_window_t w = xcb_window_t(nativeWindow(widget));
+    quint32 current = 0;
+    quint32 desktop = 0;
+    // A window without a desktop yet is being taken in: it comes to the desktop in view.
+    if (!w || !cardinalProperty(c, rootWindow(c), "_NET_CURRENT_DESKTOP", &current)
+        || !cardinalProperty(c, w, "_NET_WM_DESKTOP", &desktop))
+        return;
+    if (desktop == current || desktop == 0xFFFFFFFFu)
+        return;
+    const quint32 data[5] = {current, 2u, 0u, 0u, 0u};
+    sendToWindowManager(c, w, "_NET_WM_DESKTOP", data);
+    xcb_flush(c);
+}
+
+void X11WindowUtilities::moveToDesktopOf(QWidget *widget, const QWidget *other)
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !widget || !other || !windowManagerRuns(c))
+        return;
+    const xcb_window_t otherWindow = xcb_window_t(nativeWindow(other));
+    quint32 desktop = 0;
+    if (!otherWindow || !cardinalProperty(c, otherWindow, "_NET_WM_DESKTOP", &desktop))
+        return;
+    if (!widget->testAttribute(Qt::WA_WState_Created))
+        widget->winId();
+    const xcb_window_t w = xcb_window_t(nativeWindow(widget));
+    if (!w)
+        return;
+    if (isMapped(widget)) {
+        const quint32 data[5] = {desktop, 2u, 0u, 0u, 0u};
+        sendToWindowManager(c, w, "_NET_WM_DESKTOP", data);
+    } else {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32,
+                            1, &desktop);
+    }
+    xcb_flush(c);
+}
+
+void X11WindowUtilities::endShowingDesktop()
+{
+    xcb_connection_t *c = xcbConnection();
+    if (!c || !windowManagerRuns(c))
+        return;
+    quint32 showing = 0;
+    if (!cardinalProperty(c, rootWindow(c), "_NET_SHOWING_DESKTOP", &showing) || showing == 0)
+        return;
+    const quint32 data[5] = {0u, 0u, 0u, 0u, 0u};
+    sendToWindowManager(c, rootWindow(c), "_NET_SHOWING_DESKTOP", data);
+    xcb_flush(c);
 }
 
 bool X11WindowUtilities::isSkipTaskbar(QWidget *widget)

@@ -52,6 +52,23 @@ public:
     // Removes the window's task-bar and pager entries.
     static void setSkipTaskbar(QWidget *widget, bool skip = true);
     static bool isSkipTaskbar(QWidget *widget);
+    // Keeps the window out of the task bar and the pager however it is shown: the state is
+    // written before every map (a window manager drops it when the window is hidden), and
+    // asked for again whenever the window manager takes the window in without it (Qt may
+    // have made a new X window for it meanwhile).
+    static void keepOutOfTaskbar(QWidget *widget);
+
+    // True while the window is on the screen: shown, and neither on another desktop nor
+    // put away by the window manager ("show desktop", minimised), which unmaps it.
+    static bool isViewable(const QWidget *widget);
+    // Moves a shown window to the desktop in view (a window on every desktop stays so).
+    // Nothing without a window manager that has desktops.
+    static void moveToCurrentDesktop(QWidget *widget);
+    // Puts the window on the desktop of another window: a window not yet shown gets it
+    // when it is mapped. Nothing when that other window has no desktop.
+    static void moveToDesktopOf(QWidget *widget, const QWidget *other);
+    // Ends the window manager's "show desktop" mode; nothing when it is off.
+    static void endShowingDesktop();
 
     // Keeps the window above the others, or not.
     static void setStaysOnTop(QWidget *widget, bool onTop);

@@ -35,7 +35,8 @@ private:
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + m_record.toUtf8()
-                   + ".part\"\nmv \"" + m_record.toUtf8() + ".part\" \"" + m_record.toUtf8() + "\"\n");
+                   + ".part\"\nprintf '%s' \"${SENTREL_UPDATER_ABOVE-unset}\" > \"" + m_record.toUtf8()
+                   + ".above\"\nmv \"" + m_record.toUtf8() + ".part\" \"" + m_record.toUtf8() + "\"\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         GeneralUtilities::setUpdaterProgramPath(script);
@@ -90,6 +91,49 @@ private slots:
                                                  QStringLiteral("it")}
                 + extra;
         QCOMPARE(recordedArguments(), expected);
+    }
+
+    void startUpdaterTellsWhetherToStayAbove_data()
+    {
+        QTest::addColumn<bool>("above");
+        QTest::addColumn<QByteArray>("inherited");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("caller above") << true << QByteArray() << QStringLiteral("1");
+        QTest::newRow("caller among the others") << false << QByteArray() << QStringLiteral("unset");
+        QTest::newRow("caller among the others, started above itself") << false << QByteArray("1")
+                                                                       << QStringLiteral("unset");
+        QTest::newRow("caller above, started among the others") << true << QByteArray("0") << QStringLiteral("1");
+    }
+
+    // The updater learns from its environment whether its caller's windows are kept above
+    // the others; what the caller itself inherited does not count.
+    void startUpdaterTellsWhetherToStayAbove()
+    {
+        QFETCH(bool, above);
+        QFETCH(QByteArray, inherited);
+        QFETCH(QString, expected);
+        const QByteArray variable = GeneralUtilities::UPDATER_ABOVE_ENVIRONMENT_VARIABLE;
+        if (inherited.isNull())
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), inherited);
+        GeneralUtilities::setUpdaterAboveOtherWindows(above);
+        const bool started = GeneralUtilities::startUpdater();
+        GeneralUtilities::setUpdaterAboveOtherWindows(false);
+        qunsetenv(variable.constData());
+        QVERIFY(started);
+        QTRY_VERIFY(QFile::exists(m_record));
+        QFile record(m_record + QStringLiteral(".above"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(record.readAll()), expected);
+
+        // The updater's side.
+        qputenv(variable.constData(), "1");
+        QVERIFY(GeneralUtilities::isUpdaterAboveOtherWindows());
+        qputenv(variable.constData(), "0");
+        QVERIFY(!GeneralUtilities::isUpdaterAboveOtherWindows());
+        qunsetenv(variable.constData());
+        QVERIFY(!GeneralUtilities::isUpdaterAboveOtherWindows());
     }
 
     void automaticStartPutsItsSwitchLast()
