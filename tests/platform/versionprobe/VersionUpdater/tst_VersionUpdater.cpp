@@ -725,15 +725,21 @@ private slots:
         row("cut in a chunk size", ok + "Transfer-Encoding: chunked\r\n\r\n" + "1", unreachable);
         row("missing", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n"
                         "\r\nnone"), int(UpdaterResultNoKits));
-        // header lines up to the HTTP library's own limits: 8,192 bytes with CRLF, and more
-        const auto headerLine = [](int size) -> QByteArray {
+        // header lines up to the HTTP library's own limits: 8,192 bytes before the line's
+        // end, and more
+        const auto headerLine = [](int size, const QByteArray &end) -> QByteArray {
             const QByteArray start = "X-Long: ";
-            return start + QByteArray(size - start.size() - 2, 'h') + "\r\n";
+            return start + QByteArray(size - start.size(), 'h') + end;
         };
         const QByteArray length = "Content-Length: " + QByteArray::number(file.size()) + "\r\n";
-        row("header line of 8,192 bytes", ok + headerLine(8192) + length + "\r\n" + file, found);
-        row("header line of 8,193 bytes", ok + headerLine(8193) + length + "\r\n" + file, found);
-        row("header line of 64 KiB", ok + headerLine(64 * 1024) + length + "\r\n" + file, found);
+        row("header line of 8,191 bytes and CRLF",
+                ok + headerLine(8191, "\r\n") + length + "\r\n" + file, found);
+        row("header line of 8,192 bytes and LF", ok + headerLine(8192, "\n") + length + "\r\n" + file,
+                found);
+        row("header line of 8,192 bytes and CRLF",
+                ok + headerLine(8192, "\r\n") + length + "\r\n" + file, found);
+        row("header line of 64 KiB", ok + headerLine(64 * 1024, "\r\n") + length + "\r\n" + file,
+                found);
         // an error's body counts against no bound: the status tells the outcome
         const QByteArray large(2 * 1024 * 1024, 'e');
         row("server error with a 2 MiB body", "HTTP/1.1 500 Internal Server Error\r\n"
