@@ -993,25 +993,32 @@ private slots:
     {
         QTest::addColumn<QString>("userInfo"); // of the link, percent-encoded
         QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("redirectedTo"); // the host the check file's link redirects to
         QTest::addColumn<QList<int>>("expected");
         const QString right = QStringLiteral("installer:p%40ss%3Aw%C3%B6rd");
         const QString wrong = QStringLiteral("installer:p%40ss");
-        QTest::newRow("check, right password") << right << false
+        QTest::newRow("check, right password") << right << false << QString()
                                                << QList<int> {UpdaterResultNewUpdateAvailable};
-        QTest::newRow("check, wrong password") << wrong << false
+        QTest::newRow("check, wrong password") << wrong << false << QString()
                                                << QList<int> {UpdaterResultServerUnreachable};
-        QTest::newRow("check, no credentials") << QString() << false
+        QTest::newRow("check, no credentials") << QString() << false << QString()
                                                << QList<int> {UpdaterResultServerUnreachable};
-        QTest::newRow("kit, right password")
-                << right << true << QList<int> {UpdaterResultDownloaded, UpdaterResultSaved};
-        QTest::newRow("kit, wrong password") << wrong << true
+        QTest::newRow("kit, right password") << right << true << QString()
+                                             << QList<int> {UpdaterResultDownloaded, UpdaterResultSaved};
+        QTest::newRow("kit, wrong password") << wrong << true << QString()
                                              << QList<int> {UpdaterResultDownloadError};
+        // the credentials go with a redirect on the same host, not to another one
+        QTest::newRow("check, redirected on the host") << right << false << "127.0.0.1"
+                                                       << QList<int> {UpdaterResultNewUpdateAvailable};
+        QTest::newRow("check, redirected to another host") << right << false << "localhost"
+                                                           << QList<int> {UpdaterResultServerUnreachable};
     }
 
     void credentialsOfTheLink()
     {
         QFETCH(QString, userInfo);
         QFETCH(bool, download);
+        QFETCH(QString, redirectedTo);
         QFETCH(QList<int>, expected);
         const QByteArray credentials = QStringLiteral("installer:p@ss:w\u00f6rd").toUtf8();
         const QString folder = QStringLiteral("private");
@@ -1023,6 +1030,15 @@ private slots:
         const QString kitPath = QLatin1Char('/') + folder + QLatin1Char('/') + k.fileName;
         m_server->setBehaviour(checkPath, guarded);
         m_server->setBehaviour(kitPath, guarded);
+        const QString movedPath = QStringLiteral("/moved/check.xml");
+        LoopbackHttpServer::Behaviour moved;
+        moved.status = 302;
+        moved.location = QStringLiteral("http://%1:%2%3")
+                                 .arg(redirectedTo)
+                                 .arg(QUrl(m_server->baseUrl()).port())
+                                 .arg(checkPath)
+                                 .toLatin1();
+        m_server->setBehaviour(movedPath, moved);
         QStringList logged;
         Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, QString());
         Kelvora::Log::Logger::setSink([&logged](int, const QString &, const QString &line) {
@@ -1033,6 +1049,7 @@ private slots:
             Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeErrors, QString());
             m_server->setBehaviour(checkPath, {});
             m_server->setBehaviour(kitPath, {});
+            m_server->setBehaviour(movedPath, {});
         });
         QUrl base(m_server->baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/'));
         if (!userInfo.isEmpty())
@@ -1048,8 +1065,10 @@ private slots:
             results = outcome.results;
             link = outcome.link;
         } else {
-            const CheckOutcome outcome = runCheck(updater, base.toString() + QLatin1String("check.xml"),
-                    QStringLiteral("2.0.93"), 0, folder);
+            const QString checkUrl = redirectedTo.isEmpty()
+                    ? base.toString() + QLatin1String("check.xml")
+                    : base.resolved(QUrl(movedPath)).toString();
+            const CheckOutcome outcome = runCheck(updater, checkUrl, QStringLiteral("2.0.93"), 0, folder);
             QCOMPARE(outcome.count, 1);
             results.append(outcome.result);
         }
