@@ -127,7 +127,7 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
         return;
     QNetworkReply *old = reply;
     reply = nullptr;
-    // Only this object's own connections: the reply keeps those to its own socket, which
+    // Only this object's own connections: the reply keeps its own, to its transfer, which
     // the abort closes.
     QObject::disconnect(old, nullptr, q, nullptr);
     // The abort runs once the read handler that gave the reply up has returned; until then
