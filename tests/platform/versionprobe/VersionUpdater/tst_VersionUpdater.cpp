@@ -2,6 +2,7 @@
 #include "FloodingHttpServer.h"
 #include "LoopbackProxy.h"
 #include "LoopbackRepository.h"
+#include "LoopbackTlsServer.h"
 
 #include "log/Logger.h"
 #include "versionprobe/VersionUpdater.h"
@@ -961,6 +962,52 @@ private slots:
         QCOMPARE(outcome.result, expected);
         asked.replaceInStrings(QLatin1String("PORT"), QString::number(port));
         QCOMPARE(proxy.requests(), asked);
+    }
+
+    // An HTTPS server is verified against the system's certificates: one whose certificate
+    // no system holds is refused before anything is asked of it, reached directly or
+    // through a proxy's tunnel. (That the server itself works, a client that trusts its
+    // certificate shows first.)
+    void untrustedServerIsRefused_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through the https_proxy") << true;
+    }
+
+    void untrustedServerIsRefused()
+    {
+        QFETCH(bool, proxied);
+        const QByteArray file = checkFileText(NAME, {kit(QStringLiteral("2.0.94"))});
+        LoopbackTlsServer server("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file.size())
+                + "\r\nConnection: close\r\n\r\n" + file);
+        QVERIFY(server.listen());
+        QSslSocket trusting;
+        QSslConfiguration trust = trusting.sslConfiguration();
+        trust.setCaCertificates({LoopbackTlsServer::certificate()});
+        trusting.setSslConfiguration(trust);
+        trusting.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port());
+        // (the server runs on this thread: waited for by the event loop)
+        QTRY_VERIFY2_WITH_TIMEOUT(trusting.isEncrypted(), qPrintable(trusting.errorString()), 10000);
+        trusting.write("GET /Sentrel/check.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += trusting.readAll()).contains("</CHECK>"), 10000);
+        QCOMPARE(server.requests(), 1);
+
+        LoopbackProxy proxy;
+        QVERIFY(proxy.listen());
+        const auto restore = qScopeGuard([]() { clearProxyEnvironment(); });
+        if (proxied)
+            qputenv("https_proxy", proxy.url().toLatin1());
+        VersionUpdater updater;
+        const CheckOutcome outcome = runCheck(updater,
+                QStringLiteral("https://127.0.0.1:%1/%2/check.xml").arg(server.port()).arg(NAME));
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, int(UpdaterResultServerUnreachable));
+        QCOMPARE(server.requests(), 1);
+        QCOMPARE(proxy.requests(), proxied ? QStringList {QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1")
+                                                                  .arg(server.port())}
+                                           : QStringList());
     }
 
     // A kit comes through the proxy like its check file.
