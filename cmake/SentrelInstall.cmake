@@ -247,6 +247,11 @@ endif()
 if(TARGET SentrelAdmin)
     list(APPEND sentrel_recommends pkexec)
 endif()
+if(TARGET SentrelUpdater)
+    # HTTP and HTTPS of the update check (the link names libcurl4 already); HTTPS peers are
+    # verified against the system's certificates.
+    list(APPEND sentrel_depends ca-certificates)
+endif()
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${sentrel_depends}")
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${sentrel_recommends}")
 include(CPack)

@@ -94,6 +94,10 @@ double curlRun(const QString &url, const QString &destination, bool *ok)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // loopback only, for both (curl is told --noproxy): no proxy of the machine's
+    for (const char *name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                 "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        qunsetenv(name);
     const QStringList arguments = application.arguments();
     const qint64 megabytes = arguments.size() > 1 ? arguments.at(1).toLongLong() : 200;
     const int runs = qMax(5, arguments.size() > 2 ? arguments.at(2).toInt() : 5);

@@ -1,6 +1,6 @@
 #include "versionprobe/VersionUpdater.h"
 
-#include "HttpReply_p.h"
+#include "CurlReply_p.h"
 #include "VersionUpdater_p.h"
 #include "log/Logger.h"
 
@@ -86,15 +86,15 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
             QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("KelvoraVersionProbe/1"));
-    // HTTP is read on this thread, by a socket that reads only as far as this thread has
-    // taken. Qt Network's own replies read on a thread of their own, which has started the
-    // transfer before the reply's read buffer size can be set, and learns that size only
-    // later, through this thread: kept from running in between, as on a busy machine, this
-    // thread finds a fast server's answer queued for it without bound. Over HTTP/2 that
-    // thread takes whatever the server sends, read buffer or not.
+    // HTTP and HTTPS are read by libcurl on this thread, which pauses the transfer while
+    // this object has not taken what came. Qt Network's own replies read on a thread of
+    // their own, which has started the transfer before the reply's read buffer size can be
+    // set, and learns that size only later, through this thread: kept from running in
+    // between, as on a busy machine, this thread finds a fast server's answer queued for it
+    // without bound.
     const QString scheme = url.scheme().toLower();
     QNetworkReply *reply = scheme == QLatin1String("http") || scheme == QLatin1String("https")
-            ? new HttpReply(request, q)
+            ? new CurlReply(request, q)
             : m_network->get(request);
     reply->setReadBufferSize(READ_BUFFER_SIZE);
     // However steadily its bytes come, a transfer ends by its deadline; the abort ends it
@@ -103,7 +103,7 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply]() {
         Log::Logger(2) << "Kelvora::VersionProbe::VersionUpdater" << ":"
-                       << reply->url().toDisplayString() << ": transfer deadline passed";
+                       << CurlReply::shownUrl(reply->url()) << ": transfer deadline passed";
         reply->abort();
     });
     deadline->start(m_transferDeadline > 0 ? m_transferDeadline : defaultDeadline);
@@ -127,7 +127,7 @@ void VersionUpdaterPrivate::dropReply(QNetworkReply *&reply)
         return;
     QNetworkReply *old = reply;
     reply = nullptr;
-    // Only this object's own connections: the reply keeps those to its own socket, which
+    // Only this object's own connections: the reply keeps its own, to its transfer, which
     // the abort closes.
     QObject::disconnect(old, nullptr, q, nullptr);
     // The abort runs once the read handler that gave the reply up has returned; until then
@@ -168,7 +168,7 @@ void VersionUpdaterPrivate::onCheckFinished()
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         const QNetworkReply::NetworkError error = reply->error();
-        Log::Logger(2) << CHECK_SIGNATURE << ":" << m_checkUrl.toDisplayString() << ":"
+        Log::Logger(2) << CHECK_SIGNATURE << ":" << CurlReply::shownUrl(m_checkUrl) << ":"
                        << reply->errorString();
         if (!isLocal(m_checkUrl) && !VersionUpdater::isNetworkAvailable())
             finishCheck(UpdaterResultNetworkUnavailable);
@@ -191,7 +191,7 @@ UpdaterResult VersionUpdaterPrivate::evaluateCheckFile(QString *fileName) const
     QString error;
     if (!checkFile.parse(m_checkData, &error)) {
         Log::Logger(2) << CHECK_SIGNATURE << ": no usable check file at"
-                       << m_checkUrl.toDisplayString() << ":" << error;
+                       << CurlReply::shownUrl(m_checkUrl) << ":" << error;
         return UpdaterResultNoKits;
     }
     if (checkFile.softwareName() != m_softwareName) {
@@ -323,13 +323,7 @@ void VersionUpdaterPrivate::onKitMetaData()
 
 void VersionUpdaterPrivate::onKitReadyRead()
 {
-    const QVariant status = m_downloadReply
-            ? m_downloadReply->attribute(QNetworkRequest::HttpStatusCodeAttribute)
-            : QVariant();
-    if (status.isValid() && status.toInt() != 200) {
-        m_downloadReply->readAll(); // the body of an error: never part of the kit
-        return;
-    }
+    // (an error status ends its reply with its head: its body never comes here)
     while (m_downloadReply && m_downloadReply->bytesAvailable() > 0) {
         // at most one read buffer at a time, whatever the transport holds ready
         const QByteArray chunk = m_downloadReply->read(READ_BUFFER_SIZE);
@@ -378,7 +372,7 @@ void VersionUpdaterPrivate::onKitFinished()
                 QStringLiteral("%1 of %2 bytes arrived").arg(m_received).arg(m_expected.size));
         return;
     }
-    Q_EMIT q->updateDownloadFinished(UpdaterResultDownloaded, m_kitUrl.toString(),
+    Q_EMIT q->updateDownloadFinished(UpdaterResultDownloaded, m_kitUrl.adjusted(QUrl::RemoveUserInfo).toString(),
             QDir::toNativeSeparators(m_destination));
     save();
 }
@@ -420,7 +414,7 @@ void VersionUpdaterPrivate::save()
     }
     m_file->setAutoRemove(false);
     m_file.reset();
-    const QString link = m_kitUrl.toString();
+    const QString link = m_kitUrl.adjusted(QUrl::RemoveUserInfo).toString();
     resetDownload();
     Log::Logger(0) << DOWNLOAD_SIGNATURE << ": saved" << target;
     Q_EMIT q->savingDownloadedUpdateProgress(m_expected.size, m_expected.size);
@@ -429,8 +423,8 @@ void VersionUpdaterPrivate::save()
 
 void VersionUpdaterPrivate::failDownload(UpdaterResult result, const QString &reason)
 {
-    Log::Logger(2) << DOWNLOAD_SIGNATURE << ":" << m_kitUrl.toDisplayString() << ":" << reason;
-    const QString link = m_kitUrl.toString();
+    Log::Logger(2) << DOWNLOAD_SIGNATURE << ":" << CurlReply::shownUrl(m_kitUrl) << ":" << reason;
+    const QString link = m_kitUrl.adjusted(QUrl::RemoveUserInfo).toString();
     resetDownload();
     Q_EMIT q->updateDownloadFinished(result, link, QString());
 }
@@ -476,7 +470,7 @@ void VersionUpdater::checkForNewVersion(const QString &checkXmlUrl, const QStrin
     const QVersionNumber version = CheckFile::versionFromString(fullVersion);
     if (!url.isValid() || !isSupportedScheme(url) || version.isNull()
             || softwareName.trimmed().isEmpty()) {
-        Log::Logger(2) << CHECK_SIGNATURE << ": unusable request: url" << checkXmlUrl
+        Log::Logger(2) << CHECK_SIGNATURE << ": unusable request: url" << CurlReply::shownUrl(url)
                        << "version" << fullVersion << "software" << softwareName;
         d->finishCheckLater(UpdaterResultInvalidRequest);
         return;
@@ -495,7 +489,7 @@ void VersionUpdater::checkForNewVersion(const QString &checkXmlUrl, const QStrin
     d->m_packageType = packageType;
     d->m_softwareName = softwareName;
     d->m_checkData.clear();
-    Log::Logger(0) << CHECK_SIGNATURE << ": asking" << url.toDisplayString();
+    Log::Logger(0) << CHECK_SIGNATURE << ": asking" << CurlReply::shownUrl(url);
     d->m_checkReply = d->get(url, DEFAULT_CHECK_DEADLINE);
     connect(d->m_checkReply, &QNetworkReply::downloadProgress, this,
             [this](qint64 bytes, qint64 total) { Q_EMIT checkProgress(bytes, total); });
@@ -514,7 +508,7 @@ void VersionUpdater::downloadNewVersion(const QString &url, const QString &desti
     if (!kitUrl.isValid() || !isSupportedScheme(kitUrl)
             || !CheckFile::isPlainFileName(kitUrl.fileName())) {
         d->finishDownloadLater(UpdaterResultDownloadError,
-                QStringLiteral("unusable kit address ") + url);
+                QStringLiteral("unusable kit address ") + CurlReply::shownUrl(kitUrl));
         return;
     }
     const QFileInfo destination(destinationFile);
@@ -533,7 +527,7 @@ void VersionUpdater::downloadNewVersion(const QString &url, const QString &desti
     d->m_destination = destination.absoluteFilePath();
     d->m_downloadPhase = VersionUpdaterPrivate::DownloadCheckFile;
     d->m_describingData.clear();
-    Log::Logger(0) << DOWNLOAD_SIGNATURE << ": downloading" << kitUrl.toDisplayString() << "into"
+    Log::Logger(0) << DOWNLOAD_SIGNATURE << ": downloading" << CurlReply::shownUrl(kitUrl) << "into"
                    << d->m_destination;
     // The size and SHA-256 of the kit come from the check file beside it.
     d->m_downloadReply = d->get(kitUrl.resolved(QUrl(QStringLiteral("check.xml"))),
@@ -557,7 +551,7 @@ void VersionUpdater::abortDownloadNewVersion()
 {
     if (d->m_downloadPhase == VersionUpdaterPrivate::DownloadIdle)
         return;
-    const QString link = d->m_kitUrl.toString();
+    const QString link = d->m_kitUrl.adjusted(QUrl::RemoveUserInfo).toString();
     d->resetDownload();
     Log::Logger(0) << "void Kelvora::VersionProbe::VersionUpdater::abortDownloadNewVersion()"
                    << ": aborted, nothing saved";

@@ -174,6 +174,9 @@ def main():
         check("qml6-module-qtquick" in depends, "the gadget depends on the Qt Quick QML module")
     if "SentrelAdmin" in programs:
         check("pkexec" in fields.get("Recommends", ""), "the configurator recommends pkexec")
+    if "SentrelUpdater" in programs:
+        check(re.search(r"\blibcurl4 \(>= ", depends) and re.search(r"\bca-certificates\b", depends),
+              "the updater depends on libcurl and the system's certificates: %s" % depends)
 
     listing = run(["dpkg-deb", "--contents", deb]).stdout.splitlines()
     entries = []

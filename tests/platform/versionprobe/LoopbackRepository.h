@@ -35,6 +35,10 @@ public:
         QByteArray location; // with a 3xx status
         bool endless = false; // after the head, bytes without end, as fast as they are taken
         int dripInterval = 0; // > 0: after the head, one byte every this many ms, without end
+        QByteArray errorBody; // with a status other than 200: the body instead of a short one
+        // "user:password" that a request must present in Basic form; until it does, it is
+        // answered 401 with a Basic challenge
+        QByteArray credentials;
     };
 
     explicit LoopbackHttpServer(const QString &root)
@@ -66,6 +70,8 @@ public:
         m_behaviours.insert(path, behaviour);
     }
     QStringList requests() const { return m_requests; }
+    // The Authorization of every request (empty where it had none).
+    QList<QByteArray> authorizations() const { return m_authorizations; }
     // Body bytes written so far by endless and dripping answers, and how many such
     // answers still have their connection.
     qint64 streamedBytes() const { return *m_streamed; }
@@ -83,12 +89,24 @@ private:
         const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
         const QString path = words.size() >= 2 ? QUrl::fromPercentEncoding(words.at(1)) : QString();
         m_requests.append(path);
-        const Behaviour behaviour = m_behaviours.value(path);
+        Behaviour behaviour = m_behaviours.value(path);
+        QByteArray authorization;
+        for (const QByteArray &line : request.left(request.indexOf("\r\n\r\n")).split('\n')) {
+            if (line.toLower().startsWith("authorization:"))
+                authorization = line.mid(int(qstrlen("authorization:"))).trimmed();
+        }
+        m_authorizations.append(authorization);
         QByteArray head;
         QByteArray body;
         QFile file(m_root + path);
-        if (behaviour.status != 200) {
-            body = "status " + QByteArray::number(behaviour.status);
+        if (!behaviour.credentials.isEmpty()
+                && authorization != "Basic " + behaviour.credentials.toBase64()) {
+            body = "who are you?";
+            head = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"updates\"\r\n";
+            behaviour = Behaviour();
+        } else if (behaviour.status != 200) {
+            body = behaviour.errorBody.isNull() ? "status " + QByteArray::number(behaviour.status)
+                                                : behaviour.errorBody;
             head = "HTTP/1.1 " + QByteArray::number(behaviour.status) + " Test\r\n";
             if (!behaviour.location.isEmpty())
                 head += "Location: " + behaviour.location + "\r\n";
@@ -133,9 +151,25 @@ private:
     QString m_root;
     QHash<QString, Behaviour> m_behaviours;
     QStringList m_requests;
+    QList<QByteArray> m_authorizations;
     QList<QPointer<QTcpSocket>> m_streams;
     std::shared_ptr<qint64> m_streamed = std::make_shared<qint64>(0);
 };
+
+// The proxy settings of the environment, which libcurl reads; a test that is not about
+// proxies runs without any, whatever the machine has.
+inline const QList<QByteArray> &proxyVariables()
+{
+    static const QList<QByteArray> names {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+            "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
+    return names;
+}
+
+inline void clearProxyEnvironment()
+{
+    for (const QByteArray &name : proxyVariables())
+        qunsetenv(name.constData());
+}
 
 // A kit as the check file describes it.
 struct TestKit

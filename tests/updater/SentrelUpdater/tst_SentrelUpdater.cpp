@@ -105,6 +105,8 @@ private slots:
         QDir(m_root).removeRecursively();
         QVERIFY(QDir().mkpath(m_root + QLatin1String("/home")));
         qputenv("HOME", QFile::encodeName(m_root + QLatin1String("/home")));
+        // the programs started here reach loopback only, whatever proxy the machine has
+        TestSupport::clearProxyEnvironment();
 
         // an installed identity and a folder repository that knows no newer kit
         QVERIFY(writeFile(PathProvider::configInfoSwFullName(), InfoSwSample::text()));

@@ -114,6 +114,7 @@ private slots:
         m_home = m_root + QLatin1String("/home");
         QVERIFY(QDir().mkpath(m_home));
         qputenv("HOME", QFile::encodeName(m_home));
+        clearProxyEnvironment(); // only loopback, whatever proxy the machine has
         m_repository = m_root + QLatin1String("/repository");
         m_downloads = m_root + QLatin1String("/kits");
         QVERIFY(QDir().mkpath(m_repository));

@@ -1,7 +1,10 @@
 #include "ClosedPort.h"
 #include "FloodingHttpServer.h"
+#include "LoopbackProxy.h"
 #include "LoopbackRepository.h"
+#include "LoopbackTlsServer.h"
 
+#include "log/Logger.h"
 #include "versionprobe/VersionUpdater.h"
 
 #include <QDateTime>
@@ -127,6 +130,8 @@ private slots:
         QDir(m_root).removeRecursively();
         m_repository = m_root + QLatin1String("/repository");
         QVERIFY(QDir().mkpath(m_repository));
+        // no proxy of the machine's: the tests that are about proxies set their own
+        clearProxyEnvironment();
         m_server = std::make_unique<LoopbackHttpServer>(m_repository);
         QVERIFY(m_server->listen());
         VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
@@ -299,6 +304,10 @@ private slots:
         stall.sendOnly = 0;
         stall.stall = true;
         m_server->setBehaviour(QStringLiteral("/slow/check.xml"), stall);
+        // a check file whose head comes and whose body does not: an error status would end
+        // the check by itself
+        QVERIFY(writeRepository(m_repository, QStringLiteral("slow"), {},
+                checkFileText(QStringLiteral("slow"), {kit("2.0.94")})));
         VersionUpdater updater;
         QSignalSpy spy(&updater, &VersionUpdater::checkForNewVersionFinished);
         updater.checkForNewVersion(m_server->baseUrl() + QLatin1String("/slow/check.xml"),
@@ -717,6 +726,33 @@ private slots:
         row("cut in a chunk size", ok + "Transfer-Encoding: chunked\r\n\r\n" + "1", unreachable);
         row("missing", QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n"
                         "\r\nnone"), int(UpdaterResultNoKits));
+        // header lines up to the HTTP library's own limits: 8,192 bytes before the line's
+        // end, and more
+        const auto headerLine = [](int size, const QByteArray &end) -> QByteArray {
+            const QByteArray start = "X-Long: ";
+            return start + QByteArray(size - start.size(), 'h') + end;
+        };
+        const QByteArray length = "Content-Length: " + QByteArray::number(file.size()) + "\r\n";
+        row("header line of 8,191 bytes and CRLF",
+                ok + headerLine(8191, "\r\n") + length + "\r\n" + file, found);
+        row("header line of 8,192 bytes and LF", ok + headerLine(8192, "\n") + length + "\r\n" + file,
+                found);
+        row("header line of 8,192 bytes and CRLF",
+                ok + headerLine(8192, "\r\n") + length + "\r\n" + file, found);
+        row("header line of 64 KiB", ok + headerLine(64 * 1024, "\r\n") + length + "\r\n" + file,
+                found);
+        // an error's body counts against no bound: the status tells the outcome
+        const QByteArray large(2 * 1024 * 1024, 'e');
+        row("server error with a 2 MiB body", "HTTP/1.1 500 Internal Server Error\r\n"
+                        "Content-Length: " + QByteArray::number(large.size()) + "\r\n\r\n" + large,
+                unreachable);
+        row("missing with a 2 MiB body", "HTTP/1.1 404 Not Found\r\n"
+                        "Content-Length: " + QByteArray::number(large.size()) + "\r\n\r\n" + large,
+                int(UpdaterResultNoKits));
+        row("gone", QByteArray("HTTP/1.1 410 Gone\r\nContent-Length: 0\r\n\r\n"),
+                int(UpdaterResultNoKits));
+        row("refused", QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n"),
+                unreachable);
         QTest::newRow("TLS asked, plain answer")
                 << QByteArray(ok + "\r\n" + file) << unreachable << QStringLiteral("https");
         QTest::newRow("TLS asked, closed at once") << QByteArray() << unreachable << QStringLiteral("https");
@@ -756,6 +792,348 @@ private slots:
                         .arg(scheme).arg(server.serverPort()).arg(NAME));
         QCOMPARE(outcome.count, 1);
         QCOMPARE(outcome.result, expected);
+    }
+
+    // An error status ends the check or the download as soon as its head has come, with
+    // the status's outcome, whatever body follows: one that never ends, or one longer than
+    // any check file may be. Only the default deadlines (a minute, half an hour) could end
+    // them otherwise.
+    void errorAnswerEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("endless"); // else a body of 2 MiB
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("kit, 500, endless body") << true << 500 << true
+                                                << QList<int> {UpdaterResultDownloadError};
+        QTest::newRow("kit, 404, endless body") << true << 404 << true
+                                                << QList<int> {UpdaterResultDownloadError};
+        QTest::newRow("kit, 500, 2 MiB body") << true << 500 << false
+                                              << QList<int> {UpdaterResultDownloadError};
+        QTest::newRow("check file, 500, 2 MiB body")
+                << false << 500 << false << QList<int> {UpdaterResultServerUnreachable};
+        QTest::newRow("check file, 500, endless body")
+                << false << 500 << true << QList<int> {UpdaterResultServerUnreachable};
+        QTest::newRow("check file, 404, 2 MiB body")
+                << false << 404 << false << QList<int> {UpdaterResultNoKits};
+        QTest::newRow("check file, 410, endless body")
+                << false << 410 << true << QList<int> {UpdaterResultNoKits};
+    }
+
+    void errorAnswerEndsAtOnce()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, status);
+        QFETCH(bool, endless);
+        QFETCH(QList<int>, expected);
+        const QString folder = QStringLiteral("failing");
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        const QString path = QLatin1Char('/') + folder + QLatin1Char('/')
+                + (download ? k.fileName : QStringLiteral("check.xml"));
+        LoopbackHttpServer::Behaviour failing;
+        failing.status = status;
+        failing.endless = endless;
+        if (!endless)
+            failing.errorBody = QByteArray(2 * 1024 * 1024, 'e');
+        m_server->setBehaviour(path, failing);
+        const auto restore = qScopeGuard([&]() { m_server->setBehaviour(path, {}); });
+        const qint64 streamedBefore = m_server->streamedBytes();
+        VersionUpdater updater;
+        QSignalSpy progress(&updater, &VersionUpdater::downloadProgress);
+        QElapsedTimer clock;
+        clock.start();
+        const QString base = m_server->baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/');
+        QList<int> results;
+        if (download) {
+            const DownloadOutcome outcome = runDownload(updater, base + k.fileName,
+                    downloads() + QLatin1Char('/') + k.fileName);
+            results = outcome.results;
+            QCOMPARE(folderEntries(downloads()), QStringList());
+            // nothing of the error's body counted as the kit's
+            for (const QList<QVariant> &step : std::as_const(progress))
+                QCOMPARE(step.at(0).toLongLong(), qint64(0));
+        } else {
+            const CheckOutcome outcome = runCheck(updater, base + QLatin1String("check.xml"),
+                    QStringLiteral("2.0.93"), 0, folder);
+            if (outcome.count > 0)
+                results.append(outcome.result);
+            QCOMPARE(outcome.count, 1);
+        }
+        qInfo("ended after %lld ms", clock.elapsed());
+        QCOMPARE(results, expected);
+        if (endless) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->openStreams(), 0, 5000);
+            const qint64 streamed = m_server->streamedBytes() - streamedBefore;
+            qInfo("%lld bytes streamed", streamed);
+            // the socket buffers on the way, not what the server could send meanwhile
+            QVERIFY2(streamed < 32 * 1024 * 1024,
+                    qPrintable(QStringLiteral("%1 bytes streamed").arg(streamed)));
+        }
+    }
+
+    // What a user's network brings, as the HTTP library reads it from the environment: an
+    // http: repository goes to the http_proxy (or all_proxy) as an ordinary request, so that
+    // a proxy that tunnels only to port 443 still serves it; an https: one goes to the
+    // https_proxy (or all_proxy) through a CONNECT tunnel; no_proxy names the hosts reached
+    // directly. The https: server here speaks no TLS, so those checks end unreachable once
+    // the tunnel stands: what the proxy was asked tells the road.
+    void proxies_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // PROXY stands for the proxy's URL
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("tunnelsOnlyTo443");
+        QTest::addColumn<QStringList>("asked"); // of the proxy; PORT stands for the server's
+        QTest::addColumn<int>("expected");
+        const QString get = QStringLiteral("GET http://127.0.0.1:PORT/Sentrel/check.xml HTTP/1.1");
+        const QString tunnel = QStringLiteral("CONNECT 127.0.0.1:PORT HTTP/1.1");
+        const int found = int(UpdaterResultNewUpdateAvailable);
+        const int unreachable = int(UpdaterResultServerUnreachable);
+        const QStringList none;
+        QTest::newRow("http_proxy, http") << QStringList {"http_proxy=PROXY"} << "http" << false
+                                          << QStringList {get} << found;
+        QTest::newRow("http_proxy tunnelling only to 443, http")
+                << QStringList {"http_proxy=PROXY"} << "http" << true << QStringList {get} << found;
+        QTest::newRow("http_proxy, https") << QStringList {"http_proxy=PROXY"} << "https" << false
+                                           << none << unreachable;
+        QTest::newRow("https_proxy, https") << QStringList {"https_proxy=PROXY"} << "https" << false
+                                            << QStringList {tunnel} << unreachable;
+        QTest::newRow("HTTPS_PROXY, https") << QStringList {"HTTPS_PROXY=PROXY"} << "https" << false
+                                            << QStringList {tunnel} << unreachable;
+        QTest::newRow("https_proxy tunnelling only to 443, https")
+                << QStringList {"https_proxy=PROXY"} << "https" << true << QStringList {tunnel}
+                << unreachable;
+        QTest::newRow("https_proxy, http") << QStringList {"https_proxy=PROXY"} << "http" << false
+                                           << none << found;
+        QTest::newRow("all_proxy, http") << QStringList {"all_proxy=PROXY"} << "http" << true
+                                         << QStringList {get} << found;
+        QTest::newRow("all_proxy, https") << QStringList {"all_proxy=PROXY"} << "https" << false
+                                          << QStringList {tunnel} << unreachable;
+        QTest::newRow("http_proxy over all_proxy") << QStringList {"http_proxy=PROXY", "all_proxy=http://127.0.0.1:1"}
+                                                   << "http" << false << QStringList {get} << found;
+        // the upper-case form is not read for http: (a CGI program gets it from a request)
+        QTest::newRow("HTTP_PROXY, http") << QStringList {"HTTP_PROXY=PROXY"} << "http" << false
+                                          << none << found;
+        QTest::newRow("no_proxy naming the host")
+                << QStringList {"http_proxy=PROXY", "no_proxy=127.0.0.1"} << "http" << false << none
+                << found;
+        QTest::newRow("NO_PROXY naming the host")
+                << QStringList {"https_proxy=PROXY", "NO_PROXY=127.0.0.1"} << "https" << false
+                << none << unreachable;
+        QTest::newRow("no_proxy naming every host")
+                << QStringList {"all_proxy=PROXY", "no_proxy=*"} << "http" << false << none << found;
+        QTest::newRow("no_proxy naming other hosts")
+                << QStringList {"http_proxy=PROXY", "no_proxy=update.invalid,10.0.0.1"} << "http"
+                << false << QStringList {get} << found;
+    }
+
+    void proxies()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, scheme);
+        QFETCH(bool, tunnelsOnlyTo443);
+        QFETCH(QStringList, asked);
+        QFETCH(int, expected);
+        LoopbackProxy proxy(tunnelsOnlyTo443);
+        QVERIFY(proxy.listen());
+        // an https: server that speaks no TLS: it answers in plain text at once and closes
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        connect(&plain, &QTcpServer::newConnection, &plain, [&plain]() {
+            while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {kit("2.0.94")})));
+        const auto restore = qScopeGuard([]() { clearProxyEnvironment(); });
+        for (const QString &setting : std::as_const(environment)) {
+            const QString value = setting.section(QLatin1Char('='), 1).replace(
+                    QLatin1String("PROXY"), proxy.url());
+            qputenv(setting.section(QLatin1Char('='), 0, 0).toLatin1().constData(), value.toLatin1());
+        }
+        const bool secure = scheme == QLatin1String("https");
+        const quint16 port = secure ? plain.serverPort() : QUrl(m_server->baseUrl()).port();
+        VersionUpdater updater;
+        const CheckOutcome outcome = runCheck(updater,
+                QStringLiteral("%1://127.0.0.1:%2/%3/check.xml").arg(scheme).arg(port).arg(NAME));
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, expected);
+        asked.replaceInStrings(QLatin1String("PORT"), QString::number(port));
+        QCOMPARE(proxy.requests(), asked);
+    }
+
+    // An HTTPS server is verified against the system's certificates: one whose certificate
+    // no system holds is refused before anything is asked of it, reached directly or
+    // through a proxy's tunnel. (That the server itself works, a client that trusts its
+    // certificate shows first.)
+    void untrustedServerIsRefused_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through the https_proxy") << true;
+    }
+
+    void untrustedServerIsRefused()
+    {
+        QFETCH(bool, proxied);
+        const QByteArray file = checkFileText(NAME, {kit(QStringLiteral("2.0.94"))});
+        LoopbackTlsServer server("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file.size())
+                + "\r\nConnection: close\r\n\r\n" + file);
+        QVERIFY(server.listen());
+        QSslSocket trusting;
+        QSslConfiguration trust = trusting.sslConfiguration();
+        trust.setCaCertificates({LoopbackTlsServer::certificate()});
+        trusting.setSslConfiguration(trust);
+        trusting.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port());
+        // (the server runs on this thread: waited for by the event loop)
+        QTRY_VERIFY2_WITH_TIMEOUT(trusting.isEncrypted(), qPrintable(trusting.errorString()), 10000);
+        trusting.write("GET /Sentrel/check.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += trusting.readAll()).contains("</CHECK>"), 10000);
+        QCOMPARE(server.requests(), 1);
+
+        LoopbackProxy proxy;
+        QVERIFY(proxy.listen());
+        const auto restore = qScopeGuard([]() { clearProxyEnvironment(); });
+        if (proxied)
+            qputenv("https_proxy", proxy.url().toLatin1());
+        VersionUpdater updater;
+        const CheckOutcome outcome = runCheck(updater,
+                QStringLiteral("https://127.0.0.1:%1/%2/check.xml").arg(server.port()).arg(NAME));
+        QCOMPARE(outcome.count, 1);
+        QCOMPARE(outcome.result, int(UpdaterResultServerUnreachable));
+        QCOMPARE(server.requests(), 1);
+        QCOMPARE(proxy.requests(), proxied ? QStringList {QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1")
+                                                                  .arg(server.port())}
+                                           : QStringList());
+    }
+
+    // A kit comes through the proxy like its check file.
+    void downloadThroughProxy()
+    {
+        LoopbackProxy proxy(true);
+        QVERIFY(proxy.listen());
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        k.contents = kitContents(300000, 'p');
+        QVERIFY(writeRepository(m_repository, NAME, {k}, checkFileText(NAME, {k})));
+        const auto restore = qScopeGuard([]() { clearProxyEnvironment(); });
+        qputenv("http_proxy", proxy.url().toLatin1());
+        VersionUpdater updater;
+        const QString destination = downloads() + QLatin1Char('/') + k.fileName;
+        const DownloadOutcome outcome
+                = runDownload(updater, url(QStringLiteral("http"), k.fileName), destination);
+        QCOMPARE(outcome.results, (QList<int> {UpdaterResultDownloaded, UpdaterResultSaved}));
+        QFile saved(destination);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), k.contents);
+        const QString server = m_server->baseUrl() + QLatin1Char('/') + NAME + QLatin1Char('/');
+        QCOMPARE(proxy.requests(),
+                (QStringList {QStringLiteral("GET %1check.xml HTTP/1.1").arg(server),
+                        QStringLiteral("GET %1%2 HTTP/1.1").arg(server, k.fileName)}));
+    }
+
+    // The link's user and password answer the repository's Basic challenge, for the check
+    // file and for the kit; they are never logged, nor handed on in the download's link.
+    void credentialsOfTheLink_data()
+    {
+        QTest::addColumn<QString>("userInfo"); // of the link, percent-encoded
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("redirectedTo"); // the host the check file's link redirects to
+        QTest::addColumn<QList<int>>("expected");
+        const QString right = QStringLiteral("installer:p%40ss%3Aw%C3%B6rd");
+        const QString wrong = QStringLiteral("installer:p%40ss");
+        QTest::newRow("check, right password") << right << false << QString()
+                                               << QList<int> {UpdaterResultNewUpdateAvailable};
+        QTest::newRow("check, wrong password") << wrong << false << QString()
+                                               << QList<int> {UpdaterResultServerUnreachable};
+        QTest::newRow("check, no credentials") << QString() << false << QString()
+                                               << QList<int> {UpdaterResultServerUnreachable};
+        QTest::newRow("kit, right password") << right << true << QString()
+                                             << QList<int> {UpdaterResultDownloaded, UpdaterResultSaved};
+        QTest::newRow("kit, wrong password") << wrong << true << QString()
+                                             << QList<int> {UpdaterResultDownloadError};
+        // the credentials go with a redirect on the same host, not to another one
+        QTest::newRow("check, redirected on the host") << right << false << "127.0.0.1"
+                                                       << QList<int> {UpdaterResultNewUpdateAvailable};
+        QTest::newRow("check, redirected to another host") << right << false << "localhost"
+                                                           << QList<int> {UpdaterResultServerUnreachable};
+    }
+
+    void credentialsOfTheLink()
+    {
+        QFETCH(QString, userInfo);
+        QFETCH(bool, download);
+        QFETCH(QString, redirectedTo);
+        QFETCH(QList<int>, expected);
+        const QByteArray credentials = QStringLiteral("installer:p@ss:w\u00f6rd").toUtf8();
+        const QString folder = QStringLiteral("private");
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        LoopbackHttpServer::Behaviour guarded;
+        guarded.credentials = credentials;
+        const QString checkPath = QLatin1Char('/') + folder + QLatin1String("/check.xml");
+        const QString kitPath = QLatin1Char('/') + folder + QLatin1Char('/') + k.fileName;
+        m_server->setBehaviour(checkPath, guarded);
+        m_server->setBehaviour(kitPath, guarded);
+        const QString movedPath = QStringLiteral("/moved/check.xml");
+        LoopbackHttpServer::Behaviour moved;
+        moved.status = 302;
+        moved.location = QStringLiteral("http://%1:%2%3")
+                                 .arg(redirectedTo)
+                                 .arg(QUrl(m_server->baseUrl()).port())
+                                 .arg(checkPath)
+                                 .toLatin1();
+        m_server->setBehaviour(movedPath, moved);
+        QStringList logged;
+        Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeVerbose, QString());
+        Kelvora::Log::Logger::setSink([&logged](int, const QString &, const QString &line) {
+            logged.append(line);
+        });
+        const auto restore = qScopeGuard([&]() {
+            Kelvora::Log::Logger::setSink(nullptr);
+            Kelvora::Log::Logger::initialize(Kelvora::Log::Logger::ModeErrors, QString());
+            m_server->setBehaviour(checkPath, {});
+            m_server->setBehaviour(kitPath, {});
+            m_server->setBehaviour(movedPath, {});
+        });
+        QUrl base(m_server->baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/'));
+        if (!userInfo.isEmpty())
+            base.setUserInfo(userInfo, QUrl::TolerantMode);
+        const int authorizedBefore
+                = m_server->authorizations().count("Basic " + credentials.toBase64());
+        VersionUpdater updater;
+        QList<int> results;
+        QString link;
+        if (download) {
+            const DownloadOutcome outcome = runDownload(updater,
+                    base.toString() + k.fileName, downloads() + QLatin1Char('/') + k.fileName);
+            results = outcome.results;
+            link = outcome.link;
+        } else {
+            const QString checkUrl = redirectedTo.isEmpty()
+                    ? base.toString() + QLatin1String("check.xml")
+                    : base.resolved(QUrl(movedPath)).toString();
+            const CheckOutcome outcome = runCheck(updater, checkUrl, QStringLiteral("2.0.93"), 0, folder);
+            QCOMPARE(outcome.count, 1);
+            results.append(outcome.result);
+        }
+        QCOMPARE(results, expected);
+        const bool succeeded = expected.first() <= UpdaterResultDownloaded;
+        const int authorized = m_server->authorizations().count("Basic " + credentials.toBase64())
+                - authorizedBefore;
+        QCOMPARE(authorized, succeeded ? (download ? 2 : 1) : 0);
+        QVERIFY(!logged.isEmpty());
+        for (const QString &line : std::as_const(logged)) {
+            QVERIFY2(!line.contains(QLatin1String("p%40ss")) && !line.contains(QLatin1String("p@ss"))
+                            && !line.contains(QLatin1String("installer")),
+                    qPrintable(line));
+        }
+        QVERIFY2(!link.contains(QLatin1String("p%40ss")) && !link.contains(QLatin1String("installer")),
+                qPrintable(link));
+        if (download && !succeeded)
+            QCOMPARE(folderEntries(downloads()), QStringList());
     }
 
     void existingFileIsNeverOverwritten()
