@@ -56,6 +56,8 @@ QStringList xdotool(const QString &display, const QStringList &arguments, int wa
 
 ProcessGuard::~ProcessGuard()
 {
+    QObject::disconnect(&process, &QProcess::readyReadStandardOutput, nullptr, nullptr);
+    QObject::disconnect(&process, &QProcess::readyReadStandardError, nullptr, nullptr);
     if (process.state() != QProcess::NotRunning) {
         process.terminate();
         if (!process.waitForFinished(5000)) {
@@ -63,6 +65,44 @@ ProcessGuard::~ProcessGuard()
             process.waitForFinished(5000);
         }
     }
+}
+
+Program::~Program()
+{
+    if (QTest::currentTestFailed())
+        qWarning().noquote() << "error output of" << process.program() << ":" << errors.right(4000);
+}
+
+void Program::watch()
+{
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [this]() { gather(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [this]() { gather(); });
+}
+
+void Program::gather()
+{
+    output += process.readAllStandardOutput();
+    errors += process.readAllStandardError();
+}
+
+QList<QByteArray> Program::lines()
+{
+    gather();
+    QList<QByteArray> result = output.split('\n');
+    result.removeLast(); // an unfinished line
+    return result;
+}
+
+QStringList Program::boxes()
+{
+    gather();
+    QStringList result;
+    for (const QByteArray &line : errors.split('\n')) {
+        const int at = int(line.indexOf("Message box: "));
+        if (at >= 0)
+            result.append(QString::fromUtf8(line.mid(at + 13)).trimmed());
+    }
+    return result;
 }
 
 } // namespace ProgramRig

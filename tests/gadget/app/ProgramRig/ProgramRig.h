@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -18,11 +20,33 @@ QString startXServer(QProcess &server, const QSize &size, int waitMs);
 // Runs xdotool on the display; its output lines (none when it did not end within waitMs).
 QStringList xdotool(const QString &display, const QStringList &arguments, int waitMs);
 
-// Ends a helper process of the test (by its own pid) when the case ends.
+// Ends a helper process of the test (by its own pid) when the case ends. What the process
+// writes while it ends reaches no receiver any more: the guard may outlive them.
 struct ProcessGuard
 {
     QProcess &process;
     ~ProcessGuard();
+};
+
+// A program started by the test, with what it writes gathered as it comes (once watch() has
+// been called, before the start). Its error output is shown when the case failed.
+struct Program
+{
+    QProcess process;
+    QByteArray output;
+    QByteArray errors;
+    // Declared last, so ended first: the process ends while the buffers still stand.
+    ProcessGuard guard{process};
+
+    ~Program();
+    void watch();
+    void gather();
+    bool running() const { return process.state() == QProcess::Running; }
+    qint64 pid() const { return process.processId(); }
+    // The lines written on the standard output so far (the control channel's answers).
+    QList<QByteArray> lines();
+    // The log lines "Message box: ..." so far, without that beginning.
+    QStringList boxes();
 };
 
 } // namespace ProgramRig

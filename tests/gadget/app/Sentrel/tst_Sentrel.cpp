@@ -172,6 +172,13 @@ private:
     // A project as the configurator makes it in that language (its pages named in it),
     // with devices of those page types only; its path.
     static QString writeNewProject(const QString &folder, const QString &language, const QList<int> &pageTypes);
+    // A project of one gateway on loopback at that port, with that project id, its page and
+    // its devices (lines of the file); the file's path, empty when it could not be written.
+    static QString writeLoopbackProject(const QTemporaryDir &folder, const QString &name, const QString &id,
+                                        quint16 port, const QString &page, const QString &devices);
+    // The lighting page of two lights, 11 and 12, on the loopback gateway.
+    static QString writeLoopbackLightsProject(const QTemporaryDir &folder, const QString &name,
+                                              const QString &id, quint16 port);
     void quit(QProcess &process);
 
     QString m_program;
@@ -1564,6 +1571,40 @@ void tst_Sentrel::sizeKeptOnASmallerScreen()
     QCOMPARE(savedGuiValue(QStringLiteral("dimension")), QStringLiteral("50"));
 }
 
+QString tst_Sentrel::writeLoopbackProject(const QTemporaryDir &folder, const QString &name, const QString &id,
+                                         quint16 port, const QString &page, const QString &devices)
+{
+    const QString project = folder.filePath(name);
+    QFile file(project);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<sentrelProject formatVersion=\"1\" id=\"%1\" version=\"1\">\n"
+                              "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
+                              "%3"
+                              "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\""
+                              " addressType=\"0\" ip=\"127.0.0.1\" port=\"%2\" fc=\"0\" uc=\"0\" password=\"12345\""
+                              " soundSystem=\"0\"/>\n"
+                              "%4"
+                              "</sentrelProject>\n")
+                       .arg(id)
+                       .arg(port)
+                       .arg(page, devices)
+                       .toUtf8());
+    return file.error() == QFileDevice::NoError ? project : QString();
+}
+
+QString tst_Sentrel::writeLoopbackLightsProject(const QTemporaryDir &folder, const QString &name,
+                                                const QString &id, quint16 port)
+{
+    return writeLoopbackProject(
+            folder, name, id, port, QStringLiteral("  <page id=\"2\" type=\"2000\" description=\"Lights\"/>\n"),
+            QStringLiteral("  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\""
+                           " point=\"1\" level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
+                           "  <light id=\"4\" gateway=\"1\" type=\"2001\" description=\"Kitchen worktop\" area=\"1\""
+                           " point=\"2\" level=\"3\" interface=\"-1\" pul=\"0\"/>\n"));
+}
+
 QString tst_Sentrel::writeNewProject(const QString &folder, const QString &language, const QList<int> &pageTypes)
 {
     // The names a new project gives its pages, in the configurator's language.
@@ -1752,24 +1793,9 @@ void tst_Sentrel::gatewayEndingFramesWithLineEnds()
             });
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString project = folder.filePath(QStringLiteral("line-ends.sxprj"));
-    QFile file(project);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<sentrelProject formatVersion=\"1\" id=\"{5d1c2b7a-8e34-4f0b-a6c9-2e7f1d3b8a40}\" version=\"1\">\n"
-            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
-            "  <page id=\"2\" type=\"2000\" description=\"Lights\"/>\n"
-            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
-            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
-            "  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\" point=\"1\""
-            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
-            "  <light id=\"4\" gateway=\"1\" type=\"2001\" description=\"Kitchen worktop\" area=\"1\" point=\"2\""
-            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
-            "</sentrelProject>\n")
-                       .arg(gateway.port())
-                       .toUtf8());
-    file.close();
+    const QString project = writeLoopbackLightsProject(folder, QStringLiteral("line-ends.sxprj"),
+            QStringLiteral("{5d1c2b7a-8e34-4f0b-a6c9-2e7f1d3b8a40}"), gateway.port());
+    QVERIFY(!project.isEmpty());
 
     QProcess gadget;
     startWith(gadget, {project});
@@ -1933,23 +1959,14 @@ void tst_Sentrel::zoneOffsetOutsideItsTable()
     gateway.setPassword(QStringLiteral("12345"));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString project = folder.filePath(QStringLiteral("zone.sxprj"));
-    QFile file(project);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<sentrelProject formatVersion=\"1\" id=\"{6a0c1e2f-4b3d-4c5e-8f71-2d9e0b4a6c13}\" version=\"1\">\n"
-            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
-            "  <page id=\"8\" type=\"8000\" description=\"Thermoregulation\"/>\n"
-            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
-            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
-            "  <thermoregulation id=\"3\" gateway=\"1\" type=\"8003\" description=\"Living room zone\" area=\"0\""
-            " point=\"5\" level=\"-1\" interface=\"1\" pul=\"0\" fancoil=\"false\" showOffCommand=\"false\""
-            " minTemperature=\"16\" maxTemperature=\"30\" step=\"0.5\" swing=\"false\"/>\n"
-            "</sentrelProject>\n")
-                       .arg(gateway.port())
-                       .toUtf8());
-    file.close();
+    const QString project = writeLoopbackProject(folder, QStringLiteral("zone.sxprj"),
+            QStringLiteral("{6a0c1e2f-4b3d-4c5e-8f71-2d9e0b4a6c13}"), gateway.port(),
+            QStringLiteral("  <page id=\"8\" type=\"8000\" description=\"Thermoregulation\"/>\n"),
+            QStringLiteral(
+                    "  <thermoregulation id=\"3\" gateway=\"1\" type=\"8003\" description=\"Living room zone\" area=\"0\""
+                    " point=\"5\" level=\"-1\" interface=\"1\" pul=\"0\" fancoil=\"false\" showOffCommand=\"false\""
+                    " minTemperature=\"16\" maxTemperature=\"30\" step=\"0.5\" swing=\"false\"/>\n"));
+    QVERIFY(!project.isEmpty());
 
     QProcess gadget;
     startWith(gadget, {project});
@@ -2261,24 +2278,9 @@ void tst_Sentrel::gatewayReadAfterRefusedMonitorLogin()
     gateway.setAnswers(QStringLiteral("*#1*12*1##"), {QStringLiteral("*1*0*12##")});
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString project = folder.filePath(QStringLiteral("loopback.sxprj"));
-    QFile file(project);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<sentrelProject formatVersion=\"1\" id=\"{0b7e3f52-1c4d-4a8e-9f60-3d2a1b5c7e91}\" version=\"1\">\n"
-            "  <general language=\"en\" temperatureUnit=\"0\"/>\n"
-            "  <page id=\"2\" type=\"2000\" description=\"Lights\"/>\n"
-            "  <gateway id=\"1\" type=\"22001\" description=\"Loopback gateway\" viewer=\"true\" addressType=\"0\""
-            " ip=\"127.0.0.1\" port=\"%1\" fc=\"0\" uc=\"0\" password=\"12345\" soundSystem=\"0\"/>\n"
-            "  <light id=\"3\" gateway=\"1\" type=\"2001\" description=\"Kitchen ceiling\" area=\"1\" point=\"1\""
-            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
-            "  <light id=\"4\" gateway=\"1\" type=\"2001\" description=\"Kitchen worktop\" area=\"1\" point=\"2\""
-            " level=\"3\" interface=\"-1\" pul=\"0\"/>\n"
-            "</sentrelProject>\n")
-                       .arg(gateway.port())
-                       .toUtf8());
-    file.close();
+    const QString project = writeLoopbackLightsProject(folder, QStringLiteral("loopback.sxprj"),
+            QStringLiteral("{0b7e3f52-1c4d-4a8e-9f60-3d2a1b5c7e91}"), gateway.port());
+    QVERIFY(!project.isEmpty());
 
     QProcess gadget;
     startWith(gadget, {project});

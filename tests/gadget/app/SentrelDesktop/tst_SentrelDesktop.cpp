@@ -325,34 +325,7 @@ QString describe(const Screen &screen)
     return describe(screen.clients(), screen.activeWindow());
 }
 
-// A program started by the test, with what it writes gathered as it comes.
-struct Program
-{
-    QProcess process;
-    ProgramRig::ProcessGuard guard{process};
-    QByteArray output;
-    QByteArray errors;
-
-    ~Program()
-    {
-        if (QTest::currentTestFailed())
-            qWarning().noquote() << "error output of" << process.program() << ":" << errors.right(4000);
-    }
-    void gather()
-    {
-        output += process.readAllStandardOutput();
-        errors += process.readAllStandardError();
-    }
-    bool running() const { return process.state() == QProcess::Running; }
-    qint64 pid() const { return process.processId(); }
-    QList<QByteArray> lines()
-    {
-        gather();
-        QList<QByteArray> result = output.split('\n');
-        result.removeLast(); // an unfinished line
-        return result;
-    }
-};
+using ProgramRig::Program;
 
 // How the user calls the gadget back through the tray.
 enum class TrayWay { Click, MenuApplication, MenuShowHide };
@@ -489,10 +462,7 @@ void tst_SentrelDesktop::start(Program &program, const QStringList &arguments, c
     if (!report.isEmpty())
         environment.insert(QStringLiteral("SENTREL_START_REPORT"), report);
     program.process.setProcessEnvironment(environment);
-    QObject::connect(&program.process, &QProcess::readyReadStandardOutput, &program.process,
-                     [&program]() { program.gather(); });
-    QObject::connect(&program.process, &QProcess::readyReadStandardError, &program.process,
-                     [&program]() { program.gather(); });
+    program.watch();
     program.process.start(m_program, arguments);
     QVERIFY(program.process.waitForStarted(WAIT_MS));
 }

@@ -118,47 +118,7 @@ int stackingPlaceOfLargest(const QString &display, qint64 pid)
     return place;
 }
 
-// A program started by the test, with what it writes gathered as it comes.
-struct Program
-{
-    QProcess process;
-    ProgramRig::ProcessGuard guard{process};
-    QByteArray output;
-    QByteArray errors;
-
-    ~Program()
-    {
-        if (QTest::currentTestFailed())
-            qWarning().noquote() << "error output of" << process.program() << ":" << errors.right(4000);
-    }
-    void gather()
-    {
-        output += process.readAllStandardOutput();
-        errors += process.readAllStandardError();
-    }
-    bool running() const { return process.state() == QProcess::Running; }
-    qint64 pid() const { return process.processId(); }
-    // The lines written on the standard output so far (the control channel's answers).
-    QList<QByteArray> lines()
-    {
-        gather();
-        QList<QByteArray> result = output.split('\n');
-        result.removeLast(); // an unfinished line
-        return result;
-    }
-    // The log lines "Message box: ..." so far, without that beginning.
-    QStringList boxes()
-    {
-        gather();
-        QStringList result;
-        for (const QByteArray &line : errors.split('\n')) {
-            const int at = int(line.indexOf("Message box: "));
-            if (at >= 0)
-                result.append(QString::fromUtf8(line.mid(at + 13)).trimmed());
-        }
-        return result;
-    }
-};
+using ProgramRig::Program;
 
 // The two screens every case runs on.
 void addScreens()
@@ -242,10 +202,7 @@ void tst_SentrelStarts::start(Program &program, const QString &executable, const
     if (!report.isEmpty())
         environment.insert(QStringLiteral("SENTREL_START_REPORT"), report);
     program.process.setProcessEnvironment(environment);
-    QObject::connect(&program.process, &QProcess::readyReadStandardOutput, &program.process,
-                     [&program]() { program.gather(); });
-    QObject::connect(&program.process, &QProcess::readyReadStandardError, &program.process,
-                     [&program]() { program.gather(); });
+    program.watch();
     program.process.start(executable, arguments);
     QVERIFY(program.process.waitForStarted(WAIT_MS));
 }
