@@ -4,6 +4,7 @@
 // real one, sent through the X server.
 
 #include "ConfiguratorTestSupport.h"
+#include "OwnDisplay.h"
 
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/Application.h"
@@ -50,73 +51,6 @@ using namespace Kelvora::Configurator;
 namespace {
 
 const int TIMEOUT = 30000;
-
-// An Xvfb of this process's own, started before the application connects to a display and
-// ended, by its pid, when the process ends.
-class OwnDisplay
-{
-public:
-    OwnDisplay(int width, int height)
-    {
-        for (int attempt = 0; attempt < 8 && m_name.empty(); ++attempt) {
-            const int number = 8400 + int(getpid() % 400) * 8 + attempt;
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            struct stat seen {};
-            if (stat(socket.c_str(), &seen) == 0 || stat(lock.c_str(), &seen) == 0)
-                continue;
-            const std::string display = ":" + std::to_string(number);
-            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-            const pid_t pid = fork();
-            if (pid == 0) {
-                // Ends with this process, also when a time-out kills it.
-                prctl(PR_SET_PDEATHSIG, SIGTERM);
-                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-wr", "-noreset",
-                       "-nolisten", "tcp", static_cast<char *>(nullptr));
-                _exit(127);
-            }
-            if (pid < 0)
-                return;
-            // Ready when its socket is there; gone when the number was taken meanwhile.
-            for (int waited = 0; waited < 20000; waited += 20) {
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid)
-                    break;
-                if (stat(socket.c_str(), &seen) == 0) {
-                    m_pid = pid;
-                    m_name = display;
-                    break;
-                }
-                usleep(20000);
-            }
-            if (m_name.empty())
-                stop(pid);
-        }
-    }
-    ~OwnDisplay()
-    {
-        if (m_pid > 0)
-            stop(m_pid);
-    }
-    const std::string &name() const { return m_name; }
-
-private:
-    static void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        int status = 0;
-        for (int waited = 0; waited < 5000; waited += 20) {
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return;
-            usleep(20000);
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-
-    pid_t m_pid = -1;
-    std::string m_name;
-};
 
 QString demoProject()
 {
@@ -514,7 +448,7 @@ void tst_MainWindowX11::saveAsGivesTheProjectSuffix()
 int main(int argc, char **argv)
 {
     // Nothing of a desktop's own (no window manager, no desktop's file dialogs).
-    const OwnDisplay display(1280, 800);
+    const OwnDisplay display(1280, 800, 8400);
     if (!display.name().empty()) {
         setenv("DISPLAY", display.name().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
