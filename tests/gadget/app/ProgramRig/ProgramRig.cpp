@@ -54,6 +54,19 @@ QStringList xdotool(const QString &display, const QStringList &arguments, int wa
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (waiting.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+}
+
 ProcessGuard::~ProcessGuard()
 {
     QObject::disconnect(&process, &QProcess::readyReadStandardOutput, nullptr, nullptr);

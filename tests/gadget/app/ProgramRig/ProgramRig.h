@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /*
  * For the tests that start the built programs on an X server: a server of the test's own
  * (a white desktop, no window manager) and input through it, as a user's.
@@ -19,6 +21,9 @@ QString startXServer(QProcess &server, const QSize &size, int waitMs);
 
 // Runs xdotool on the display; its output lines (none when it did not end within waitMs).
 QStringList xdotool(const QString &display, const QStringList &arguments, int waitMs);
+
+// Runs the test's event loop until the condition holds (true) or timeoutMs have passed (false).
+bool waitFor(const std::function<bool()> &condition, int timeoutMs);
 
 // Ends a helper process of the test (by its own pid) when the case ends. What the process
 // writes while it ends reaches no receiver any more: the guard may outlive them.

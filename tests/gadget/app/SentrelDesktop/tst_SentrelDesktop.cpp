@@ -27,15 +27,7 @@ const int WAIT_MS = 60000;
 
 bool waitFor(const std::function<bool()> &condition, int timeout = WAIT_MS)
 {
-    QElapsedTimer waiting;
-    waiting.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (waiting.elapsed() > timeout)
-            return false;
-        QTest::qWait(20);
-    }
+    return ProgramRig::waitFor(condition, timeout);
 }
 
 // A window that the window manager manages, as it stands now.

@@ -28,15 +28,7 @@ const int WAIT_MS = 60000;
 
 bool waitFor(const std::function<bool()> &condition, int timeout = WAIT_MS)
 {
-    QElapsedTimer waiting;
-    waiting.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (waiting.elapsed() > timeout)
-            return false;
-        QTest::qWait(20);
-    }
+    return ProgramRig::waitFor(condition, timeout);
 }
 
 // A top-level window of the X server, in stacking order (bottom first).
