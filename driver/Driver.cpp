@@ -49,6 +49,7 @@ Driver::Driver(QObject *parent)
 {
     connectProtocol(m_actionProtocol, false);
     connectProtocol(m_monitorProtocol, true);
+    m_inactivityTimer.setTimerType(Qt::PreciseTimer);
     m_inactivityTimer.setInterval(Protocol::scaledInterval(INACTIVITY_TIMEOUT));
     m_inactivityTimer.setSingleShot(false);
     connect(&m_inactivityTimer, &QTimer::timeout, this, &Driver::onInactivityTimerTick);

@@ -106,6 +106,11 @@ Protocol::Protocol(QuorinEnums::ConnectionType connectionType)
       m_lastAttemptError(Error::ErrorTimeout),
       m_hasLoggedStrayAnswer(false)
 {
+    // Every limit holds to its value: Qt would round a coarse timer of 20 s or more to
+    // whole seconds, and let a shorter one fire up to 5 % early.
+    for (QTimer *timer : { &m_waitForResponseTimer, &m_reconnectTimer, &m_retryTimer,
+                           &m_handshakeTimer, &m_deliveryTimer })
+        timer->setTimerType(Qt::PreciseTimer);
     m_waitForResponseTimer.setInterval(WAIT_FOR_RESPONSE_TIMEOUT);
     m_waitForResponseTimer.setSingleShot(false);
     connect(&m_waitForResponseTimer, &QTimer::timeout, this, &Protocol::onWaitForResponseTick);
@@ -397,17 +402,20 @@ void Protocol::updateDeliveryDeadline()
     // a new deadline looks through the queue, not every frame that joins it.
     if (m_deliveryTimer.isActive())
         return;
+    // The clock counts whole milliseconds: a frame is given up only once its time has
+    // passed for certain, one millisecond after its deadline.
     const qint64 oldest = m_queue->oldestQueuedAt();
-    const qint64 deadline =
-            std::max(oldest, m_withoutSessionSince) + scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT);
-    m_deliveryTimer.start(int(std::clamp<qint64>(deadline - now, 0, WAIT_FOR_RESPONSE_TIMEOUT)));
+    const qint64 deadline = std::max(oldest, m_withoutSessionSince)
+            + scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT) + 1;
+    m_deliveryTimer.start(
+            int(std::clamp<qint64>(deadline - now, 0, WAIT_FOR_RESPONSE_TIMEOUT + 1)));
 }
 
 void Protocol::onDeliveryDeadline()
 {
     if (isSessionUp() || m_withoutSessionSince < 0)
         return;
-    const qint64 cutoff = MessageQueue::now() - scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT);
+    const qint64 cutoff = MessageQueue::now() - scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT) - 1;
     if (m_withoutSessionSince <= cutoff) {
         const QList<Message> late = m_queue->takeQueuedUpTo(cutoff);
         if (!late.isEmpty()) {
@@ -532,8 +540,15 @@ void Protocol::executeNextMessage()
     m_isAwaitingAcknowledgement = awaitsAcknowledgement;
     const quint64 serial = ++m_writeSerial;
     const bool written = m_communicator->sendMessage(next);
-    if (!self || written || serial != m_writeSerial)
+    if (!self || serial != m_writeSerial)
         return;
+    if (written) {
+        // The answer may take its whole time from the write, however long the write took.
+        if (awaitsAcknowledgement && m_isAwaitingAcknowledgement
+            && m_status == QuorinEnums::StatusWaitingForServerAck)
+            m_waitForResponseTimer.start(scaledInterval(WAIT_FOR_RESPONSE_TIMEOUT));
+        return;
+    }
     if (awaitsAcknowledgement && !m_isAwaitingAcknowledgement)
         return; // already given up by the disconnection
     // The write failed on a connection that is still there: the frame goes back to the

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -81,6 +82,7 @@ Socket::Socket(const QString &host, quint16 port, QuorinEnums::ConnectionType co
       m_receivedAtLastWrite(0),
       m_deliveredFrameStart(0),
       m_isDelivering(false),
+      m_dropsRestOfText(false),
       m_isClosingOnRequest(false)
 {
     // Gateways sit on the local network: never go through a proxy.
@@ -133,8 +135,8 @@ void Socket::openConnection()
     m_bytesRead = 0;
     m_bufferStart = 0;
     m_receivedAtLastWrite = 0;
-    m_receiveBuffer.clear();
-    m_isDiscarding = false;
+    m_pendingCuts.clear();
+    dropWaitingText();
     const QHostAddress address(m_host);
     if (address.isNull() || !startConnectAttempt(address))
         m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
@@ -249,17 +251,19 @@ bool Socket::sendMessage(const Message &message)
     if (m_isBusy || !isConnected())
         return false;
     const QByteArray bytes = message.text().toLatin1();
-    // Waiting text that begins no frame (what a gateway leaves after its frames) can
-    // only be put in front of the answer to this write: it goes. A frame begun stays,
-    // and so does the half of a frame end that a dropped text waits for.
-    if (!m_isDiscarding && !m_receiveBuffer.isEmpty()
-        && !m_receiveBuffer.contains(QLatin1Char('*')))
-        m_receiveBuffer.clear();
     // Whatever the peer had sent before this write was sent before it saw the frame.
     const qint64 received = receivedBytes();
     if (m_socket->write(bytes) != bytes.size())
         return false;
     m_receivedAtLastWrite = received;
+    // What waits once everything the peer had sent is read can only be glued in front of
+    // the answer to this write: a frame begun (a peer that reset in the middle of one) or
+    // a run of junk. It goes, and the answer is read afresh. Frames whole by then are
+    // still read, however many passes their bytes take.
+    if (received <= m_bytesRead)
+        dropTextBeforeWrite();
+    else if (m_pendingCuts.isEmpty() || m_pendingCuts.constLast() < received)
+        m_pendingCuts.append(received);
     m_socket->flush();
     if (message.messageType() == QuorinEnums::MessagePassword) {
         // The answer to the challenge would let anyone who reads the log recover the
@@ -293,6 +297,20 @@ qint64 Socket::receivedBytes() const
     return received;
 }
 
+void Socket::dropWaitingText()
+{
+    m_receiveBuffer.clear();
+    m_isDiscarding = false;
+    m_dropsRestOfText = false;
+}
+
+void Socket::dropTextBeforeWrite()
+{
+    const bool dropsText = !m_receiveBuffer.isEmpty() || m_isDiscarding;
+    dropWaitingText();
+    m_dropsRestOfText = dropsText;
+}
+
 void Socket::onConnected()
 {
     if (m_isConnected)
@@ -313,8 +331,8 @@ void Socket::onDisconnected()
             return;
     }
     ++m_generation;
-    m_receiveBuffer.clear();
-    m_isDiscarding = false;
+    dropWaitingText();
+    m_pendingCuts.clear();
     m_isConnected = false;
     Q_EMIT disconnected();
 }
@@ -432,7 +450,12 @@ void Socket::readPass(bool whole)
     qint64 appendedAt[128];
     while ((whole || (handled < MAX_BYTES_PER_PASS && frames.size() < MAX_FRAMES_PER_PASS))
            && m_socket->bytesAvailable() > 0) {
-        const qint64 count = m_socket->read(buffer, 127);
+        // A read never goes past the place of a write: what waits there is dropped first.
+        Q_ASSERT(m_pendingCuts.isEmpty() || m_pendingCuts.constFirst() > m_bytesRead);
+        const qint64 wanted = m_pendingCuts.isEmpty()
+                ? 127
+                : std::min<qint64>(127, m_pendingCuts.constFirst() - m_bytesRead);
+        const qint64 count = m_socket->read(buffer, wanted);
         if (count <= 0)
             break;
         handled += count;
@@ -461,6 +484,20 @@ void Socket::readPass(bool whole)
             m_bufferStart = streamPlace(positions.restFrameStart);
         dropped.overlongFrames += cut.overlongFrames;
         dropped.unendedCharacters += cut.unendedCharacters;
+        if (m_dropsRestOfText && (!positions.frameStarts.isEmpty() || cut.overlongFrames > 0)) {
+            // The first frame end after a write that dropped a text begun: what comes
+            // before it without a "*" of its own is that text's rest, no frame.
+            m_dropsRestOfText = false;
+            const qsizetype first = frames.size() - positions.frameStarts.size();
+            if (cut.overlongFrames == 0 && !frames.at(first).startsWith(QLatin1Char('*'))) {
+                frames.removeAt(first);
+                frameStarts.removeAt(first);
+            }
+        }
+        if (!m_pendingCuts.isEmpty() && m_pendingCuts.constFirst() <= m_bytesRead) {
+            m_pendingCuts.removeFirst();
+            dropTextBeforeWrite();
+        }
     }
     // A peer can make these happen at every pass: each is written at most once an
     // interval, with what the passes in between dropped.

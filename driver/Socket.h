@@ -22,7 +22,15 @@ namespace QuorinDriver {
  * in the receive buffer, which is bounded so that a peer that never ends its frame
  * cannot exhaust memory. Bytes that begin no frame (a line end, a blank or any other byte
  * a gateway leaves between its frames) are no part of the frame after them: it begins at
- * its "*". Sending drops such bytes while they wait, and never touches a frame begun.
+ * its "*".
+ *
+ * Every write empties what waits of what the peer had sent before it: the text of a frame
+ * begun and a run of text being dropped for its length, read yet or not. Frames that were
+ * whole before the write are still delivered (and told apart by
+ * isReceivedBeforeLastWrite()); what the peer sends after the write is read afresh, so
+ * that nothing left over from before is glued to the answer. After a write that dropped
+ * such a text, what comes up to the next "##" without a "*" of its own is that text's
+ * rest, and no frame.
  *
  * A peer that streams faster than its frames can be handled never holds the thread:
  * one pass of the event loop handles at most MAX_BYTES_PER_PASS bytes or
@@ -107,6 +115,10 @@ private:
     QString peerText() const;
     // Bytes the peer had delivered so far, read or still waiting in a buffer.
     qint64 receivedBytes() const;
+    // Empties what waits of the text read so far.
+    void dropWaitingText();
+    // The same at a write, or at the place of one in the stream.
+    void dropTextBeforeWrite();
 
     QTcpSocket *m_socket;
     QString m_host;
@@ -138,6 +150,13 @@ private:
     qint64 m_receivedAtLastWrite;
     qint64 m_deliveredFrameStart;
     bool m_isDelivering;
+    // Places in the stream, in order, up to which the peer had sent when a frame was
+    // written while some of that was still unread: on reaching one, what waits is
+    // dropped, as it was at the write for what had been read.
+    QList<qint64> m_pendingCuts;
+    // Set once a write dropped text: up to the next frame end, what has no "*" of its own
+    // is that text's rest.
+    bool m_dropsRestOfText;
     // Set while the connection is closed or replaced on the owner's request: what the
     // peer still sent is not handled any more.
     bool m_isClosingOnRequest;

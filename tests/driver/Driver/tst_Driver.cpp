@@ -3,6 +3,7 @@
 #include "driver/PhysicalLayer.h"
 #include "driver/Listener.h"
 #include "driver/Protocol.h"
+#include "driver/Socket.h"
 
 #include "ClosedPort.h"
 #include "FakeGateway.h"
@@ -171,7 +172,14 @@ private:
         // The gateway lets go of what it held, and from now on follows its frames with
         // bytes that begin no frame.
         EventJunkAfterFrames,
-        EventJunkAfterAnswers
+        EventJunkAfterAnswers,
+        // ... with the start of a frame it never ends (a sender reset in the middle of
+        // one), or with more junk than a frame may hold: whatever waits when the driver
+        // writes is no part of the answer to the write.
+        EventBegunFrameAfterFrames,
+        EventBegunFrameAfterAnswers,
+        EventBegunFrameAfterGreeting,
+        EventLongJunkAfterAnswers
     };
     // Which of the two connections the gateway holds in the state, and meets the event on.
     enum Held { HeldCommand, HeldMonitor };
@@ -1231,6 +1239,10 @@ private Q_SLOTS:
             { "the other connection's login refused", EventOtherLoginRefused },
             { "junk bytes after a frame", EventJunkAfterFrames },
             { "junk bytes after an answer", EventJunkAfterAnswers },
+            { "a begun frame after a frame", EventBegunFrameAfterFrames },
+            { "a begun frame after an answer", EventBegunFrameAfterAnswers },
+            { "a begun frame after the opening acknowledgement", EventBegunFrameAfterGreeting },
+            { "junk longer than a frame after an answer", EventLongJunkAfterAnswers },
         };
         for (const auto &state : commandStates) {
             for (const auto &event : events)
@@ -1389,11 +1401,28 @@ private Q_SLOTS:
             gateway.setFrameSuffix(" x#", FakeGateway::SuffixAfterAnswers);
             gateway.resume();
             break;
+        case EventBegunFrameAfterFrames:
+            gateway.setFrameSuffix("*1*1");
+            gateway.resume();
+            break;
+        case EventBegunFrameAfterAnswers:
+            gateway.setFrameSuffix("*1*1", FakeGateway::SuffixAfterAnswers);
+            gateway.resume();
+            break;
+        case EventBegunFrameAfterGreeting:
+            gateway.setFrameSuffix("*9", FakeGateway::SuffixAfterGreeting);
+            gateway.resume();
+            break;
+        case EventLongJunkAfterAnswers:
+            gateway.setFrameSuffix(QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x'),
+                                   FakeGateway::SuffixAfterAnswers);
+            gateway.resume();
+            break;
         default:
             break;
         }
         QList<Message> all = commands;
-        const bool junk = event == EventJunkAfterFrames || event == EventJunkAfterAnswers;
+        const bool junk = event >= EventJunkAfterFrames;
         // Let go by the gateway, the logins go through whatever follows its frames, and so
         // do the commands after them: each is acknowledged, the first after a frame
         // followed by junk included. Only a closed port lets nothing through.
@@ -1475,10 +1504,13 @@ private Q_SLOTS:
             { "CR LF", "\r\n" },        { "LF", "\n" },    { "a blank", " " },
             { "a letter", "x" },         { "a hash", "#" },  { "a star", "*" },
             { "NUL then CR LF", QByteArray("\0\r\n", 3) }, { "nothing", QByteArray() },
+            { "a begun frame", "*1*1" },
+            { "junk longer than a frame", QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x') },
         };
         const QList<QPair<const char *, int>> scopes{
             { "after every frame", int(FakeGateway::SuffixAfterEveryFrame) },
             { "after answers", int(FakeGateway::SuffixAfterAnswers) },
+            { "after the opening acknowledgement", int(FakeGateway::SuffixAfterGreeting) },
         };
         const QList<QPair<const char *, QString>> challenges{
             { "a challenge", QStringLiteral("603356072") },
@@ -1490,6 +1522,12 @@ private Q_SLOTS:
                     // "*###" and a "#" make "*####": a challenge and a frame end of their
                     // own, which is no byte between frames any more.
                     if (suffix.second == "#" && challenge.second.isEmpty()
+                        && scope.second == int(FakeGateway::SuffixAfterEveryFrame))
+                        continue;
+                    // Between two monitor frames nothing is written that could end what
+                    // waits: a frame begun, or junk too long for a frame, spoils the frame
+                    // after it there.
+                    if ((suffix.second == "*1*1" || suffix.second.size() > Socket::MAX_FRAME_LENGTH)
                         && scope.second == int(FakeGateway::SuffixAfterEveryFrame))
                         continue;
                     QTest::addRow("%s %s, %s", suffix.first, scope.first, challenge.first)

@@ -109,7 +109,7 @@ void FakeGateway::onNewConnection()
                 --m_handshakeFaultsLeft;
             socket->disconnect(this);
             m_connections.last().socket = nullptr;
-            socket->write(suffixed(NACK));
+            socket->write(suffixed(NACK, WrittenGreeting));
             socket->flush();
             socket->disconnectFromHost();
             socket->deleteLater();
@@ -117,15 +117,15 @@ void FakeGateway::onNewConnection()
         }
         switch (m_greeting) {
         case GreetingAck:
-            socket->write(suffixed(ACK));
+            socket->write(suffixed(ACK, WrittenGreeting));
             break;
         case GreetingNack:
-            socket->write(suffixed(NACK));
+            socket->write(suffixed(NACK, WrittenGreeting));
             break;
         case GreetingSilent:
             break;
         case GreetingDoubled:
-            socket->write(suffixed(ACK + ACK));
+            socket->write(suffixed(ACK + ACK, WrittenGreeting));
             break;
         }
     }
@@ -270,9 +270,10 @@ void FakeGateway::handleFrame(Connection &connection, const QString &frame)
     Q_EMIT frameReceived(type, frame);
 }
 
-QByteArray FakeGateway::suffixed(const QByteArray &bytes, bool isAnswer) const
+QByteArray FakeGateway::suffixed(const QByteArray &bytes, Written written) const
 {
-    if (m_suffix.isEmpty() || (m_suffixScope == SuffixAfterAnswers && !isAnswer))
+    if (m_suffix.isEmpty() || (m_suffixScope == SuffixAfterAnswers && written != WrittenAnswer)
+        || (m_suffixScope == SuffixAfterGreeting && written != WrittenGreeting))
         return bytes;
     // After every frame: a frame ends with the run of "#" that holds its "##".
     QByteArray result;
@@ -303,7 +304,7 @@ void FakeGateway::resume()
         connection.refusesPassword = false;
         if (!connection.greeted) {
             connection.greeted = true;
-            socket->write(suffixed(m_greeting == GreetingNack ? NACK : ACK));
+            socket->write(suffixed(m_greeting == GreetingNack ? NACK : ACK, WrittenGreeting));
         } else if (connection.silent) {
             connection.silent = false;
             if (!connection.type.isEmpty() && !connection.authenticated && !connection.challengeSent) {
@@ -406,7 +407,7 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
     const QStringList answers = m_answers.value(frame);
     if (reply == ReplyAckThenClose) {
         // One write: the peer may see the end before it has read a byte of it.
-        socket->write(suffixed(answers.join(QString()).toLatin1()) + suffixed(ACK, true));
+        socket->write(suffixed(answers.join(QString()).toLatin1()) + suffixed(ACK, WrittenAnswer));
         ++m_answerCount;
         socket->flush();
         socket->disconnectFromHost();
@@ -416,11 +417,11 @@ void FakeGateway::reply(Connection &connection, const QString &frame, Reply repl
         socket->write(suffixed(answer.toLatin1()));
     switch (reply) {
     case ReplyAck:
-        socket->write(suffixed(ACK, true));
+        socket->write(suffixed(ACK, WrittenAnswer));
         ++m_answerCount;
         break;
     case ReplyNack:
-        socket->write(suffixed(NACK, true));
+        socket->write(suffixed(NACK, WrittenAnswer));
         ++m_answerCount;
         break;
     case ReplyDrop:

@@ -85,7 +85,8 @@ public:
     // Which frames the gateway follows with the suffix of setFrameSuffix().
     enum SuffixScope {
         SuffixAfterEveryFrame, // every frame it writes, the login's included
-        SuffixAfterAnswers     // only its ACKs and NACKs in reply to command frames
+        SuffixAfterAnswers,    // only its ACKs and NACKs in reply to command frames
+        SuffixAfterGreeting    // only the greeting of each connection
     };
 
     static const QString COMMAND;
@@ -210,7 +211,8 @@ private:
     void writeScripted(QTcpSocket *socket, const QByteArray &reply);
     // The bytes with the suffix after each of their frames, where the suffix's scope
     // takes them.
-    QByteArray suffixed(const QByteArray &bytes, bool isAnswer = false) const;
+    enum Written { WrittenFrames, WrittenAnswer, WrittenGreeting };
+    QByteArray suffixed(const QByteArray &bytes, Written written = WrittenFrames) const;
 
     QTcpServer m_server;
     quint16 m_port = 0;

@@ -395,6 +395,122 @@ private Q_SLOTS:
         QTRY_COMPARE(protocol->status(), QuorinEnums::StatusIdle);
     }
 
+    // Every time limit of a connection, at its real value, all at once against gateways
+    // that let each run out: none ends before its time, and each ends soon after it.
+    void timeLimitsHoldToTheirValues()
+    {
+        Protocol::setTimeScaleForTesting(1);
+        // How late a limit may end on a machine busy with other tests.
+        const qint64 margin = 2500;
+        QElapsedTimer clock;
+        clock.start();
+        // Writes of the command frame, one time each.
+        QList<qint64> written;
+        Logger::setSink([this, &clock, &written](int, const QString &text, const QString &) {
+            m_logTexts.append(text);
+            if (text.contains(QLatin1String("Sent")) && text.contains(QLatin1String("*1*1*21##")))
+                written.append(clock.elapsed());
+        });
+        struct SinkRestorer
+        {
+            QStringList *texts;
+            ~SinkRestorer()
+            {
+                Logger::setSink([texts = texts](int, const QString &text, const QString &) {
+                    texts->append(text);
+                });
+            }
+        } restorer{ &m_logTexts };
+
+        // The answer wait: a gateway that takes the frame and never answers it.
+        FakeGateway silentAnswers;
+        silentAnswers.setCommandReply(FakeGateway::ReplyIgnore);
+        QScopedPointer<Protocol> answerWait(commandConnection(silentAnswers));
+        qint64 answerGivenUp = -1;
+        connect(answerWait.data(), &Protocol::messageNotDelivered, this,
+                [&](const Message &, const Error &error) {
+                    if (error.errorType() == Error::ErrorTimeout && answerGivenUp < 0)
+                        answerGivenUp = clock.elapsed();
+                });
+        // The login wait: a gateway that accepts and never greets.
+        FakeGateway silentLogin;
+        silentLogin.setHandshakeFault(FakeGateway::HandshakeSilent);
+        QScopedPointer<Protocol> loginWait(commandConnection(silentLogin));
+        qint64 loginGivenUp = -1;
+        connect(loginWait.data(), &Protocol::connectionError, this, [&](const Error &error) {
+            if (error.errorType() == Error::ErrorTimeout && loginGivenUp < 0)
+                loginGivenUp = clock.elapsed();
+        });
+        // The retry after a refused password.
+        FakeGateway refusing;
+        refusing.setPassword(QStringLiteral("12345"));
+        refusing.setHandshakeFault(FakeGateway::HandshakeRefusePassword);
+        QScopedPointer<Protocol> passwordRetry(monitorConnection(refusing, QStringLiteral("12345")));
+        qint64 refused = -1;
+        qint64 retried = -1;
+        connect(passwordRetry.data(), &Protocol::communicationError, this, [&](const Error &error) {
+            if (error.errorType() == Error::ErrorAccess && refused < 0)
+                refused = clock.elapsed();
+        });
+        connect(passwordRetry.data(), &Protocol::connected, this, [&] {
+            if (refused >= 0 && retried < 0)
+                retried = clock.elapsed();
+        });
+        // A frame that waits for a session that never comes, and the growing delays
+        // between the refused attempts.
+        FakeGateway closed;
+        closed.setRefusing(true);
+        QScopedPointer<Protocol> deliveryWait(commandConnection(closed));
+        qint64 deliveryGivenUp = -1;
+        connect(deliveryWait.data(), &Protocol::messageNotDelivered, this,
+                [&](const Message &, const Error &) {
+                    if (deliveryGivenUp < 0)
+                        deliveryGivenUp = clock.elapsed();
+                });
+        FakeGateway closedMonitor;
+        closedMonitor.setRefusing(true);
+        QScopedPointer<Protocol> reconnections(monitorConnection(closedMonitor));
+        QList<qint64> attempts;
+        connect(reconnections.data(), &Protocol::connectionError, this,
+                [&](const Error &) { attempts.append(clock.elapsed()); });
+
+        // Each limit is measured from a moment at or before the one it runs from.
+        const qint64 loginStarted = clock.elapsed();
+        loginWait->sendMessage(frame(QStringLiteral("*1*0*22##")));
+        const qint64 deliveryQueued = clock.elapsed();
+        deliveryWait->sendMessage(frame(QStringLiteral("*1*0*23##")));
+        reconnections->openConnection(true, false);
+        passwordRetry->openConnection(true, false);
+        answerWait->sendMessage(frame(QStringLiteral("*1*1*21##")));
+
+        const int wait = Protocol::WAIT_FOR_RESPONSE_TIMEOUT;
+        QTRY_VERIFY_WITH_TIMEOUT(answerGivenUp >= 0 && loginGivenUp >= 0 && retried >= 0
+                                         && deliveryGivenUp >= 0 && attempts.size() >= 5,
+                                 int(wait + 4 * margin));
+        QCOMPARE(written.size(), 1);
+        const QList<std::tuple<const char *, qint64, qint64, qint64>> limits{
+            { "the answer wait", written.first(), answerGivenUp, wait },
+            { "the login wait", loginStarted, loginGivenUp, wait },
+            { "the retry after a refused password", refused, retried, 10000 },
+            { "the wait of a frame for a session", deliveryQueued, deliveryGivenUp, wait },
+            { "the first reconnection", attempts.at(0), attempts.at(1), 1000 },
+            { "the second reconnection", attempts.at(1), attempts.at(2), 2000 },
+            { "the third reconnection", attempts.at(2), attempts.at(3), 4000 },
+            { "the fourth reconnection", attempts.at(3), attempts.at(4), 8000 },
+        };
+        for (const auto &[name, from, to, limit] : limits) {
+            const qint64 took = to - from;
+            qInfo("%s: %lld ms for %lld ms", name, took, limit);
+            QVERIFY2(took >= limit, qPrintable(QStringLiteral("%1 ended after %2 ms, before its %3 ms")
+                                                       .arg(QLatin1String(name))
+                                                       .arg(took)
+                                                       .arg(limit)));
+            QVERIFY2(took <= limit + margin, qPrintable(QStringLiteral("%1 ended after %2 ms")
+                                                                .arg(QLatin1String(name))
+                                                                .arg(took)));
+        }
+    }
+
     // Refused from the start: retries after 1, 2, 4, 8 s ... (scaled).
     void reconnectionDelays()
     {

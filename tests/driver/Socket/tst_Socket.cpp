@@ -144,7 +144,8 @@ private Q_SLOTS:
         QCOMPARE(recorder.frames, frames);
     }
 
-    // Sending from inside a frame's signal keeps the frames received with it.
+    // Sending from inside a frame's signal keeps the frames received with it, and drops
+    // the frame begun after them: the frame it would have become is never emitted.
     void sendKeepsReceivedFrames()
     {
         Socket socket(QStringLiteral("127.0.0.1"), m_server->serverPort(),
@@ -160,12 +161,22 @@ private Q_SLOTS:
         connect(peer, &QTcpSocket::readyRead, this, [&written, peer] { written += peer->readAll(); });
         peer->write("*#*1##*1*0*22##*1*1");
         QTRY_COMPARE(recorder.frames.size(), 2);
-        // The partial frame survives the send too.
+        // The partial frame goes with the send; what comes after it is read afresh.
         socket.sendMessage(Message(QStringLiteral("*1*0*23##")));
-        peer->write("*23##");
-        QTRY_COMPARE(recorder.frames,
-                     (QStringList{ "*#*1##", "*1*0*22##", "*1*1*23##" }));
         QTRY_COMPARE(written, QByteArray("*1*1*21##*1*0*23##"));
+        peer->write("*23##");
+        QTRY_COMPARE(recorder.frames, (QStringList{ "*#*1##", "*1*0*22##", "*23##" }));
+        // The rest of a frame begun before a write, if it has no start of its own, is no
+        // frame either.
+        QVERIFY(socket.sendMessage(Message(QStringLiteral("*1*0*24##"))));
+        QTRY_COMPARE(written, QByteArray("*1*1*21##*1*0*23##*1*0*24##"));
+        peer->write("*1*");
+        QTest::qWait(20);
+        QVERIFY(socket.sendMessage(Message(QStringLiteral("*1*0*25##"))));
+        peer->write("25##*#*1##");
+        QTRY_COMPARE(recorder.frames.size(), 4);
+        QTest::qWait(20);
+        QCOMPARE(recorder.frames, (QStringList{ "*#*1##", "*1*0*22##", "*23##", "*#*1##" }));
     }
 
     void sendWithoutConnectionFails()
@@ -252,12 +263,14 @@ private Q_SLOTS:
                                                 << "aa";
         QTest::newRow("stray in the same write") << QByteArray("*#*1##*#*0##") << QByteArray()
                                                  << "ab";
+        // A frame begun before the write goes with it, and its rest after the write is no
+        // frame: a stray answer split over the write never answers it.
         QTest::newRow("stray split over two reads") << QByteArray("*#*1##*#*") << QByteArray("0##")
-                                                    << "ab";
+                                                    << "a";
         QTest::newRow("stray begun by its frame end's first half")
-                << QByteArray("*#*1##*#*0#") << QByteArray("#*#*1##") << "aba";
+                << QByteArray("*#*1##*#*0#") << QByteArray("#*#*1##") << "aa";
         QTest::newRow("NUL bytes before a stray") << QByteArray("*#*1##\0\0*#", 10)
-                                                  << QByteArray("*0##*#*1##") << "aba";
+                                                  << QByteArray("*0##*#*1##") << "aaa";
         QTest::newRow("NUL bytes before an answer") << QByteArray("*#*1##") << QByteArray("\0\0*#*0##", 8)
                                                     << "aa";
         // Bytes that begin no frame never move a frame's place: what a gateway leaves
@@ -274,15 +287,32 @@ private Q_SLOTS:
                                               << "aa";
         QTest::newRow("NUL and CR LF after a frame") << QByteArray("*#*1##\0\r\n", 9)
                                                      << QByteArray("*#*0##") << "aa";
-        // A frame begun before the write stays one received before it, whatever came
-        // in front of it.
+        // A frame whole before the write stays one received before it, whatever came in
+        // front of it; a frame begun goes with the write.
         QTest::newRow("CR LF, then a stray split over two reads")
-                << QByteArray("*#*1##\r\n*#*") << QByteArray("0##") << "ab";
+                << QByteArray("*#*1##\r\n*#*") << QByteArray("0##") << "a";
         QTest::newRow("CR LF, then a stray") << QByteArray("*#*1##\r\n*#*0##") << QByteArray()
                                              << "ab";
         QTest::newRow("stray beyond a read pass")
                 << FakeGateway::doubledBeyondReadPass() << QByteArray("*#*0##")
                 << QString(64, QLatin1Char('a')) + QString(21, QLatin1Char('b')) + "a";
+        // What waits at the write is never glued to the answer: a frame the gateway began
+        // and never ended, or more junk than a frame may hold, read before the write or
+        // still unread then (beyond the pass that delivered the frame written on).
+        QTest::newRow("a begun frame, then an answer")
+                << QByteArray("*#*1##*1*1") << QByteArray("*#*1##") << "aa";
+        QTest::newRow("a begun frame after the greeting, then an answer")
+                << QByteArray("*#*1##*9") << QByteArray("*#*0##") << "aa";
+        QTest::newRow("junk longer than a frame, then an answer")
+                << QByteArray("*#*1##") + QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x')
+                << QByteArray("*#*1##") << "aa";
+        QTest::newRow("junk longer than a frame, then its end, then an answer")
+                << QByteArray("*#*1##") + QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x')
+                << QByteArray("xx##*#*1##") << "aa";
+        QTest::newRow("a frame begun beyond a read pass, then an answer")
+                << QByteArray("*#*1##") + QByteArray(Socket::MAX_FRAME_LENGTH + 104, 'x')
+                           + QByteArray("##*1*0*22##*1*1")
+                << QByteArray("*#*1##") << "aba";
     }
 
     void receivedBeforeLastWrite()

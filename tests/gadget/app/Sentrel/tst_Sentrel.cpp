@@ -128,7 +128,8 @@ private Q_SLOTS:
     void gatewayReadAfterRefusedMonitorLogin();
     void pageNamesWholeOnANewProject_data();
     void pageNamesWholeOnANewProject();
-    void gatewayEndingFramesWithLineEnds();
+    void gatewayFollowingItsFramesWithOtherBytes_data();
+    void gatewayFollowingItsFramesWithOtherBytes();
 
 private:
     bool readLine(QProcess &process, QByteArray *line, int timeout);
@@ -1762,14 +1763,29 @@ void tst_Sentrel::pageNamesWholeOnANewProject()
     quit(own.gadget);
 }
 
-// A gateway that ends every frame it writes with CR LF: the program logs in on both
-// connections, shows the gateway's state, and every press reaches the gateway and is
-// acknowledged there, in one command session.
-void tst_Sentrel::gatewayEndingFramesWithLineEnds()
+void tst_Sentrel::gatewayFollowingItsFramesWithOtherBytes_data()
 {
+    QTest::addColumn<QByteArray>("suffix");
+    QTest::addColumn<int>("scope");
+    QTest::newRow("CR LF after every frame") << QByteArray("\r\n")
+                                             << int(FakeGateway::SuffixAfterEveryFrame);
+    QTest::newRow("a begun frame after the opening acknowledgement")
+            << QByteArray("*9") << int(FakeGateway::SuffixAfterGreeting);
+    QTest::newRow("a begun frame after every answer")
+            << QByteArray("*1*1") << int(FakeGateway::SuffixAfterAnswers);
+}
+
+// A gateway that ends every frame it writes with CR LF, or leaves a frame begun after its
+// greeting or its answers (a sender reset in the middle of one): the program logs in on
+// both connections, shows the gateway's state, and every press reaches the gateway and is
+// acknowledged there, in one command session.
+void tst_Sentrel::gatewayFollowingItsFramesWithOtherBytes()
+{
+    QFETCH(QByteArray, suffix);
+    QFETCH(int, scope);
     FakeGateway gateway;
     gateway.setPassword(QStringLiteral("12345"));
-    gateway.setFrameSuffix("\r\n");
+    gateway.setFrameSuffix(suffix, FakeGateway::SuffixScope(scope));
     // The gateway keeps the lights' states: its status answers and its monitor follow the
     // presses.
     const auto setState = [&gateway](const QString &point, bool on) {
