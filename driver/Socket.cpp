@@ -307,6 +307,17 @@ void Socket::dropWaitingText()
 void Socket::dropTextBeforeWrite()
 {
     const bool dropsText = !m_receiveBuffer.isEmpty() || m_isDiscarding;
+    const qsizetype start = frameStart(m_receiveBuffer, 0, m_receiveBuffer.size());
+    if (start < m_receiveBuffer.size() && m_receiveBuffer.at(start) == QLatin1Char('*')) {
+        m_begunFrameWarning.report(m_receiveBuffer.size() - start, [this](qint64 count,
+                                                                          const QString &note) {
+            Log::Logger log(1);
+            log << "bool Socket::sendMessage(const Message&)" << ": dropped" << count
+                << "characters of a frame begun before a write from" << peerText();
+            if (!note.isEmpty())
+                log << note;
+        });
+    }
     dropWaitingText();
     m_dropsRestOfText = dropsText;
 }

@@ -165,6 +165,7 @@ private:
     // the rest of the transport is there.
     RepeatedWarning m_overlongFramesWarning;
     RepeatedWarning m_unendedTextWarning;
+    RepeatedWarning m_begunFrameWarning;
 };
 
 } // namespace QuorinDriver

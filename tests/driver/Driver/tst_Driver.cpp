@@ -1106,6 +1106,11 @@ private Q_SLOTS:
         // The gateway's own replies come that late: the rest of a split stray comes first.
         QTest::addColumn<int>("replyDelay");
         QTest::addColumn<QStringList>("expected");
+        // What the one warning about the stray says: the connection's that it took no
+        // answer, or the transport's that a frame begun before a write went with it.
+        QTest::addColumn<QString>("warning");
+        const QString notTaken = QStringLiteral("not taken as its answer");
+        const QString begun = QStringLiteral("of a frame begun before a write");
         const int ack = int(FakeGateway::GreetingAck);
         const int normal = int(FakeGateway::HandshakeNormal);
         const int acknowledged = int(FakeGateway::ReplyAck);
@@ -1116,23 +1121,23 @@ private Q_SLOTS:
                                           "refused",   "refused", "refused" };
         QTest::newRow("after a command's acknowledgement")
                 << QString() << ack << normal << login << QByteArray("*#*1##*#*1##") << refused
-                << 0 << firstDelivered;
+                << 0 << firstDelivered << notTaken;
         QTest::newRow("after the login's acknowledgement")
                 << QString() << ack << normal << QByteArray("*#*1##*#*1##") << QByteArray()
-                << refused << 0 << QStringList(6, QStringLiteral("refused"));
+                << refused << 0 << QStringList(6, QStringLiteral("refused")) << notTaken;
         QTest::newRow("split over two reads")
                 << QString() << ack << normal << login
                 << QByteArray("*#*1##*#*" + FakeGateway::SPLIT + "0##") << acknowledged
-                << 2 * FakeGateway::SPLIT_PAUSE << allDelivered;
+                << 2 * FakeGateway::SPLIT_PAUSE << allDelivered << begun;
         QTest::newRow("doubled beyond a read pass")
                 << QString() << ack << normal << login << FakeGateway::doubledBeyondReadPass()
-                << refused << 0 << firstDelivered;
+                << refused << 0 << firstDelivered << notTaken;
         QTest::newRow("greeting twice in one write")
                 << "12345" << int(FakeGateway::GreetingDoubled) << normal << login << QByteArray()
-                << acknowledged << 0 << allDelivered;
+                << acknowledged << 0 << allDelivered << notTaken;
         QTest::newRow("challenge and an acknowledgement in one write")
                 << "12345" << ack << int(FakeGateway::HandshakeChallengeWithAck) << login
-                << QByteArray() << acknowledged << 0 << allDelivered;
+                << QByteArray() << acknowledged << 0 << allDelivered << notTaken;
     }
 
     void strayAnswerNotCredited()
@@ -1145,6 +1150,7 @@ private Q_SLOTS:
         QFETCH(int, reply);
         QFETCH(int, replyDelay);
         QFETCH(QStringList, expected);
+        QFETCH(QString, warning);
         const QStringList commands{ "*1*1*21##", "*1*0*22##", "*1*1*23##",
                                     "*1*0*24##", "*1*1*25##", "*1*0*26##" };
         FakeGateway gateway;
@@ -1163,8 +1169,8 @@ private Q_SLOTS:
         listener.notesDeliveries = true;
         driver->registerListener(&listener);
         QStringList warnings;
-        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings](int severity, const QString &text) {
-            if (severity == 1 && text.contains(QLatin1String("not taken as its answer")))
+        const LogSink sink(Logger::ModeErrorsWarnings, [&warnings, &warning](int severity, const QString &text) {
+            if (severity == 1 && text.contains(warning))
                 warnings.append(text);
         });
         for (const QString &command : commands)
