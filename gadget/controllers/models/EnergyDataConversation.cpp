@@ -17,6 +17,8 @@ EnergyDataConversation::EnergyDataConversation(QObject *parent)
     , m_responsesToReceive(0)
     , m_responseTimer(new QTimer(this))
 {
+    // An answer wait of 20 s: a coarse timer would round it to whole seconds.
+    m_responseTimer->setTimerType(Qt::PreciseTimer);
     m_responseTimer->setSingleShot(true);
     m_responseTimer->setInterval(DATA_RESPONSE_TIMEOUT);
     connect(m_responseTimer, &QTimer::timeout, this, &EnergyDataConversation::dataResponseTimedOut);

@@ -25,6 +25,8 @@ EnergyDeviceInfo::EnergyDeviceInfo(Devices::EnergyDevice *device, Gadgets::Energ
     , m_requestedNewInterfaceExistence(false)
     , m_newInterfaceTimer(new QTimer(this))
 {
+    // Ends after the driver's own answer wait, which a coarse timer could not promise.
+    m_newInterfaceTimer->setTimerType(Qt::PreciseTimer);
     m_newInterfaceTimer->setSingleShot(true);
     m_newInterfaceTimer->setInterval(NEW_INTERFACE_RESPONSE_TIMEOUT_EXTENDED);
     connect(m_newInterfaceTimer, &QTimer::timeout, this, &EnergyDeviceInfo::newInterfaceExistenceResponseTimedOut);
