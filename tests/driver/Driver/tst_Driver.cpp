@@ -1400,30 +1400,24 @@ private Q_SLOTS:
             gateway.drop(otherType);
             break;
         case EventJunkAfterFrames:
-            gateway.setFrameSuffix("\r\n");
-            gateway.resume();
-            break;
         case EventJunkAfterAnswers:
-            gateway.setFrameSuffix(" x#", FakeGateway::SuffixAfterAnswers);
-            gateway.resume();
-            break;
         case EventBegunFrameAfterFrames:
-            gateway.setFrameSuffix("*1*1");
-            gateway.resume();
-            break;
         case EventBegunFrameAfterAnswers:
-            gateway.setFrameSuffix("*1*1", FakeGateway::SuffixAfterAnswers);
-            gateway.resume();
-            break;
         case EventBegunFrameAfterGreeting:
-            gateway.setFrameSuffix("*9", FakeGateway::SuffixAfterGreeting);
+        case EventLongJunkAfterAnswers: {
+            const QHash<int, QPair<QByteArray, FakeGateway::SuffixScope>> suffixes{
+                { EventJunkAfterFrames, { "\r\n", FakeGateway::SuffixAfterEveryFrame } },
+                { EventJunkAfterAnswers, { " x#", FakeGateway::SuffixAfterAnswers } },
+                { EventBegunFrameAfterFrames, { "*1*1", FakeGateway::SuffixAfterEveryFrame } },
+                { EventBegunFrameAfterAnswers, { "*1*1", FakeGateway::SuffixAfterAnswers } },
+                { EventBegunFrameAfterGreeting, { "*9", FakeGateway::SuffixAfterGreeting } },
+                { EventLongJunkAfterAnswers, { QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x'),
+                                               FakeGateway::SuffixAfterAnswers } },
+            };
+            gateway.setFrameSuffix(suffixes.value(event).first, suffixes.value(event).second);
             gateway.resume();
             break;
-        case EventLongJunkAfterAnswers:
-            gateway.setFrameSuffix(QByteArray(Socket::MAX_FRAME_LENGTH + 904, 'x'),
-                                   FakeGateway::SuffixAfterAnswers);
-            gateway.resume();
-            break;
+        }
         default:
             break;
         }
