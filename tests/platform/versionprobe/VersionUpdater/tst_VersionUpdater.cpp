@@ -206,6 +206,16 @@ private slots:
                 0, UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
         addTransportRows("absolute kit name", checkFileText(NAME, {kit("2.0.94", "/tmp/kit.deb")}),
                 "2.0.93", 0, UpdaterResultNoKits, "");
+        // a hidden file, and in the home folder one that the shell runs: no kit
+        addTransportRows("hidden kit name", checkFileText(NAME, {kit("2.0.94", ".bashrc")}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("hidden kit name beside a plain one",
+                checkFileText(NAME, {kit("2.0.95", ".profile"), kit("2.0.94")}), "2.0.93", 0,
+                UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
+        // the longest names are kits like any other: they can be saved
+        const QString longest = QString(251, QLatin1Char('k')) + QLatin1String(".deb");
+        addTransportRows("kit name of 255 bytes", checkFileText(NAME, {kit("2.0.94", longest)}),
+                "2.0.93", 0, UpdaterResultNewUpdateAvailable, longest);
         addTransportRows("kit without usable checksum", checkFileText(NAME, {badHash}), "2.0.93",
                 0, UpdaterResultNoKits, "");
         addTransportRows("check file too long",
@@ -542,6 +552,13 @@ private slots:
             QTest::addRow("%s UTF-8 name", transport)
                     << t << QStringLiteral("sentrel-zoë #1.deb") << qint64(-1) << QByteArray()
                     << qint64(-1) << false << true << saved;
+            // names whose temporary name, the kit's name with marks, would pass 255 bytes
+            QTest::addRow("%s name of 250 bytes", transport)
+                    << t << QString(246, QLatin1Char('s')) + QLatin1String(".deb") << qint64(-1)
+                    << QByteArray() << qint64(-1) << false << true << saved;
+            QTest::addRow("%s UTF-8 name of 255 bytes", transport)
+                    << t << QString(125, QChar(0xf6)) + QLatin1String("z.deb") << qint64(-1)
+                    << QByteArray() << qint64(-1) << false << true << saved;
             QTest::addRow("%s wrong checksum", transport) << t << name << qint64(-1) << wrongSha
                                                           << qint64(-1) << false << true << corrupt;
             QTest::addRow("%s longer than described", transport)
@@ -1349,6 +1366,21 @@ private slots:
                                      << "kit (1).tar.gz";
         QTest::newRow("no extension") << QStringList {"kit"} << "kit" << "kit (1)";
         QTest::newRow("percent sign") << QStringList {"k%1.deb"} << "k%1.deb" << "k%1 (1).deb";
+        // a numbered name stays a name: at most 255 bytes, cut between characters
+        const QString longest = QString(251, QLatin1Char('k')) + QLatin1String(".deb");
+        QTest::newRow("longest taken") << QStringList {longest} << longest
+                                       << QString(247, QLatin1Char('k')) + QLatin1String(" (1).deb");
+        QTest::newRow("longest and its first number taken")
+                << QStringList {longest, QString(247, QLatin1Char('k')) + QLatin1String(" (1).deb")}
+                << longest << QString(247, QLatin1Char('k')) + QLatin1String(" (2).deb");
+        const QString longestUtf8 = QString(125, QChar(0xf6)) + QLatin1String("z.deb");
+        QTest::newRow("longest UTF-8 taken")
+                << QStringList {longestUtf8} << longestUtf8
+                << QString(123, QChar(0xf6)) + QLatin1String(" (1).deb");
+        const QString longExtension = QLatin1String("k.") + QString(253, QLatin1Char('x'));
+        QTest::newRow("long extension taken")
+                << QStringList {longExtension} << longExtension
+                << longExtension.left(251) + QLatin1String(" (1)");
     }
 
     void freeFileName()
@@ -1378,6 +1410,7 @@ private slots:
                                         << int(UpdaterResultSaveError);
         QTest::newRow("folder as file name") << QStringLiteral("..") << int(UpdaterResultSaveError);
         QTest::newRow("empty") << QString() << int(UpdaterResultSaveError);
+        QTest::newRow("hidden file") << QStringLiteral("/.bashrc") << int(UpdaterResultSaveError);
     }
 
     void unusableDestination()
