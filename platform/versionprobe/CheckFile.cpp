@@ -184,8 +184,8 @@ const KitEntry *CheckFile::kitByFileName(const QString &fileName) const
 
 bool CheckFile::isPlainFileName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-            || name.toUtf8().size() > 255)
+    // (a leading dot rules out "." and ".." as well)
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.toUtf8().size() > 255)
         return false;
     for (QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control

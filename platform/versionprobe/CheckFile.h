@@ -41,8 +41,9 @@ public:
     // The first kit of that file name, or null.
     const KitEntry *kitByFileName(const QString &fileName) const;
 
-    // True for a name that stays inside the folder it is put in: not empty, no folder
-    // part, not "." or "..", no control characters, at most 255 bytes in UTF-8.
+    // True for a name that stays inside the folder it is put in and shows there: not
+    // empty, no folder part, no leading dot (no hidden file, nor "." or ".."), no control
+    // characters, at most 255 bytes in UTF-8.
     static bool isPlainFileName(const QString &name);
     // "V.R.B" of three non-negative decimal numbers; a null version otherwise.
     static QVersionNumber versionFromString(const QString &text);

@@ -1,5 +1,7 @@
 #include "CurlReply_p.h"
 
+#include "log/Logger.h"
+
 #include <QNetworkAccessManager>
 #include <QSocketNotifier>
 
@@ -208,6 +210,20 @@ void CurlReply::start()
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     // The connection ends with the transfer.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // Nor does the end wait for a host name lookup under way: curl leaves the lookup's
+    // thread to finish by itself, and that thread frees what it holds once the lookup
+    // returns. Otherwise removing the transfer (end()) waits until the lookup returns,
+    // which for a name server that never answers is as long as the system's resolver
+    // takes, and a cancel, the silence of transferTimeout and any deadline would all wait
+    // for it.
+    if (curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L) != CURLE_OK) {
+        static std::once_flag told;
+        std::call_once(told, []() {
+            Log::Logger(1) << "Kelvora::VersionProbe::CurlReply"
+                           << ": this libcurl cannot leave a name lookup behind; an ended "
+                              "transfer waits for its lookup";
+        });
+    }
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlReply::onHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);

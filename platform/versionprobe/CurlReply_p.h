@@ -35,7 +35,8 @@ namespace VersionProbe {
  * status ends the reply at once with that status's error, its body unread; so does a head
  * that frames its body in a way the reply does not read (another transfer coding than
  * chunks, an unusable Content-Length) or that is malformed. The connection is closed once
- * the reply ends.
+ * the reply ends, and the end never waits for a host name lookup under way (a name server
+ * that does not answer holds no thread of the caller's).
  */
 class CurlReply : public QNetworkReply
 {

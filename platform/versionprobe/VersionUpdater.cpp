@@ -52,6 +52,36 @@ bool defaultNetworkAvailable()
 // Bytes of a transfer read ahead of what this object has taken.
 const qint64 READ_BUFFER_SIZE = 256 * 1024;
 
+// The longest file name, in bytes of the file system's encoding.
+const int NAME_MAX_BYTES = 255;
+
+int encodedSize(const QString &name)
+{
+    return int(QFile::encodeName(name).size());
+}
+
+// The longest start of text whose file system encoding takes at most bytes bytes, cut
+// between characters.
+QString leftFitting(const QString &text, int bytes)
+{
+    if (encodedSize(text) <= bytes)
+        return text;
+    qsizetype end = 0;
+    int used = 0;
+    while (end < text.size()) {
+        const qsizetype step = text.at(end).isHighSurrogate() && end + 1 < text.size()
+                        && text.at(end + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const int size = encodedSize(text.mid(end, step));
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += step;
+    }
+    return text.left(end);
+}
+
 bool isSupportedScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -286,8 +316,11 @@ void VersionUpdaterPrivate::startKitTransfer()
                         .arg(folder));
         return;
     }
-    m_file = std::make_unique<QTemporaryFile>(
-            folder + QLatin1String("/.") + destination.fileName() + QLatin1String(".XXXXXX.part"));
+    // The temporary name keeps as much of the kit's name as fits beside its own marks, so
+    // that a kit of the longest name gets one too.
+    const QString marks = QStringLiteral(".XXXXXX.part");
+    m_file = std::make_unique<QTemporaryFile>(folder + QLatin1String("/.")
+            + leftFitting(destination.fileName(), NAME_MAX_BYTES - 1 - encodedSize(marks)) + marks);
     m_file->setAutoRemove(true);
     if (!m_file->open()) {
         const QString reason = QStringLiteral("cannot create a file in ") + folder + QLatin1String(": ")
@@ -608,11 +641,19 @@ QString VersionUpdater::freeFileName(const QString &path)
     } else {
         dot = name.size(); // no extension, or a hidden file without one
     }
-    const QString base = name.left(dot);
-    const QString extension = name.mid(dot);
+    QString base = name.left(dot);
+    QString extension = name.mid(dot);
     for (int n = 1; n < 10000; ++n) {
+        const QString number = QStringLiteral(" (%1)").arg(n);
+        // A name that its number would make too long loses the end of its base; one whose
+        // extension leaves no room for a base keeps its extension in the base.
+        if (encodedSize(number + extension) >= NAME_MAX_BYTES) {
+            base = name;
+            extension.clear();
+        }
         const QString candidate = info.dir().filePath(
-                QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), extension));
+                leftFitting(base, NAME_MAX_BYTES - encodedSize(number + extension)) + number
+                + extension);
         if (!taken(candidate))
             return candidate;
     }

@@ -65,7 +65,8 @@ public:
     static void setNetworkAvailabilityProbe(NetworkAvailabilityProbe probe);
     static bool isNetworkAvailable();
 
-    // The first of "path", "name (1).ext", "name (2).ext", ... that does not exist.
+    // The first of "path", "name (1).ext", "name (2).ext", ... that does not exist; a
+    // numbered name that would pass 255 bytes is made of a shorter start of "name".
     static QString freeFileName(const QString &path);
 
 Q_SIGNALS:

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -31,12 +33,37 @@ QAbstractButton *buttonNamed(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
-void report(QWidget *dialog)
+void say(const QByteArray &line)
 {
-    const QByteArray line = "dialog " + QByteArray(dialog->metaObject()->className()) + ": "
-            + textOf(dialog).simplified().toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
+}
+
+void report(QWidget *dialog)
+{
+    say("dialog " + QByteArray(dialog->metaObject()->className()) + ": "
+            + textOf(dialog).simplified().toUtf8() + '\n');
+}
+
+// The Escape key as the user presses it on the progress dialog: to the widget that has the
+// focus there, which hands it on to the dialog.
+void pressEscape()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        QProgressDialog *progress = qobject_cast<QProgressDialog *>(window);
+        if (!progress || !progress->isVisible())
+            continue;
+        say("escape QProgressDialog: " + progress->labelText().simplified().toUtf8() + '\n');
+        const QPointer<QWidget> target = progress->focusWidget() ? progress->focusWidget() : progress;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        if (target)
+            QCoreApplication::sendEvent(target, &release);
+        return;
+    }
+    say("escape: no progress dialog\n");
 }
 
 } // namespace
@@ -49,15 +76,25 @@ QObject *UserStandIn::create(const QString &key, const QString &parameters)
     auto *timer = new QTimer();
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, timer);
     auto answers = std::make_shared<int>(0); // lines read: boxes that may be closed
-    QObject::connect(input, &QSocketNotifier::activated, timer, [input, answers]() {
+    auto line = std::make_shared<QByteArray>();
+    QObject::connect(input, &QSocketNotifier::activated, timer, [input, answers, line]() {
         char buffer[256];
         const ssize_t length = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (length <= 0) {
             input->setEnabled(false);
             return;
         }
-        for (ssize_t i = 0; i < length; ++i)
-            *answers += buffer[i] == '\n' ? 1 : 0;
+        for (ssize_t i = 0; i < length; ++i) {
+            if (buffer[i] != '\n') {
+                line->append(buffer[i]);
+                continue;
+            }
+            if (*line == "escape")
+                pressEscape();
+            else
+                ++*answers;
+            line->clear();
+        }
     });
     QObject::connect(timer, &QTimer::timeout, timer, [answers]() {
         QWidget *dialog = QApplication::activeModalWidget();

@@ -1,5 +1,6 @@
 #include "../InfoSwSample.h"
 #include "FloodingHttpServer.h"
+#include "HeldNameLookup.h"
 #include "LoopbackRepository.h"
 #include "UserStandIn.h"
 
@@ -13,9 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 #include <unistd.h>
 
@@ -23,6 +27,7 @@ using Kelvora::Utilities::Globals;
 using Kelvora::Utilities::PathProvider;
 using Kelvora::Utilities::SingleInstanceApplication;
 using TestSupport::FloodingHttpServer;
+using TestSupport::HeldNameLookup;
 using TestSupport::writeFile;
 
 namespace {
@@ -202,6 +207,122 @@ private slots:
         QVERIFY(secondEnded);
         QCOMPARE(secondCode, 0);
         QVERIFY(firstRuns);
+    }
+
+    // A name server that never answers holds nothing: Escape on the progress dialog while
+    // the check's host name lookup waits ends the program within 2 s, and a start right
+    // after shows its window as any start does (a program that lived on would take that
+    // start in silence). The program's lookups wait in a mount namespace of its own
+    // (HeldNameLookup), where they are seen waiting.
+    void escapeDuringHeldLookup()
+    {
+        const QString root = m_root + QLatin1String("/held-lookup");
+        QDir(root).removeRecursively();
+        QVERIFY(QDir().mkpath(root + QLatin1String("/home")));
+        HeldNameLookup held(root + QLatin1String("/namespace"));
+        QVERIFY2(held.isValid(), qPrintable(held.error()));
+        QString why;
+        bool canHold = false;
+        std::thread([&]() { canHold = held.enter(&why); }).join(); // a thread alone in it
+        if (!canHold)
+            QSKIP(qPrintable(QStringLiteral("no mount namespace to hold lookups in: ") + why));
+
+        // the installation: its identity and a repository whose name no lookup gives
+        QVERIFY(writeFile(pathUnderRoot(root, &PathProvider::configInfoSwFullName),
+                InfoSwSample::text()));
+        const auto setLink = [&](const QString &link) {
+            QSettings installation(pathUnderRoot(root, &PathProvider::initSettingsFullName),
+                    QSettings::IniFormat);
+            installation.setValue(QStringLiteral("Installation/softwareUpdateLink"), link);
+        };
+        setLink(QStringLiteral("http://%1:1").arg(QLatin1String(HeldNameLookup::HOST)));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
+        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                QString::fromLatin1(UserStandIn::KEY));
+
+        QProcess program;
+        QByteArray log;
+        QByteArray dialogs;
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        program.setProcessEnvironment(environment);
+        program.setProgram(m_program); // a manual check: the progress dialog is on screen
+        program.setChildProcessModifier(held.childModifier());
+        connect(&program, &QProcess::readyReadStandardError, &program,
+                [&]() { log += program.readAllStandardError(); });
+        connect(&program, &QProcess::readyReadStandardOutput, &program,
+                [&]() { dialogs += program.readAllStandardOutput(); });
+        connect(&program, &QProcess::finished, &program, [&]() { endedAt = clock.elapsed(); });
+        const auto release = qScopeGuard([&]() {
+            held.release(); // a program that lived on ends with its lookup
+            if (program.state() != QProcess::NotRunning && !program.waitForFinished(10000)) {
+                program.kill();
+                program.waitForFinished(5000);
+            }
+        });
+        clock.start();
+        program.start();
+        QVERIFY(program.waitForStarted(10000));
+        const qint64 pid = program.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(HeldNameLookup::waitingLookups(pid) >= 1
+                        || dialogs.contains("dialog ") || program.state() == QProcess::NotRunning,
+                30000);
+        if (dialogs.contains("The network is not available"))
+            QSKIP("no network beside loopback here: the program looks no name up");
+        QVERIFY2(HeldNameLookup::waitingLookups(pid) >= 1, QByteArray(dialogs + log).constData());
+        QVERIFY2(program.state() == QProcess::Running, log.constData());
+
+        const qint64 escapedAt = clock.elapsed(); // or a little later
+        program.write("escape\n");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.contains("escape "), 10000);
+        QVERIFY2(dialogs.contains("escape QProgressDialog: Check for update..."), dialogs.constData());
+        // (the checks below tell how late it ended)
+        (void)QTest::qWaitFor([&]() { return endedAt >= 0; }, 10000);
+        qInfo("Escape at %lld ms, the program ended %lld ms later", escapedAt,
+                endedAt >= 0 ? endedAt - escapedAt : -1);
+        QVERIFY2(endedAt >= 0, "the program lives on");
+        QVERIFY2(endedAt - escapedAt <= 2000, "the program ended late");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        log += program.readAllStandardError();
+        dialogs += program.readAllStandardOutput();
+        QVERIFY2(!dialogs.contains("dialog "), dialogs.constData()); // a cancel tells nothing
+
+        // The next start is a start like any other: here against a folder repository that
+        // knows no newer kit.
+        const QString repository = root + QLatin1String("/repository");
+        TestSupport::TestKit same;
+        same.version = QStringLiteral("2.0.93");
+        same.contents = TestSupport::kitContents(100, 'k');
+        QVERIFY(TestSupport::writeRepository(repository, NAME, {same},
+                TestSupport::checkFileText(NAME, {same})));
+        setLink(repository);
+        QProcess second;
+        QByteArray secondDialogs;
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        connect(&second, &QProcess::readyReadStandardOutput, &second,
+                [&]() { secondDialogs += second.readAllStandardOutput(); });
+        second.start(m_program, {});
+        QVERIFY(second.waitForStarted(10000));
+        const QByteArray upToDate = "dialog QMessageBox: The software Sentrel is up to date. "
+                                    "No updates available.";
+        QTRY_VERIFY_WITH_TIMEOUT(secondDialogs.contains(upToDate)
+                        || second.state() == QProcess::NotRunning, 30000);
+        const bool shown = secondDialogs.contains(upToDate);
+        second.write("\n");
+        const bool secondEnded = second.waitForFinished(30000);
+        if (!secondEnded) {
+            second.kill();
+            second.waitForFinished(5000);
+        }
+        QVERIFY2(shown, secondDialogs.constData());
+        QVERIFY(secondEnded);
+        QCOMPARE(second.exitCode(), 0);
     }
 
     // A transfer that the program gives up on ends at once, on whatever thread it runs: the

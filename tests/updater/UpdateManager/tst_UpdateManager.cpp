@@ -567,6 +567,9 @@ private slots:
             QTest::addRow("%s kit name with a folder part", t)
                     << transport << checkFileText(NAME, {testKit("2.0.94", "../" + KIT)})
                     << "Warning" << noKits;
+            QTest::addRow("%s hidden kit name", t)
+                    << transport << checkFileText(NAME, {testKit("2.0.94", ".bashrc")})
+                    << "Warning" << noKits;
         }
     }
 
@@ -639,22 +642,32 @@ private slots:
         QTest::addColumn<bool>("existing"); // a file of the kit's name is there already
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("savedName"); // empty: nothing saved
+        QTest::addColumn<QString>("kitName");
 
         const QByteArray wrong(64, 'b');
+        // the longest kit names: their temporary names would be longer than a name may be
+        const QString longName = QString(246, QLatin1Char('s')) + QLatin1String(".deb");
+        const QString longestName = QString(251, QLatin1Char('s')) + QLatin1String(".deb");
         for (const char *t : {"http", "file"}) {
             const QString transport = QString::fromLatin1(t);
             QTest::addRow("%s newer kit", t) << transport << QByteArray() << qint64(-1) << false
-                                             << false << "Information" << KIT;
+                                             << false << "Information" << KIT << KIT;
             QTest::addRow("%s never overwrites", t)
                     << transport << QByteArray() << qint64(-1) << false << true << "Information"
-                    << QStringLiteral("sentrel-2.0.94-amd64 (1).deb");
+                    << QStringLiteral("sentrel-2.0.94-amd64 (1).deb") << KIT;
             QTest::addRow("%s wrong checksum", t) << transport << wrong << qint64(-1) << false
-                                                  << false << "Critical" << QString();
+                                                  << false << "Critical" << QString() << KIT;
+            QTest::addRow("%s kit name of 250 bytes", t)
+                    << transport << QByteArray() << qint64(-1) << false << false << "Information"
+                    << longName << longName;
+            QTest::addRow("%s kit name of 255 bytes, taken", t)
+                    << transport << QByteArray() << qint64(-1) << false << true << "Information"
+                    << QString(247, QLatin1Char('s')) + QLatin1String(" (1).deb") << longestName;
         }
         QTest::newRow("http truncated transfer") << "http" << QByteArray() << qint64(50000)
-                                                 << false << false << "Critical" << QString();
+                                                 << false << false << "Critical" << QString() << KIT;
         QTest::newRow("http stalled transfer") << "http" << QByteArray() << qint64(50000) << true
-                                               << false << "Critical" << QString();
+                                               << false << "Critical" << QString() << KIT;
     }
 
     void download()
@@ -666,12 +679,13 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(QString, kind);
         QFETCH(QString, savedName);
+        QFETCH(QString, kitName);
 
         useTransport(transport);
-        TestKit kit = testKit();
+        TestKit kit = testKit(QStringLiteral("2.0.94"), kitName);
         kit.sha256 = describedSha;
         QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
-        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + KIT;
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + kitName;
         LoopbackHttpServer::Behaviour behaviour;
         behaviour.sendOnly = sendOnly;
         behaviour.stall = stall;
@@ -679,7 +693,7 @@ private slots:
         if (stall)
             NetworkWorkerObject::setTransferTimeout(STALLED_TRANSFER_TIMEOUT);
         if (existing)
-            QVERIFY(writeFile(downloaded(), "the user's own file"));
+            QVERIFY(writeFile(downloaded(kitName), "the user's own file"));
 
         DialogAnswerer answerer;
         answerer.add(QStringLiteral("Question"), DialogAnswerer::click(QStringLiteral("Yes")));
@@ -700,7 +714,7 @@ private slots:
         const QString last = answerer.seen().last().text;
         QStringList expectedEntries;
         if (existing)
-            expectedEntries.append(KIT);
+            expectedEntries.append(kitName);
         if (savedName.isEmpty()) {
             QCOMPARE(last, QStringLiteral("Error downloading file from the remote server for "
                                           "automatic update."));
@@ -715,7 +729,7 @@ private slots:
         expectedEntries.sort();
         QCOMPARE(folderEntries(m_downloads), expectedEntries); // no partial file, ever
         if (existing) {
-            QFile mine(downloaded());
+            QFile mine(downloaded(kitName));
             QVERIFY(mine.open(QIODevice::ReadOnly));
             QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
         }

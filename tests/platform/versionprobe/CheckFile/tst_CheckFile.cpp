@@ -30,7 +30,11 @@ private slots:
         QTest::addColumn<bool>("plain");
         QTest::newRow("kit") << "sentrel-2.0.94-amd64.deb" << true;
         QTest::newRow("spaces and UTF-8") << "Sentrel zoë (1).deb" << true;
-        QTest::newRow("hidden") << ".kit" << true;
+        // a hidden file the user does not see, or one a shell runs at its start
+        QTest::newRow("hidden") << ".kit" << false;
+        QTest::newRow("shell start file") << ".bashrc" << false;
+        QTest::newRow("dot dot first") << "..kit.deb" << false;
+        QTest::newRow("dots inside and last") << "kit.tar.gz." << true;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("dot") << "." << false;
         QTest::newRow("dot dot") << ".." << false;
@@ -90,6 +94,11 @@ private slots:
                 << true << 0;
         QTest::newRow("kit with bad version left out")
                 << document(QByteArray(GOOD_KIT).replace("<B>94</B>", "<B>x</B>")) << true << 0;
+        QTest::newRow("kit with hidden name left out")
+                << document(GOOD_KIT + QByteArray(GOOD_KIT).replace("kit.deb", ".bashrc"))
+                << true << 1;
+        QTest::newRow("kit with hidden name after white space left out")
+                << document(QByteArray(GOOD_KIT).replace("kit.deb", " \n.profile")) << true << 0;
         QTest::newRow("kit without build left out")
                 << document(QByteArray(GOOD_KIT).replace("<B>94</B>", "")) << true << 0;
         QTest::newRow("no format") << QByteArray(document(GOOD_KIT)).replace(" FORMAT=\"1\"", "")

@@ -1,5 +1,6 @@
 #include "ClosedPort.h"
 #include "FloodingHttpServer.h"
+#include "HeldNameLookup.h"
 #include "LoopbackProxy.h"
 #include "LoopbackRepository.h"
 #include "LoopbackTlsServer.h"
@@ -9,6 +10,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -203,6 +206,16 @@ private slots:
                 0, UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
         addTransportRows("absolute kit name", checkFileText(NAME, {kit("2.0.94", "/tmp/kit.deb")}),
                 "2.0.93", 0, UpdaterResultNoKits, "");
+        // a hidden file, and in the home folder one that the shell runs: no kit
+        addTransportRows("hidden kit name", checkFileText(NAME, {kit("2.0.94", ".bashrc")}),
+                "2.0.93", 0, UpdaterResultNoKits, "");
+        addTransportRows("hidden kit name beside a plain one",
+                checkFileText(NAME, {kit("2.0.95", ".profile"), kit("2.0.94")}), "2.0.93", 0,
+                UpdaterResultNewUpdateAvailable, "sentrel-2.0.94-amd64.deb");
+        // the longest names are kits like any other: they can be saved
+        const QString longest = QString(251, QLatin1Char('k')) + QLatin1String(".deb");
+        addTransportRows("kit name of 255 bytes", checkFileText(NAME, {kit("2.0.94", longest)}),
+                "2.0.93", 0, UpdaterResultNewUpdateAvailable, longest);
         addTransportRows("kit without usable checksum", checkFileText(NAME, {badHash}), "2.0.93",
                 0, UpdaterResultNoKits, "");
         addTransportRows("check file too long",
@@ -326,6 +339,179 @@ private slots:
         QCOMPARE(next.result, int(UpdaterResultNewUpdateAvailable));
     }
 
+    // A host name lookup that does not return, as with a name server that never answers,
+    // holds nothing: a cancel, the silence of the transfer timeout (30 s by default) and
+    // the deadline each end the check or the download on time, and the updater's thread is
+    // free for what comes next within 2 s of the outcome, while the lookup still waits.
+    // The updater runs on a worker thread, as in the program, whose lookups a namespace of
+    // its own holds (HeldNameLookup) until the row is over, or at most for its hold.
+    void heldLookupHoldsNothing_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("cancelAt"); // ms after the start; -1: no cancel
+        QTest::addColumn<int>("timeout"); // the transfer timeout; 0: the default
+        QTest::addColumn<int>("deadline"); // 0: the default
+        QTest::addColumn<int>("hold"); // ms after the start at which the lookup is let go
+        QTest::addColumn<int>("endsWithin"); // ms after the start
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("logged"); // what the end tells the log
+        QTest::newRow("check cancelled") << false << 1500 << 0 << 0 << 10000 << 3500
+                                         << QList<int> {UpdaterResultAborted} << QString();
+        QTest::newRow("download cancelled") << true << 1500 << 0 << 0 << 10000 << 3500
+                                            << QList<int> {UpdaterResultAborted} << QString();
+        QTest::newRow("check, nothing for 30 s")
+                << false << -1 << 0 << 0 << 45000 << 33000 // (a timer of whole seconds)
+                << QList<int> {UpdaterResultServerUnreachable} << "nothing arrived for 30000 ms";
+        QTest::newRow("check past its deadline")
+                << false << -1 << 120000 << 3000 << 10000 << 5000
+                << QList<int> {UpdaterResultServerUnreachable} << "transfer deadline passed";
+        QTest::newRow("download past its deadline")
+                << true << -1 << 120000 << 3000 << 10000 << 5000
+                << QList<int> {UpdaterResultDownloadError} << "transfer deadline passed";
+    }
+
+    void heldLookupHoldsNothing()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, cancelAt);
+        QFETCH(int, timeout);
+        QFETCH(int, deadline);
+        QFETCH(int, hold);
+        QFETCH(int, endsWithin);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, logged);
+
+        HeldNameLookup held(m_root + QLatin1String("/held-lookup"));
+        QVERIFY2(held.isValid(), qPrintable(held.error()));
+        QMutex logMutex;
+        QStringList log;
+        Kelvora::Log::Logger::setSink([&](int, const QString &, const QString &line) {
+            QMutexLocker locker(&logMutex);
+            log.append(line);
+        });
+        const auto logText = [&]() {
+            QMutexLocker locker(&logMutex);
+            return log.join(QLatin1Char('\n'));
+        };
+
+        QThread thread;
+        std::atomic<int> entered {-1};
+        QString enterError;
+        std::shared_ptr<std::atomic<bool>> probe;
+        connect(&thread, &QThread::started, &thread, [&]() {
+            const bool ok = held.enter(&enterError);
+            if (ok)
+                probe = HeldNameLookup::startProbe(); // waits as a lookup of the thread does
+            entered = ok ? 1 : 0;
+        }, Qt::DirectConnection);
+        auto *updater = new VersionUpdater;
+        if (timeout > 0)
+            updater->setTransferTimeout(timeout);
+        updater->setTransferDeadline(deadline);
+        updater->moveToThread(&thread);
+        connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+        QList<int> results;
+        qint64 outcomeAt = -1;
+        QElapsedTimer clock;
+        const auto ended = [&](UpdaterResult result) {
+            results.append(result);
+            if (outcomeAt < 0)
+                outcomeAt = clock.elapsed();
+        };
+        connect(updater, &VersionUpdater::checkForNewVersionFinished, this,
+                [&](UpdaterResult result, const QString &) { ended(result); });
+        connect(updater, &VersionUpdater::updateDownloadFinished, this,
+                [&](UpdaterResult result, const QString &, const QString &) {
+                    if (result != UpdaterResultDownloaded)
+                        ended(result);
+                });
+        // At most for its hold, and never past the row, the lookup waits.
+        QTimer letGo;
+        letGo.setSingleShot(true);
+        connect(&letGo, &QTimer::timeout, &letGo, [&]() { held.release(); });
+        const auto finish = qScopeGuard([&]() {
+            held.release();
+            if (thread.isRunning()) { // else the updater has gone with it
+                disconnect(updater, nullptr, this, nullptr);
+                thread.quit();
+                thread.wait();
+            }
+            Kelvora::Log::Logger::setSink(nullptr);
+        });
+        thread.start();
+        QTRY_VERIFY(entered >= 0);
+        if (entered == 0)
+            QSKIP(qPrintable(QStringLiteral("no mount namespace to hold lookups in: ") + enterError));
+        // The namespace is the worker thread's alone: this thread reads the real hosts file.
+        QVERIFY(!HeldNameLookup::hostsFileIsHeld());
+        // A lookup there waits in opening the hosts file.
+        QTRY_VERIFY2_WITH_TIMEOUT(HeldNameLookup::waitingLookups() == 1, "the probe's lookup is not held",
+                10000);
+        QVERIFY(!*probe);
+
+        const QString base = QStringLiteral("http://%1:%2/%3/")
+                                     .arg(QLatin1String(HeldNameLookup::HOST))
+                                     .arg(m_closedPort.port())
+                                     .arg(NAME);
+        const QString destination = downloads() + QLatin1String("/kit.deb");
+        clock.start();
+        letGo.start(hold);
+        QMetaObject::invokeMethod(updater, [=]() {
+            if (download) {
+                updater->downloadNewVersion(base + QLatin1String("kit.deb"), destination);
+            } else {
+                updater->checkForNewVersion(base + QLatin1String("check.xml"),
+                        QStringLiteral("2.0.93"), ProductStageRelease, OSTypeLinux,
+                        ArchitectureType64Bit, PackageTypeDeb, NAME);
+            }
+        });
+        // the transfer's lookup waits beside the probe's
+        QTRY_VERIFY2_WITH_TIMEOUT(HeldNameLookup::waitingLookups() >= 2 || !results.isEmpty(),
+                "the transfer's lookup did not start", 10000);
+        QVERIFY2(results.isEmpty(), "the transfer ended before its lookup was held");
+        qint64 cancelledAt = -1;
+        if (cancelAt >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= cancelAt, cancelAt + 1000);
+            QVERIFY(results.isEmpty());
+            cancelledAt = clock.elapsed();
+            QMetaObject::invokeMethod(updater, [=]() {
+                if (download)
+                    updater->abortDownloadNewVersion();
+                else
+                    updater->abortCheckForNewVersion();
+            });
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), hold + 5000);
+        // The thread takes the next call at once, though the lookup still waits.
+        std::atomic<qint64> freeAt {-1};
+        QMetaObject::invokeMethod(updater, [&]() { freeAt = clock.elapsed(); });
+        QTRY_VERIFY_WITH_TIMEOUT(freeAt >= 0, hold + 5000);
+        const bool stillHeld = !*probe;
+        qInfo("cancelled at %lld ms, outcome at %lld ms, thread free at %lld ms",
+                cancelledAt, outcomeAt, qint64(freeAt));
+        QCOMPARE(results, expected);
+        QVERIFY2(outcomeAt <= endsWithin, "the outcome came late");
+        QVERIFY2(freeAt - outcomeAt <= 2000, "the updater's thread was held past the outcome");
+        QVERIFY2(stillHeld, "the lookup was let go before the end");
+        if (!logged.isEmpty())
+            QVERIFY2(logText().contains(logged), qPrintable(logText()));
+        // Nothing waits for the lookup at the thread's end either.
+        QElapsedTimer ending;
+        ending.start();
+        disconnect(updater, nullptr, this, nullptr);
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+        QVERIFY2(ending.elapsed() <= 2000, "the thread's end waited");
+        QCOMPARE(folderEntries(downloads()), QStringList());
+
+        // Once let go, the held lookups return (the name is not found) and end by
+        // themselves, the transfer's too, without the updater.
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(*probe, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(HeldNameLookup::waitingLookups() == 0, 10000);
+    }
+
     void secondCheckIsRefused()
     {
         QVERIFY(writeRepository(m_repository, NAME, {}, checkFileText(NAME, {kit("2.0.94")})));
@@ -366,6 +552,13 @@ private slots:
             QTest::addRow("%s UTF-8 name", transport)
                     << t << QStringLiteral("sentrel-zoë #1.deb") << qint64(-1) << QByteArray()
                     << qint64(-1) << false << true << saved;
+            // names whose temporary name, the kit's name with marks, would pass 255 bytes
+            QTest::addRow("%s name of 250 bytes", transport)
+                    << t << QString(246, QLatin1Char('s')) + QLatin1String(".deb") << qint64(-1)
+                    << QByteArray() << qint64(-1) << false << true << saved;
+            QTest::addRow("%s UTF-8 name of 255 bytes", transport)
+                    << t << QString(125, QChar(0xf6)) + QLatin1String("z.deb") << qint64(-1)
+                    << QByteArray() << qint64(-1) << false << true << saved;
             QTest::addRow("%s wrong checksum", transport) << t << name << qint64(-1) << wrongSha
                                                           << qint64(-1) << false << true << corrupt;
             QTest::addRow("%s longer than described", transport)
@@ -1173,6 +1366,21 @@ private slots:
                                      << "kit (1).tar.gz";
         QTest::newRow("no extension") << QStringList {"kit"} << "kit" << "kit (1)";
         QTest::newRow("percent sign") << QStringList {"k%1.deb"} << "k%1.deb" << "k%1 (1).deb";
+        // a numbered name stays a name: at most 255 bytes, cut between characters
+        const QString longest = QString(251, QLatin1Char('k')) + QLatin1String(".deb");
+        QTest::newRow("longest taken") << QStringList {longest} << longest
+                                       << QString(247, QLatin1Char('k')) + QLatin1String(" (1).deb");
+        QTest::newRow("longest and its first number taken")
+                << QStringList {longest, QString(247, QLatin1Char('k')) + QLatin1String(" (1).deb")}
+                << longest << QString(247, QLatin1Char('k')) + QLatin1String(" (2).deb");
+        const QString longestUtf8 = QString(125, QChar(0xf6)) + QLatin1String("z.deb");
+        QTest::newRow("longest UTF-8 taken")
+                << QStringList {longestUtf8} << longestUtf8
+                << QString(123, QChar(0xf6)) + QLatin1String(" (1).deb");
+        const QString longExtension = QLatin1String("k.") + QString(253, QLatin1Char('x'));
+        QTest::newRow("long extension taken")
+                << QStringList {longExtension} << longExtension
+                << longExtension.left(251) + QLatin1String(" (1)");
     }
 
     void freeFileName()
@@ -1202,6 +1410,7 @@ private slots:
                                         << int(UpdaterResultSaveError);
         QTest::newRow("folder as file name") << QStringLiteral("..") << int(UpdaterResultSaveError);
         QTest::newRow("empty") << QString() << int(UpdaterResultSaveError);
+        QTest::newRow("hidden file") << QStringLiteral("/.bashrc") << int(UpdaterResultSaveError);
     }
 
     void unusableDestination()
