@@ -381,6 +381,12 @@ void UpdateManager::releaseProgressDialog()
     QProgressDialog *dialog = m_progressDialog;
     m_progressDialog = nullptr;
     disconnect(dialog, nullptr, this, nullptr);
+    // Its deletion waits until the box that follows is closed (a modal box runs an event
+    // loop of its own). Meanwhile the dialog must not come back: a progress dialog that has
+    // not shown itself through setValue() shows itself once its minimum duration has passed
+    // since its first value, and it would stand on the screen behind the outcome until the
+    // user closes it. reset() stops that timer.
+    dialog->reset();
     dialog->hide();
     dialog->deleteLater();
 }
