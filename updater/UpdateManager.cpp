@@ -39,12 +39,19 @@ namespace {
 const int UPDATER_RESULT_TYPE_ID
         = qRegisterMetaType<Kelvora::VersionProbe::UpdaterResult>("Kelvora::VersionProbe::UpdaterResult");
 
-// Started by a program whose windows are kept above the others, the updater keeps its own
-// above them too: the user asked for them from that program, they must not open under it.
+// Whether the check in progress is one that the user asked for ("Check for update..." in
+// the gadget's tray menu or the configurator's Info menu), not one made at a program's start.
+bool s_askedByUser = false;
+
+// The updater's windows are kept above the others when the user asked for them: a window
+// the user has just asked for must not open under another program's window kept above (the
+// gadget's wheel "Always on top"), whichever program started the updater. Started at the
+// start of a program whose windows are kept above, it keeps its own above them too.
 Qt::WindowFlags callerStacking()
 {
-    return Utilities::GeneralUtilities::isUpdaterAboveOtherWindows() ? Qt::WindowStaysOnTopHint
-                                                                     : Qt::WindowFlags();
+    return s_askedByUser || Utilities::GeneralUtilities::isUpdaterAboveOtherWindows()
+            ? Qt::WindowStaysOnTopHint
+            : Qt::WindowFlags();
 }
 
 // Share of the download in the progress bar; the rest is the saving.
@@ -87,6 +94,7 @@ void UpdateManager::check(bool automatic, const QString &iniFilePath)
     m_automatic = automatic;
     m_iniFilePath = iniFilePath;
     m_canceled = false;
+    s_askedByUser = !automatic;
 
     InfoSwSettings *info = InfoSwSettings::instance();
     if (!info->isIdentityKnown()) {
