@@ -39,12 +39,19 @@ namespace {
 const int UPDATER_RESULT_TYPE_ID
         = qRegisterMetaType<Kelvora::VersionProbe::UpdaterResult>("Kelvora::VersionProbe::UpdaterResult");
 
-// Started by a program whose windows are kept above the others, the updater keeps its own
-// above them too: the user asked for them from that program, they must not open under it.
+// Whether the check in progress is one that the user asked for ("Check for update..." in
+// the gadget's tray menu or the configurator's Info menu), not one made at a program's start.
+bool s_askedByUser = false;
+
+// The updater's windows are kept above the others when the user asked for them: a window
+// the user has just asked for must not open under another program's window kept above (the
+// gadget's wheel "Always on top"), whichever program started the updater. Started at the
+// start of a program whose windows are kept above, it keeps its own above them too.
 Qt::WindowFlags callerStacking()
 {
-    return Utilities::GeneralUtilities::isUpdaterAboveOtherWindows() ? Qt::WindowStaysOnTopHint
-                                                                     : Qt::WindowFlags();
+    return s_askedByUser || Utilities::GeneralUtilities::isUpdaterAboveOtherWindows()
+            ? Qt::WindowStaysOnTopHint
+            : Qt::WindowFlags();
 }
 
 // Share of the download in the progress bar; the rest is the saving.
@@ -87,6 +94,7 @@ void UpdateManager::check(bool automatic, const QString &iniFilePath)
     m_automatic = automatic;
     m_iniFilePath = iniFilePath;
     m_canceled = false;
+    s_askedByUser = !automatic;
 
     InfoSwSettings *info = InfoSwSettings::instance();
     if (!info->isIdentityKnown()) {
@@ -381,6 +389,12 @@ void UpdateManager::releaseProgressDialog()
     QProgressDialog *dialog = m_progressDialog;
     m_progressDialog = nullptr;
     disconnect(dialog, nullptr, this, nullptr);
+    // Its deletion waits until the box that follows is closed (a modal box runs an event
+    // loop of its own). Meanwhile the dialog must not come back: a progress dialog that has
+    // not shown itself through setValue() shows itself once its minimum duration has passed
+    // since its first value, and it would stand on the screen behind the outcome until the
+    // user closes it. reset() stops that timer.
+    dialog->reset();
     dialog->hide();
     dialog->deleteLater();
 }

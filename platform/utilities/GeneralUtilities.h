@@ -24,10 +24,11 @@ public:
     static QStringList updaterArguments(const QStringList &arguments);
 
     // A caller whose windows are kept above the others says so before it starts the
-    // updater: the updater's windows, which the user asked for from it, then open above
-    // the caller's, not under them. startUpdater() tells the updater through the
-    // environment variable below ("1"); the updater reads it with
-    // isUpdaterAboveOtherWindows().
+    // updater: the updater's windows then open above the caller's, not under them, in
+    // automatic mode too. startUpdater() tells the updater through the environment
+    // variable below ("1"); the updater reads it with isUpdaterAboveOtherWindows(). (A
+    // check that the user asked for keeps its windows above the others whatever the
+    // caller says: they must not open under another program kept above.)
     static const char *const UPDATER_ABOVE_ENVIRONMENT_VARIABLE;
     static void setUpdaterAboveOtherWindows(bool above);
     static bool isUpdaterAboveOtherWindows();

@@ -17,6 +17,7 @@
 #include "versionprobe/VersionUpdater.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
@@ -733,6 +734,77 @@ private slots:
             QVERIFY(mine.open(QIODevice::ReadOnly));
             QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
         }
+    }
+
+    // The progress dialog leaves the screen when the check or the download ends, and stays
+    // away while the box that follows waits for the user: held open longer than a progress
+    // dialog takes to show itself (its minimum duration), the box is the only window.
+    void progressDialogStaysAwayFromTheOutcome_data()
+    {
+        QTest::addColumn<QString>("version"); // of the kit in the repository
+        QTest::addColumn<QByteArray>("describedSha"); // empty: the real one
+        QTest::addColumn<QStringList>("dialogs"); // what the user meets, the outcome last
+
+        const QString question = QStringLiteral("Question");
+        const QString chooser = QStringLiteral("FileDialog");
+        QTest::newRow("up to date") << "2.0.93" << QByteArray() << QStringList {"Information"};
+        QTest::newRow("new update, question") << "2.0.94" << QByteArray() << QStringList {question};
+        QTest::newRow("kit saved") << "2.0.94" << QByteArray()
+                                   << QStringList {question, chooser, "Information"};
+        QTest::newRow("download error") << "2.0.94" << QByteArray(64, 'b')
+                                        << QStringList {question, chooser, "Critical"};
+    }
+
+    void progressDialogStaysAwayFromTheOutcome()
+    {
+        QFETCH(QString, version);
+        QFETCH(QByteArray, describedSha);
+        QFETCH(QStringList, dialogs);
+        useTransport(QStringLiteral("http"));
+        TestKit kit = testKit(version);
+        kit.sha256 = describedSha;
+        QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
+        const auto cleanUp = qScopeGuard([this]() { QFile::remove(downloaded()); });
+
+        const int showsItselfAfter = QProgressDialog().minimumDuration();
+        const auto progressShown = []() {
+            const QList<QWidget *> windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (qobject_cast<QProgressDialog *>(window) && window->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        bool shownWithTheOutcome = true;
+        bool cameBack = false;
+        DialogAnswerer answerer;
+        for (int i = 0; i < dialogs.size(); ++i) {
+            const QString &kind = dialogs.at(i);
+            if (i + 1 < dialogs.size()) {
+                answerer.add(kind, kind == QLatin1String("FileDialog")
+                                ? DialogAnswerer::chooseFolder(m_downloads)
+                                : DialogAnswerer::click(QStringLiteral("Yes")));
+                continue;
+            }
+            answerer.add(kind, [&, kind](QWidget *outcome) {
+                shownWithTheOutcome = progressShown();
+                QElapsedTimer held;
+                held.start();
+                cameBack = QTest::qWaitFor(
+                        [&]() { return progressShown() || !outcome->isVisible(); },
+                        showsItselfAfter + 2000)
+                        && outcome->isVisible();
+                if (cameBack)
+                    qInfo("the progress dialog came back %lld ms after the outcome showed",
+                            held.elapsed());
+                DialogAnswerer::click(kind == QLatin1String("Question") ? QStringLiteral("No")
+                                                                        : QStringLiteral("OK"))(outcome);
+            });
+        }
+        QCOMPARE(runManager(false, QString(), answerer), 0);
+        QCOMPARE(answerer.kinds(), dialogs);
+        QVERIFY2(!shownWithTheOutcome, "the progress dialog was on the screen with the outcome");
+        QVERIFY2(!cameBack, "the progress dialog came back beside the outcome");
     }
 
     void answerIsWrittenIntoTheCallersSettings_data()

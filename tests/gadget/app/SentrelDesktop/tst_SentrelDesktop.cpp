@@ -40,6 +40,7 @@ struct Client
     bool viewable = false; // on the screen
     qint64 desktop = -1;   // _NET_WM_DESKTOP, -1 for none
     QStringList states;    // _NET_WM_STATE
+    QStringList types;     // _NET_WM_WINDOW_TYPE, the preferred one first
     QRect geometry;        // on the screen
     QList<int> frame;      // _NET_FRAME_EXTENTS: left, right, top, bottom
 };
@@ -49,7 +50,8 @@ struct Client
 class Screen
 {
 public:
-    explicit Screen(const QString &display) : m_display(display) {}
+    // managed: a window manager runs and keeps the list of the windows it manages.
+    Screen(const QString &display, bool managed) : m_display(display), m_managed(managed) {}
 
     QList<quint32> cardinals(xcb_window_t window, const char *name) const
     {
@@ -69,16 +71,28 @@ public:
         const QList<quint32> values = c.ok() ? c.windows(c.root(), "_NET_ACTIVE_WINDOW") : QList<quint32>();
         return values.isEmpty() ? 0 : values.first();
     }
-    // The managed windows, bottom of the stacking order first.
+    // The managed windows, bottom of the stacking order first. Without a window manager:
+    // the programs' top-level windows (those with a class, not the hidden ones that Qt
+    // keeps for itself), as the X server stacks them.
     QList<Client> clients() const
     {
         QList<Client> result;
         Connection c(m_display);
         if (!c.ok())
             return result;
-        for (quint32 id : c.windows(c.root(), "_NET_CLIENT_LIST_STACKING"))
-            result.append(c.client(id));
+        const QList<quint32> ids = m_managed ? c.windows(c.root(), "_NET_CLIENT_LIST_STACKING") : c.children(c.root());
+        for (quint32 id : ids) {
+            const Client client = c.client(id);
+            if (m_managed || !client.className.isEmpty())
+                result.append(client);
+        }
         return result;
+    }
+    // The window that has the keyboard.
+    xcb_window_t focus() const
+    {
+        Connection c(m_display);
+        return c.ok() ? c.focus() : 0;
     }
     QList<Client> clientsOf(qint64 pid) const
     {
@@ -159,6 +173,26 @@ private:
         {
             return values(window, name, XCB_ATOM_CARDINAL);
         }
+        // The children of a window, bottom of the stacking order first.
+        QList<quint32> children(xcb_window_t window) const
+        {
+            QList<quint32> result;
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
+            if (!tree)
+                return result;
+            const xcb_window_t *ids = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                result.append(ids[i]);
+            std::free(tree);
+            return result;
+        }
+        xcb_window_t focus() const
+        {
+            xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+            const xcb_window_t result = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+            std::free(reply);
+            return result;
+        }
         QList<quint32> windows(xcb_window_t window, const char *name) const
         {
             return values(window, name, XCB_ATOM_WINDOW);
@@ -217,6 +251,8 @@ private:
             client.desktop = desktop.isEmpty() ? -1 : qint64(desktop.first());
             for (quint32 a : values(id, "_NET_WM_STATE", XCB_ATOM_ATOM))
                 client.states.append(QString::fromLatin1(atomName(a)));
+            for (quint32 a : values(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM))
+                client.types.append(QString::fromLatin1(atomName(a)));
             client.geometry = geometry(id);
             for (quint32 extent : cardinals(id, "_NET_FRAME_EXTENTS"))
                 client.frame.append(int(extent));
@@ -294,6 +330,7 @@ private:
     };
 
     QString m_display;
+    bool m_managed;
 };
 
 QString describe(const QList<Client> &clients, xcb_window_t active = 0)
@@ -323,16 +360,24 @@ using ProgramRig::Program;
 enum class TrayWay { Click, MenuApplication, MenuShowHide };
 // Where the gadget is out of the user's sight.
 enum class OutOfSight { OtherDesktop, ShowDesktop };
+// Where the user asks for the updater: the gadget's tray menu or the configurator's Info menu.
+enum class UpdaterCaller { Tray, Configurator };
+
+// A progress dialog that was never shown through its value shows itself once its minimum
+// duration (QProgressDialog's default) has passed since its first value.
+const int PROGRESS_SHOWS_ITSELF_MS = 4000;
 
 } // namespace
 
 Q_DECLARE_METATYPE(TrayWay)
 Q_DECLARE_METATYPE(OutOfSight)
+Q_DECLARE_METATYPE(UpdaterCaller)
 
 // The program as a user meets it on a desktop with a window manager (openbox: four
 // desktops, "show desktop") and a tray (trayer): a second start and the tray bring the gadget
 // to the desktop in view, it stays out of the task bar however it comes back, its settings
-// dialog opens centred, and the updater that it starts opens above it when it is on top.
+// dialog opens centred, and the updater, asked for from its tray or from the configurator,
+// opens above it when it is on top (on a bare X session too).
 class tst_SentrelDesktop : public QObject
 {
     Q_OBJECT
@@ -348,14 +393,16 @@ private Q_SLOTS:
     void shownAgainStaysOutOfTaskbar();
     void settingsDialogOpensCentred_data();
     void settingsDialogOpensCentred();
+    void updaterOpensAboveGadgetOnTop_data();
     void updaterOpensAboveGadgetOnTop();
 
 private:
-    // The X server of the case, its window manager and its tray; false (and the reason in
-    // m_failure) when one could not be started.
-    bool startDesktop(const QSize &size);
-    void start(Program &program, const QStringList &arguments, const QString &report = QString());
-    bool startGadget(Program &gadget);
+    // The X server of the case, its window manager and its tray (or neither: a bare X
+    // session); false (and the reason in m_failure) when one could not be started.
+    bool startDesktop(const QSize &size, bool windowManager = true);
+    void start(Program &program, const QStringList &arguments, const QString &report = QString(),
+               const QString &executable = QString());
+    bool startGadget(Program &gadget, bool inTray = true);
     QStringList xdotool(const QStringList &arguments) { return ProgramRig::xdotool(m_display, arguments, WAIT_MS); }
     QByteArray ask(Program &gadget, const QByteArray &command);
     QPoint where(Program &gadget, const QString &element);
@@ -369,6 +416,7 @@ private:
     void quit(Program &gadget);
 
     QString m_program;
+    QString m_adminProgram;
     QString m_project;
     QString m_root;
     QString m_display;
@@ -384,6 +432,7 @@ private:
 void tst_SentrelDesktop::initTestCase()
 {
     m_program = qEnvironmentVariable("SENTREL_PROGRAM");
+    m_adminProgram = qEnvironmentVariable("SENTREL_ADMIN_PROGRAM");
     m_project = qEnvironmentVariable("SENTREL_DEMO_PROJECT");
     m_root = qEnvironmentVariable("SENTREL_ROOT");
     QVERIFY(QFile::exists(m_program));
@@ -400,21 +449,25 @@ void tst_SentrelDesktop::init()
 {
     // A first start: nothing activated, no settings, no update check at the start.
     QDir(m_root).removeRecursively();
-    const QString ini = Kelvora::Utilities::PathProvider::iniFilePath(QStringLiteral("Sentrel"));
-    QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
-    QFile file(ini);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("show_updates_on_startup=false\n");
+    for (const QString &program : {QStringLiteral("Sentrel"), QStringLiteral("SentrelAdmin")}) {
+        const QString ini = Kelvora::Utilities::PathProvider::iniFilePath(program);
+        QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nshow_updates_on_startup=false\n");
+    }
 }
 
-bool tst_SentrelDesktop::startDesktop(const QSize &size)
+bool tst_SentrelDesktop::startDesktop(const QSize &size, bool windowManager)
 {
     m_display = ProgramRig::startXServer(m_server, size, WAIT_MS);
     if (m_display.isEmpty()) {
         m_failure = QStringLiteral("no X server of the test's own (Xvfb) could be started");
         return false;
     }
-    m_screen = std::make_unique<Screen>(m_display);
+    m_screen = std::make_unique<Screen>(m_display, windowManager);
+    if (!windowManager)
+        return true;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     // The window manager's and the tray's settings are their installed defaults.
@@ -443,7 +496,8 @@ bool tst_SentrelDesktop::startDesktop(const QSize &size)
     return true;
 }
 
-void tst_SentrelDesktop::start(Program &program, const QStringList &arguments, const QString &report)
+void tst_SentrelDesktop::start(Program &program, const QStringList &arguments, const QString &report,
+                               const QString &executable)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
@@ -455,11 +509,11 @@ void tst_SentrelDesktop::start(Program &program, const QStringList &arguments, c
         environment.insert(QStringLiteral("SENTREL_START_REPORT"), report);
     program.process.setProcessEnvironment(environment);
     program.watch();
-    program.process.start(m_program, arguments);
+    program.process.start(executable.isEmpty() ? m_program : executable, arguments);
     QVERIFY(program.process.waitForStarted(WAIT_MS));
 }
 
-bool tst_SentrelDesktop::startGadget(Program &gadget)
+bool tst_SentrelDesktop::startGadget(Program &gadget, bool inTray)
 {
     start(gadget, {QStringLiteral("/noserver"), m_project});
     if (!waitFor([&gadget]() { return gadget.lines().contains("first-frame") || !gadget.running(); })
@@ -467,7 +521,7 @@ bool tst_SentrelDesktop::startGadget(Program &gadget)
         return false;
     // The tray took the icon in, the window manager the wheel.
     return waitFor([&]() {
-        return !m_screen->trayIconOf(gadget.pid()).isNull() && m_screen->wheelOf(gadget.pid()).viewable;
+        return (!inTray || !m_screen->trayIconOf(gadget.pid()).isNull()) && m_screen->wheelOf(gadget.pid()).viewable;
     });
 }
 
@@ -800,18 +854,37 @@ void tst_SentrelDesktop::settingsDialogOpensCentred()
     quit(gadget);
 }
 
-// "Always on top" on, the tray's "Check for update...": the updater's first window, and the
-// question it asks then, lie above the gadget.
+void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop_data()
+{
+    QTest::addColumn<UpdaterCaller>("caller");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("tray") << UpdaterCaller::Tray << QSize(1920, 1080) << true;
+    QTest::newRow("configurator, 1920x1080") << UpdaterCaller::Configurator << QSize(1920, 1080) << true;
+    QTest::newRow("configurator, 1280x800") << UpdaterCaller::Configurator << QSize(1280, 800) << true;
+    QTest::newRow("configurator, no window manager") << UpdaterCaller::Configurator << QSize(1920, 1080) << false;
+}
+
+// "Always on top" on, "Check for update..." from the tray's menu or from the configurator's
+// Info menu (the configurator under the gadget, with the keyboard): the updater's first
+// window, and the question it asks then, lie above the gadget, whichever program started it.
+// The progress dialog leaves the screen when the check ends and stays away while the question
+// waits.
 void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
 {
+    QFETCH(UpdaterCaller, caller);
+    QFETCH(QSize, screen);
+    QFETCH(bool, windowManager);
+    if (caller == UpdaterCaller::Configurator && !QFile::exists(m_adminProgram))
+        QSKIP("the configurator is not built");
     ProgramRig::ProcessGuard serverGuard{m_server};
     ProgramRig::ProcessGuard windowManagerGuard{m_windowManager};
     ProgramRig::ProcessGuard trayGuard{m_tray};
-    if (!startDesktop(QSize(1920, 1080)))
+    if (!startDesktop(screen, windowManager))
         QSKIP(qPrintable(m_failure));
     using Kelvora::Utilities::PathProvider;
-    // An installed identity and a folder repository: the updater checks it and asks
-    // nothing of the network.
+    // An installed identity and a folder repository with a newer kit: the updater checks it,
+    // asks nothing of the network, and asks the user whether to download the kit.
     const auto write = [](const QString &path, const QByteArray &text) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
@@ -822,12 +895,32 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
                   "<BRAND>Kelvora</BRAND><BRANDCODE>KV</BRANDCODE><SPLASH_MESSAGE>Welcome</SPLASH_MESSAGE>"
                   "<STAGE>0</STAGE><VERSION><V>2</V><R>0</R><B>93</B></VERSION></SW_INIT></INFOSW>"));
     const QString repository = m_root + QStringLiteral("/repository");
-    QVERIFY(write(repository + QStringLiteral("/Sentrel/check.xml"), "<CHECK FORMAT=\"1\"></CHECK>"));
+    QVERIFY(write(repository + QStringLiteral("/Sentrel/check.xml"),
+                  "<CHECK FORMAT=\"1\"><SOFTWARE_FRIENDLY_NAME>Sentrel</SOFTWARE_FRIENDLY_NAME><KIT>"
+                  "<VERSION><V>2</V><R>0</R><B>94</B></VERSION><STAGE>0</STAGE><OS>3</OS>"
+                  "<ARCHITECTURE>2</ARCHITECTURE><PACKAGE_TYPE>3</PACKAGE_TYPE>"
+                  "<FILE_NAME>sentrel-2.0.94-amd64.deb</FILE_NAME><SIZE>100</SIZE><SHA256>"
+                          + QByteArray(64, 'a') + "</SHA256></KIT></CHECK>"));
     QVERIFY(write(PathProvider::initSettingsFullName(),
                   "[Installation]\nsoftwareUpdateLink=" + repository.toUtf8() + "\n"));
 
+    // The configurator first: the gadget opens over it.
+    Program admin;
+    Client adminWindow;
+    if (caller == UpdaterCaller::Configurator) {
+        start(admin, {}, QString(), m_adminProgram);
+        // Its main window (not the splash screen before it).
+        QVERIFY2(waitFor([&]() {
+                     for (const Client &client : m_screen->clientsOf(admin.pid())) {
+                         if (client.viewable && client.types.value(0) == QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL"))
+                             adminWindow = client;
+                     }
+                     return adminWindow.id != 0 || !admin.running();
+                 }) && adminWindow.id != 0,
+                 admin.errors.right(3000).constData());
+    }
     Program gadget;
-    QVERIFY2(startGadget(gadget), gadget.errors.right(3000).constData());
+    QVERIFY2(startGadget(gadget, windowManager), gadget.errors.right(3000).constData());
     // "Always on top" from the wheel's menu, its first entry.
     const QByteArray geometry = ask(gadget, "geometry");
     const QRegularExpressionMatch wheelRect =
@@ -846,7 +939,21 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
              }),
              qPrintable(describe(*m_screen)));
 
-    openTrayMenuEntry(gadget, 4); // "Check for update..."
+    if (caller == UpdaterCaller::Tray) {
+        openTrayMenuEntry(gadget, 4); // "Check for update..."
+    } else {
+        // The keyboard to the configurator (a window manager keeps it under the gadget; without
+        // one it stays where it is), then Info, "Check for update...", its last entry.
+        xdotool({windowManager ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"),
+                 QString::number(adminWindow.id)});
+        QVERIFY2(waitFor([&]() { return m_screen->focus() == adminWindow.id; }),
+                 qPrintable(describe(*m_screen)));
+        const QList<xcb_window_t> adminPopups = m_screen->popupsOf(admin.pid());
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+i")});
+        QVERIFY2(waitFor([&]() { return m_screen->popupsOf(admin.pid()).size() > adminPopups.size(); }),
+                 "the configurator's Info menu did not open");
+        xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+    }
     // Where the updater's shown windows lie against the wheel: each must be above it.
     const auto updaterPlaces = [&](bool *allAbove, bool *modal, qint64 *pid) {
         const QList<Client> clients = m_screen->clients();
@@ -873,8 +980,7 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
     bool modal = false;
     qint64 updaterPid = 0;
     // Its first window, once the window manager has placed it (a new window may show for a
-    // moment before it is stacked), then the box with the check's outcome, which waits for
-    // the user.
+    // moment before it is stacked), then the question, which waits for the user.
     QVERIFY2(waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0; }),
              qPrintable(describe(*m_screen)));
     const bool firstAbove = waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0 && allAbove; });
@@ -882,17 +988,28 @@ void tst_SentrelDesktop::updaterOpensAboveGadgetOnTop()
     const bool boxShown =
             waitFor([&]() { return updaterPlaces(&allAbove, &modal, &updaterPid) > 0 && modal && allAbove; });
     const QString stacking = describe(*m_screen);
+    // The question alone: the progress dialog has left the screen, and it does not come back
+    // while the question waits, for longer than a progress dialog takes to show itself.
+    bool ignored = false;
+    const bool progressLeft = boxShown && waitFor([&]() { return updaterPlaces(&ignored, &modal, &updaterPid) == 1; });
+    const QString withProgress = describe(*m_screen);
+    const bool progressCameBack =
+            progressLeft
+            && waitFor([&]() { return updaterPlaces(&ignored, &modal, &updaterPid) > 1; }, PROGRESS_SHOWS_ITSELF_MS + 2000);
+    const QString cameBack = describe(*m_screen);
     if (boxShown) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        bool ignored = false;
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")}); // "No"
         waitFor([&]() { return updaterPlaces(&ignored, &modal, &updaterPid) == 0; });
     }
-    // Not a child of the test (the gadget starts it detached): ended by its own pid.
-    bool ignored = false;
+    // Not a child of the test (the gadget or the configurator starts it detached): ended by
+    // its own pid.
     if (updaterPid > 0 && updaterPlaces(&ignored, &modal, &updaterPid) > 0)
         ::kill(pid_t(updaterPid), SIGTERM);
     QVERIFY2(firstAbove, qPrintable(first));
     QVERIFY2(boxShown, qPrintable(stacking));
+    QVERIFY2(progressLeft, qPrintable(QStringLiteral("the progress dialog stayed on the screen:\n") + withProgress));
+    QVERIFY2(!progressCameBack,
+             qPrintable(QStringLiteral("the progress dialog came back beside the question:\n") + cameBack));
     quit(gadget);
 }
 
