@@ -459,8 +459,11 @@ void AdminConfigurator::validate(int changedDevice)
             before.insert(id, Configuration::deviceErrors(id));
     }
     Configuration::clearDevicesErrors();
-    for (const Devices::Validation::ValidationItem &item : std::as_const(items))
-        Configuration::addDevicesWithError(item.deviceIds(), item.errorType());
+    // Only errors mark their devices red; a warning shows in the validation list alone.
+    for (const Devices::Validation::ValidationItem &item : std::as_const(items)) {
+        if (item.isError())
+            Configuration::addDevicesWithError(item.deviceIds(), item.errorType());
+    }
     if (changedDevice == AllDevices) {
         m_devicesTree->viewport()->update();
         m_devicesTable->viewport()->update();

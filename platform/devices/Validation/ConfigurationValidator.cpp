@@ -25,6 +25,9 @@ namespace {
 
 int s_maxDevicesPerType = 0;
 
+// The most devices that one finding names.
+const int MAX_NAMED_DEVICES = 5;
+
 // The texts of this file, translated in one context (lupdate reads it from the macro).
 struct Texts
 {
@@ -261,12 +264,20 @@ void ConfigurationValidator::validate(const Configuration *configuration,
         const QList<int> ids = byAddress.value(key);
         if (ids.size() < 2)
             continue;
+        // A few devices are all named; of many, the first ones and how many others
+        // there are: a finding stays readable, and quick to make, however many share.
+        const bool all = ids.size() <= MAX_NAMED_DEVICES + 1;
         QStringList names;
-        for (int id : ids)
-            names.append(nameOf(configuration->getDeviceById(id)));
+        for (int i = 0; i < ids.size() && (all || i < MAX_NAMED_DEVICES); ++i)
+            names.append(nameOf(configuration->getDeviceById(ids.at(i))));
+        const QString named = names.join(QStringLiteral(", "));
         items.append(ValidationItem(
                 ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress,
-                Texts::tr("These devices share one address: %1.").arg(names.join(QStringLiteral(", "))),
+                all ? Texts::tr("These devices share one address: %1.").arg(named)
+                    : Texts::tr("%1 devices share one address: %2 and %3 others.")
+                              .arg(ids.size())
+                              .arg(named)
+                              .arg(ids.size() - names.size()),
                 ids));
     }
 

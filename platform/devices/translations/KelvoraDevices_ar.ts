@@ -788,7 +788,7 @@
 <context>
     <name>Kelvora::Devices::Validation::ConfigurationValidator</name>
     <message>
-        <location filename="../Validation/ConfigurationValidator.cpp" line="+43"/>
+        <location filename="../Validation/ConfigurationValidator.cpp" line="+46"/>
         <source>lights</source>
         <translation>أجهزة إضاءة</translation>
     </message>
@@ -893,12 +893,17 @@
         <translation>ليس لمكيّف الهواء %1 أي أمر.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>These devices share one address: %1.</source>
         <translation>تتشارك هذه الأجهزة عنوانًا واحدًا: %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>%1 devices share one address: %2 and %3 others.</source>
+        <translation>تتشارك %1 أجهزة عنوانًا واحدًا: %2 و%3 أجهزة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project has %1 %2; at most %3 are allowed.</source>
         <translation>في المشروع %1 %2؛ والحد الأقصى المسموح %3.</translation>
     </message>

@@ -788,7 +788,7 @@
 <context>
     <name>Kelvora::Devices::Validation::ConfigurationValidator</name>
     <message>
-        <location filename="../Validation/ConfigurationValidator.cpp" line="+43"/>
+        <location filename="../Validation/ConfigurationValidator.cpp" line="+46"/>
         <source>lights</source>
         <translation>Leuchten</translation>
     </message>
@@ -893,12 +893,17 @@
         <translation>Klimagerät %1 hat keinen Befehl.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>These devices share one address: %1.</source>
         <translation>Diese Geräte teilen sich eine Adresse: %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>%1 devices share one address: %2 and %3 others.</source>
+        <translation>%1 Geräte teilen sich eine Adresse: %2 und %3 weitere.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project has %1 %2; at most %3 are allowed.</source>
         <translation>Das Projekt hat %1 %2; höchstens %3 sind erlaubt.</translation>
     </message>

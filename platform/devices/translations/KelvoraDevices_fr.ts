@@ -788,7 +788,7 @@
 <context>
     <name>Kelvora::Devices::Validation::ConfigurationValidator</name>
     <message>
-        <location filename="../Validation/ConfigurationValidator.cpp" line="+43"/>
+        <location filename="../Validation/ConfigurationValidator.cpp" line="+46"/>
         <source>lights</source>
         <translation>éclairages</translation>
     </message>
@@ -893,12 +893,17 @@
         <translation>Le climatiseur %1 n&apos;a aucune commande.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>These devices share one address: %1.</source>
         <translation>Ces appareils partagent une même adresse : %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>%1 devices share one address: %2 and %3 others.</source>
+        <translation>%1 appareils partagent une même adresse : %2 et %3 autres.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project has %1 %2; at most %3 are allowed.</source>
         <translation>Le projet compte %1 %2 ; %3 au maximum sont autorisés.</translation>
     </message>

@@ -788,7 +788,7 @@
 <context>
     <name>Kelvora::Devices::Validation::ConfigurationValidator</name>
     <message>
-        <location filename="../Validation/ConfigurationValidator.cpp" line="+43"/>
+        <location filename="../Validation/ConfigurationValidator.cpp" line="+46"/>
         <source>lights</source>
         <translation>luci</translation>
     </message>
@@ -893,12 +893,17 @@
         <translation>Il condizionatore %1 non ha alcun comando.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>These devices share one address: %1.</source>
         <translation>Questi dispositivi condividono un indirizzo: %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>%1 devices share one address: %2 and %3 others.</source>
+        <translation>Un indirizzo è condiviso da %1 dispositivi: %2 e altri %3.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project has %1 %2; at most %3 are allowed.</source>
         <translation>Il progetto ha %1 %2; ne sono consentiti al massimo %3.</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "ConfiguratorTestSupport.h"
 
+#include "configurator/common/IconCache.h"
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/DeviceTableView.h"
@@ -14,6 +15,8 @@
 #include "devices/LoadDeviceProperties.h"
 #include "devices/MetaTypes.h"
 #include "devices/ScenarioDeviceProperties.h"
+#include "devices/SensorDeviceProperties.h"
+#include "devices/ShutterDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "utilities/InitSettings.h"
 
@@ -64,6 +67,60 @@ public:
     QRegion m_painted;
 };
 
+// What the validator finds on the device a row shows.
+enum Finding { FindingNone, FindingWarning, FindingError, FindingBoth };
+
+// A valid device of a family's table, on the address that a second one of the family
+// shares; an air conditioner is a basic one, with one command when commanded.
+BaseDeviceProperties *familyDevice(int node, bool airConditioner, const QString &description,
+                                   bool commanded = true)
+{
+    const int E = -1;
+    switch (node) {
+    case DevicesTreeModel::NodeLights:
+        return new ActuatorDeviceProperties(-1, DeviceTypeActuator, DeviceAddress(1, 7, 3, E, 0), description);
+    case DevicesTreeModel::NodeAutomation:
+        return new ShutterDeviceProperties(-1, DeviceTypeShutter, DeviceAddress(3, 7, 3, E, 0), description);
+    case DevicesTreeModel::NodeSensors:
+        return new SensorDeviceProperties(-1, DeviceTypePresenceSensor, DeviceAddress(4, 7, 3, E, 0), description);
+    case DevicesTreeModel::NodeScenarios:
+        return new ScenarioDeviceProperties(-1, DeviceTypeScenario, DeviceAddress(5, 7, 3, E, 0), description, 4);
+    case DevicesTreeModel::NodeThermoregulation: {
+        if (!airConditioner)
+            return new ThermoregulationDeviceProperties(-1, DeviceTypeZone4, DeviceAddress(1, 2, E, 3, 0),
+                                                        description);
+        auto *basic = new ThermoregulationDeviceProperties(-1, DeviceTypeAirConditionerBasic,
+                                                           DeviceAddress(1, 5, E, E, 0), description);
+        if (commanded)
+            basic->addCommand(new ThermoregulationCommandProperties(DeviceAddress(7, E, E, E, 0),
+                                                                    QStringLiteral("Cool")));
+        return basic;
+    }
+    case DevicesTreeModel::NodeSoundSystem:
+        return new AmplifierDeviceProperties(-1, DeviceAddress(1, 1, E, E, 0), description);
+    case DevicesTreeModel::NodeEnergy:
+        return new EnergyDeviceProperties(-1, DeviceTypeEnergyWater, DeviceAddress(4, E, E, E, 0), description,
+                                          Kelvora::Utilities::Devices::DeviceEnums::MeasurementUnitCubicMetre);
+    case DevicesTreeModel::NodeLoad:
+        return new LoadDeviceProperties(-1, DeviceTypeLoad, DeviceAddress(12, E, E, E, 0), description, false);
+    default:
+        return nullptr;
+    }
+}
+
+// Whether most of the pixels across the middle of a row carry the red mark.
+bool markedRed(const QImage &row)
+{
+    int red = 0;
+    const int y = row.height() / 2;
+    for (int x = 0; x < row.width(); ++x) {
+        const QColor c = row.pixelColor(x, y);
+        if (c.red() - c.green() > 60 && c.red() - c.blue() > 60)
+            ++red;
+    }
+    return red * 10 > row.width() * 8;
+}
+
 } // namespace
 
 class tst_AdminConfigurator : public QObject
@@ -86,6 +143,8 @@ private Q_SLOTS:
     void validationMarksAppearAndClear();
     void editValidatesAndTellsTheContext();
     void editRepaintsTheMarksItChanges();
+    void onlyErrorsMarkRows_data();
+    void onlyErrorsMarkRows();
     void addDevice_data();
     void addDevice();
     void addRefusedWhenFamilyIsFull();
@@ -406,6 +465,98 @@ void tst_AdminConfigurator::editRepaintsTheMarksItChanges()
     QVERIFY(!Configuration::hasDeviceErrors(first->m_id));
     QVERIFY(!Configuration::hasDeviceErrors(second->m_id));
     m_recorder = nullptr;
+}
+
+void tst_AdminConfigurator::onlyErrorsMarkRows_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<bool>("airConditioner");
+    QTest::addColumn<int>("finding");
+    QTest::addColumn<bool>("red");
+    const QList<QPair<const char *, int>> families {
+            {"lights", DevicesTreeModel::NodeLights},
+            {"automation", DevicesTreeModel::NodeAutomation},
+            {"sensors", DevicesTreeModel::NodeSensors},
+            {"scenarios", DevicesTreeModel::NodeScenarios},
+            {"thermoregulation zone", DevicesTreeModel::NodeThermoregulation},
+            {"amplifiers", DevicesTreeModel::NodeSoundSystem},
+            {"energy meters", DevicesTreeModel::NodeEnergy},
+            {"loads", DevicesTreeModel::NodeLoad}};
+    const QList<QPair<const char *, int>> findings {{"no finding", FindingNone},
+                                                    {"warning only", FindingWarning},
+                                                    {"error only", FindingError},
+                                                    {"error and warning", FindingBoth}};
+    for (const auto &family : families) {
+        for (const auto &finding : findings) {
+            QTest::addRow("%s, %s", family.first, finding.first)
+                    << family.second << false << finding.second
+                    << (finding.second == FindingError || finding.second == FindingBoth);
+        }
+    }
+    for (const auto &finding : findings) {
+        QTest::addRow("basic air conditioner, %s", finding.first)
+                << int(DevicesTreeModel::NodeThermoregulation) << true << finding.second
+                << (finding.second == FindingError || finding.second == FindingBoth);
+    }
+}
+
+// A row is painted red for its device's errors, never for a warning alone: the warning
+// (no description; no command of a basic air conditioner) shows in the validation list
+// with its warning icon and leaves the row as it is.
+void tst_AdminConfigurator::onlyErrorsMarkRows()
+{
+    QFETCH(int, node);
+    QFETCH(bool, airConditioner);
+    QFETCH(int, finding);
+    QFETCH(bool, red);
+    const bool warned = finding == FindingWarning || finding == FindingBoth;
+    const bool faulty = finding == FindingError || finding == FindingBoth;
+
+    auto *project = new Configuration(true);
+    const int gateway = project->addDevice(WebServerDeviceProperties(
+            -1, DeviceNetworkAddress(0, QStringLiteral("192.168.1.20"), 20000, 0, 0, QStringLiteral("12345")),
+            true, QStringLiteral("North")));
+    // The air conditioner's warning is its missing command, every other one a missing description.
+    BaseDeviceProperties *device =
+            familyDevice(node, airConditioner, warned && !airConditioner ? QString() : QStringLiteral("Subject"),
+                         !warned);
+    QVERIFY(device);
+    // The air conditioner's error: an address out of range (it may share its address).
+    if (airConditioner && faulty)
+        device->setAddress(DeviceAddress(500, 5, -1, -1, 0));
+    const int id = project->addDevice(gateway, device);
+    // Any other family's error: a second device on the same address.
+    if (faulty && !airConditioner)
+        project->addDevice(gateway, familyDevice(node, false, QStringLiteral("Twin")));
+    project->clearChanges();
+    QCOMPARE(device->isValid(), !(faulty && airConditioner));
+    m_editor->setConfiguration(project);
+    select(DevicesTreeModel::NodeType(node), gateway);
+
+    DeviceTableView *table = m_editor->devicesTable();
+    QVERIFY(table->model());
+    QCOMPARE(table->devices().value(0), device);
+    table->selectionModel()->clear();
+    table->clearFocus();
+    const QRect row = table->visualRect(table->model()->index(0, 0))
+                              .united(table->visualRect(table->model()->index(0, table->model()->columnCount() - 1)));
+    QVERIFY(!row.isEmpty());
+    const QImage painted = table->viewport()->grab(row).toImage();
+    QCOMPARE(markedRed(painted), red);
+    QCOMPARE(Configuration::hasDeviceErrors(id), faulty);
+
+    // The warning is in the list, with the warning icon.
+    const qint64 warningIcon = IconCache::icon(QStringLiteral(":/Images/sign_warning.png")).cacheKey();
+    bool listed = false;
+    const QAbstractItemModel *findings = m_editor->validationModel();
+    for (int i = 0; i < findings->rowCount(); ++i) {
+        const QModelIndex entry = findings->index(i, 0);
+        const QString text = entry.data().toString();
+        if ((text.contains(QLatin1String("has no description")) || text.contains(QLatin1String("has no command")))
+            && entry.data(Qt::DecorationRole).value<QIcon>().cacheKey() == warningIcon)
+            listed = true;
+    }
+    QCOMPARE(listed, warned);
 }
 
 void tst_AdminConfigurator::editValidatesAndTellsTheContext()

@@ -293,6 +293,60 @@ private Q_SLOTS:
                  itemType == ValidationItem::ItemError);
     }
 
+    void devicesSharingAnAddress_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("two") << 2;
+        QTest::newRow("six") << 6;
+        QTest::newRow("seven") << 7;
+        QTest::newRow("400,000") << 400000;
+    }
+
+    // Up to six devices on one address are all named; of more, the first five and how many
+    // others share it. The finding concerns every one of them.
+    void devicesSharingAnAddress()
+    {
+        QFETCH(int, count);
+        Configuration c(true);
+        const int server = c.addDevice(WebServerDeviceProperties(
+                -1,
+                DeviceNetworkAddress(0, QStringLiteral("192.168.1.20"), 20000, 0, 0,
+                                     QStringLiteral("12345")),
+                true, QStringLiteral("Gateway")));
+        QList<int> ids;
+        for (int i = 0; i < count; ++i)
+            ids.append(c.addDevice(server, new ActuatorDeviceProperties(
+                                                   -1, 2003, DeviceAddress(1, 1, 3, -1, 0),
+                                                   QStringLiteral("Light %1").arg(i + 1))));
+        const auto named = [&](int i) {
+            return QStringLiteral("\"Light %1\" (%2)").arg(i + 1).arg(ids.at(i));
+        };
+        ConfigurationValidator::setMaxDevicesPerType(count);
+        QList<ValidationItem> shared;
+        for (const ValidationItem &item : run(&c)) {
+            if (item.errorType() == ValidationItem::ErrorDuplicateAddress)
+                shared.append(item);
+        }
+        ConfigurationValidator::setMaxDevicesPerType(0);
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.first().itemType(), int(ValidationItem::ItemError));
+        QCOMPARE(shared.first().deviceIds(), ids);
+        const QString text = shared.first().itemString();
+        if (count <= 6) {
+            QVERIFY2(text.startsWith(QStringLiteral("These devices share one address: ")), qPrintable(text));
+            for (int i = 0; i < count; ++i)
+                QVERIFY2(text.contains(named(i)), qPrintable(text));
+            return;
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("%1 devices share one address: ").arg(count)),
+                 qPrintable(text.left(200)));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(text.contains(named(i)), qPrintable(text.left(200)));
+        QVERIFY2(!text.contains(named(5)), qPrintable(text.left(200)));
+        QVERIFY2(text.endsWith(QStringLiteral(" and %1 others.").arg(count - 5)), qPrintable(text.right(200)));
+        QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
+    }
+
     void validateFillsTheRegistryAsTheEditorDoes()
     {
         ProjectFixture::Ids ids;
