@@ -4,13 +4,18 @@
 
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
+#include "devices/Serialization/XmlSerializer.h"
+#include "devices/Validation/ConfigurationValidator.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
+
+#include <memory>
 
 namespace Kelvora {
 namespace DeviceControl {
@@ -34,10 +39,42 @@ void StartUp::writeStartReport(const QStringList &lines)
     if (name.isEmpty())
         return;
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
+    // One write: a reader that polls the file never sees half of what a step reports.
+    QByteArray text;
     for (const QString &line : lines)
-        file.write(QString(line).replace(QLatin1Char('\n'), QLatin1Char(' ')).toLocal8Bit() + '\n');
+        text += QString(line).replace(QLatin1Char('\n'), QLatin1Char(' ')).toLocal8Bit() + '\n';
+    file.write(text);
+}
+
+QStringList StartUp::loadReport(const QString &path, bool shown, const QString &reason)
+{
+    if (shown)
+        return {QStringLiteral("shows ") + path};
+    QStringList lines;
+    if (!reason.isEmpty())
+        lines.append(QStringLiteral("refused %1\t%2").arg(path, reason));
+    lines.append(QStringLiteral("shows-none"));
+    return lines;
+}
+
+QStringList StartUp::handOverReport(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    using Devices::Validation::ConfigurationValidator;
+    // Read as Configuration::isFileValid reads it; the running instance then loads it
+    // again, with the check of every load.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString error;
+    const std::unique_ptr<Devices::Configuration> configuration(
+            Devices::Serialization::XmlSerializer::read(absolute, &error));
+    if (!configuration)
+        return {QStringLiteral("refused %1\t%2").arg(absolute, error)};
+    if (ConfigurationValidator::issues(configuration.get()) & ConfigurationValidator::IssueErrors)
+        return loadReport(absolute, false, ConfigurationValidator::configurationHasErrorsMessage());
+    return {QStringLiteral("loads ") + absolute};
 }
 
 StartUp::PlatformChoice StartUp::choosePlatform(const QProcessEnvironment &environment)

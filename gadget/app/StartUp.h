@@ -35,14 +35,30 @@ public:
     static void showRefusedProject(QWidget *parent, const QString &path, const QString &reason);
 
     // For a script that starts the gadget (scripts/run-gadget): when the environment
-    // variable SENTREL_START_REPORT names a file, the lines are added to it, one a line.
-    // What a start writes:
-    //   "started <pid>"              a start of its own (then "refused" when its project
-    //                                file was refused),
+    // variable SENTREL_START_REPORT names a file, the lines are added to it, one a line
+    // (all of them in one write). What a start writes:
+    //   "started <pid>"              a start of its own: then "refused" when its project
+    //                                file cannot be read, and, once the first project load
+    //                                has decided (before any box about it shows), what that
+    //                                load gave (loadReport),
     //   "handed-over <pid>"          a later start that handed its arguments to the running
-    //                                instance (its pid), then "loads <file>" or "refused",
-    //   "refused <file>\t<reason>"   the project file that was not taken, and why.
+    //                                instance (its pid), then what that one does with the
+    //                                project file handed over (handOverReport),
+    //   "refused <file>\t<reason>"   a project file that was not taken, and why: it cannot
+    //                                be read, or its project has errors,
+    //   "shows <file>"               the project that the gadget shows,
+    //   "shows-none"                 the gadget shows no project (an empty wheel),
+    //   "loads <file>"               the running instance shows the file handed over.
     static void writeStartReport(const QStringList &lines);
+    // The lines for what a project load gave: "shows <file>"; or "refused <file>\t<reason>"
+    // (when there was a file to refuse, with the reason) and "shows-none".
+    static QStringList loadReport(const QString &path, bool shown, const QString &reason);
+    // What the running instance does with a project file handed over to it, checked as it
+    // checks it: "loads <file>"; "refused <file>\t<reason>" for a file it cannot read (it
+    // keeps the project it shows); "refused <file>\t<reason>" and "shows-none" for a
+    // project with errors (it drops the project it showed and shows none). Nothing for an
+    // empty path.
+    static QStringList handOverReport(const QString &path);
     // The log line or error message that goes with a choice (empty for PlatformAsIs).
     static QString platformMessage(PlatformChoice choice);
 

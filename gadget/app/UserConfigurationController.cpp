@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
@@ -117,6 +118,10 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
         m_dialog->adjustSize();
     else if (QLayout *layout = m_dialog->layout())
         layout->activate();
+    // The dialog opens within the available area of the screen it opens on: a size stored
+    // on a larger screen is more than this one shows.
+    const QRect area = m_window && !maximized ? m_window->currentScreenArea(true) : QRect();
+    keepDialogWithin(area);
     const QPoint position = m_window ? m_window->positionInCurrentScreenCenter(m_dialog->rect(), false)
                                      : m_dialog->pos();
     if (!Settings::instance()->supportTransparency() && !maximized && windowOnTop) {
@@ -126,11 +131,54 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
         m_dialog->move(position);
         m_dialog->show();
     }
+    // Centred on the whole screen, it is whole in the available area (not under a panel),
+    // its frame too: a window manager tells the frame only after framing the dialog, which
+    // is then kept within again (once; where the user then takes it is the user's).
+    keepDialogWithin(area);
+    m_dialogArea = m_dialog->frameGeometry().size() == m_dialog->size() ? area : QRect();
+    if (m_dialogArea.isValid())
+        m_dialog->installEventFilter(this);
     if (maximized && !m_dialog->isMaximized())
         m_dialog->showMaxRestore();
     m_dialog->adjustComboboxesToTheWidestOne();
     // The dialog takes the keys while it is open (no window manager gives them to it).
     KeyboardHandBack::giveTo(m_dialog);
+}
+
+void UserConfigurationController::keepDialogWithin(const QRect &area)
+{
+    if (!m_dialog || !area.isValid())
+        return;
+    const QRect inner = m_dialog->geometry();
+    const QRect outer = m_dialog->frameGeometry();
+    const QSize frame = outer.size() - inner.size();
+    const QSize room = area.size() - frame;
+    if (inner.width() > room.width() || inner.height() > room.height()) {
+        // No smaller than its texts need: the layout's least size holds.
+        m_dialog->resize(inner.size().boundedTo(room));
+        if (QLayout *layout = m_dialog->layout())
+            layout->activate();
+    }
+    const QSize size = m_dialog->frameGeometry().size();
+    QPoint position = m_dialog->pos();
+    position.setX(qMax(area.left(), qMin(position.x(), area.left() + area.width() - size.width())));
+    position.setY(qMax(area.top(), qMin(position.y(), area.top() + area.height() - size.height())));
+    if (position != m_dialog->pos())
+        m_dialog->move(position);
+}
+
+bool UserConfigurationController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog && m_dialogArea.isValid()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && m_dialog->frameGeometry().size() != m_dialog->size()) {
+        const QRect area = m_dialogArea;
+        m_dialogArea = QRect();
+        m_dialog->removeEventFilter(this);
+        // Not while the window system's change is being delivered.
+        QMetaObject::invokeMethod(this, [this, area]() { keepDialogWithin(area); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void UserConfigurationController::load(const GuiProperties &gui)
@@ -277,6 +325,8 @@ void UserConfigurationController::deinitUserConfigurationAreaDialog()
     updateUserConfiguration(!m_dialog->m_isCancelled);
     Gadgets::UserConfigurationAreaDialog *dialog = m_dialog;
     m_dialog = nullptr;
+    m_dialogArea = QRect();
+    dialog->removeEventFilter(this);
     dialog->close();
     dialog->deleteLater();
     // The wheel takes the keys again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -64,7 +65,16 @@ private Q_SLOTS:
     void transparencyChanged(int transparency);
 
 private:
+    // Makes the dialog, its frame included (as far as it is known yet), no larger than the
+    // area and places it whole inside: a size stored on a larger screen shrinks to this one.
+    void keepDialogWithin(const QRect &area);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     Gadgets::UserConfigurationAreaDialog *m_dialog;
+    // The area the open dialog keeps within, while its frame is not known yet (a window
+    // manager frames it once it shows); null once known.
+    QRect m_dialogArea;
     bool m_installationFileChosen;
     // The user has moved the size slider since the dialog opened.
     bool m_dimensionMoved = false;

@@ -2,7 +2,6 @@
 // and the user's settings, shows the navigation wheel and runs until the navigation
 // controller's quit.
 
-#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/CommandLine.h"
@@ -65,12 +64,7 @@ int main(int argc, char **argv)
             // What the running instance does with the project handed to it, checked here
             // as it checks it.
             QStringList report{QStringLiteral("handed-over %1").arg(application->runningInstancePid())};
-            QString project = CommandLine::parse(QCoreApplication::arguments()).projectPath();
-            QString error;
-            if (!project.isEmpty())
-                report.append(Devices::Configuration::isFileValid(project, &error)
-                                      ? QStringLiteral("loads ") + project
-                                      : QStringLiteral("refused %1\t%2").arg(project, error));
+            report.append(StartUp::handOverReport(CommandLine::parse(QCoreApplication::arguments()).projectPath()));
             StartUp::writeStartReport(report);
         }
         return 0;
@@ -128,7 +122,20 @@ int main(int argc, char **argv)
                 tempSet = setTempConfigFile(application->fileName());
             NavigationWindow::setControllerFactory(
                     [](NavigationWindow *window) { return new NavigationController(window); });
+            // What the window's first project load gives goes to the start report as soon
+            // as it is decided, before the box that may tell the user about it: a project
+            // refused for its errors is said to be refused, not shown.
+            bool loadReported = false;
+            Settings::setLoadListener([&loadReported](const QString &path, bool shown, const QString &reason) {
+                if (!loadReported)
+                    StartUp::writeStartReport(StartUp::loadReport(path, shown, reason));
+                loadReported = true;
+            });
             NavigationWindow window(nullptr);
+            Settings::setLoadListener(nullptr);
+            if (!loadReported)
+                StartUp::writeStartReport(StartUp::loadReport(Settings::currentProjectFilePath(),
+                                                              !Settings::hasProjectLoadFailed(), QString()));
             auto *controller = dynamic_cast<NavigationController *>(window.navigationController());
             QObject::connect(application.get(), &Application::fileNameArgument, controller,
                              &NavigationController::setTemporaryDevicesConfiguration);

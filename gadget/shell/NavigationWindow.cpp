@@ -610,11 +610,15 @@ QPointF NavigationWindow::getFullScreenOffset(bool carouselVisible) const
     return QPointF(dx - s * r.x() - 1, dy);
 }
 
-QPoint NavigationWindow::positionInCurrentScreenCenter(const QRect &rect, bool available) const
+QRect NavigationWindow::currentScreenArea(bool available) const
 {
     QScreen *screen = screenAtOrPrimary(customRect().center());
-    const QRect area = screen ? (available ? screen->availableGeometry() : screen->geometry()) : QRect();
-    const QPoint centre = area.center();
+    return screen ? (available ? screen->availableGeometry() : screen->geometry()) : QRect();
+}
+
+QPoint NavigationWindow::positionInCurrentScreenCenter(const QRect &rect, bool available) const
+{
+    const QPoint centre = currentScreenArea(available).center();
     return QPoint(centre.x() - rect.width() / 2, centre.y() - rect.height() / 2);
 }
 

@@ -64,6 +64,9 @@ public:
     void setFullScreenScaleAndOffset();
     void setFullScreenBackground();
     QPoint positionInCurrentScreenCenter(const QRect &rect, bool available) const;
+    // The screen that positionInCurrentScreenCenter centres on: its available geometry, or
+    // its whole geometry.
+    QRect currentScreenArea(bool available) const;
     // Brings the program's shown windows to the desktop the user looks at and ends the
     // window manager's "show desktop" mode: what calls the gadget to the front (the tray,
     // a second start) finds it there. Nothing without a window manager.

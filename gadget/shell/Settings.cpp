@@ -41,6 +41,16 @@ bool Settings::s_defaultConfigInitialized = false;
 bool Settings::s_reloadInProgress = false;
 bool Settings::s_projectLoadFailed = false;
 
+namespace {
+
+Settings::LoadListener &loadListener()
+{
+    static Settings::LoadListener listener;
+    return listener;
+}
+
+} // namespace
+
 Settings::Settings() : m_noServer(false), m_supportTransparency(false) { }
 
 void Settings::setNoServer(bool noServer)
@@ -172,6 +182,19 @@ void Settings::setReloadInProgress(bool inProgress)
     s_reloadInProgress = inProgress;
 }
 
+void Settings::setLoadListener(LoadListener listener)
+{
+    loadListener() = std::move(listener);
+}
+
+void Settings::tellLoad(const QString &path, bool shown, const QString &reason)
+{
+    // A copy: the listener may be replaced while it runs.
+    const LoadListener listener = loadListener();
+    if (listener)
+        listener(path, shown, reason);
+}
+
 void Settings::initializeConfiguration()
 {
     if (s_noConfigurationMode)
@@ -190,9 +213,12 @@ void Settings::initializeConfiguration()
             s_projectLoadFailed = true;
             delete loaded;
             reloadTranslations(true, QString());
+            const QString message = ConfigurationValidator::configurationHasErrorsMessage();
+            tellLoad(path, false, message);
             MessageBoxes::showOk(MessageBoxes::Critical, QApplication::activeWindow(),
-                                 QCoreApplication::applicationName(),
-                                 ConfigurationValidator::configurationHasErrorsMessage());
+                                 QCoreApplication::applicationName(), message);
+        } else {
+            tellLoad(path, true, QString());
         }
     } else {
         s_devicesConfiguration = Configuration::empty();
@@ -201,6 +227,7 @@ void Settings::initializeConfiguration()
         if (!QFileInfo::exists(path))
             error.clear();
         reloadTranslations(true, QString());
+        tellLoad(path, false, error);
         if (!error.isEmpty()) {
             MessageBoxes::showOk(MessageBoxes::Critical, nullptr,
                                  QCoreApplication::applicationName(), error);

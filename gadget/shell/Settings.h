@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
 namespace Kelvora {
 namespace Devices {
 class Configuration;
@@ -83,6 +85,12 @@ public:
     // Saves are refused now (reload or no-configuration mode).
     static bool areSavesSuspended();
 
+    // Told what each project load gave, before any message box about it shows: the file
+    // read, whether its project is shown, and why not (the text the box shows; empty where
+    // there is no file). Null: nobody is told.
+    using LoadListener = std::function<void(const QString &path, bool shown, const QString &reason)>;
+    static void setLoadListener(LoadListener listener);
+
     static void initializeConfiguration();
     static void initializeDefaultConfig();
     static void initializeUserProperties();
@@ -93,6 +101,7 @@ public:
 
 private:
     static void readUserFile(const QUuid &projectId, bool deviceSettingsOnly);
+    static void tellLoad(const QString &path, bool shown, const QString &reason);
 
     bool m_noServer;
     bool m_supportTransparency;

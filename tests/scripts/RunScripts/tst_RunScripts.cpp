@@ -1,6 +1,7 @@
-// scripts/run-configurator as a user runs it, in a stand-in source tree: the script itself,
-// a dependency step and a build step that do nothing, and a build folder that holds this
-// build's programs and installed data. The programs run on the X server.
+// scripts/run-configurator and scripts/run-gadget as a user runs them, in a stand-in source
+// tree: the scripts themselves, a dependency step and a build step that do nothing, and a
+// build folder that holds this build's programs and installed data. The programs run on the
+// X server.
 
 #include "LoopbackRepository.h"
 #include "OwnDisplay.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -88,6 +91,11 @@ private:
     // configurator when the script hands over to it.
     QProcess *runConfigurator(const QString &home, const QStringList &arguments)
     {
+        return runScript(QStringLiteral("run-configurator"), home, arguments);
+    }
+
+    QProcess *runScript(const QString &script, const QString &home, const QStringList &arguments)
+    {
         auto *process = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SENTREL_ROOT"), home);
@@ -97,7 +105,7 @@ private:
                 m_root + QLatin1String("/bin:") + environment.value(QStringLiteral("PATH")));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(m_tree + QLatin1String("/scripts/run-configurator"), arguments);
+        process->start(m_tree + QLatin1String("/scripts/") + script, arguments);
         m_processes.append(process);
         return process;
     }
@@ -114,23 +122,36 @@ private slots:
 
         m_tree = m_root + QLatin1String("/tree");
         m_build = m_tree + QLatin1String("/build/release");
-        QVERIFY(copyFile(source + QLatin1String("/scripts/run-configurator"),
-                m_tree + QLatin1String("/scripts/run-configurator")));
-        QVERIFY(QFile::setPermissions(m_tree + QLatin1String("/scripts/run-configurator"),
-                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        for (const QString &script : {QStringLiteral("run-configurator"), QStringLiteral("run-gadget")}) {
+            QVERIFY(copyFile(source + QLatin1String("/scripts/") + script,
+                    m_tree + QLatin1String("/scripts/") + script));
+            QVERIFY(QFile::setPermissions(m_tree + QLatin1String("/scripts/") + script,
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
         QVERIFY(writeScript(m_tree + QLatin1String("/scripts/install-deps"), "#!/bin/sh\nexit 0\n"));
         QVERIFY(writeScript(m_root + QLatin1String("/bin/cmake"), "#!/bin/sh\nexit 0\n"));
         QVERIFY(copyFile(source + QLatin1String("/examples/demo-house.sxprj"),
                 m_tree + QLatin1String("/examples/demo-house.sxprj")));
         // the build folder: this build's programs and its installed data
         QVERIFY(QDir().mkpath(m_build + QLatin1String("/bin")));
-        for (const QString &program : {QStringLiteral("SentrelAdmin"), QStringLiteral("SentrelUpdater")})
+        for (const QString &program : {QStringLiteral("SentrelAdmin"), QStringLiteral("SentrelUpdater"),
+                     QStringLiteral("Sentrel")})
             QVERIFY(QFile::link(built + QLatin1String("/bin/") + program,
                     m_build + QLatin1String("/bin/") + program));
         QVERIFY(copyFile(built + QLatin1String("/share/Kelvora/Sentrel/INFOSW.xml"),
                 m_build + QLatin1String("/share/Kelvora/Sentrel/INFOSW.xml")));
         QVERIFY(copyFile(source + QLatin1String("/examples/demo-house.sxprj"),
                 m_root + QLatin1String("/projects/mine.sxprj")));
+        // A project that reads but has errors: a gateway password of one digit.
+        {
+            QFile demo(source + QLatin1String("/examples/demo-house.sxprj"));
+            QVERIFY(demo.open(QIODevice::ReadOnly));
+            QByteArray text = demo.readAll();
+            QVERIFY(text.contains("password=\"12345\""));
+            QFile wrong(m_root + QLatin1String("/projects/wrong.sxprj"));
+            QVERIFY(wrong.open(QIODevice::WriteOnly));
+            QVERIFY(wrong.write(text.replace("password=\"12345\"", "password=\"1\"")) > 0);
+        }
     }
 
     void cleanup()
@@ -227,6 +248,99 @@ private slots:
         QFile downloaded(downloads + QLatin1String("/sentrel-2.0.94-amd64.deb"));
         QVERIFY(downloaded.open(QIODevice::ReadOnly));
         QCOMPARE(downloaded.readAll(), QByteArray(5000, 'k'));
+    }
+
+    void runGadgetSaysAProjectWithErrorsIsRefused_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("a start of its own") << false;
+        QTest::newRow("handed to the gadget that runs") << true;
+    }
+
+    // The gadget reads a project with errors, refuses it (its box says why) and shows no
+    // project: the script says so and what the gadget shows instead, whether the gadget
+    // starts with that project or a running one takes it over.
+    void runGadgetSaysAProjectWithErrorsIsRefused()
+    {
+        QFETCH(bool, handedOver);
+        const QString home = m_root + (handedOver ? QLatin1String("/home-gadget-handed")
+                                                  : QLatin1String("/home-gadget-own"));
+        const QString wrong = m_root + QLatin1String("/projects/wrong.sxprj");
+        const QString mine = m_root + QLatin1String("/projects/mine.sxprj");
+        // The gadgets are the scripts' children; each is ended by its pid, as the script
+        // tells the user to.
+        QList<qint64> gadgets;
+        const auto endGadgets = qScopeGuard([&]() {
+            for (const qint64 gadget : qAsConst(gadgets))
+                ::kill(pid_t(gadget), SIGTERM);
+        });
+        const auto gadgetOf = [](const QByteArray &said) {
+            const int at = int(said.indexOf("Sentrel runs on "));
+            const int pid = int(said.indexOf("(pid ", at));
+            return at < 0 || pid < 0 ? qint64(0) : said.mid(pid + 5, said.indexOf(',', pid) - pid - 5).toLongLong();
+        };
+        // Until the script has said what runs (and, with /verbose, the gadget's log its box).
+        const auto waitForWords = [](QProcess *script, QByteArray &said, const QByteArray &words) {
+            return QTest::qWaitFor([&]() {
+                said += script->readAll();
+                return said.contains(words) || script->state() == QProcess::NotRunning;
+            }, 120000) && said.contains(words);
+        };
+        // The gadget's log (/verbose) names each box it shows.
+        const QRegularExpression box(QStringLiteral("Message box: +The configuration has errors\\."));
+        const auto waitForBox = [&box](QProcess *script, QByteArray &said) {
+            return QTest::qWaitFor([&]() {
+                said += script->readAll();
+                return QString::fromUtf8(said).contains(box) || script->state() == QProcess::NotRunning;
+            }, 120000) && QString::fromUtf8(said).contains(box);
+        };
+
+        QProcess *first = runScript(QStringLiteral("run-gadget"), home,
+                {QStringLiteral("/verbose"), handedOver ? mine : wrong});
+        QVERIFY(first->waitForStarted(10000));
+        QByteArray said;
+        QVERIFY2(waitForWords(first, said, "Sentrel runs on "), said.constData());
+        gadgets.append(gadgetOf(said));
+        QVERIFY2(gadgets.last() > 0, said.constData());
+        QByteArray words;
+        const QByteArray wrongPath = wrong.toUtf8();
+        if (!handedOver) {
+            QVERIFY2(waitForBox(first, said), said.constData());
+            words = said;
+        } else {
+            QVERIFY2(said.contains(QByteArray("Sentrel runs on " + mine.toUtf8() + " (pid")), said.constData());
+            QVERIFY2(!said.contains("refused"), said.constData());
+            QProcess *second = runScript(QStringLiteral("run-gadget"), home, {wrong});
+            QVERIFY(second->waitForStarted(10000));
+            QVERIFY(second->waitForFinished(120000));
+            words = second->readAll();
+            QCOMPARE(second->exitCode(), 0);
+            // The gadget that runs says why on the screen.
+            QVERIFY2(waitForBox(first, said), said.constData());
+        }
+        QVERIFY2(words.contains(QByteArray("Sentrel refused " + wrongPath
+                         + ": The configuration has errors. Please correct them with the "
+                           "configurator and activate it again.\n")),
+                words.constData());
+        const QByteArray nothing = "no project (an empty wheel that reads \"No configuration\"";
+        if (!handedOver) {
+            QVERIFY2(words.contains(QByteArray("Sentrel runs on " + nothing)), words.constData());
+            QVERIFY2(words.contains(QByteArray("not " + wrongPath + ", which it refused (it says why on the screen)")),
+                    words.constData());
+            QVERIFY2(!words.contains(QByteArray("Sentrel runs on " + wrongPath)), words.constData());
+        } else {
+            QVERIFY2(words.contains(QByteArray("Sentrel already runs (pid " + QByteArray::number(gadgets.last()))),
+                    words.constData());
+            QVERIFY2(words.contains(QByteArray("it refused " + wrongPath + " (it says why on the screen) and now shows "
+                                               + nothing)),
+                    words.constData());
+            QVERIFY2(!words.contains(QByteArray("it now shows " + wrongPath)), words.constData());
+        }
+        QCOMPARE(first->state(), QProcess::Running);
+
+        // Ended by its pid, the gadget leaves, and the script with it.
+        QCOMPARE(::kill(pid_t(gadgets.last()), SIGTERM), 0);
+        QVERIFY(first->waitForFinished(60000));
     }
 
     // Without a project file the script brings the running configurator to the front and

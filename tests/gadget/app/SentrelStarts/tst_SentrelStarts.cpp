@@ -138,6 +138,8 @@ private Q_SLOTS:
     void handOverRaisesOverOtherWindows();
     void cutProjectRefusedFirst_data();
     void cutProjectRefusedFirst();
+    void projectWithErrorsReportedRefused_data();
+    void projectWithErrorsReportedRefused();
 
 private:
     void start(Program &program, const QString &executable, const QStringList &arguments,
@@ -148,6 +150,13 @@ private:
     bool waitForFirstFrame(Program &gadget);
     QByteArray ask(Program &gadget, const QByteArray &command);
     QString writeProject(const QString &name, const std::function<QByteArray(QByteArray)> &change);
+    // The names on the wheel's plate (its info labels).
+    QStringList plate(Program &gadget);
+    // The ids of the windows that the gadget shows.
+    QList<xcb_window_t> shownIds(Program &gadget);
+    // Answers the gadget's box (the window it shows besides those before) with the Return
+    // key once the box has the keyboard, as a user does; true when the box has gone.
+    bool answerBox(Program &gadget, const QList<xcb_window_t> &before = {});
 
     QString m_program;
     QString m_admin;
@@ -232,6 +241,44 @@ QString tst_SentrelStarts::writeProject(const QString &name, const std::function
         return QString();
     target.write(change(source.readAll()));
     return path;
+}
+
+QStringList tst_SentrelStarts::plate(Program &gadget)
+{
+    const QByteArray labels = ask(gadget, "labels");
+    if (!labels.startsWith("labels "))
+        return {QString::fromUtf8(labels)};
+    QStringList names;
+    for (const QJsonValue &label : QJsonDocument::fromJson(labels.mid(7)).array()) {
+        if (label.toObject().value(QStringLiteral("where")).toString() == QLatin1String("info"))
+            names.append(label.toObject().value(QStringLiteral("name")).toString());
+    }
+    return names;
+}
+
+QList<xcb_window_t> tst_SentrelStarts::shownIds(Program &gadget)
+{
+    QList<xcb_window_t> ids;
+    for (const TopWindow &window : shownWindowsOf(m_display, gadget.pid()))
+        ids.append(window.id);
+    return ids;
+}
+
+bool tst_SentrelStarts::answerBox(Program &gadget, const QList<xcb_window_t> &before)
+{
+    xcb_window_t box = 0;
+    if (!waitFor([&]() {
+            for (const xcb_window_t id : shownIds(gadget)) {
+                if (!before.contains(id))
+                    box = id;
+            }
+            return box != 0;
+        }))
+        return false;
+    if (!waitFor([&]() { return xdotool({QStringLiteral("getwindowfocus")}).value(0) == QString::number(box); }))
+        return false;
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    return waitFor([&]() { return !shownIds(gadget).contains(box); });
 }
 
 void tst_SentrelStarts::quitWhileGatewayLoginStalls_data()
@@ -472,6 +519,85 @@ void tst_SentrelStarts::cutProjectRefusedFirst()
     }
     QVERIFY2(plate.contains(QStringLiteral("No configuration")), qPrintable(plate.join(QLatin1Char('|'))));
     QVERIFY2(!plate.contains(QStringLiteral("Active configuration")), qPrintable(plate.join(QLatin1Char('|'))));
+
+    gadget.process.write("quit\n");
+    QVERIFY(gadget.process.waitForFinished(WAIT_MS));
+    QCOMPARE(gadget.process.exitCode(), 0);
+}
+
+void tst_SentrelStarts::projectWithErrorsReportedRefused_data()
+{
+    addScreens();
+}
+
+// A project that reads but has errors (a gateway password of one digit) is refused, and
+// the gadget shows no project: a script that starts the gadget learns it from the start
+// report by the time the box that tells the user why shows. A later start that hands such a
+// project to the running gadget is reported the same way.
+void tst_SentrelStarts::projectWithErrorsReportedRefused()
+{
+    QFETCH(QSize, screen);
+    QProcess server;
+    ProgramRig::ProcessGuard serverGuard{server};
+    if (startDisplay(server, screen).isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    const QString wrong = writeProject(QStringLiteral("wrong.sxprj"), [](QByteArray text) {
+        return text.replace("password=\"12345\"", "password=\"1\"");
+    });
+    QVERIFY(!wrong.isEmpty());
+    const QString errors = QStringLiteral("The configuration has errors. Please correct them with the "
+                                          "configurator and activate it again.");
+    const auto reportOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                ? QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                : QStringList();
+    };
+
+    const QString report = m_root + QStringLiteral("/first-start.report");
+    Program gadget;
+    start(gadget, m_program, {QStringLiteral("/noserver"), QStringLiteral("/verbose"), wrong}, m_display, report);
+    QVERIFY2(waitFor([&]() { return !gadget.boxes().isEmpty() || !gadget.running(); }) && gadget.running(),
+             gadget.errors.right(3000).constData());
+    QCOMPARE(gadget.boxes().value(0), errors);
+    QCOMPARE(reportOf(report), (QStringList{QStringLiteral("started %1").arg(gadget.pid()),
+                                            QStringLiteral("refused %1\t%2").arg(wrong, errors),
+                                            QStringLiteral("shows-none")}));
+    QVERIFY(answerBox(gadget));
+    QVERIFY2(waitForFirstFrame(gadget), gadget.errors.right(3000).constData());
+    QVERIFY2(plate(gadget).contains(QStringLiteral("No configuration")), qPrintable(plate(gadget).join(QLatin1Char('|'))));
+
+    // A readable project handed over is shown ...
+    const QString demo = QFileInfo(m_project).absoluteFilePath();
+    const QString secondReport = m_root + QStringLiteral("/second-start.report");
+    Program second;
+    start(second, m_program, {QStringLiteral("/noserver"), demo}, m_display, secondReport);
+    QVERIFY(second.process.waitForFinished(WAIT_MS));
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(reportOf(secondReport), (QStringList{QStringLiteral("handed-over %1").arg(gadget.pid()),
+                                                  QStringLiteral("loads ") + demo}));
+    QVERIFY2(waitFor([&]() { return plate(gadget).contains(QStringLiteral("demo-house")); }),
+             qPrintable(plate(gadget).join(QLatin1Char('|'))));
+
+    // ... one with errors is refused, and the gadget drops what it showed.
+    const QList<xcb_window_t> wheel = shownIds(gadget);
+    const QString thirdReport = m_root + QStringLiteral("/third-start.report");
+    Program third;
+    start(third, m_program, {QStringLiteral("/noserver"), wrong}, m_display, thirdReport);
+    QVERIFY(third.process.waitForFinished(WAIT_MS));
+    QCOMPARE(third.process.exitCode(), 0);
+    QCOMPARE(reportOf(thirdReport), (QStringList{QStringLiteral("handed-over %1").arg(gadget.pid()),
+                                                 QStringLiteral("refused %1\t%2").arg(wrong, errors),
+                                                 QStringLiteral("shows-none")}));
+    QVERIFY2(waitFor([&]() { return gadget.boxes().size() >= 2 || !gadget.running(); }) && gadget.running(),
+             gadget.errors.right(3000).constData());
+    QCOMPARE(gadget.boxes().value(1), errors);
+    // The box shows over the wheel.
+    QVERIFY(answerBox(gadget, wheel));
+    QVERIFY2(waitFor([&]() { return plate(gadget).contains(QStringLiteral("No configuration")); }),
+             qPrintable(plate(gadget).join(QLatin1Char('|'))));
+    // The first start's report says nothing more: it spoke of that start only.
+    QCOMPARE(reportOf(report).size(), 3);
 
     gadget.process.write("quit\n");
     QVERIFY(gadget.process.waitForFinished(WAIT_MS));

@@ -1,6 +1,7 @@
 #include "gadget/app/StartUp.h"
 
 #include "devices/GuiProperties.h"
+#include "devices/Serialization/XmlSerializer.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
 #include "utilities/PathProvider.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void setTempConfigFile();
     void defaultProjectQuestion_data();
     void defaultProjectQuestion();
+    void handOverReport_data();
+    void handOverReport();
 };
 
 void tst_StartUp::choosePlatform_data()
@@ -203,6 +206,54 @@ void tst_StartUp::defaultProjectQuestion()
     }
     QFETCH(bool, installKept);
     QCOMPARE(gui->installConfigFileName(), installChosen && installKept ? chosen : QString());
+}
+
+void tst_StartUp::handOverReport_data()
+{
+    QTest::addColumn<QString>("file"); // "demo", "broken", "errors" or ""
+    // "%1" the file's absolute path, "%2" the reader's error text
+    QTest::addColumn<QStringList>("report");
+    QTest::newRow("readable project") << "demo" << QStringList{"loads %1"};
+    QTest::newRow("not a project") << "broken" << QStringList{"refused %1\t%2"};
+    QTest::newRow("project with errors")
+            << "errors"
+            << QStringList{"refused %1\tThe configuration has errors. Please correct them with the "
+                           "configurator and activate it again.",
+                           "shows-none"};
+    QTest::newRow("no project") << "" << QStringList();
+}
+
+// What a later start reports that the running instance does with the project handed over:
+// it shows a readable one, keeps what it shows for one it cannot read, and shows none for
+// one with errors (which it reads, then refuses).
+void tst_StartUp::handOverReport()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, report);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    if (!file.isEmpty()) {
+        path = dir.path() + QLatin1Char('/') + file + QStringLiteral(".sxprj");
+        QFile source(demoSource());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray text = source.readAll();
+        if (file == QLatin1String("broken"))
+            text = text.left(3000);
+        else if (file == QLatin1String("errors"))
+            text.replace("password=\"12345\"", "password=\"1\"");
+        QFile target(path);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QCOMPARE(target.write(text), qint64(text.size()));
+    }
+    QString error;
+    if (file == QLatin1String("broken")) {
+        QVERIFY(!Kelvora::Devices::Serialization::XmlSerializer::read(path, &error));
+        QVERIFY(!error.isEmpty());
+    }
+    for (QString &line : report)
+        line = line.arg(path, error);
+    QCOMPARE(StartUp::handOverReport(path), report);
 }
 
 QTEST_MAIN(tst_StartUp)

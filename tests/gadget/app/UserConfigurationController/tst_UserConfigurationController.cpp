@@ -50,6 +50,8 @@ private Q_SLOTS:
     void confirmKeepsWhatTheDialogDoesNotShow();
     void confirmWithoutChangeKeepsSettings();
     void cancelStoresOnlyTheDialogGeometry();
+    void storedSizeFitsTheScreen_data();
+    void storedSizeFitsTheScreen();
     void gadgetStaysOnTheScreenWithTheDialog_data();
     void gadgetStaysOnTheScreenWithTheDialog();
     void sizeKeptWhileTheScreenShowsItSmaller();
@@ -166,6 +168,67 @@ void tst_UserConfigurationController::cancelStoresOnlyTheDialogGeometry()
     dialog->reject();
     QCOMPARE(gui->transparency(), transparency);
     QCOMPARE(gui->userConfDialogSize(), QSize(640, 480));
+}
+
+void tst_UserConfigurationController::storedSizeFitsTheScreen_data()
+{
+    // The stored size, from the size the dialog takes by itself: that one grown past the
+    // screen's available area by the pixels given (0: as it is).
+    QTest::addColumn<QSize>("beyond");
+    QTest::newRow("larger in width") << QSize(300, 0);
+    QTest::newRow("larger in height") << QSize(0, 200);
+    QTest::newRow("larger in both") << QSize(2000, 1500);
+    QTest::newRow("fitting") << QSize(0, 0);
+}
+
+// A size stored on a larger screen opens at most as large as the available area of the
+// screen that the dialog opens on, and the dialog is placed whole inside it; a size that
+// fits stays as stored, centred.
+void tst_UserConfigurationController::storedSizeFitsTheScreen()
+{
+    QFETCH(QSize, beyond);
+    m_window->showTo();
+    const QRect area = m_window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(m_window->shownGadgetRect()));
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    UserConfigurationController *settings = controller();
+    // The size the dialog takes by itself, a little larger, fits this screen.
+    settings->showUserConfiguration();
+    QVERIFY(settings->dialog());
+    const QSize natural = settings->dialog()->size() + QSize(20, 10);
+    settings->dialog()->reject();
+    QVERIFY(!settings->dialog());
+    QVERIFY2(natural.width() < area.width() && natural.height() < area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(natural.width()).arg(natural.height())));
+
+    QSize stored = natural;
+    if (beyond.width() > 0)
+        stored.setWidth(area.width() + beyond.width());
+    if (beyond.height() > 0)
+        stored.setHeight(area.height() + beyond.height());
+    gui->setUserConfDialogSize(stored);
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCoreApplication::sendPostedEvents();
+    // Its frame (the window system's, where it has one) fits as well.
+    const QSize frame = dialog->frameGeometry().size() - dialog->size();
+    const QSize expected = stored.boundedTo(area.size() - frame);
+    QCOMPARE(dialog->size(), expected);
+    if (beyond.width() > 0)
+        QCOMPARE(dialog->frameGeometry().width(), area.width());
+    if (beyond.height() > 0)
+        QCOMPARE(dialog->frameGeometry().height(), area.height());
+    QVERIFY2(area.contains(dialog->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(dialog->x()).arg(dialog->y()).arg(dialog->width()).arg(dialog->height())
+                                .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+    if (beyond.isNull())
+        QCOMPARE(dialog->pos(), m_window->positionInCurrentScreenCenter(dialog->rect(), false));
+    // Closed, it stores the size it had here.
+    dialog->reject();
+    QCOMPARE(gui->userConfDialogSize(), expected);
 }
 
 void tst_UserConfigurationController::gadgetStaysOnTheScreenWithTheDialog_data()

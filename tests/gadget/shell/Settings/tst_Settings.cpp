@@ -83,6 +83,8 @@ private Q_SLOTS:
     void projectSlotStates();
     void failedLoads_data();
     void failedLoads();
+    void loadOutcomeToldBeforeTheBox_data();
+    void loadOutcomeToldBeforeTheBox();
     void defaultProjectRecord();
     void currentConfigurationChanged();
     void demoModeNeedsNoServer();
@@ -203,6 +205,57 @@ void tst_Settings::failedLoads()
     // The next access does not load (nor ask) again.
     QCOMPARE(Settings::devicesConfiguration(), loaded);
     QCOMPARE(m_boxes.size(), 1);
+}
+
+void tst_Settings::loadOutcomeToldBeforeTheBox_data()
+{
+    QTest::addColumn<int>("kind"); // 0 missing, 1 not a project, 2 project with errors, 3 a good project
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no project file") << 0 << false;
+    QTest::newRow("not a project") << 1 << false;
+    QTest::newRow("project with errors") << 2 << false;
+    QTest::newRow("good project") << 3 << true;
+}
+
+// Whoever listens learns what a load gave before the box that tells the user shows: the
+// file, whether it is shown, and the box's text as the reason (none without a file).
+void tst_Settings::loadOutcomeToldBeforeTheBox()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shown);
+    const QString path = PathProvider::configPrjFullName();
+    if (kind == 1)
+        writeFile(path, "<notAProject/>");
+    if (kind >= 2)
+        QVERIFY(writeProject(*project(1, kind == 2), path));
+    struct Told
+    {
+        QString path;
+        bool shown;
+        QString reason;
+        int boxesBefore;
+    };
+    QList<Told> told;
+    Settings::setLoadListener([&](const QString &file, bool isShown, const QString &reason) {
+        told.append(Told{file, isShown, reason, int(m_boxes.size())});
+    });
+    Settings::devicesConfiguration();
+    Settings::setLoadListener(nullptr);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().path, path);
+    QCOMPARE(told.first().shown, shown);
+    QCOMPARE(told.first().boxesBefore, 0);
+    QCOMPARE(m_boxes.size(), shown ? 0 : 1);
+    if (kind == 0)
+        QCOMPARE(told.first().reason, QString());
+    else if (!shown)
+        QCOMPARE(told.first().reason, m_boxes.first().text);
+    else
+        QCOMPARE(told.first().reason, QString());
+    // Nobody listens any more: a later load tells nobody.
+    Settings::clearConfiguration();
+    Settings::devicesConfiguration();
+    QCOMPARE(told.size(), 1);
 }
 
 void tst_Settings::defaultProjectRecord()
