@@ -26,6 +26,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -34,6 +35,7 @@
 
 using namespace Kelvora::Configurator;
 using namespace Kelvora::Devices;
+using Kelvora::Devices::Validation::ValidationItem;
 using Kelvora::Utilities::InitSettings;
 
 namespace {
@@ -145,6 +147,7 @@ private Q_SLOTS:
     void editRepaintsTheMarksItChanges();
     void onlyErrorsMarkRows_data();
     void onlyErrorsMarkRows();
+    void findingsWrapToTheListsWidth();
     void addDevice_data();
     void addDevice();
     void addRefusedWhenFamilyIsFull();
@@ -557,6 +560,31 @@ void tst_AdminConfigurator::onlyErrorsMarkRows()
             listed = true;
     }
     QCOMPARE(listed, warned);
+}
+
+// A finding that names 400,000 devices is drawn in its row of the validation list, wrapped
+// to the list's width, also after the window is made narrower or wider.
+void tst_AdminConfigurator::findingsWrapToTheListsWidth()
+{
+    const QString text = QStringLiteral("These devices share one address: ")
+            + QStringLiteral("\"Kitchen ceiling copy\" (123456), ").repeated(400000);
+    m_editor->validationModel()->setValidationItems(
+            {ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress, text, {1, 2}),
+             ValidationItem(ValidationItem::ItemWarning, ValidationItem::ErrorNoGateway,
+                            QStringLiteral("The project has no gateway."))});
+    QListView *list = m_editor->validationList();
+    const QModelIndex finding = list->model()->index(0, 0);
+    const QModelIndex next = list->model()->index(1, 0);
+    const int lineSpacing = list->fontMetrics().lineSpacing();
+    for (const int width : {1000, 640, 1200}) {
+        m_editor->resize(width, 700);
+        QTRY_VERIFY(list->viewport()->width() < width && list->viewport()->width() > width - 60);
+        QTRY_VERIFY(list->visualRect(finding).width() <= list->viewport()->width()
+                    && list->visualRect(finding).width() > list->viewport()->width() / 2
+                    && list->visualRect(finding).height() >= 2 * lineSpacing
+                    && list->visualRect(next).top() == list->visualRect(finding).bottom() + 1);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 void tst_AdminConfigurator::editValidatesAndTellsTheContext()

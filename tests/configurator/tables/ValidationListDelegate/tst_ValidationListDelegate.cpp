@@ -1,13 +1,20 @@
 #include "configurator/tables/ValidationListDelegate.h"
+#include "configurator/tables/ValidationListModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QImage>
+#include <QListView>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
 using Kelvora::Configurator::EditDelegates::ValidationListDelegate;
+using Kelvora::Configurator::TableModels::ValidationListModel;
+using Kelvora::Devices::Validation::ValidationItem;
 
 namespace {
 
@@ -16,6 +23,16 @@ QIcon plainIcon(Qt::GlobalColor color)
     QPixmap pixmap(16, 16);
     pixmap.fill(color);
     return QIcon(pixmap);
+}
+
+// Whether a line of the image across y holds anything darker than the list's background.
+bool inkAt(const QImage &image, int y)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 128)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -27,6 +44,8 @@ class tst_ValidationListDelegate : public QObject
 private Q_SLOTS:
     void sizesAreTheStyledOnes_data();
     void sizesAreTheStyledOnes();
+    void longFindingsStayInTheirRows_data();
+    void longFindingsStayInTheirRows();
 };
 
 void tst_ValidationListDelegate::sizesAreTheStyledOnes_data()
@@ -74,6 +93,85 @@ void tst_ValidationListDelegate::sizesAreTheStyledOnes()
     }
     if (fontGrowth != 0)
         QVERIFY(delegate.sizeHint(option, model.index(3, 0)) != before);
+}
+
+void tst_ValidationListDelegate::longFindingsStayInTheirRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << QStringLiteral("Device 4 has no description.") << true;
+    QString named = QStringLiteral("7 devices share one address: ");
+    for (int i = 0; i < 5; ++i)
+        named += QStringLiteral("\"Living room ceiling light number %1\" (%2), ").arg(i + 1).arg(1000 + i);
+    named += QStringLiteral("and 2 others.");
+    QTest::newRow("a few lines") << named << true;
+    QTest::newRow("one word of 5,000 characters") << QString(5000, QLatin1Char('x')) << false;
+    QTest::newRow("naming 400,000 devices")
+            << QStringLiteral("These devices share one address: ")
+                       + QStringLiteral("\"Kitchen ceiling copy\" (123456), ").repeated(400000)
+            << false;
+}
+
+// A finding of any length is drawn in its own row, within the list's width: a long one is
+// wrapped over more lines of its row, one too long to be read is shown cut with an ellipsis.
+// Measuring and painting a finding that names 400,000 devices takes no noticeable time.
+void tst_ValidationListDelegate::longFindingsStayInTheirRows()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    ValidationListModel model(nullptr);
+    QListView list;
+    list.setModel(&model);
+    auto *delegate = new ValidationListDelegate(&list);
+    list.setItemDelegate(delegate);
+    list.setResizeMode(QListView::Adjust);
+    list.resize(700, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QElapsedTimer timer;
+    timer.start();
+    model.setValidationItems({ValidationItem(ValidationItem::ItemError, ValidationItem::ErrorDuplicateAddress,
+                                             text, {3, 1000}),
+                              ValidationItem(ValidationItem::ItemWarning, ValidationItem::ErrorNoGateway,
+                                             QStringLiteral("The project has no gateway."))});
+    const QModelIndex finding = model.index(0, 0);
+    const QModelIndex next = model.index(1, 0);
+    const int lineSpacing = list.fontMetrics().lineSpacing();
+    for (const int width : {700, 420, 900}) {
+        list.resize(width, 400);
+        QTRY_VERIFY(list.visualRect(finding).isValid() && list.visualRect(finding).width() <= list.viewport()->width()
+                    && list.visualRect(next).top() == list.visualRect(finding).bottom() + 1);
+        const QRect row = list.visualRect(finding);
+        QVERIFY2(row.left() >= 0 && row.height() <= 20 * lineSpacing,
+                 qPrintable(QStringLiteral("%1 x %2 at %3").arg(row.width()).arg(row.height()).arg(row.left())));
+        QVERIFY(list.horizontalScrollBar()->maximum() == 0);
+        // Wrapped: a finding wider than the list takes more than one line.
+        if (text.contains(QLatin1Char(' '))
+            && list.fontMetrics().horizontalAdvance(text.left(1000)) > list.viewport()->width())
+            QVERIFY2(row.height() >= 2 * lineSpacing, qPrintable(QString::number(row.height())));
+        // Text from the top line of the row to its last one.
+        const QImage painted = list.viewport()->grab(row).toImage();
+        bool top = false;
+        bool bottom = false;
+        for (int y = 0; y < qMin(lineSpacing, painted.height()); ++y)
+            top = top || inkAt(painted, y);
+        for (int y = qMax(0, painted.height() - lineSpacing); y < painted.height(); ++y)
+            bottom = bottom || inkAt(painted, y);
+        QVERIFY(top);
+        QVERIFY(bottom);
+    }
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+
+    const QString shown = delegate->displayText(finding.data(), QLocale());
+    QCOMPARE(finding.data().toString(), text);
+    if (whole) {
+        QCOMPARE(shown, text);
+    } else {
+        QCOMPARE(shown.size(), ValidationListDelegate::MAX_SHOWN_CHARACTERS + 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+    }
 }
 
 QTEST_MAIN(tst_ValidationListDelegate)
