@@ -169,8 +169,12 @@ void UserConfigurationController::keepDialogWithin(const QRect &area)
 
 bool UserConfigurationController::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window manager tells the frame before it shows the framed dialog, but it need
+    // not move the dialog to frame it: its first paint and its activation are looked at too.
+    const QEvent::Type type = event->type();
     if (watched == m_dialog && m_dialogArea.isValid()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint
+            || type == QEvent::WindowActivate)
         && m_dialog->frameGeometry().size() != m_dialog->size()) {
         const QRect area = m_dialogArea;
         m_dialogArea = QRect();

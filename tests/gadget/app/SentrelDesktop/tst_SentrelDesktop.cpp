@@ -376,8 +376,8 @@ Q_DECLARE_METATYPE(UpdaterCaller)
 // The program as a user meets it on a desktop with a window manager (openbox: four
 // desktops, "show desktop") and a tray (trayer): a second start and the tray bring the gadget
 // to the desktop in view, it stays out of the task bar however it comes back, its settings
-// dialog opens centred, and the updater, asked for from its tray or from the configurator,
-// opens above it when it is on top (on a bare X session too).
+// dialog opens centred and whole on the screen, and the updater, asked for from its tray or
+// from the configurator, opens above it when it is on top (on a bare X session too).
 class tst_SentrelDesktop : public QObject
 {
     Q_OBJECT
@@ -393,6 +393,8 @@ private Q_SLOTS:
     void shownAgainStaysOutOfTaskbar();
     void settingsDialogOpensCentred_data();
     void settingsDialogOpensCentred();
+    void settingsDialogFitsTheScreen_data();
+    void settingsDialogFitsTheScreen();
     void updaterOpensAboveGadgetOnTop_data();
     void updaterOpensAboveGadgetOnTop();
 
@@ -851,6 +853,83 @@ void tst_SentrelDesktop::settingsDialogOpensCentred()
             return true;
         }));
     }
+    quit(gadget);
+}
+
+void tst_SentrelDesktop::settingsDialogFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("stored");
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        QTest::addRow("%dx%d, larger in width", screen.width(), screen.height())
+                << screen << QSize(screen.width() + 400, 420);
+        QTest::addRow("%dx%d, larger in height", screen.width(), screen.height())
+                << screen << QSize(700, screen.height() + 300);
+        QTest::addRow("%dx%d, larger in both", screen.width(), screen.height()) << screen << screen * 2;
+    }
+}
+
+// The dialog size stored on a larger screen: the settings dialog opens whole in the work
+// area (the screen less the tray's strip), its window manager's frame included, and as large
+// as the work area where the stored size was larger.
+void tst_SentrelDesktop::settingsDialogFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, stored);
+    ProgramRig::ProcessGuard serverGuard{m_server};
+    ProgramRig::ProcessGuard windowManagerGuard{m_windowManager};
+    ProgramRig::ProcessGuard trayGuard{m_tray};
+    if (!startDesktop(screen))
+        QSKIP(qPrintable(m_failure));
+    {
+        const QString settings = Kelvora::Utilities::PathProvider::currentUserConfigFileName();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sentrelUser formatVersion=\"1\">\n"
+                                  "  <gui language=\"en\" dialogWidth=\"%1\" dialogHeight=\"%2\"/>\n</sentrelUser>\n")
+                           .arg(stored.width())
+                           .arg(stored.height())
+                           .toUtf8());
+    }
+    Program gadget;
+    QVERIFY2(startGadget(gadget), gadget.errors.right(3000).constData());
+    const xcb_window_t wheel = m_screen->wheelOf(gadget.pid()).id;
+    const QList<quint32> workArea = m_screen->cardinals(0, "_NET_WORKAREA");
+    QVERIFY(workArea.size() >= 4);
+    const QRect area(int(workArea.at(0)), int(workArea.at(1)), int(workArea.at(2)), int(workArea.at(3)));
+    QVERIFY2(area.height() < screen.height(), "the tray keeps its strip");
+
+    const QPoint gear = where(gadget, QStringLiteral("infoConfig"));
+    QVERIFY(gear.x() >= 0);
+    xdotool({QStringLiteral("mousemove"), QString::number(gear.x()), QString::number(gear.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    Client dialog;
+    const auto outer = [](const Client &client) {
+        return client.geometry.adjusted(-client.frame.value(0), -client.frame.value(2), client.frame.value(1),
+                                        client.frame.value(3));
+    };
+    // Framed, then kept whole within the work area.
+    const bool whole = waitFor([&]() {
+        dialog = Client();
+        for (const Client &client : m_screen->clientsOf(gadget.pid())) {
+            if (client.id != wheel && client.viewable && client.frame.size() == 4)
+                dialog = client;
+        }
+        return dialog.id != 0 && area.contains(outer(dialog));
+    });
+    const QRect framed = outer(dialog);
+    const QString where = QStringLiteral("the dialog with its frame lies at %1,%2 %3x%4, the work area %5,%6 %7x%8")
+                                  .arg(framed.x()).arg(framed.y()).arg(framed.width()).arg(framed.height())
+                                  .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    QVERIFY2(whole, qPrintable(where + QLatin1Char('\n') + describe(*m_screen)));
+    if (stored.width() > area.width())
+        QVERIFY2(framed.width() == area.width(), qPrintable(where));
+    if (stored.height() > area.height())
+        QVERIFY2(framed.height() == area.height(), qPrintable(where));
+    // Its buttons are there to be used: Escape closes it, as a user does.
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(waitFor([&]() { return ask(gadget, "dialog") == "dialog none"; }), "the dialog stayed open");
     quit(gadget);
 }
 
