@@ -91,6 +91,20 @@ private:
         return process;
     }
 
+    // The program's environment for an installation below root, its home there, with the
+    // user stand-in that answers its dialogs.
+    static QProcessEnvironment userEnvironment(const QString &root)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
+        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                QString::fromLatin1(UserStandIn::KEY));
+        return environment;
+    }
+
     // The process's pid is ended only by the test that started it.
     static void stop(QProcess *process)
     {
@@ -156,13 +170,7 @@ private slots:
         const QString callerIni = root + QLatin1String("/caller.ini");
         QVERIFY(writeFile(callerIni, "[General]\nshow_updates_on_startup=true\n"));
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
-        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
-                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                QString::fromLatin1(UserStandIn::KEY));
+        QProcessEnvironment environment = userEnvironment(root);
         program.setProcessEnvironment(environment);
         program.start(m_program, {Globals::UPDATER_INI_FILE_LOCATION_ARGUMENT_SWITCH, callerIni,
                 Globals::UPDATER_LOCALE_ARGUMENT_SWITCH, QStringLiteral("de"),
@@ -236,13 +244,7 @@ private slots:
             installation.setValue(QStringLiteral("Installation/softwareUpdateLink"), link);
         };
         setLink(QStringLiteral("http://%1:1").arg(QLatin1String(HeldNameLookup::HOST)));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
-        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
-                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                QString::fromLatin1(UserStandIn::KEY));
+        QProcessEnvironment environment = userEnvironment(root);
 
         QProcess program;
         QByteArray log;
@@ -388,13 +390,7 @@ private slots:
         qint64 peakBeforeGiveUp = -1; // what the answer itself made the program take
         bool stopped = false;
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(PathProvider::ROOT_ENVIRONMENT_VARIABLE), root);
-        environment.insert(QStringLiteral("HOME"), root + QLatin1String("/home"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
-                qEnvironmentVariable("SENTREL_TEST_PLUGIN_PATH"));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                QString::fromLatin1(UserStandIn::KEY));
+        QProcessEnvironment environment = userEnvironment(root);
         environment.insert(QString::fromLatin1(UserStandIn::FOLDER_ENVIRONMENT_VARIABLE),
                 downloads);
         program.setProcessEnvironment(environment);
