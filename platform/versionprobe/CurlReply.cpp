@@ -103,9 +103,13 @@ CurlReply::CurlReply(const QNetworkRequest &request, QObject *parent)
     setUrl(request.url());
     setOperation(QNetworkAccessManager::GetOperation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // The transfer's time limits hold to their values: a coarse timer of 20 s or more is
+    // rounded to whole seconds and may end a limit early.
     m_curlTimer.setSingleShot(true);
+    m_curlTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_curlTimer, &QTimer::timeout, this, [this]() { act(CURL_SOCKET_TIMEOUT, 0); });
     m_idle.setSingleShot(true);
+    m_idle.setTimerType(Qt::PreciseTimer);
     connect(&m_idle, &QTimer::timeout, this, [this]() {
         fail(TimeoutError, QStringLiteral("nothing arrived for %1 ms").arg(m_idle.interval()));
     });

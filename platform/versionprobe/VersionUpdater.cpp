@@ -131,6 +131,7 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
     // as an error through its own finished().
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer); // never before its time
     QObject::connect(deadline, &QTimer::timeout, reply, [reply]() {
         Log::Logger(2) << "Kelvora::VersionProbe::VersionUpdater" << ":"
                        << CurlReply::shownUrl(reply->url()) << ": transfer deadline passed";

@@ -341,8 +341,9 @@ private slots:
 
     // A host name lookup that does not return, as with a name server that never answers,
     // holds nothing: a cancel, the silence of the transfer timeout (30 s by default) and
-    // the deadline each end the check or the download on time, and the updater's thread is
-    // free for what comes next within 2 s of the outcome, while the lookup still waits.
+    // the deadline each end the check or the download on time, never before their time,
+    // and the updater's thread is free for what comes next within 2 s of the outcome,
+    // while the lookup still waits.
     // The updater runs on a worker thread, as in the program, whose lookups a namespace of
     // its own holds (HeldNameLookup) until the row is over, or at most for its hold.
     void heldLookupHoldsNothing_data()
@@ -352,21 +353,25 @@ private slots:
         QTest::addColumn<int>("timeout"); // the transfer timeout; 0: the default
         QTest::addColumn<int>("deadline"); // 0: the default
         QTest::addColumn<int>("hold"); // ms after the start at which the lookup is let go
+        QTest::addColumn<int>("endsAfter"); // ms after the start: never before
         QTest::addColumn<int>("endsWithin"); // ms after the start
         QTest::addColumn<QList<int>>("expected");
         QTest::addColumn<QString>("logged"); // what the end tells the log
-        QTest::newRow("check cancelled") << false << 1500 << 0 << 0 << 10000 << 3500
+        QTest::newRow("check cancelled") << false << 1500 << 0 << 0 << 10000 << 1500 << 3500
                                          << QList<int> {UpdaterResultAborted} << QString();
-        QTest::newRow("download cancelled") << true << 1500 << 0 << 0 << 10000 << 3500
+        QTest::newRow("download cancelled") << true << 1500 << 0 << 0 << 10000 << 1500 << 3500
                                             << QList<int> {UpdaterResultAborted} << QString();
         QTest::newRow("check, nothing for 30 s")
-                << false << -1 << 0 << 0 << 45000 << 33000 // (a timer of whole seconds)
+                << false << -1 << 0 << 0 << 45000 << 30000 << 32500
                 << QList<int> {UpdaterResultServerUnreachable} << "nothing arrived for 30000 ms";
         QTest::newRow("check past its deadline")
-                << false << -1 << 120000 << 3000 << 10000 << 5000
+                << false << -1 << 120000 << 3000 << 10000 << 3000 << 5000
+                << QList<int> {UpdaterResultServerUnreachable} << "transfer deadline passed";
+        QTest::newRow("check past a deadline of 25 s")
+                << false << -1 << 120000 << 25000 << 40000 << 25000 << 27500
                 << QList<int> {UpdaterResultServerUnreachable} << "transfer deadline passed";
         QTest::newRow("download past its deadline")
-                << true << -1 << 120000 << 3000 << 10000 << 5000
+                << true << -1 << 120000 << 3000 << 10000 << 3000 << 5000
                 << QList<int> {UpdaterResultDownloadError} << "transfer deadline passed";
     }
 
@@ -377,6 +382,7 @@ private slots:
         QFETCH(int, timeout);
         QFETCH(int, deadline);
         QFETCH(int, hold);
+        QFETCH(int, endsAfter);
         QFETCH(int, endsWithin);
         QFETCH(QList<int>, expected);
         QFETCH(QString, logged);
@@ -491,6 +497,7 @@ private slots:
         qInfo("cancelled at %lld ms, outcome at %lld ms, thread free at %lld ms",
                 cancelledAt, outcomeAt, qint64(freeAt));
         QCOMPARE(results, expected);
+        QVERIFY2(outcomeAt >= endsAfter, "the outcome came early");
         QVERIFY2(outcomeAt <= endsWithin, "the outcome came late");
         QVERIFY2(freeAt - outcomeAt <= 2000, "the updater's thread was held past the outcome");
         QVERIFY2(stillHeld, "the lookup was let go before the end");
