@@ -20,6 +20,7 @@
 #include "utilities/WidgetUtilities.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/RightToLeftStyle.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/X11/CompositingManagerWatcher.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
     StartUp::ArgumentVector arguments(argc, argv, QDir::currentPath());
     const QString key = Utilities::Globals::appKey(QStringLiteral("Sentrel"), QStringLiteral("Kelvora"));
     auto application = std::make_unique<Application>(arguments.argc(), arguments.argv(), key);
+    // Qt's own dialogs (the file chooser, its boxes) draw right to left whole.
+    Utilities::Localization::RightToLeftStyle::install();
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvora"));
     DeviceControl::registerQmlTypes();
     if (application->isRunning()) {

@@ -1,13 +1,21 @@
 #include "gadget/app/StartUp.h"
 
+#include "DrawnText.h"
+
+#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "devices/Serialization/XmlSerializer.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
+#include "utilities/Globals.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +47,8 @@ private Q_SLOTS:
     void defaultProjectQuestion();
     void handOverReport_data();
     void handOverReport();
+    void refusedProjectPathsReadLeftToRight_data();
+    void refusedProjectPathsReadLeftToRight();
 };
 
 void tst_StartUp::choosePlatform_data()
@@ -254,6 +264,67 @@ void tst_StartUp::handOverReport()
     for (QString &line : report)
         line = line.arg(path, error);
     QCOMPARE(StartUp::handOverReport(path), report);
+}
+
+void tst_StartUp::refusedProjectPathsReadLeftToRight_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "it", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The box that says which project was not opened, and why, names the file and the folder
+// that its reason names as they read left to right, in a right-to-left language too: as its
+// label draws the text, neither reads "tmp/…/truncated.sxprj/".
+void tst_StartUp::refusedProjectPathsReadLeftToRight()
+{
+    QFETCH(QString, language);
+    using Kelvora::Utilities::Globals;
+    using Kelvora::Utilities::Localization::TranslatorsManager;
+    const QString program = QCoreApplication::applicationName();
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([program, targets] {
+        TranslatorsManager::instance()->updateTranslators(QString());
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+        QCoreApplication::setApplicationName(program);
+        MessageBoxes::setHandler(nullptr);
+    });
+    // The program's catalogs, as its start installs them.
+    QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            {Globals::gadgetsLibName(), Globals::devicesLibName()});
+    TranslatorsManager::instance()->updateTranslators(language);
+    const Qt::LayoutDirection direction
+            = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("truncated.sxprj"));
+    QVERIFY(QDir().mkdir(folder));
+    QString refused = folder;
+    QString reason;
+    QVERIFY(!Kelvora::Devices::Configuration::isFileValid(refused, &reason));
+    // The reason as the start report and the log keep it: the path as it stands.
+    QVERIFY2(reason.contains(folder), qPrintable(reason));
+    QList<MessageBoxes::Request> boxes;
+    MessageBoxes::setHandler([&boxes](const MessageBoxes::Request &request) {
+        boxes.append(request);
+        return 0;
+    });
+    StartUp::showRefusedProject(nullptr, folder, reason);
+    QCOMPARE(boxes.size(), 1);
+    // The reason is in the language, not the source text.
+    QCOMPARE(reason == QStringLiteral("Could not open \"%1\": it is a folder, not a project file.").arg(folder),
+            language == QLatin1String("en"));
+    QLabel label(boxes.first().text);
+    label.setTextFormat(Qt::PlainText);
+    label.adjustSize();
+    QCOMPARE(label.layoutDirection(), direction);
+    const QStringList lines = TestSupport::DrawnText(&label).lines();
+    QCOMPARE(lines.size(), 2); // the file and the reason (an empty line draws nothing)
+    for (int line : {0, 1})
+        QVERIFY2(lines.at(line).contains(folder), qPrintable(lines.at(line)));
 }
 
 QTEST_MAIN(tst_StartUp)
