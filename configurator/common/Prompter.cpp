@@ -40,7 +40,10 @@ int Prompter::ask(const Box &box)
         }
         return box.defaultButton;
     }
-    QMessageBox messageBox(box.icon, box.title, box.text, QMessageBox::NoButton, box.parent);
+    // Each line reads in the language's direction, one that starts with a path too.
+    QMessageBox messageBox(box.icon, box.title,
+                           Utilities::Localization::PathDirection::linesInDirection(box.text),
+                           QMessageBox::NoButton, box.parent);
     messageBox.setTextFormat(Qt::PlainText);
     messageBox.setWindowModality(Qt::WindowModal);
     QList<QPushButton *> buttons;

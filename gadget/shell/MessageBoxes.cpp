@@ -2,6 +2,7 @@
 
 #include "gadget/shell/KeyboardHandBack.h"
 #include "log/Logger.h"
+#include "utilities/Localization/PathDirection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,8 +49,10 @@ int MessageBoxes::show(const Request &request)
     // The window the box is about takes the keys again when it closes.
     const KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
 
-    QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    request.parent);
+    // Each line reads in the language's direction, one that starts with a path too.
+    QMessageBox box(boxIcon(request.icon), request.title,
+                    Utilities::Localization::PathDirection::linesInDirection(request.text),
+                    QMessageBox::NoButton, request.parent);
     // The texts name projects, files and devices: shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> buttons;

@@ -83,6 +83,35 @@ QString PathDirection::inText(const QString &text, const QString &path, Qt::Layo
     return result;
 }
 
+QString PathDirection::linesInDirection(const QString &text)
+{
+    return linesInDirection(text, QGuiApplication::layoutDirection());
+}
+
+QString PathDirection::linesInDirection(const QString &text, Qt::LayoutDirection direction)
+{
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QChar mark(rightToLeft ? 0x200F : 0x200E);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        // The first letter as Qt's text layout takes it: isolates are not skipped.
+        for (const QChar c : qAsConst(line)) {
+            const QChar::Direction letter = c.direction();
+            if (letter == QChar::DirL) {
+                if (rightToLeft)
+                    line.prepend(mark);
+                break;
+            }
+            if (letter == QChar::DirR || letter == QChar::DirAL) {
+                if (!rightToLeft)
+                    line.prepend(mark);
+                break;
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void PathDirection::showPathsLeftToRight(QFileDialog *dialog)
 {
     if (!dialog)

@@ -40,6 +40,14 @@ public:
     static QString inText(const QString &text, const QString &path);
     static QString inText(const QString &text, const QString &path, Qt::LayoutDirection direction);
 
+    // The plain text of a box with each of its lines laid out in the application's
+    // direction. Qt lays a line of a box out in the direction of its first letter, one in
+    // an isolate too: a line that starts with a path or a file name ("%1: line 3 ...")
+    // read left to right in Arabic, its sentence turned round. Such a line starts with
+    // the direction's mark (U+200F right to left, U+200E left to right); the others stay.
+    static QString linesInDirection(const QString &text);
+    static QString linesInDirection(const QString &text, Qt::LayoutDirection direction);
+
     // Qt's own file chooser (the widget dialog) shows its paths left to right: the folder
     // it looks in and the name typed, each in a field laid out left to right, and the cells
     // of its lists and places each in the direction of its own text (a size, a date and a

@@ -298,6 +298,7 @@ void tst_Prompter::choosersInEveryLanguage()
     QStringList faults;
     QStringList questions;
     QStringList questionTexts;
+    QStringList questionStarts; // what the line naming the file starts with
     QPointer<QWidget> answered;
     QTimer poll;
     poll.setInterval(10);
@@ -325,7 +326,11 @@ void tst_Prompter::choosersInEveryLanguage()
         }
         if (auto *box = qobject_cast<QMessageBox *>(shown)) {
             auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            questions += label ? DrawnText(label).lines() : QStringList {box->text()};
+            if (label) {
+                const DrawnText drawn(label);
+                questions += drawn.lines();
+                questionStarts += drawn.firstRunsOfLines(QStringLiteral("2024.sxprj"), direction);
+            }
             questionTexts += box->text();
             box->reject();
         }
@@ -347,11 +352,13 @@ void tst_Prompter::choosersInEveryLanguage()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (save) {
         QCOMPARE(questionTexts.size(), 1);
-        // A box's label lays its text out in the direction of its first letters outside
-        // isolates: the language's, not the name's.
-        QCOMPARE(questionTexts.first().isRightToLeft(), direction == Qt::RightToLeft);
+        // The question names the file as it reads and, when it starts with the name
+        // ("2024.sxprj already exists."), reads in the language's direction from there.
         QVERIFY2(!questions.isEmpty() && questions.first().contains(QStringLiteral("2024.sxprj")),
                 qPrintable(questions.join(QLatin1Char('|'))));
+        QCOMPARE(questionStarts.size(), 1);
+        QVERIFY2(questionStarts.first().startsWith(QStringLiteral("2024.sxprj")),
+                qPrintable(questionStarts.first()));
     }
 }
 

@@ -11,13 +11,17 @@
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Kelvora::DeviceControl::MessageBoxes;
 using Kelvora::DeviceControl::Settings;
@@ -269,16 +273,21 @@ void tst_StartUp::handOverReport()
 void tst_StartUp::refusedProjectPathsReadLeftToRight_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "it", "ar"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::addColumn<bool>("truncated"); // a truncated project file, else a folder
+    for (const char *language : {"en", "de", "fr", "it", "ar"}) {
+        QTest::addRow("%s, a folder", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, a truncated file", language) << QString::fromLatin1(language) << true;
+    }
 }
 
-// The box that says which project was not opened, and why, names the file and the folder
-// that its reason names as they read left to right, in a right-to-left language too: as its
-// label draws the text, neither reads "tmp/…/truncated.sxprj/".
+// The box that says which project was not opened, and why, names the file and the file
+// or folder that its reason names as they read left to right, in a right-to-left language
+// too, and each of its lines reads in the language's direction, the reason that starts
+// with the file's name too: as the box draws it, neither reads "tmp/…/t.sxprj/".
 void tst_StartUp::refusedProjectPathsReadLeftToRight()
 {
     QFETCH(QString, language);
+    QFETCH(bool, truncated);
     using Kelvora::Utilities::Globals;
     using Kelvora::Utilities::Localization::TranslatorsManager;
     const QString program = QCoreApplication::applicationName();
@@ -287,7 +296,6 @@ void tst_StartUp::refusedProjectPathsReadLeftToRight()
         TranslatorsManager::instance()->updateTranslators(QString());
         TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
         QCoreApplication::setApplicationName(program);
-        MessageBoxes::setHandler(nullptr);
     });
     // The program's catalogs, as its start installs them.
     QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
@@ -298,33 +306,63 @@ void tst_StartUp::refusedProjectPathsReadLeftToRight()
             = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
     QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
 
-    QTemporaryDir dir;
+    // A short path: the box wraps a line that is longer than it is wide (a path after a
+    // slash too).
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/s-XXXXXX"));
     QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("truncated.sxprj"));
-    QVERIFY(QDir().mkdir(folder));
-    QString refused = folder;
+    const QString path = dir.filePath(QStringLiteral("t.sxprj"));
+    if (truncated) {
+        QFile source(demoSource());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source.read(3000));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    QString refused = path;
     QString reason;
     QVERIFY(!Kelvora::Devices::Configuration::isFileValid(refused, &reason));
-    // The reason as the start report and the log keep it: the path as it stands.
-    QVERIFY2(reason.contains(folder), qPrintable(reason));
-    QList<MessageBoxes::Request> boxes;
-    MessageBoxes::setHandler([&boxes](const MessageBoxes::Request &request) {
-        boxes.append(request);
-        return 0;
-    });
-    StartUp::showRefusedProject(nullptr, folder, reason);
-    QCOMPARE(boxes.size(), 1);
+    // The reason as the start report and the log keep it: what it names as it stands.
+    const QString named = truncated ? QStringLiteral("t.sxprj") : path;
+    QVERIFY2(reason.contains(named), qPrintable(reason));
     // The reason is in the language, not the source text.
-    QCOMPARE(reason == QStringLiteral("Could not open \"%1\": it is a folder, not a project file.").arg(folder),
+    QCOMPARE(reason.contains(QStringLiteral("Could not open")) || reason.contains(QStringLiteral("well-formed")),
             language == QLatin1String("en"));
-    QLabel label(boxes.first().text);
-    label.setTextFormat(Qt::PlainText);
-    label.adjustSize();
-    QCOMPARE(label.layoutDirection(), direction);
-    const QStringList lines = TestSupport::DrawnText(&label).lines();
-    QCOMPARE(lines.size(), 2); // the file and the reason (an empty line draws nothing)
-    for (int line : {0, 1})
-        QVERIFY2(lines.at(line).contains(folder), qPrintable(lines.at(line)));
+
+    // The box itself, read and closed from within its own event loop.
+    QVERIFY(!MessageBoxes::hasHandler());
+    QStringList lines;
+    QString reasonStart;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen)
+            return;
+        seen = true;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const TestSupport::DrawnText drawn(label);
+            lines = drawn.lines();
+            // The reason's first line ("<file>: line 31, …", below the sentence that names
+            // the file too): where it starts.
+            reasonStart = drawn.firstRunsOfLines(named, direction).value(1);
+        }
+        box->buttons().first()->click();
+    });
+    poll.start();
+    StartUp::showRefusedProject(nullptr, path, reason);
+    poll.stop();
+    QVERIFY(seen);
+    // The sentence that names the file, then the reason.
+    const QString drawn = lines.join(QLatin1Char('|'));
+    QVERIFY2(lines.size() >= 2 && lines.at(0).contains(path), qPrintable(drawn));
+    QVERIFY2(lines.mid(1).join(QLatin1Char('|')).contains(named), qPrintable(drawn));
+    if (truncated) {
+        QVERIFY(reason.startsWith(named));
+        QVERIFY2(reasonStart.startsWith(named), qPrintable(reasonStart));
+    }
 }
 
 QTEST_MAIN(tst_StartUp)

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -573,9 +574,30 @@ void tst_UserConfigurationController::chooserInEveryLanguage()
     QString lookIn;
     QStringList lookInDrawn;
     int buttons = 0;
+    // The refusal as its box draws it: the box itself, read and closed from within its
+    // own event loop.
+    MessageBoxes::setHandler(nullptr);
+    int boxes = 0;
+    QString boxText;
+    QStringList boxLines;
+    QString boxStart;
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, &answer, [&]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                box && box->isVisible() && !boxes++) {
+            boxText = box->text();
+            if (box->layoutDirection() != direction)
+                faults += QStringLiteral("the box is laid out the other way");
+            faults += TestSupport::DrawnText::buttonLabelFaults(box);
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                const TestSupport::DrawnText drawn(label);
+                boxLines = drawn.lines();
+                boxStart = drawn.firstRunsOfLines(QStringLiteral("2024.sxprj"), direction).value(0);
+            }
+            box->buttons().first()->click();
+            return;
+        }
         auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!chooser || !chooser->isVisible() || chooserSeen)
             return;
@@ -602,15 +624,11 @@ void tst_UserConfigurationController::chooserInEveryLanguage()
     QVERIFY(buttons >= 2); // open and cancel
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(!settings->installationFileChosen());
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().icon, MessageBoxes::Critical);
-    // A box's label lays its text out in the direction of its first letters outside
-    // isolates: the language's, not the name's.
-    QCOMPARE(m_boxes.first().text.isRightToLeft(), direction == Qt::RightToLeft);
-    QLabel box(m_boxes.first().text);
-    box.setTextFormat(Qt::PlainText);
-    box.adjustSize();
-    const QStringList lines = TestSupport::DrawnText(&box).lines();
-    QVERIFY2(!lines.isEmpty() && lines.last().contains(QStringLiteral("2024.sxprj")), qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(boxes, 1);
+    // The box names the project as it reads, and its reason, which starts with the
+    // project's name, reads in the language's direction: the name where it starts.
+    QVERIFY2(boxLines.join(QLatin1Char('|')).contains(QStringLiteral("2024.sxprj")),
+            qPrintable(boxLines.join(QLatin1Char('|'))));
+    QVERIFY2(boxStart.startsWith(QStringLiteral("2024.sxprj")), qPrintable(boxStart));
     dialog->reject();
 }

@@ -142,6 +142,58 @@ private Q_SLOTS:
         QVERIFY2(lines.first().contains(named), qPrintable(lines.first()));
     }
 
+    void linesInDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");    // %1: the file's name
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("first");   // what the line that names the file starts with
+        QTest::addColumn<bool>("marked");     // whether that line is given a mark
+        const QString reason = QString::fromUtf8("%1: السطر 31، العمود 0: الملف ليس XML سليم البنية");
+        QTest::newRow("ar, a reason that starts with the name")
+                << QStringLiteral("ar") << reason << QStringLiteral("truncated.sxprj")
+                << QStringLiteral("truncated.sxprj") << true;
+        QTest::newRow("ar, the reason below the sentence")
+                << QStringLiteral("ar") << QString::fromUtf8("لم يُفتح ملف المشروع:\n\n") + reason
+                << QStringLiteral("truncated.sxprj") << QStringLiteral("truncated.sxprj") << true;
+        QTest::newRow("ar, a sentence that names the file")
+                << QStringLiteral("ar") << QString::fromUtf8("لم يُفتح «%1».")
+                << QStringLiteral("2024.sxprj") << QString::fromUtf8("لم يُفتح «") << false;
+        QTest::newRow("en, a reason that starts with an Arabic name")
+                << QStringLiteral("en") << QStringLiteral("%1: line 31, column 0: not well-formed")
+                << QString::fromUtf8("منزلي.sxprj") << QStringLiteral("sxprj") << true; // an Arabic name reads from the right
+        QTest::newRow("en, a sentence that names the file")
+                << QStringLiteral("en") << QStringLiteral("Could not open \"%1\".")
+                << QStringLiteral("house.sxprj") << QStringLiteral("Could not open \"") << false;
+    }
+
+    // A box's line that starts with a file's name reads in the language's direction, the
+    // name where the sentence starts, as a box's label draws it.
+    void linesInDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, first);
+        QFETCH(bool, marked);
+        const auto restore = useLanguage(language);
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), directionOf(language));
+        const QString named = text.arg(PathDirection::isolated(name));
+        const QString shown = PathDirection::linesInDirection(named);
+        QCOMPARE(shown.size(), named.size() + (marked ? 1 : 0));
+        QCOMPARE(shown.split(QLatin1Char('\n')).size(), named.split(QLatin1Char('\n')).size());
+        // A message box's label: selectable, wrapped.
+        QLabel label(shown);
+        label.setTextFormat(Qt::PlainText);
+        label.setWordWrap(true);
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label.setFixedWidth(600);
+        label.adjustSize();
+        const QString drawnFirst
+                = DrawnText(&label).firstRunsOfLines(name.left(5), directionOf(language)).value(0);
+        QVERIFY2(drawnFirst.startsWith(first), qPrintable(drawnFirst));
+    }
+
     void fileChooserShowsPathsLeftToRight_data()
     {
         QTest::addColumn<QString>("language");

@@ -72,6 +72,27 @@ public:
         return result;
     }
 
+    // For each line (from the top) that holds the text, the text of the run drawn first on
+    // it: its leftmost run laid out left to right, its rightmost right to left (a line read
+    // from the other side, a sentence turned round, starts with another run).
+    QStringList firstRunsOfLines(const QString &holding, Qt::LayoutDirection direction) const
+    {
+        QMap<int, QMap<qreal, QString>> byLine;
+        for (const Run &run : m_device.engine.runs) {
+            if (!run.text.isEmpty())
+                byLine[int(std::lround(run.rect.bottom()))][run.rect.left()] += run.text;
+        }
+        QStringList result;
+        for (const QMap<qreal, QString> &line : byLine) {
+            QString text;
+            for (const QString &part : line)
+                text += part;
+            if (text.contains(holding))
+                result.append(direction == Qt::RightToLeft ? line.last() : line.first());
+        }
+        return result;
+    }
+
     // Whether a line drawn reads as the text, whole or shortened with an ellipsis ("…") in
     // its place at its end, its start or its middle.
     static bool readsAs(const QString &drawn, const QString &text)
