@@ -127,8 +127,10 @@ void PathDirection::showPathsLeftToRight(QFileDialog *dialog)
             styleFor(field);
         }
     }
-    // The lists keep the dialog's direction (their columns, their alignment); their cells
-    // read in their own.
+    // The lists and the filter keep the dialog's direction (their columns, their
+    // alignment); their cells and entries read in their own.
+    if (QWidget *filter = dialog->findChild<QWidget *>(QStringLiteral("fileTypeCombo")))
+        styleFor(filter);
     for (const char *list : {"treeView", "listView", "sidebar"}) {
         if (auto *view = dialog->findChild<QAbstractItemView *>(QLatin1String(list)))
             styleFor(view);

@@ -50,8 +50,8 @@ public:
 
     // Qt's own file chooser (the widget dialog) shows its paths left to right: the folder
     // it looks in and the name typed, each in a field laid out left to right, and the cells
-    // of its lists and places each in the direction of its own text (a size, a date and a
-    // file name left to right) instead of the dialog's.
+    // of its lists and places and its filters each in the direction of its own text (a
+    // size, a date, a file name and "*.sxprj" left to right) instead of the dialog's.
     static void showPathsLeftToRight(QFileDialog *dialog);
 
 private:

@@ -13,7 +13,9 @@ namespace Localization {
  * right-to-left application (see PathDirection):
  * - a combo box's label text is laid out in the field's own direction. A painter takes the
  *   application's direction, not the widget's, so in a right-to-left language a combo box
- *   set left to right still drew "/tmp/kits" as "tmp/kits/";
+ *   set left to right still drew "/tmp/kits" as "tmp/kits/"; laid out right to left it
+ *   reads in the direction of its own first letters: a chooser's filter "*.sxprj" drew
+ *   "sxprj.*";
  * - a list's cell text and a combo box's list entry laid out right to left read in the
  *   direction of their own first letters: a path, a size ("11.4 KiB"), a date or a file
  *   name left to right, an Arabic name right to left. Laid out in the view's direction,
@@ -35,7 +37,14 @@ public:
         if (element == CE_ComboBoxLabel) {
             const Qt::LayoutDirection direction = painter->layoutDirection();
             painter->setLayoutDirection(option->direction);
-            QProxyStyle::drawControl(element, option, painter, widget);
+            const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            if (option->direction == Qt::RightToLeft && combo && !combo->currentText.isEmpty()) {
+                QStyleOptionComboBox isolated(*combo);
+                isolated.currentText = firstStrongIsolate(combo->currentText);
+                QProxyStyle::drawControl(element, &isolated, painter, widget);
+            } else {
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
             painter->setLayoutDirection(direction);
             return;
         }

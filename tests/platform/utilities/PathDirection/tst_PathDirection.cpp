@@ -210,7 +210,7 @@ private Q_SLOTS:
         const auto restore = useLanguage(language);
         QTRY_COMPARE(QGuiApplication::layoutDirection(), directionOf(language));
         QFileDialog dialog(nullptr, QStringLiteral("Choose"), m_folder.path(),
-                QStringLiteral("SX Project (*.sxprj)"));
+                QStringLiteral("SX Project (*.sxprj);;*.sxprj"));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setViewMode(QFileDialog::Detail);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -248,6 +248,16 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("column %1: \"%2\" drawn as \"%3\"")
                                        .arg(column)
                                        .arg(text, drawn.join(QLatin1Char('|')))));
+        }
+
+        // The filters, as the field shows the chosen one, each read as written.
+        auto *filter = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(filter);
+        QCOMPARE(filter->layoutDirection(), directionOf(language));
+        for (const QString &shown : dialog.nameFilters()) {
+            dialog.selectNameFilter(shown);
+            QCOMPARE(filter->currentText(), shown);
+            QCOMPARE(DrawnText(filter).lines(), QStringList {shown});
         }
 
         // The folders above, as the field's list offers them.
