@@ -2,6 +2,7 @@
 // and the user's settings, shows the navigation wheel and runs until the navigation
 // controller's quit.
 
+#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/CommandLine.h"
@@ -114,7 +115,13 @@ int main(int argc, char **argv)
         // load of the project shown instead has to say (there may be none).
         if (projectRefused) {
             Settings::reloadTranslations(true, QString());
-            StartUp::showRefusedProject(nullptr, commandLine.projectPath(), refusal);
+            // Why, in the user's language: the file was read before the translations were
+            // there (the report and the log keep the reason as it was first given).
+            QString path = commandLine.projectPath();
+            QString reason;
+            if (Devices::Configuration::isFileValid(path, &reason) || reason.isEmpty())
+                reason = refusal;
+            StartUp::showRefusedProject(nullptr, commandLine.projectPath(), reason);
         }
         if (!tempSet)
             tempSet = setTempConfigFile(application->fileName());

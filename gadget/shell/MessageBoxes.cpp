@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace Kelvora {
 namespace DeviceControl {
@@ -41,9 +42,12 @@ QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
 
 int MessageBoxes::show(const Request &request)
 {
-    // What the user was told, in the order told, for whoever reads the log afterwards.
+    // What the user was told, in the order told, for whoever reads the log afterwards (the
+    // paths as they stand, without the marks that set their direction on the screen).
+    static const QRegularExpression directionMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]"));
     Log::Logger(Log::Logger::SeverityInfo)
-            << "Message box: " << QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            << "Message box: "
+            << QString(request.text).remove(directionMarks).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (handler())
         return handler()(request);
     // The window the box is about takes the keys again when it closes.

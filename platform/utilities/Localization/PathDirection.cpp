@@ -90,24 +90,43 @@ QString PathDirection::linesInDirection(const QString &text)
 
 QString PathDirection::linesInDirection(const QString &text, Qt::LayoutDirection direction)
 {
-    const bool rightToLeft = direction == Qt::RightToLeft;
-    const QChar mark(rightToLeft ? 0x200F : 0x200E);
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
-        // The first letter as Qt's text layout takes it: isolates are not skipped.
+        // The direction Qt gives the line: its first letter, in an isolate too ...
+        Qt::LayoutDirection taken = Qt::LayoutDirectionAuto;
+        // ... and its own: its first letter outside isolates, else the given direction.
+        Qt::LayoutDirection own = Qt::LayoutDirectionAuto;
+        int depth = 0;
         for (const QChar c : qAsConst(line)) {
-            const QChar::Direction letter = c.direction();
-            if (letter == QChar::DirL) {
-                if (rightToLeft)
-                    line.prepend(mark);
-                break;
+            const QChar::Direction kind = c.direction();
+            if (kind == QChar::DirLRI || kind == QChar::DirRLI || kind == QChar::DirFSI) {
+                ++depth;
+                continue;
             }
-            if (letter == QChar::DirR || letter == QChar::DirAL) {
-                if (!rightToLeft)
-                    line.prepend(mark);
+            if (kind == QChar::DirPDI) {
+                depth = qMax(0, depth - 1);
+                continue;
+            }
+            Qt::LayoutDirection letter = Qt::LayoutDirectionAuto;
+            if (kind == QChar::DirL)
+                letter = Qt::LeftToRight;
+            else if (kind == QChar::DirR || kind == QChar::DirAL)
+                letter = Qt::RightToLeft;
+            if (letter == Qt::LayoutDirectionAuto)
+                continue;
+            if (taken == Qt::LayoutDirectionAuto)
+                taken = letter;
+            if (depth == 0) {
+                own = letter;
                 break;
             }
         }
+        if (taken == Qt::LayoutDirectionAuto)
+            continue;
+        if (own == Qt::LayoutDirectionAuto)
+            own = direction;
+        if (own != taken)
+            line.prepend(QChar(own == Qt::RightToLeft ? 0x200F : 0x200E));
     }
     return lines.join(QLatin1Char('\n'));
 }

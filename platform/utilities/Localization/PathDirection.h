@@ -40,11 +40,12 @@ public:
     static QString inText(const QString &text, const QString &path);
     static QString inText(const QString &text, const QString &path, Qt::LayoutDirection direction);
 
-    // The plain text of a box with each of its lines laid out in the application's
-    // direction. Qt lays a line of a box out in the direction of its first letter, one in
-    // an isolate too: a line that starts with a path or a file name ("%1: line 3 ...")
-    // read left to right in Arabic, its sentence turned round. Such a line starts with
-    // the direction's mark (U+200F right to left, U+200E left to right); the others stay.
+    // The plain text of a box with each of its lines laid out in its own direction: that
+    // of its first letter outside isolates, else the application's. Qt lays a line of a
+    // box out in the direction of its first letter, one in an isolate too: a line that
+    // starts with a path or a file name ("%1: line 3 ...") read left to right in Arabic,
+    // its sentence turned round. Such a line starts with its direction's mark (U+200F
+    // right to left, U+200E left to right); the others stay.
     static QString linesInDirection(const QString &text);
     static QString linesInDirection(const QString &text, Qt::LayoutDirection direction);
 

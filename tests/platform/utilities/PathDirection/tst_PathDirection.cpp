@@ -147,33 +147,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");    // %1: the file's name
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rightToLeft"); // the direction that line reads in
         QTest::addColumn<QString>("first");   // what the line that names the file starts with
         QTest::addColumn<bool>("marked");     // whether that line is given a mark
         const QString reason = QString::fromUtf8("%1: السطر 31، العمود 0: الملف ليس XML سليم البنية");
         QTest::newRow("ar, a reason that starts with the name")
-                << QStringLiteral("ar") << reason << QStringLiteral("truncated.sxprj")
+                << QStringLiteral("ar") << reason << QStringLiteral("truncated.sxprj") << true
                 << QStringLiteral("truncated.sxprj") << true;
         QTest::newRow("ar, the reason below the sentence")
                 << QStringLiteral("ar") << QString::fromUtf8("لم يُفتح ملف المشروع:\n\n") + reason
-                << QStringLiteral("truncated.sxprj") << QStringLiteral("truncated.sxprj") << true;
+                << QStringLiteral("truncated.sxprj") << true << QStringLiteral("truncated.sxprj") << true;
         QTest::newRow("ar, a sentence that names the file")
                 << QStringLiteral("ar") << QString::fromUtf8("لم يُفتح «%1».")
-                << QStringLiteral("2024.sxprj") << QString::fromUtf8("لم يُفتح «") << false;
-        QTest::newRow("en, a reason that starts with an Arabic name")
+                << QStringLiteral("2024.sxprj") << true << QString::fromUtf8("لم يُفتح «") << false;
+        QTest::newRow("ar, a path on its own line")
+                << QStringLiteral("ar") << QString::fromUtf8("توجد الحزمة في:\n%1")
+                << QStringLiteral("/tmp/kits/k.deb") << true << QStringLiteral("/tmp/kits/k.deb") << true;
+        QTest::newRow("ar, a reason not translated")
+                << QStringLiteral("ar") << QStringLiteral("%1: line 31, column 0: not well-formed")
+                << QStringLiteral("truncated.sxprj") << false << QStringLiteral("truncated.sxprj") << false;
+        QTest::newRow("en, a reason that starts with an Arabic name") // the name reads from the right
                 << QStringLiteral("en") << QStringLiteral("%1: line 31, column 0: not well-formed")
-                << QString::fromUtf8("منزلي.sxprj") << QStringLiteral("sxprj") << true; // an Arabic name reads from the right
+                << QString::fromUtf8("منزلي.sxprj") << false << QStringLiteral("sxprj") << true;
         QTest::newRow("en, a sentence that names the file")
                 << QStringLiteral("en") << QStringLiteral("Could not open \"%1\".")
-                << QStringLiteral("house.sxprj") << QStringLiteral("Could not open \"") << false;
+                << QStringLiteral("house.sxprj") << false << QStringLiteral("Could not open \"") << false;
     }
 
-    // A box's line that starts with a file's name reads in the language's direction, the
-    // name where the sentence starts, as a box's label draws it.
+    // Each line of a box reads in its own direction, one that starts with a file's name
+    // too (the name where the sentence starts), as a box's label draws it.
     void linesInDirection()
     {
         QFETCH(QString, language);
         QFETCH(QString, text);
         QFETCH(QString, name);
+        QFETCH(bool, rightToLeft);
         QFETCH(QString, first);
         QFETCH(bool, marked);
         const auto restore = useLanguage(language);
@@ -189,8 +197,10 @@ private Q_SLOTS:
         label.setTextInteractionFlags(Qt::TextSelectableByMouse);
         label.setFixedWidth(600);
         label.adjustSize();
-        const QString drawnFirst
-                = DrawnText(&label).firstRunsOfLines(name.left(5), directionOf(language)).value(0);
+        const QString drawnFirst = DrawnText(&label)
+                                           .firstRunsOfLines(name.left(5),
+                                                   rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                                           .value(0);
         QVERIFY2(drawnFirst.startsWith(first), qPrintable(drawnFirst));
     }
 
