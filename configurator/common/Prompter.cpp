@@ -40,7 +40,7 @@ int Prompter::ask(const Box &box)
         }
         return box.defaultButton;
     }
-    // Each line reads in the language's direction, one that starts with a path too.
+    // Each line reads in its own direction, one that starts with a path too.
     QMessageBox messageBox(box.icon, box.title,
                            Utilities::Localization::PathDirection::linesInDirection(box.text),
                            QMessageBox::NoButton, box.parent);

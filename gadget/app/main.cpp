@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         if (projectRefused) {
             Settings::reloadTranslations(true, QString());
             // Why, in the user's language: the file was read before the translations were
-            // there (the report and the log keep the reason as it was first given).
+            // there (the start report keeps the reason as it was first given).
             QString path = commandLine.projectPath();
             QString reason;
             if (Devices::Configuration::isFileValid(path, &reason) || reason.isEmpty())

@@ -53,7 +53,7 @@ int MessageBoxes::show(const Request &request)
     // The window the box is about takes the keys again when it closes.
     const KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
 
-    // Each line reads in the language's direction, one that starts with a path too.
+    // Each line reads in its own direction, one that starts with a path too.
     QMessageBox box(boxIcon(request.icon), request.title,
                     Utilities::Localization::PathDirection::linesInDirection(request.text),
                     QMessageBox::NoButton, request.parent);
