@@ -3,7 +3,6 @@
 #include "log/Logger.h"
 #include "updater/InfoSwSettings.h"
 #include "updater/NetworkWorkerObject.h"
-#include "updater/PathFieldStyle_p.h"
 #include "updater/ProgressBar.h"
 #include "updater/QuestionDialog.h"
 #include "updater/UpdaterIniSettings.h"
@@ -11,6 +10,7 @@
 #include "utilities/CustomApplicationIniSettings.h"
 #include "utilities/GeneralUtilities.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/PathDirection.h"
 #include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
 #include "versionprobe/CheckFile.h"
@@ -487,11 +487,10 @@ QString UpdateManager::resultMessage(UpdaterResult result, const QString &softwa
     case UpdaterResultSaved: {
         // The file name ends in a name chosen by the repository: it is escaped, and the
         // link is a well-formed file URL.
-        // A path is left-to-right data: in a right-to-left language it is embedded left to
-        // right (U+202A ... U+202C), or "/tmp/kits/k.deb" would read "tmp/kits/k.deb/".
-        const QString shownName = QGuiApplication::isRightToLeft()
-                ? QChar(0x202A) + fileName.toHtmlEscaped() + QChar(0x202C)
-                : fileName.toHtmlEscaped();
+        // A path is left-to-right data: in a right-to-left language it is isolated left to
+        // right, or "/tmp/kits/k.deb" would read "tmp/kits/k.deb/".
+        const QString shownName
+                = Utilities::Localization::PathDirection::isolated(fileName.toHtmlEscaped());
         const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
                                      .arg(QUrl::fromLocalFile(QDir::fromNativeSeparators(fileName))
                                                      .toString(QUrl::FullyEncoded)
@@ -650,14 +649,7 @@ QString UpdateManager::existingDirectory(QWidget *parent, const QString &caption
     dialog->setOption(QFileDialog::ReadOnly, true);
     // A path is left-to-right data in a right-to-left language too: the folder shown and
     // the name typed read "/tmp/kits", not "tmp/kits/".
-    for (const char *pathField : {"lookInCombo", "fileNameEdit"}) {
-        if (QWidget *field = dialog->findChild<QWidget *>(QLatin1String(pathField))) {
-            field->setLayoutDirection(Qt::LeftToRight);
-            auto *style = new PathFieldStyle();
-            style->setParent(field);
-            field->setStyle(style);
-        }
-    }
+    Utilities::Localization::PathDirection::showPathsLeftToRight(dialog);
     QList<QUrl> sidebar = dialog->sidebarUrls();
     for (QStandardPaths::StandardLocation location :
             {QStandardPaths::DesktopLocation, QStandardPaths::HomeLocation,

@@ -3,6 +3,7 @@
 #include "updater/UpdaterArguments.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/RightToLeftStyle.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/SingleInstanceApplication.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(InitSettings::domainName());
     if (application.isRunning())
         return 0;
+    // Qt's own dialogs (the folder chooser, its boxes) draw right to left whole.
+    Localization::RightToLeftStyle::install();
     // Its errors (an identity that cannot be read, a refused answer) also go to its own log
     // file, where they stay when the program was started without a terminal.
     Log::Logger::initialize(Log::Logger::ModeErrors, QCoreApplication::applicationName());

@@ -15,7 +15,8 @@ namespace Configurator {
  * The piece is a left-to-right isolate (U+2066 ... U+2069); a folder or file name that holds
  * right-to-left letters is a first-strong isolate of its own within it, so that it reads in
  * its own script's order while the folders keep theirs. Left-to-right text gets the plain
- * path unless the path itself holds right-to-left letters.
+ * path unless the path itself holds right-to-left letters. The gadget and the updater show
+ * their paths the same way (Utilities::Localization::PathDirection).
  */
 class DisplayPath
 {
@@ -29,9 +30,6 @@ public:
     // The text with the path, as given or with the platform's separators, shown as
     // forDisplay() shows it; where the text names only the path's file name, that name is.
     static QString inText(const QString &text, const QString &path, Qt::LayoutDirection direction);
-
-private:
-    static bool hasRightToLeft(const QString &text);
 };
 
 } // namespace Configurator

@@ -1,5 +1,7 @@
 #include "configurator/common/Prompter.h"
 
+#include "utilities/Localization/PathDirection.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -38,7 +40,10 @@ int Prompter::ask(const Box &box)
         }
         return box.defaultButton;
     }
-    QMessageBox messageBox(box.icon, box.title, box.text, QMessageBox::NoButton, box.parent);
+    // Each line reads in its own direction, one that starts with a path too.
+    QMessageBox messageBox(box.icon, box.title,
+                           Utilities::Localization::PathDirection::linesInDirection(box.text),
+                           QMessageBox::NoButton, box.parent);
     messageBox.setTextFormat(Qt::PlainText);
     messageBox.setWindowModality(Qt::WindowModal);
     QList<QPushButton *> buttons;
@@ -57,7 +62,15 @@ QString Prompter::getOpenFileName(QWidget *parent, const QString &caption, const
 {
     if (!recordFile().isEmpty())
         return QString();
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // As QFileDialog::getOpenFileName() shows it, with its paths left to right in a
+    // right-to-left language too.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString Prompter::defaultSuffix(const QString &filter)
@@ -87,6 +100,7 @@ QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
@@ -94,7 +108,8 @@ QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const
         const QFileInfo file(fileName);
         if (!file.exists())
             return fileName;
-        const Box box = yesNoBox(parent, caption, tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+        const Box box = yesNoBox(parent, caption, tr("%1 already exists.\nDo you want to replace it?")
+                                         .arg(Utilities::Localization::PathDirection::isolated(file.fileName())),
                                  QMessageBox::Warning, 1);
         if (ask(box) == 0)
             return fileName;

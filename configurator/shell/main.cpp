@@ -10,6 +10,7 @@
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/RightToLeftStyle.h"
 #include "utilities/Localization/TranslatorsManager.h"
 
 #include <QElapsedTimer>
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
     const QString organisationName = QStringLiteral("Kelvora");
     const QString key = Utilities::Globals::appKey(applicationName, organisationName);
     auto *application = new Configurator::Application(argc, argv, key);
+    // Qt's own dialogs (the file choosers, their boxes) draw right to left whole.
+    Utilities::Localization::RightToLeftStyle::install();
     QCoreApplication::setOrganizationName(organisationName);
     QCoreApplication::setApplicationName(applicationName);
     Utilities::Localization::TranslatorsManager::instance()->setAdditionalTranslatableTargets(

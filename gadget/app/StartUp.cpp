@@ -9,6 +9,7 @@
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
 #include "log/Logger.h"
+#include "utilities/Localization/PathDirection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,7 +29,12 @@ void StartUp::showRefusedProject(QWidget *parent, const QString &path, const QSt
     request.icon = MessageBoxes::Warning;
     request.parent = parent;
     request.title = QCoreApplication::applicationName();
-    request.text = QObject::tr("The project file \"%1\" was not opened:\n\n%2").arg(path, reason);
+    // The path, and the path the reason names (as read: absolute), read left to right in a
+    // right-to-left language too.
+    using Utilities::Localization::PathDirection;
+    request.text = QObject::tr("The project file \"%1\" was not opened:\n\n%2")
+                           .arg(PathDirection::isolated(path),
+                                   PathDirection::inText(reason, QFileInfo(path).absoluteFilePath()));
     request.buttons = QStringList{QObject::tr("OK")};
     MessageBoxes::show(request);
 }

@@ -12,6 +12,7 @@
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/UserConfigurationAreaDialog.h"
+#include "utilities/Localization/PathDirection.h"
 #include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
 
@@ -37,6 +38,17 @@ UserConfigurationController::FileChooser &fileChooser()
 {
     static UserConfigurationController::FileChooser chooser;
     return chooser;
+}
+
+// Qt's file chooser for one existing file, as QFileDialog::getOpenFileName() shows it, with
+// its paths left to right in a right-to-left language too.
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 NavigationController *navigationControllerOf(NavigationWindow *window)
@@ -290,7 +302,7 @@ void UserConfigurationController::chooseInstallationConfigurationFile()
     {
         const KeyboardHandBack handBack(m_dialog);
         path = fileChooser() ? fileChooser()(m_dialog, caption, folder, filter)
-                             : QFileDialog::getOpenFileName(m_dialog, caption, folder, filter);
+                             : openFileName(m_dialog, caption, folder, filter);
     }
     QString error;
     if (Devices::Validation::ConfigurationValidator::isValid(path, &error)) {
@@ -303,7 +315,8 @@ void UserConfigurationController::chooseInstallationConfigurationFile()
         request.icon = MessageBoxes::Critical;
         request.parent = m_dialog;
         request.title = QCoreApplication::applicationName();
-        request.text = error;
+        // The file the reason names reads left to right in a right-to-left language too.
+        request.text = Utilities::Localization::PathDirection::inText(error, path);
         request.buttons = QStringList{tr("OK")};
         MessageBoxes::show(request);
     }

@@ -2,6 +2,7 @@
 // and the user's settings, shows the navigation wheel and runs until the navigation
 // controller's quit.
 
+#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/CommandLine.h"
@@ -20,6 +21,7 @@
 #include "utilities/WidgetUtilities.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/RightToLeftStyle.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/X11/CompositingManagerWatcher.h"
 
@@ -57,6 +59,8 @@ int main(int argc, char **argv)
     StartUp::ArgumentVector arguments(argc, argv, QDir::currentPath());
     const QString key = Utilities::Globals::appKey(QStringLiteral("Sentrel"), QStringLiteral("Kelvora"));
     auto application = std::make_unique<Application>(arguments.argc(), arguments.argv(), key);
+    // Qt's own dialogs (the file chooser, its boxes) draw right to left whole.
+    Utilities::Localization::RightToLeftStyle::install();
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvora"));
     DeviceControl::registerQmlTypes();
     if (application->isRunning()) {
@@ -111,7 +115,13 @@ int main(int argc, char **argv)
         // load of the project shown instead has to say (there may be none).
         if (projectRefused) {
             Settings::reloadTranslations(true, QString());
-            StartUp::showRefusedProject(nullptr, commandLine.projectPath(), refusal);
+            // Why, in the user's language: the file was read before the translations were
+            // there (the start report keeps the reason as it was first given).
+            QString path = commandLine.projectPath();
+            QString reason;
+            if (Devices::Configuration::isFileValid(path, &reason) || reason.isEmpty())
+                reason = refusal;
+            StartUp::showRefusedProject(nullptr, commandLine.projectPath(), reason);
         }
         if (!tempSet)
             tempSet = setTempConfigFile(application->fileName());

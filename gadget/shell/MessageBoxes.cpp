@@ -2,6 +2,7 @@
 
 #include "gadget/shell/KeyboardHandBack.h"
 #include "log/Logger.h"
+#include "utilities/Localization/PathDirection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace Kelvora {
 namespace DeviceControl {
@@ -40,16 +42,21 @@ QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
 
 int MessageBoxes::show(const Request &request)
 {
-    // What the user was told, in the order told, for whoever reads the log afterwards.
+    // What the user was told, in the order told, for whoever reads the log afterwards (the
+    // paths as they stand, without the marks that set their direction on the screen).
+    static const QRegularExpression directionMarks(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]"));
     Log::Logger(Log::Logger::SeverityInfo)
-            << "Message box: " << QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            << "Message box: "
+            << QString(request.text).remove(directionMarks).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (handler())
         return handler()(request);
     // The window the box is about takes the keys again when it closes.
     const KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
 
-    QMessageBox box(boxIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    request.parent);
+    // Each line reads in its own direction, one that starts with a path too.
+    QMessageBox box(boxIcon(request.icon), request.title,
+                    Utilities::Localization::PathDirection::linesInDirection(request.text),
+                    QMessageBox::NoButton, request.parent);
     // The texts name projects, files and devices: shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> buttons;

@@ -1,5 +1,7 @@
+#include "ButtonIconsStyle.h"
 #include "ClosedPort.h"
 #include "DialogAnswerer.h"
+#include "DrawnText.h"
 #include "InfoSwSample.h"
 #include "LoopbackRepository.h"
 
@@ -12,12 +14,14 @@
 #include "updater/UpdaterIniSettings.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/RightToLeftStyle.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 #include "versionprobe/VersionUpdater.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSettings>
@@ -106,6 +110,20 @@ private:
         return QDir(m_downloads).absoluteFilePath(name);
     }
 
+    // Clicks the dialog's first button of that role, whatever its text says.
+    static void clickRole(QWidget *widget, QDialogButtonBox::ButtonRole role)
+    {
+        for (QDialogButtonBox *box : widget->findChildren<QDialogButtonBox *>()) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == role && button->isVisible()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QFAIL("no button of that role");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -122,6 +140,9 @@ private slots:
         m_server = std::make_unique<LoopbackHttpServer>(m_repository);
         QVERIFY(m_server->listen());
         QApplication::setQuitOnLastWindowClosed(false);
+        // Qt's dialogs' buttons carry icons, as on an X11 desktop; the program's style over it.
+        ButtonIconsStyle::install();
+        Utilities::Localization::RightToLeftStyle::install();
         VersionUpdater::setNetworkAvailabilityProbe([]() { return true; });
         setUpdateLink(m_server->baseUrl());
     }
@@ -866,9 +887,14 @@ private slots:
         TranslatorsManager::instance()->updateTranslators(QStringLiteral("ar"));
         QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         const QString text = UpdateManager::resultMessage(UpdaterResult(4), NAME, path);
-        QVERIFY2(text.endsWith(QChar(0x202A) + path + QChar(0x202C) + QStringLiteral("</a>")),
+        QVERIFY2(text.endsWith(QChar(0x2066) + path + QChar(0x2069) + QStringLiteral("</a>")),
                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("href=\"file:///tmp/kits/k.deb\"")));
+        // As the box's label draws it: the path reads left to right on its line.
+        QLabel label(text);
+        label.adjustSize();
+        QVERIFY2(DrawnText(&label).lines().contains(path),
+                qPrintable(DrawnText(&label).lines().join(QLatin1Char('|'))));
     }
 
     // The folder chooser is one of Qt's own dialogs: with the locale of the command line it
@@ -929,6 +955,103 @@ private slots:
         QCOMPARE(dialogDirection, direction);
         QCOMPARE(pathDirections, (QList<int> {int(Qt::LeftToRight), int(Qt::LeftToRight)}));
         QVERIFY2(shownPath.startsWith(QLatin1Char('/')), qPrintable(shownPath));
+    }
+
+    void dialogsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en", "de", "fr", "it", "ar"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // Every dialog of the updater in every language, right to left too: the question, the
+    // question with its check box, the folder chooser (Qt's own), the progress dialog and the
+    // box that follows draw every button's label whole, beside its icon, centred; the folder
+    // chooser's folder reads left to right.
+    void dialogsInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        using Utilities::Localization::TranslatorsManager;
+        const QString program = QCoreApplication::applicationName();
+        const auto restore = qScopeGuard([program] {
+            TranslatorsManager::instance()->updateTranslators(QString());
+            QCoreApplication::setApplicationName(program);
+            NetworkWorkerObject::setTransferTimeout(0);
+        });
+        QCoreApplication::setApplicationName(QStringLiteral("SentrelUpdater"));
+        TranslatorsManager::instance()->updateTranslators(locale);
+        const Qt::LayoutDirection direction
+                = locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+        QStringList faults;
+        QStringList directions;
+        const auto look = [&faults, &directions, direction](QWidget *widget) {
+            if (widget->layoutDirection() != direction)
+                directions.append(DialogAnswerer::kindOf(widget));
+            faults += DrawnText::buttonLabelFaults(widget);
+        };
+        useTransport(QStringLiteral("http"));
+        TestKit kit = testKit();
+        QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
+        // At a program's start: the question with its check box.
+        const QString callerIni = m_root + QStringLiteral("/languages.ini");
+        QFile::remove(callerIni);
+        QVERIFY(writeFile(callerIni, "[General]\nlast=one\n"));
+        {
+            DialogAnswerer started;
+            started.add(QStringLiteral("QuestionDialog"), [&look](QWidget *widget) {
+                look(widget);
+                clickRole(widget, QDialogButtonBox::NoRole);
+            });
+            QCOMPARE(runManager(true, callerIni, started), 0);
+            QCOMPARE(started.kinds(), QStringList {QStringLiteral("QuestionDialog")});
+        }
+
+        // Asked by the user: the question, the folder, the download cancelled, its box.
+        const QString path = QLatin1Char('/') + NAME + QLatin1Char('/') + KIT;
+        LoopbackHttpServer::Behaviour stall;
+        stall.sendOnly = 60000;
+        stall.stall = true;
+        m_server->setBehaviour(path, stall);
+        NetworkWorkerObject::setTransferTimeout(20000); // only Cancel ends it
+        QString lookIn;
+        QStringList lookInDrawn;
+        DialogAnswerer asked;
+        asked.add(QStringLiteral("Question"), [&look](QWidget *widget) {
+            look(widget);
+            clickRole(widget, QDialogButtonBox::YesRole);
+        });
+        asked.add(QStringLiteral("FileDialog"), [&](QWidget *widget) {
+            look(widget);
+            if (auto *combo = widget->findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+                lookIn = combo->currentText();
+                lookInDrawn = DrawnText(combo).lines();
+            }
+            DialogAnswerer::chooseFolder(m_downloads)(widget);
+        });
+        asked.add(QStringLiteral("Progress ") + UpdateManager::tr("Downloading..."),
+                [this, path, &look](QWidget *widget) {
+                    QTRY_VERIFY(m_server->requests().contains(path));
+                    look(widget);
+                    widget->findChild<QPushButton *>()->click();
+                });
+        asked.add(QStringLiteral("Information"), [&look](QWidget *widget) {
+            look(widget);
+            clickRole(widget, QDialogButtonBox::AcceptRole);
+        });
+        QCOMPARE(runManager(false, QString(), asked), 0);
+        m_server->setBehaviour(path, {});
+        QCOMPARE(asked.kinds(),
+                (QStringList {QStringLiteral("Question"), QStringLiteral("FileDialog"),
+                        QStringLiteral("Progress ") + UpdateManager::tr("Downloading..."),
+                        QStringLiteral("Information")}));
+        QVERIFY2(!lookIn.isEmpty() && lookInDrawn.size() == 1
+                        && DrawnText::readsAs(lookInDrawn.first(), lookIn),
+                qPrintable(lookIn + QStringLiteral(" drawn as ") + lookInDrawn.join(QLatin1Char('|'))));
+
+        QVERIFY2(directions.isEmpty(), qPrintable(directions.join(QLatin1Char(' '))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void cancelledFolderChoiceDownloadsNothing()

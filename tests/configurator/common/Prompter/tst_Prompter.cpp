@@ -1,17 +1,29 @@
 #include "configurator/common/Prompter.h"
 
+#include "ButtonIconsStyle.h"
+#include "DrawnText.h"
+
+#include "utilities/Globals.h"
+#include "utilities/Localization/RightToLeftStyle.h"
+#include "utilities/Localization/TranslatorsManager.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using Kelvora::Configurator::Prompter;
+using TestSupport::DrawnText;
 
 namespace {
 
@@ -35,6 +47,7 @@ class tst_Prompter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void realBoxShowsPlainTextAndTellsTheButton_data();
     void realBoxShowsPlainTextAndTellsTheButton();
     void recordingAnswersWithTheDefault();
@@ -42,7 +55,16 @@ private Q_SLOTS:
     void defaultSuffixOfAFilter();
     void saveDialogAddsTheSuffix_data();
     void saveDialogAddsTheSuffix();
+    void choosersInEveryLanguage_data();
+    void choosersInEveryLanguage();
 };
+
+void tst_Prompter::initTestCase()
+{
+    // Qt's dialogs' buttons carry icons, as on an X11 desktop; the program's style over it.
+    TestSupport::ButtonIconsStyle::install();
+    Kelvora::Utilities::Localization::RightToLeftStyle::install();
+}
 
 void tst_Prompter::realBoxShowsPlainTextAndTellsTheButton_data()
 {
@@ -217,6 +239,127 @@ void tst_Prompter::saveDialogAddsTheSuffix()
     QCOMPARE(questions, expected);
     for (const QString &title : dialogs)
         QCOMPARE(title, QStringLiteral("Save Configuration"));
+}
+
+void tst_Prompter::choosersInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("save");
+    for (const char *language : {"en", "de", "fr", "it", "ar"}) {
+        QTest::addRow("%s, open", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, save", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// The project choosers (Qt's own) over the main window in every language, right to left
+// too: the folder they look in reads left to right, every button of the chooser and of the
+// question about replacing a file draws its label whole, beside its icon, centred; the
+// question names the file as it reads.
+void tst_Prompter::choosersInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, save);
+    using Kelvora::Utilities::Localization::TranslatorsManager;
+    const QString program = QCoreApplication::applicationName();
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([program, targets] {
+        TranslatorsManager::instance()->updateTranslators(QString());
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+        QCoreApplication::setApplicationName(program);
+    });
+    // The program's catalogs and Qt's, as its start installs them.
+    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
+    TranslatorsManager::instance()->updateTranslators(language);
+    const Qt::LayoutDirection direction
+            = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A project named for its year: "2024.sxprj" laid out right to left reads "sxprj.2024".
+    const QString existing = folder.filePath(QStringLiteral("2024.sxprj"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // The main window's style sheet reaches its dialogs.
+    QMainWindow window;
+    window.setStyleSheet(QStringLiteral("QMainWindow { background: rgb(240, 240, 240); } "
+                                        "QMenuBar { color: black; }"));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    int choosers = 0;
+    QString lookIn;
+    QStringList lookInDrawn;
+    QStringList directions;
+    QStringList faults;
+    QStringList questions;
+    QStringList questionTexts;
+    QStringList questionStarts; // what the line naming the file starts with
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        QWidget *shown = QApplication::activeModalWidget();
+        if (!shown || !shown->isVisible() || shown == answered)
+            return;
+        answered = shown;
+        if (shown->layoutDirection() != direction)
+            directions.append(QString::fromLatin1(shown->metaObject()->className()));
+        faults += DrawnText::buttonLabelFaults(shown);
+        if (auto *chooser = qobject_cast<QFileDialog *>(shown)) {
+            if (++choosers > 1) {
+                chooser->reject();
+                return;
+            }
+            if (auto *combo = chooser->findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+                lookIn = combo->currentText();
+                lookInDrawn = DrawnText(combo).lines();
+            }
+            if (auto *edit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(QStringLiteral("2024.sxprj"));
+            static_cast<QDialog *>(chooser)->accept();
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(shown)) {
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                const DrawnText drawn(label);
+                questions += drawn.lines();
+                questionStarts += drawn.firstRunsOfLines(QStringLiteral("2024.sxprj"), direction);
+            }
+            questionTexts += box->text();
+            box->reject();
+        }
+    });
+    poll.start();
+    const QString chosen = save
+            ? Prompter::instance()->getSaveFileName(&window, QStringLiteral("Save Configuration"),
+                      folder.path(), QStringLiteral("*.sxprj"))
+            : Prompter::instance()->getOpenFileName(&window, QStringLiteral("Open configuration"),
+                      folder.path(), QStringLiteral("*.sxprj"));
+    poll.stop();
+
+    // Chosen, or asked about and not replaced, the chooser shown again and left.
+    QCOMPARE(chosen, save ? QString() : existing);
+    QCOMPARE(choosers, save ? 2 : 1);
+    QCOMPARE(lookIn, QDir(folder.path()).absolutePath());
+    QCOMPARE(lookInDrawn, QStringList {lookIn});
+    QVERIFY2(directions.isEmpty(), qPrintable(directions.join(QLatin1Char(' '))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (save) {
+        QCOMPARE(questionTexts.size(), 1);
+        // The question names the file as it reads and, when it starts with the name
+        // ("2024.sxprj already exists."), reads in the language's direction from there.
+        QVERIFY2(!questions.isEmpty() && questions.first().contains(QStringLiteral("2024.sxprj")),
+                qPrintable(questions.join(QLatin1Char('|'))));
+        QCOMPARE(questionStarts.size(), 1);
+        QVERIFY2(questionStarts.first().startsWith(QStringLiteral("2024.sxprj")),
+                qPrintable(questionStarts.first()));
+    }
 }
 
 QTEST_MAIN(tst_Prompter)

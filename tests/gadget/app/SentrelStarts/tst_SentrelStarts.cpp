@@ -138,6 +138,8 @@ private Q_SLOTS:
     void handOverRaisesOverOtherWindows();
     void cutProjectRefusedFirst_data();
     void cutProjectRefusedFirst();
+    void cutProjectRefusedInTheLanguage_data();
+    void cutProjectRefusedInTheLanguage();
     void projectWithErrorsReportedRefused_data();
     void projectWithErrorsReportedRefused();
 
@@ -520,6 +522,59 @@ void tst_SentrelStarts::cutProjectRefusedFirst()
     QVERIFY2(plate.contains(QStringLiteral("No configuration")), qPrintable(plate.join(QLatin1Char('|'))));
     QVERIFY2(!plate.contains(QStringLiteral("Active configuration")), qPrintable(plate.join(QLatin1Char('|'))));
 
+    gadget.process.write("quit\n");
+    QVERIFY(gadget.process.waitForFinished(WAIT_MS));
+    QCOMPARE(gadget.process.exitCode(), 0);
+}
+
+void tst_SentrelStarts::cutProjectRefusedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("reason"); // a piece of the reason, in that language
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("not well-formed XML");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("kein wohlgeformtes XML");
+    QTest::newRow("ar") << QStringLiteral("ar") << QString::fromUtf8("الملف ليس XML سليم البنية");
+}
+
+// A project cut short on the command line at the first start, in the installation's
+// language: the box says why in that language, not in the words the file was first read
+// with.
+void tst_SentrelStarts::cutProjectRefusedInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, reason);
+    const QString installation = Kelvora::Utilities::PathProvider::initSettingsFullName();
+    QVERIFY(QDir().mkpath(QFileInfo(installation).absolutePath()));
+    QFile settings(installation);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Installation]\nlocale=" + locale.toLatin1() + "\n");
+    settings.close();
+    QProcess server;
+    ProgramRig::ProcessGuard serverGuard{server};
+    if (startDisplay(server, QSize(1280, 800)).isEmpty())
+        QSKIP("no X server of the test's own (Xvfb) could be started");
+    const QString cut = writeProject(QStringLiteral("cut.sxprj"), [](QByteArray text) { return text.left(3000); });
+    QVERIFY(!cut.isEmpty());
+
+    Program gadget;
+    start(gadget, m_program, {QStringLiteral("/noserver"), QStringLiteral("/verbose"), cut}, m_display);
+    QVERIFY2(waitFor([&]() { return !gadget.boxes().isEmpty() || !gadget.running(); }) && gadget.running(),
+             gadget.errors.right(3000).constData());
+    const QString box = gadget.boxes().constFirst();
+    QVERIFY2(box.contains(cut) && box.contains(reason), qPrintable(box));
+    // The log names the paths as they stand, without the marks that set their direction.
+    for (const QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x2066), QChar(0x2069)})
+        QVERIFY2(!box.contains(mark), qPrintable(box));
+    // Each box is answered as a user does, with the Return key through the X server.
+    for (int shown = 1; shown <= 2; ++shown) {
+        QVERIFY(waitFor([&]() { return shownWindowsOf(m_display, gadget.pid()).size() == 1 || !gadget.running(); }));
+        QVERIFY(gadget.running());
+        const QString window = QString::number(shownWindowsOf(m_display, gadget.pid()).value(0).id);
+        QVERIFY(waitFor([&]() { return xdotool({QStringLiteral("getwindowfocus")}).value(0) == window; }));
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(waitFor([&]() { return shownWindowsOf(m_display, gadget.pid()).isEmpty() || gadget.boxes().size() > shown; }));
+    }
+    QVERIFY2(waitForFirstFrame(gadget), gadget.errors.right(3000).constData());
     gadget.process.write("quit\n");
     QVERIFY(gadget.process.waitForFinished(WAIT_MS));
     QCOMPARE(gadget.process.exitCode(), 0);

@@ -1,15 +1,27 @@
 #include "gadget/app/StartUp.h"
 
+#include "DrawnText.h"
+
+#include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
 #include "devices/Serialization/XmlSerializer.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/Settings.h"
+#include "utilities/Globals.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Kelvora::DeviceControl::MessageBoxes;
 using Kelvora::DeviceControl::Settings;
@@ -39,6 +51,8 @@ private Q_SLOTS:
     void defaultProjectQuestion();
     void handOverReport_data();
     void handOverReport();
+    void refusedProjectPathsReadLeftToRight_data();
+    void refusedProjectPathsReadLeftToRight();
 };
 
 void tst_StartUp::choosePlatform_data()
@@ -254,6 +268,101 @@ void tst_StartUp::handOverReport()
     for (QString &line : report)
         line = line.arg(path, error);
     QCOMPARE(StartUp::handOverReport(path), report);
+}
+
+void tst_StartUp::refusedProjectPathsReadLeftToRight_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("truncated"); // a truncated project file, else a folder
+    for (const char *language : {"en", "de", "fr", "it", "ar"}) {
+        QTest::addRow("%s, a folder", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, a truncated file", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// The box that says which project was not opened, and why, names the file and the file
+// or folder that its reason names as they read left to right, in a right-to-left language
+// too, and each of its lines reads in the language's direction, the reason that starts
+// with the file's name too: as the box draws it, neither reads "tmp/…/t.sxprj/".
+void tst_StartUp::refusedProjectPathsReadLeftToRight()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, truncated);
+    using Kelvora::Utilities::Globals;
+    using Kelvora::Utilities::Localization::TranslatorsManager;
+    const QString program = QCoreApplication::applicationName();
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([program, targets] {
+        TranslatorsManager::instance()->updateTranslators(QString());
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+        QCoreApplication::setApplicationName(program);
+    });
+    // The program's catalogs, as its start installs them.
+    QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            {Globals::gadgetsLibName(), Globals::devicesLibName()});
+    TranslatorsManager::instance()->updateTranslators(language);
+    const Qt::LayoutDirection direction
+            = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+    // A short path: the box wraps a line that is longer than it is wide (a path after a
+    // slash too).
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/s-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("t.sxprj"));
+    if (truncated) {
+        QFile source(demoSource());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source.read(3000));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    QString refused = path;
+    QString reason;
+    QVERIFY(!Kelvora::Devices::Configuration::isFileValid(refused, &reason));
+    // The reason as the start report and the log keep it: what it names as it stands.
+    const QString named = truncated ? QStringLiteral("t.sxprj") : path;
+    QVERIFY2(reason.contains(named), qPrintable(reason));
+    // The reason is in the language, not the source text.
+    QCOMPARE(reason.contains(QStringLiteral("Could not open")) || reason.contains(QStringLiteral("well-formed")),
+            language == QLatin1String("en"));
+
+    // The box itself, read and closed from within its own event loop.
+    QVERIFY(!MessageBoxes::hasHandler());
+    QStringList lines;
+    QString reasonStart;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || seen)
+            return;
+        seen = true;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const TestSupport::DrawnText drawn(label);
+            lines = drawn.lines();
+            // The reason's first line ("<file>: line 31, …", below the sentence that names
+            // the file too): where it starts.
+            reasonStart = drawn.firstRunsOfLines(named, direction).value(1);
+        }
+        box->buttons().first()->click();
+    });
+    poll.start();
+    StartUp::showRefusedProject(nullptr, path, reason);
+    poll.stop();
+    QVERIFY(seen);
+    // The sentence that names the file, then the reason.
+    const QString drawn = lines.join(QLatin1Char('|'));
+    QVERIFY2(lines.size() >= 2 && lines.at(0).contains(path), qPrintable(drawn));
+    QVERIFY2(lines.mid(1).join(QLatin1Char('|')).contains(named), qPrintable(drawn));
+    if (truncated) {
+        QVERIFY(reason.startsWith(named));
+        QVERIFY2(reasonStart.startsWith(named), qPrintable(reasonStart));
+    }
 }
 
 QTEST_MAIN(tst_StartUp)

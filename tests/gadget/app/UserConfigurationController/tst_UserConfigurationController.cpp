@@ -1,5 +1,8 @@
 #include "PageRig.h"
 
+#include "ButtonIconsStyle.h"
+#include "DrawnText.h"
+
 #include "devices/GuiProperties.h"
 #include "gadget/app/NavigationController.h"
 #include "gadget/app/UserConfigurationController.h"
@@ -7,19 +10,26 @@
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
 #include "gadgets/UserConfigurationAreaDialog.h"
+#include "utilities/Globals.h"
+#include "utilities/Localization/RightToLeftStyle.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace Kelvora;
@@ -61,6 +71,8 @@ private Q_SLOTS:
     void dialogShowsWhatRuns();
     void dialogTextsWhole_data();
     void dialogTextsWhole();
+    void chooserInEveryLanguage_data();
+    void chooserInEveryLanguage();
 
 private:
     UserConfigurationController *controller() const;
@@ -77,6 +89,9 @@ void tst_UserConfigurationController::initTestCase()
     PageRig::initialize();
     QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
     NavigationController::setPageControllersFactory([](NavigationWindow *) { return QList<DeviceControl::Controllers::BaseController *>(); });
+    // Qt's dialogs' buttons carry icons, as on an X11 desktop; the program's style over it.
+    TestSupport::ButtonIconsStyle::install();
+    Utilities::Localization::RightToLeftStyle::install();
 }
 
 void tst_UserConfigurationController::init()
@@ -506,5 +521,114 @@ void tst_UserConfigurationController::dialogTextsWhole()
     }
     QVERIFY(texts >= 14);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    dialog->reject();
+}
+
+void tst_UserConfigurationController::chooserInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "de", "fr", "it", "ar" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The settings dialog's file chooser (Qt's own) in every language, right to left too: the
+// folder it looks in reads left to right, every button of the chooser and of the settings
+// dialog draws its label whole, beside its icon, centred; the box that refuses the chosen
+// project reads in the language's direction and names the project as it reads.
+void tst_UserConfigurationController::chooserInEveryLanguage()
+{
+    QFETCH(QString, language);
+    using Utilities::Localization::TranslatorsManager;
+    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
+    const auto restore = qScopeGuard([targets] {
+        TranslatorsManager::instance()->updateTranslators(QString());
+        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
+    });
+    // The program's catalogs and Qt's, as its start installs them.
+    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
+            { Utilities::Globals::gadgetsLibName(), Utilities::Globals::devicesLibName() });
+    TranslatorsManager::instance()->updateTranslators(language);
+    const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(demoSource(), folder.filePath(QStringLiteral("house.sxprj"))));
+    // A project named for its year, refused: "2024.sxprj" laid out right to left reads "sxprj.2024".
+    const QString broken = folder.filePath(QStringLiteral("2024.sxprj"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<project");
+    file.close();
+    Settings::guiProperties()->setLastConfigFolderPath(folder.path());
+
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QStringList faults = TestSupport::DrawnText::buttonLabelFaults(dialog);
+
+    bool chooserSeen = false;
+    Qt::LayoutDirection chooserDirection = Qt::LayoutDirectionAuto;
+    QString lookIn;
+    QStringList lookInDrawn;
+    int buttons = 0;
+    // The refusal as its box draws it: the box itself, read and closed from within its
+    // own event loop.
+    MessageBoxes::setHandler(nullptr);
+    int boxes = 0;
+    QString boxText;
+    QStringList boxLines;
+    QString boxStart;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                box && box->isVisible() && !boxes++) {
+            boxText = box->text();
+            if (box->layoutDirection() != direction)
+                faults += QStringLiteral("the box is laid out the other way");
+            faults += TestSupport::DrawnText::buttonLabelFaults(box);
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                const TestSupport::DrawnText drawn(label);
+                boxLines = drawn.lines();
+                boxStart = drawn.firstRunsOfLines(QStringLiteral("2024.sxprj"), direction).value(0);
+            }
+            box->buttons().first()->click();
+            return;
+        }
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible() || chooserSeen)
+            return;
+        chooserSeen = true;
+        chooserDirection = chooser->layoutDirection();
+        if (auto *combo = chooser->findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+            lookIn = combo->currentText();
+            lookInDrawn = TestSupport::DrawnText(combo).lines();
+        }
+        for (const QAbstractButton *button : chooser->findChildren<QAbstractButton *>())
+            buttons += qobject_cast<const QPushButton *>(button) && button->isVisible() ? 1 : 0;
+        faults += TestSupport::DrawnText::buttonLabelFaults(chooser);
+        chooser->selectFile(broken);
+        static_cast<QDialog *>(chooser)->accept();
+    });
+    answer.start();
+    Q_EMIT dialog->chooseInstallationConfigurationFile();
+    answer.stop();
+
+    QVERIFY(chooserSeen);
+    QCOMPARE(chooserDirection, direction);
+    QCOMPARE(lookIn, QDir(folder.path()).absolutePath());
+    QCOMPARE(lookInDrawn, QStringList { lookIn });
+    QVERIFY(buttons >= 2); // open and cancel
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(!settings->installationFileChosen());
+    QCOMPARE(boxes, 1);
+    // The box names the project as it reads, and its reason, which starts with the
+    // project's name, reads in the language's direction: the name where it starts.
+    QVERIFY2(boxLines.join(QLatin1Char('|')).contains(QStringLiteral("2024.sxprj")),
+            qPrintable(boxLines.join(QLatin1Char('|'))));
+    QVERIFY2(boxStart.startsWith(QStringLiteral("2024.sxprj")), qPrintable(boxStart));
     dialog->reject();
 }
