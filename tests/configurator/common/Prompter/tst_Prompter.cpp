@@ -2,6 +2,7 @@
 
 #include "ButtonIconsStyle.h"
 #include "DrawnText.h"
+#include "ProgramCatalogs.h"
 
 #include "utilities/Globals.h"
 #include "utilities/Localization/RightToLeftStyle.h"
@@ -259,19 +260,8 @@ void tst_Prompter::choosersInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(bool, save);
-    using Kelvora::Utilities::Localization::TranslatorsManager;
-    const QString program = QCoreApplication::applicationName();
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([program, targets] {
-        TranslatorsManager::instance()->updateTranslators(QString());
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-        QCoreApplication::setApplicationName(program);
-    });
-    // The program's catalogs and Qt's, as its start installs them.
-    QCoreApplication::setApplicationName(QStringLiteral("SentrelAdmin"));
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            {Kelvora::Utilities::Globals::gadgetsLibName(), Kelvora::Utilities::Globals::devicesLibName()});
-    TranslatorsManager::instance()->updateTranslators(language);
+    const ProgramCatalogs catalogs(QStringLiteral("SentrelAdmin"));
+    ProgramCatalogs::use(language);
     const Qt::LayoutDirection direction
             = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
     QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);

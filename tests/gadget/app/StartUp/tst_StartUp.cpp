@@ -1,6 +1,7 @@
 #include "gadget/app/StartUp.h"
 
 #include "DrawnText.h"
+#include "ProgramCatalogs.h"
 
 #include "devices/Configuration.h"
 #include "devices/GuiProperties.h"
@@ -289,19 +290,8 @@ void tst_StartUp::refusedProjectPathsReadLeftToRight()
     QFETCH(QString, language);
     QFETCH(bool, truncated);
     using Kelvora::Utilities::Globals;
-    using Kelvora::Utilities::Localization::TranslatorsManager;
-    const QString program = QCoreApplication::applicationName();
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([program, targets] {
-        TranslatorsManager::instance()->updateTranslators(QString());
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-        QCoreApplication::setApplicationName(program);
-    });
-    // The program's catalogs, as its start installs them.
-    QCoreApplication::setApplicationName(QStringLiteral("Sentrel"));
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            {Globals::gadgetsLibName(), Globals::devicesLibName()});
-    TranslatorsManager::instance()->updateTranslators(language);
+    const ProgramCatalogs catalogs(QStringLiteral("Sentrel"));
+    ProgramCatalogs::use(language);
     const Qt::LayoutDirection direction
             = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
     QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);

@@ -2,6 +2,7 @@
 
 #include "ButtonIconsStyle.h"
 #include "DrawnText.h"
+#include "ProgramCatalogs.h"
 
 #include "devices/GuiProperties.h"
 #include "gadget/app/NavigationController.h"
@@ -538,16 +539,8 @@ void tst_UserConfigurationController::chooserInEveryLanguage_data()
 void tst_UserConfigurationController::chooserInEveryLanguage()
 {
     QFETCH(QString, language);
-    using Utilities::Localization::TranslatorsManager;
-    const QStringList targets = TranslatorsManager::instance()->additionalTranslatableTargets();
-    const auto restore = qScopeGuard([targets] {
-        TranslatorsManager::instance()->updateTranslators(QString());
-        TranslatorsManager::instance()->setAdditionalTranslatableTargets(targets);
-    });
-    // The program's catalogs and Qt's, as its start installs them.
-    TranslatorsManager::instance()->setAdditionalTranslatableTargets(
-            { Utilities::Globals::gadgetsLibName(), Utilities::Globals::devicesLibName() });
-    TranslatorsManager::instance()->updateTranslators(language);
+    const ProgramCatalogs catalogs(QStringLiteral("Sentrel"));
+    ProgramCatalogs::use(language);
     const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
     QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
 
