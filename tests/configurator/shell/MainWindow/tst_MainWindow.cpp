@@ -31,6 +31,8 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +188,7 @@ private Q_SLOTS:
     void activatedProjectCountsAsUnchanged();
     void activationOfAFileOpenedAgainRaisesTheVersion();
     void editLightsEndToEnd();
+    void everyPaneByKeyboard();
     void screenshots();
 
 private:
@@ -1563,6 +1566,93 @@ void tst_MainWindow::editLightsEndToEnd()
     QList<Kelvora::Devices::BaseDeviceProperties *> lights;
     saved->getDevicesByGroup(lights, Kelvora::Devices::DeviceGroupActuators, 1, true);
     QCOMPARE(lights.first()->m_description, QStringLiteral("Renamed light"));
+}
+
+void tst_MainWindow::everyPaneByKeyboard()
+{
+    // A pane that took the keyboard and kept it, or closed an editor of another view's,
+    // says so through Qt's item views.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("editor that does not belong to this view")));
+    // The demo with a gateway password of one digit: the validation list has findings.
+    const QString copy = m_folder.filePath(QStringLiteral("keyboard.sxprj"));
+    QByteArray data = fileData(demoProject());
+    QVERIFY(data.contains("password=\"12345\""));
+    data.replace("password=\"12345\"", "password=\"1\"");
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+    file.close();
+    QVERIFY(m_window->openConfig(copy));
+    m_window->resize(1280, 800);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    AdminConfigurator *editor = m_window->configurator();
+    DevicesTree *tree = editor->devicesTree();
+    DeviceTableView *table = editor->devicesTable();
+    QListView *list = editor->validationList();
+    QTRY_VERIFY(list->model()->rowCount() > 0);
+    tree->setFocus(Qt::MouseFocusReason);
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodePlant, 1),
+                                            QItemSelectionModel::SelectCurrent);
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    QVERIFY(table->model() && table->model()->rowCount() > 1);
+
+    // Keys go where the keyboard is, as the window system sends them.
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused)
+            QTest::keyClick(focused, Qt::Key(key), modifiers);
+        return focused;
+    };
+
+    press(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    press(Qt::Key_Home);
+    QCOMPARE(list->currentIndex().row(), 0);
+    press(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    const int row = table->currentIndex().row();
+    press(Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), row + 1);
+    QCOMPARE(table->model()->index(row + 1, 0).data().toString(), QStringLiteral("Address type"));
+
+    // F2 edits the current cell and Escape leaves the editor; the table keeps the keyboard.
+    const QModelIndex cell = table->model()->index(row + 1, 1);
+    table->setCurrentIndex(cell);
+    press(Qt::Key_F2);
+    QTRY_VERIFY(table->indexWidget(cell));
+    QTRY_VERIFY(table->indexWidget(cell)->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == table->indexWidget(cell));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!table->indexWidget(cell));
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+
+    // Back with Shift+Tab: the validation list, then the tree, whose own Down moves it.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    const QModelIndex gateway = tree->currentIndex();
+    press(Qt::Key_Down);
+    QVERIFY(tree->currentIndex() != gateway);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // Every Tab, and every Shift+Tab, moves the keyboard on, and either way goes round
+    // through the three panes back to the tree.
+    for (const bool forward : {true, false}) {
+        QSet<QWidget *> seen;
+        for (int i = 0; i < 30; ++i) {
+            QWidget *before = forward ? press(Qt::Key_Tab) : press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != before);
+            seen.insert(QApplication::focusWidget());
+            if (QApplication::focusWidget() == tree)
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QVERIFY(seen.contains(list) && seen.contains(table));
+    }
 }
 
 void tst_MainWindow::screenshots()
