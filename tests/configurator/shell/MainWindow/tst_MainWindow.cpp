@@ -147,6 +147,8 @@ private Q_SLOTS:
     void actions();
     void menusAndToolBar();
     void styleSheet();
+    void languageButtonKeepsItsLookUnderThePointer_data();
+    void languageButtonKeepsItsLookUnderThePointer();
     void statusLabel_data();
     void statusLabel();
     void languageSwitchAndDirection();
@@ -314,6 +316,52 @@ void tst_MainWindow::styleSheet()
             InitSettings::menuItemSelectedColor() + QStringLiteral(" ); border: 1px solid rgba( ") +
             InitSettings::borderColor() + QStringLiteral(" ); border-radius: 3px; } ");
     QCOMPARE(m_window->styleSheet(), expected);
+}
+
+void tst_MainWindow::languageButtonKeepsItsLookUnderThePointer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void tst_MainWindow::languageButtonKeepsItsLookUnderThePointer()
+{
+    QFETCH(QString, language);
+    ProgramCatalogs catalogs;
+    m_window->updateTranslators(language);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *button = m_window->findChild<QToolButton *>(QStringLiteral("languageButton"));
+    QVERIFY(button);
+    QVERIFY(button->autoFillBackground());
+    // The pointer elsewhere first, then on the flag, then the flag pressed.
+    QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, m_window->height() / 2));
+    QTRY_VERIFY(!button->underMouse());
+    const QImage still = button->grab().toImage();
+    // Most of the button is not dark at rest: a black box would be.
+    const auto darkShare = [](const QImage &image) {
+        qsizetype dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 48;
+        return double(dark) / double(image.width() * image.height());
+    };
+    QVERIFY2(darkShare(still) < 0.1, qPrintable(QString::number(darkShare(still))));
+    const QPoint flag(button->width() / 4, button->height() / 2);
+    QTest::mouseMove(button, flag);
+    QTRY_VERIFY(button->underMouse());
+    const QImage hovered = button->grab().toImage();
+    QTest::mousePress(button, Qt::LeftButton, {}, flag);
+    QTRY_VERIFY(button->isDown());
+    const QImage pressed = button->grab().toImage();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, flag);
+    m_window->updateTranslators(QStringLiteral("en"));
+    QVERIFY2(darkShare(hovered) < 0.1, qPrintable(QString::number(darkShare(hovered))));
+    QVERIFY2(darkShare(pressed) < 0.1, qPrintable(QString::number(darkShare(pressed))));
+    // Its icon and its menu arrow, as at rest.
+    QCOMPARE(hovered, still);
+    QCOMPARE(pressed, still);
 }
 
 void tst_MainWindow::statusLabel_data()
