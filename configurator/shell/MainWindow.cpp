@@ -5,6 +5,7 @@
 #include "configurator/shell/ActionManager.h"
 #include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/CommandLine.h"
+#include "configurator/shell/LanguageButtonStyle_p.h"
 #include "configurator/shell/ProjectActivator.h"
 #include "devices/Configuration.h"
 #include "devices/Serialization/SafeFileWriter.h"
@@ -173,6 +174,10 @@ void MainWindow::createToolBars()
         button->setIcon(QIcon(QStringLiteral(":/Images/flags.png")));
         button->setAutoFillBackground(true);
         button->setObjectName(QStringLiteral("languageButton"));
+        // Under the pointer and pressed it keeps its look and its arrow: no hover background.
+        auto *style = new LanguageButtonStyle();
+        style->setParent(button);
+        button->setStyle(style);
         m_mainToolBar->addWidget(button);
         m_mainToolBar->addSeparator();
     }

@@ -51,10 +51,16 @@ ValidationListDelegate::ValidationListDelegate(QObject *parent) : QStyledItemDel
 
 bool ValidationListDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    // The viewport takes its new size after the view's resize event: the width is
-    // compared when the timer runs out.
-    if (event->type() == QEvent::Resize && watched == parent() && m_laidOutWidth > 0)
-        m_relayout.start();
+    // The view is watched for its width only: its keys and focus are its own. An item
+    // delegate's own filter takes whatever it watches for an open editor, and would eat the
+    // view's Tab and close an "editor" at every change of focus.
+    if (watched == parent()) {
+        // The viewport takes its new size after the view's resize event: the width is
+        // compared when the timer runs out.
+        if (event->type() == QEvent::Resize && m_laidOutWidth > 0)
+            m_relayout.start();
+        return false;
+    }
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 

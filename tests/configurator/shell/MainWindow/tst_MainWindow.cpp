@@ -31,6 +31,8 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,8 @@ private Q_SLOTS:
     void actions();
     void menusAndToolBar();
     void styleSheet();
+    void languageButtonKeepsItsLookUnderThePointer_data();
+    void languageButtonKeepsItsLookUnderThePointer();
     void statusLabel_data();
     void statusLabel();
     void languageSwitchAndDirection();
@@ -186,6 +190,7 @@ private Q_SLOTS:
     void activatedProjectCountsAsUnchanged();
     void activationOfAFileOpenedAgainRaisesTheVersion();
     void editLightsEndToEnd();
+    void everyPaneByKeyboard();
     void screenshots();
 
 private:
@@ -311,6 +316,52 @@ void tst_MainWindow::styleSheet()
             InitSettings::menuItemSelectedColor() + QStringLiteral(" ); border: 1px solid rgba( ") +
             InitSettings::borderColor() + QStringLiteral(" ); border-radius: 3px; } ");
     QCOMPARE(m_window->styleSheet(), expected);
+}
+
+void tst_MainWindow::languageButtonKeepsItsLookUnderThePointer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void tst_MainWindow::languageButtonKeepsItsLookUnderThePointer()
+{
+    QFETCH(QString, language);
+    ProgramCatalogs catalogs;
+    m_window->updateTranslators(language);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *button = m_window->findChild<QToolButton *>(QStringLiteral("languageButton"));
+    QVERIFY(button);
+    QVERIFY(button->autoFillBackground());
+    // The pointer elsewhere first, then on the flag, then the flag pressed.
+    QTest::mouseMove(m_window.get(), QPoint(m_window->width() / 2, m_window->height() / 2));
+    QTRY_VERIFY(!button->underMouse());
+    const QImage still = button->grab().toImage();
+    // Most of the button is not dark at rest: a black box would be.
+    const auto darkShare = [](const QImage &image) {
+        qsizetype dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 48;
+        return double(dark) / double(image.width() * image.height());
+    };
+    QVERIFY2(darkShare(still) < 0.1, qPrintable(QString::number(darkShare(still))));
+    const QPoint flag(button->width() / 4, button->height() / 2);
+    QTest::mouseMove(button, flag);
+    QTRY_VERIFY(button->underMouse());
+    const QImage hovered = button->grab().toImage();
+    QTest::mousePress(button, Qt::LeftButton, {}, flag);
+    QTRY_VERIFY(button->isDown());
+    const QImage pressed = button->grab().toImage();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, flag);
+    m_window->updateTranslators(QStringLiteral("en"));
+    QVERIFY2(darkShare(hovered) < 0.1, qPrintable(QString::number(darkShare(hovered))));
+    QVERIFY2(darkShare(pressed) < 0.1, qPrintable(QString::number(darkShare(pressed))));
+    // Its icon and its menu arrow, as at rest.
+    QCOMPARE(hovered, still);
+    QCOMPARE(pressed, still);
 }
 
 void tst_MainWindow::statusLabel_data()
@@ -1563,6 +1614,93 @@ void tst_MainWindow::editLightsEndToEnd()
     QList<Kelvora::Devices::BaseDeviceProperties *> lights;
     saved->getDevicesByGroup(lights, Kelvora::Devices::DeviceGroupActuators, 1, true);
     QCOMPARE(lights.first()->m_description, QStringLiteral("Renamed light"));
+}
+
+void tst_MainWindow::everyPaneByKeyboard()
+{
+    // A pane that took the keyboard and kept it, or closed an editor of another view's,
+    // says so through Qt's item views.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("editor that does not belong to this view")));
+    // The demo with a gateway password of one digit: the validation list has findings.
+    const QString copy = m_folder.filePath(QStringLiteral("keyboard.sxprj"));
+    QByteArray data = fileData(demoProject());
+    QVERIFY(data.contains("password=\"12345\""));
+    data.replace("password=\"12345\"", "password=\"1\"");
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+    file.close();
+    QVERIFY(m_window->openConfig(copy));
+    m_window->resize(1280, 800);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    AdminConfigurator *editor = m_window->configurator();
+    DevicesTree *tree = editor->devicesTree();
+    DeviceTableView *table = editor->devicesTable();
+    QListView *list = editor->validationList();
+    QTRY_VERIFY(list->model()->rowCount() > 0);
+    tree->setFocus(Qt::MouseFocusReason);
+    tree->selectionModel()->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodePlant, 1),
+                                            QItemSelectionModel::SelectCurrent);
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    QVERIFY(table->model() && table->model()->rowCount() > 1);
+
+    // Keys go where the keyboard is, as the window system sends them.
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused)
+            QTest::keyClick(focused, Qt::Key(key), modifiers);
+        return focused;
+    };
+
+    press(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    press(Qt::Key_Home);
+    QCOMPARE(list->currentIndex().row(), 0);
+    press(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    const int row = table->currentIndex().row();
+    press(Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), row + 1);
+    QCOMPARE(table->model()->index(row + 1, 0).data().toString(), QStringLiteral("Address type"));
+
+    // F2 edits the current cell and Escape leaves the editor; the table keeps the keyboard.
+    const QModelIndex cell = table->model()->index(row + 1, 1);
+    table->setCurrentIndex(cell);
+    press(Qt::Key_F2);
+    QTRY_VERIFY(table->indexWidget(cell));
+    QTRY_VERIFY(table->indexWidget(cell)->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == table->indexWidget(cell));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!table->indexWidget(cell));
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+
+    // Back with Shift+Tab: the validation list, then the tree, whose own Down moves it.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    const QModelIndex gateway = tree->currentIndex();
+    press(Qt::Key_Down);
+    QVERIFY(tree->currentIndex() != gateway);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // Every Tab, and every Shift+Tab, moves the keyboard on, and either way goes round
+    // through the three panes back to the tree.
+    for (const bool forward : {true, false}) {
+        QSet<QWidget *> seen;
+        for (int i = 0; i < 30; ++i) {
+            QWidget *before = forward ? press(Qt::Key_Tab) : press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != before);
+            seen.insert(QApplication::focusWidget());
+            if (QApplication::focusWidget() == tree)
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QVERIFY(seen.contains(list) && seen.contains(table));
+    }
 }
 
 void tst_MainWindow::screenshots()

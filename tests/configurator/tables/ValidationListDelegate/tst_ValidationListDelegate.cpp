@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -46,6 +50,8 @@ private Q_SLOTS:
     void sizesAreTheStyledOnes();
     void longFindingsStayInTheirRows_data();
     void longFindingsStayInTheirRows();
+    void theListKeepsItsKeysAndFocus_data();
+    void theListKeepsItsKeysAndFocus();
 };
 
 void tst_ValidationListDelegate::sizesAreTheStyledOnes_data()
@@ -172,6 +178,49 @@ void tst_ValidationListDelegate::longFindingsStayInTheirRows()
         QVERIFY(shown.endsWith(QChar(0x2026)));
         QVERIFY(text.startsWith(shown.chopped(1)));
     }
+}
+
+void tst_ValidationListDelegate::theListKeepsItsKeysAndFocus_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("toEditor");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("Tab in the list") << int(QEvent::KeyPress) << int(Qt::Key_Tab) << false << false;
+    QTest::newRow("Shift+Tab in the list") << int(QEvent::KeyPress) << int(Qt::Key_Backtab) << false << false;
+    QTest::newRow("Return in the list") << int(QEvent::KeyPress) << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Escape in the list") << int(QEvent::KeyPress) << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("the list loses the focus") << int(QEvent::FocusOut) << 0 << false << false;
+    // An editor the delegate opened is still closed by its keys, as any delegate's is.
+    QTest::newRow("Tab in an editor") << int(QEvent::KeyPress) << int(Qt::Key_Tab) << true << true;
+    QTest::newRow("Escape in an editor") << int(QEvent::KeyPress) << int(Qt::Key_Escape) << true << true;
+}
+
+void tst_ValidationListDelegate::theListKeepsItsKeysAndFocus()
+{
+    QFETCH(int, type);
+    QFETCH(int, key);
+    QFETCH(bool, toEditor);
+    QFETCH(bool, taken);
+    QListView list;
+    auto *delegate = new ValidationListDelegate(&list);
+    list.setItemDelegate(delegate);
+    QLineEdit editor(&list);
+    QSignalSpy commits(delegate, &QAbstractItemDelegate::commitData);
+    QSignalSpy closes(delegate, &QAbstractItemDelegate::closeEditor);
+    QObject *watched = toEditor ? static_cast<QObject *>(&editor) : static_cast<QObject *>(&list);
+    bool result = false;
+    if (type == QEvent::KeyPress) {
+        QKeyEvent event(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        result = delegate->eventFilter(watched, &event);
+    } else {
+        QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+        result = delegate->eventFilter(watched, &event);
+    }
+    QCOMPARE(result, taken);
+    QCOMPARE(!closes.isEmpty(), taken);
+    if (!toEditor)
+        QVERIFY(commits.isEmpty());
 }
 
 QTEST_MAIN(tst_ValidationListDelegate)
