@@ -11,11 +11,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QPointer>
 #include <QLabel>
 #include <QScopeGuard>
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void saveDialogAddsTheSuffix();
     void choosersInEveryLanguage_data();
     void choosersInEveryLanguage();
+    void choosersOpenInAnExistingFolder_data();
+    void choosersOpenInAnExistingFolder();
 };
 
 void tst_Prompter::initTestCase()
@@ -350,6 +354,91 @@ void tst_Prompter::choosersInEveryLanguage()
         QVERIFY2(questionStarts.first().startsWith(QStringLiteral("2024.sxprj")),
                 qPrintable(questionStarts.first()));
     }
+}
+
+void tst_Prompter::choosersOpenInAnExistingFolder_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("start");  // below the test folder, which holds "house.sxprj"
+    QTest::addColumn<QString>("shownIn"); // the folder the chooser shows, below the test folder
+    QTest::addColumn<QString>("name");   // what its name field holds
+    QTest::newRow("open, an existing folder") << false << "" << "" << "";
+    QTest::newRow("open, a missing folder") << false << "documents" << "" << "";
+    QTest::newRow("open, missing folders") << false << "documents/projects/2024" << "" << "";
+    QTest::newRow("open, a missing folder in an existing one") << false << "sub/documents" << "sub" << "";
+    QTest::newRow("save, an existing folder") << true << "" << "" << "";
+    QTest::newRow("save, a name in an existing folder") << true << "my-home.sxprj" << "" << "my-home.sxprj";
+    QTest::newRow("save, a name in a missing folder") << true << "documents/my-home.sxprj" << "" << "my-home.sxprj";
+    QTest::newRow("save, a name in missing folders") << true << "documents/projects/my-home.sxprj" << ""
+                                                      << "my-home.sxprj";
+}
+
+// A chooser whose start folder is not there opens in the nearest folder above it that is,
+// its name field empty (a save chooser keeps the name it proposes) and its Open or Save
+// key usable there; no folder is made for it.
+void tst_Prompter::choosersOpenInAnExistingFolder()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, start);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+    const QString shownFolder = QDir(QDir(folder.path()).filePath(shownIn)).absolutePath();
+    for (const QString &existing : {folder.filePath(QStringLiteral("house.sxprj")),
+                                    QDir(shownFolder).filePath(QStringLiteral("house.sxprj"))}) {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    bool shown = false;
+    QString directory;
+    QString nameShown;
+    bool keyEnabled = false;
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible() || chooser == answered)
+            return;
+        answered = chooser;
+        shown = true;
+        directory = chooser->directory().absolutePath();
+        auto *edit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            chooser->reject();
+            return;
+        }
+        nameShown = edit->text();
+        // A project of that folder typed in (a new one to save): the key takes it.
+        edit->setText(save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj"));
+        const auto *box = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        const QPushButton *key = box ? box->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
+        keyEnabled = key && key->isEnabled();
+        // Where the folder shown is not the one expected, the project is not there.
+        if (keyEnabled)
+            QTest::keyClick(edit, Qt::Key_Return);
+        if (chooser->isVisible())
+            chooser->reject();
+    });
+    poll.start();
+    const QString start0 = QDir(folder.path()).filePath(start);
+    const QString chosen = save
+            ? Prompter::instance()->getSaveFileName(nullptr, QStringLiteral("Save Configuration"), start0,
+                                                    QStringLiteral("*.sxprj"))
+            : Prompter::instance()->getOpenFileName(nullptr, QStringLiteral("Open configuration"), start0,
+                                                    QStringLiteral("*.sxprj"));
+    poll.stop();
+    QVERIFY(shown);
+    QCOMPARE(directory, shownFolder);
+    QCOMPARE(nameShown, name);
+    QVERIFY(keyEnabled);
+    QCOMPARE(chosen, QDir(shownFolder).filePath(save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(tst_Prompter)
