@@ -1,6 +1,7 @@
 #include "configurator/common/Prompter.h"
 
 #include "ButtonIconsStyle.h"
+#include "ChooserAnswer.h"
 #include "DrawnText.h"
 #include "ProgramCatalogs.h"
 
@@ -11,13 +12,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QPointer>
 #include <QLabel>
 #include <QScopeGuard>
@@ -393,50 +392,20 @@ void tst_Prompter::choosersOpenInAnExistingFolder()
     }
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    bool shown = false;
-    QString directory;
-    QString nameShown;
-    bool keyEnabled = false;
-    QPointer<QWidget> answered;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&]() {
-        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!chooser || !chooser->isVisible() || chooser == answered)
-            return;
-        answered = chooser;
-        shown = true;
-        directory = chooser->directory().absolutePath();
-        auto *edit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!edit) {
-            chooser->reject();
-            return;
-        }
-        nameShown = edit->text();
-        // A project of that folder typed in (a new one to save): the key takes it.
-        edit->setText(save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj"));
-        const auto *box = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        const QPushButton *key = box ? box->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
-        keyEnabled = key && key->isEnabled();
-        // Where the folder shown is not the one expected, the project is not there.
-        if (keyEnabled)
-            QTest::keyClick(edit, Qt::Key_Return);
-        if (chooser->isVisible())
-            chooser->reject();
-    });
-    poll.start();
+    // A project of that folder typed in (a new one to save): the key takes it.
+    const QString typed = save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj");
+    const ChooserAnswer answer(typed);
     const QString start0 = QDir(folder.path()).filePath(start);
     const QString chosen = save
             ? Prompter::instance()->getSaveFileName(nullptr, QStringLiteral("Save Configuration"), start0,
                                                     QStringLiteral("*.sxprj"))
             : Prompter::instance()->getOpenFileName(nullptr, QStringLiteral("Open configuration"), start0,
                                                     QStringLiteral("*.sxprj"));
-    poll.stop();
-    QVERIFY(shown);
-    QCOMPARE(directory, shownFolder);
-    QCOMPARE(nameShown, name);
-    QVERIFY(keyEnabled);
-    QCOMPARE(chosen, QDir(shownFolder).filePath(save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj")));
+    QVERIFY(answer.shown());
+    QCOMPARE(answer.folder(), shownFolder);
+    QCOMPARE(answer.name(), name);
+    QVERIFY(answer.keyEnabled());
+    QCOMPARE(chosen, QDir(shownFolder).filePath(typed));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }

@@ -1,6 +1,7 @@
 #include "PageRig.h"
 
 #include "ButtonIconsStyle.h"
+#include "ChooserAnswer.h"
 #include "DrawnText.h"
 #include "ProgramCatalogs.h"
 
@@ -19,14 +20,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -420,42 +419,13 @@ void tst_UserConfigurationController::chooserOpensInAnExistingFolder()
     settings->showUserConfiguration();
     Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
     QVERIFY(dialog);
-    bool shown = false;
-    QString directory;
-    QString name;
-    bool openEnabled = false;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, &answer, [&]() {
-        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!chooser || !chooser->isVisible() || shown)
-            return;
-        shown = true;
-        directory = chooser->directory().absolutePath();
-        auto *edit = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!edit) {
-            chooser->reject();
-            return;
-        }
-        name = edit->text();
-        // A project of the folder shown, typed in: the Open key takes it.
-        edit->setText(QStringLiteral("chosen.sxprj"));
-        const auto *box = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        const QPushButton *open = box ? box->button(QDialogButtonBox::Open) : nullptr;
-        openEnabled = open && open->isEnabled();
-        // Where the folder shown is not the one expected, the project is not there.
-        if (openEnabled)
-            QTest::keyClick(edit, Qt::Key_Return);
-        if (chooser->isVisible())
-            chooser->reject();
-    });
-    answer.start();
+    // A project of the folder shown, typed in: the Open key takes it.
+    const ChooserAnswer answer(QStringLiteral("chosen.sxprj"));
     Q_EMIT dialog->chooseInstallationConfigurationFile();
-    answer.stop();
-    QVERIFY(shown);
-    QCOMPARE(directory, shownFolder);
-    QCOMPARE(name, QString());
-    QVERIFY(openEnabled);
+    QVERIFY(answer.shown());
+    QCOMPARE(answer.folder(), shownFolder);
+    QCOMPARE(answer.name(), QString());
+    QVERIFY(answer.keyEnabled());
     QVERIFY(settings->installationFileChosen());
     QCOMPARE(dialog->m_projectFilePath, chosen);
     QCOMPARE(gui->lastConfigFolderPath(), shownFolder);
