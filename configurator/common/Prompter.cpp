@@ -1,8 +1,10 @@
 #include "configurator/common/Prompter.h"
 
 #include "utilities/Localization/PathDirection.h"
+#include "utilities/PathProvider.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +25,25 @@ namespace {
 QString recordFile()
 {
     return QString::fromLocal8Bit(qgetenv(Prompter::RECORD_ENVIRONMENT_VARIABLE));
+}
+
+// Qt's dialog opens in the folder of a start that is no folder, with the start's last name
+// in its name field. An open dialog starts in an existing folder (on the file, when the
+// start is one); a save dialog keeps the name it proposes, in the nearest existing folder
+// of its own. No folder is made for either.
+QString openStart(const QString &start)
+{
+    if (start.isEmpty() || QFileInfo(start).isFile())
+        return start;
+    return Utilities::PathProvider::nearestExistingFolder(start);
+}
+
+QString saveStart(const QString &start)
+{
+    const QFileInfo file(start);
+    if (start.isEmpty() || file.isDir())
+        return start;
+    return QDir(Utilities::PathProvider::nearestExistingFolder(file.absolutePath())).filePath(file.fileName());
 }
 } // namespace
 
@@ -64,7 +85,7 @@ QString Prompter::getOpenFileName(QWidget *parent, const QString &caption, const
         return QString();
     // As QFileDialog::getOpenFileName() shows it, with its paths left to right in a
     // right-to-left language too.
-    QFileDialog dialog(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, openStart(folder), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
@@ -95,7 +116,7 @@ QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const
     // listed where it is looked for. The dialog adds it only after a desktop's own dialog
     // has closed, so the question about replacing a file is asked here, about the name
     // that is written; "No" goes back to the dialog.
-    QFileDialog dialog(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, saveStart(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix(filter));

@@ -51,6 +51,8 @@ public:
 
     // The index of the button that closed the box; -1 when it closed another way.
     virtual int ask(const Box &box);
+    // folder: where the dialog opens; a save dialog's may end with the file name it
+    // proposes. The real dialogs open in the nearest folder that exists.
     virtual QString getOpenFileName(QWidget *parent, const QString &caption,
                                     const QString &folder, const QString &filter);
     // The real dialog adds the filter's suffix to a name typed without one, and asks

@@ -536,8 +536,10 @@ void MainWindow::handleStartRequest(const StartRequest &request)
 
 QString MainWindow::lastOpenedConfigFolderPath() const
 {
+    // A folder that is not there (a documents folder not made yet, a last folder since
+    // removed) gives the nearest one above it that is; the dialogs make none.
     const QString folder = InitSettings::lastOpenedPath();
-    return folder.isEmpty() ? PathProvider::userDocumentsPath() : folder;
+    return PathProvider::nearestExistingFolder(folder.isEmpty() ? PathProvider::userDocumentsPath() : folder);
 }
 
 bool MainWindow::openConfig(const QString &fileName)

@@ -294,7 +294,9 @@ void UserConfigurationController::chooseInstallationConfigurationFile()
         folder = QFileInfo(gui->currentFileName()).absolutePath();
         gui->setLastConfigFolderPath(folder);
     } else {
-        folder = PathProvider::userDocumentsPath();
+        // A documents folder not made yet opens where the nearest folder above it is: a
+        // chooser given a folder that is not there takes its name for a file's.
+        folder = PathProvider::nearestExistingFolder(PathProvider::userDocumentsPath());
     }
     const QString caption = tr("Choose configuration file");
     const QString filter = tr("SX Project (*%1)").arg(PathProvider::CONFIG_PROJECT_EXTENSION);

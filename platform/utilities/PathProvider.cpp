@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Kelvora {
@@ -97,6 +98,23 @@ QString PathProvider::userDocumentsPath()
         return r;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString PathProvider::nearestExistingFolder(const QString &path)
+{
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (!path.isEmpty()) {
+        const QString start = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        for (QString folder = start;; folder = QFileInfo(folder).path()) {
+            const bool root = QDir(folder).isRoot();
+            // The root is where the walk ends, not a folder to open in: only asked for.
+            if (QFileInfo(folder).isDir() && (!root || folder == start))
+                return folder;
+            if (root || folder == home)
+                break;
+        }
+    }
+    return QFileInfo(home).isDir() ? home : QDir::rootPath();
 }
 
 QString PathProvider::initSettingsFullName()

@@ -37,6 +37,12 @@ public:
     static QString runtimePath();
     static QString userDocumentsPath();
 
+    // Where a file chooser opens for a start folder: the folder itself when it exists, else
+    // the nearest of its parent folders that exists, ending at the home folder (a path with
+    // no existing folder between it and the file-system root gives the home folder too).
+    // Nothing is made on disk. An empty path gives the home folder.
+    static QString nearestExistingFolder(const QString &path);
+
     // The installation settings (InitSettings).
     static QString initSettingsFullName();
     // The settings file of the running application, named after its application name.

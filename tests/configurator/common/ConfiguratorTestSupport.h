@@ -82,14 +82,18 @@ public:
         const QString text = m_answers.takeFirst();
         return int(seen.buttons.indexOf(text));
     }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString getOpenFileName(QWidget *, const QString &, const QString &folder, const QString &) override
     {
+        m_folders.append(folder);
         return m_files.isEmpty() ? QString() : m_files.takeFirst();
     }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString getSaveFileName(QWidget *, const QString &, const QString &folder, const QString &) override
     {
+        m_folders.append(folder);
         return m_files.isEmpty() ? QString() : m_files.takeFirst();
     }
+    // The folders the file dialogs were to open in, in order.
+    QStringList folders() const { return m_folders; }
 
     QList<Seen> seen() const { return m_seen; }
     QStringList texts() const
@@ -105,6 +109,7 @@ private:
     QList<Seen> m_seen;
     QStringList m_answers;
     QStringList m_files;
+    QStringList m_folders;
 };
 
 // Answers like FakePrompter, but shows each box for real first, as a modal message box

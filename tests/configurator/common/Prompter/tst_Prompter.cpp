@@ -1,6 +1,7 @@
 #include "configurator/common/Prompter.h"
 
 #include "ButtonIconsStyle.h"
+#include "ChooserAnswer.h"
 #include "DrawnText.h"
 #include "ProgramCatalogs.h"
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void saveDialogAddsTheSuffix();
     void choosersInEveryLanguage_data();
     void choosersInEveryLanguage();
+    void choosersOpenInAnExistingFolder_data();
+    void choosersOpenInAnExistingFolder();
 };
 
 void tst_Prompter::initTestCase()
@@ -350,6 +353,61 @@ void tst_Prompter::choosersInEveryLanguage()
         QVERIFY2(questionStarts.first().startsWith(QStringLiteral("2024.sxprj")),
                 qPrintable(questionStarts.first()));
     }
+}
+
+void tst_Prompter::choosersOpenInAnExistingFolder_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("start");  // below the test folder, which holds "house.sxprj"
+    QTest::addColumn<QString>("shownIn"); // the folder the chooser shows, below the test folder
+    QTest::addColumn<QString>("name");   // what its name field holds
+    QTest::newRow("open, an existing folder") << false << "" << "" << "";
+    QTest::newRow("open, a missing folder") << false << "documents" << "" << "";
+    QTest::newRow("open, missing folders") << false << "documents/projects/2024" << "" << "";
+    QTest::newRow("open, a missing folder in an existing one") << false << "sub/documents" << "sub" << "";
+    QTest::newRow("save, an existing folder") << true << "" << "" << "";
+    QTest::newRow("save, a name in an existing folder") << true << "my-home.sxprj" << "" << "my-home.sxprj";
+    QTest::newRow("save, a name in a missing folder") << true << "documents/my-home.sxprj" << "" << "my-home.sxprj";
+    QTest::newRow("save, a name in missing folders") << true << "documents/projects/my-home.sxprj" << ""
+                                                      << "my-home.sxprj";
+}
+
+// A chooser whose start folder is not there opens in the nearest folder above it that is,
+// its name field empty (a save chooser keeps the name it proposes) and its Open or Save
+// key usable there; no folder is made for it.
+void tst_Prompter::choosersOpenInAnExistingFolder()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, start);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+    const QString shownFolder = QDir(QDir(folder.path()).filePath(shownIn)).absolutePath();
+    for (const QString &existing : {folder.filePath(QStringLiteral("house.sxprj")),
+                                    QDir(shownFolder).filePath(QStringLiteral("house.sxprj"))}) {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    // A project of that folder typed in (a new one to save): the key takes it.
+    const QString typed = save ? QStringLiteral("new.sxprj") : QStringLiteral("house.sxprj");
+    const ChooserAnswer answer(typed);
+    const QString start0 = QDir(folder.path()).filePath(start);
+    const QString chosen = save
+            ? Prompter::instance()->getSaveFileName(nullptr, QStringLiteral("Save Configuration"), start0,
+                                                    QStringLiteral("*.sxprj"))
+            : Prompter::instance()->getOpenFileName(nullptr, QStringLiteral("Open configuration"), start0,
+                                                    QStringLiteral("*.sxprj"));
+    QVERIFY(answer.shown());
+    QCOMPARE(answer.folder(), shownFolder);
+    QCOMPARE(answer.name(), name);
+    QVERIFY(answer.keyEnabled());
+    QCOMPARE(chosen, QDir(shownFolder).filePath(typed));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(tst_Prompter)

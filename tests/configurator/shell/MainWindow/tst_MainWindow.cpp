@@ -16,6 +16,7 @@
 #include "utilities/GeneralUtilities.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
+#include "utilities/PathProvider.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 
@@ -32,6 +33,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -180,6 +182,8 @@ private Q_SLOTS:
     void failedSavesLoseNothing();
     void saveRaisesVersionSaveAsRenews();
     void failedOpenKeepsTheLabel();
+    void fileDialogsStartInAnExistingFolder_data();
+    void fileDialogsStartInAnExistingFolder();
     void newFileStartsAnEmptyProject();
     void loadConfiguration_data();
     void loadConfiguration();
@@ -1244,6 +1248,55 @@ void tst_MainWindow::failedOpenKeepsTheLabel()
     QVERIFY(m_window->currentFile().isEmpty());
     QVERIFY(m_window->statusText().isEmpty());
     QVERIFY(!ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->isEnabled());
+}
+
+void tst_MainWindow::fileDialogsStartInAnExistingFolder_data()
+{
+    // Folders below the private home; "documents" is the documents folder of that home.
+    QTest::addColumn<QString>("lastOpened"); // the installation's last folder, "" for none
+    QTest::addColumn<QStringList>("made");   // the folders that exist
+    QTest::addColumn<QString>("start");      // the folder the dialogs open in
+    QTest::newRow("the last folder") << "last" << QStringList{"last"} << "last";
+    QTest::newRow("a last folder removed") << "last/projects" << QStringList{"last"} << "last";
+    QTest::newRow("the documents folder") << "" << QStringList{"documents"} << "documents";
+    QTest::newRow("no documents folder yet") << "" << QStringList() << "";
+    QTest::newRow("no last folder and no documents folder") << "last" << QStringList() << "";
+}
+
+// Open and Save As open in a folder that exists, on a first use too, when the documents
+// folder they fall back to has not been made: the nearest folder above it. They make none,
+// and a last folder that exists is where they open.
+void tst_MainWindow::fileDialogsStartInAnExistingFolder()
+{
+    QFETCH(QString, lastOpened);
+    QFETCH(QStringList, made);
+    QFETCH(QString, start);
+    const QDir home(Kelvora::Utilities::PathProvider::rootPath());
+    QVERIFY(home.mkpath(QStringLiteral(".")));
+    QVERIFY(QDir(home.filePath(QStringLiteral("documents"))).removeRecursively());
+    QCOMPARE(QDir::cleanPath(Kelvora::Utilities::PathProvider::userDocumentsPath()),
+             home.filePath(QStringLiteral("documents")));
+    const auto removeMade = qScopeGuard([&]() {
+        for (const QString &folder : made)
+            QDir(home.filePath(folder)).removeRecursively();
+        QDir(home.filePath(QStringLiteral("last"))).removeRecursively();
+    });
+    for (const QString &folder : made)
+        QVERIFY(home.mkpath(folder));
+    InitSettings::lastOpenedPath() = lastOpened.isEmpty() ? QString() : home.filePath(lastOpened);
+    const QString lastBefore = InitSettings::lastOpenedPath();
+    TestSupport::FakePrompter prompter;
+    QVERIFY(m_window->openConfig(demoProject()));
+    InitSettings::lastOpenedPath() = lastBefore;
+    const QStringList before = home.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ActionManager::getActionByKey(ActionManager::CONFIG_OPEN_ACTION)->trigger();
+    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION)->trigger();
+    const QString expected = QDir::cleanPath(home.filePath(start));
+    QCOMPARE(prompter.folders(), QStringList({expected, expected}));
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(home.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
+    // Cancelled dialogs leave the last folder as it was.
+    QCOMPARE(InitSettings::lastOpenedPath(), lastBefore);
 }
 
 void tst_MainWindow::newFileStartsAnEmptyProject()

@@ -1,6 +1,7 @@
 #include "PageRig.h"
 
 #include "ButtonIconsStyle.h"
+#include "ChooserAnswer.h"
 #include "DrawnText.h"
 #include "ProgramCatalogs.h"
 
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void sizeKeptWhileTheScreenShowsItSmaller();
     void chooserValidates_data();
     void chooserValidates();
+    void chooserOpensInAnExistingFolder_data();
+    void chooserOpensInAnExistingFolder();
     void dialogShowsWhatRuns_data();
     void dialogShowsWhatRuns();
     void dialogTextsWhole_data();
@@ -362,6 +365,71 @@ void tst_UserConfigurationController::chooserValidates()
     QCOMPARE(m_boxes.size(), errorShown ? 1 : 0);
     if (errorShown)
         QCOMPARE(m_boxes.first().icon, MessageBoxes::Critical);
+    dialog->reject();
+}
+
+void tst_UserConfigurationController::chooserOpensInAnExistingFolder_data()
+{
+    // Folders below the private home; "documents" is the documents folder of that home.
+    QTest::addColumn<QString>("lastFolder"); // the last folder used, "" for none
+    QTest::addColumn<QString>("project");    // the running project's folder
+    QTest::addColumn<QStringList>("made");   // the folders that exist
+    QTest::addColumn<QString>("shownIn");    // the folder the chooser shows
+    const QStringList none;
+    QTest::newRow("the last folder used") << "last" << "projects" << QStringList{"last", "projects"} << "last";
+    QTest::newRow("the running project's folder") << "last" << "projects" << QStringList{"projects"} << "projects";
+    QTest::newRow("the documents folder") << "" << "gone" << QStringList{"documents"} << "documents";
+    QTest::newRow("no documents folder yet") << "" << "gone" << none << "";
+    QTest::newRow("neither the last folder nor the documents folder") << "last" << "gone" << none << "";
+    QTest::newRow("a file where the documents folder would be") << "" << "gone" << QStringList{"documents/"} << "";
+}
+
+// The chooser opens in a folder that exists, on a first use too, when the documents folder
+// it falls back to has not been made: in the nearest folder above it, the name field empty
+// and the Open key usable there. No folder is made for it, and a last folder that exists is
+// where it opens.
+void tst_UserConfigurationController::chooserOpensInAnExistingFolder()
+{
+    QFETCH(QString, lastFolder);
+    QFETCH(QString, project);
+    QFETCH(QStringList, made);
+    QFETCH(QString, shownIn);
+    const QDir home(Utilities::PathProvider::rootPath());
+    QCOMPARE(QDir::cleanPath(Utilities::PathProvider::userDocumentsPath()), home.filePath(QStringLiteral("documents")));
+    for (const QString &folder : made) {
+        if (folder.endsWith(QLatin1Char('/'))) {
+            QFile file(home.filePath(folder.chopped(1)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(home.mkpath(folder));
+        }
+    }
+    const QString shownFolder = QDir::cleanPath(home.filePath(shownIn));
+    const QString chosen = QDir(shownFolder).filePath(QStringLiteral("chosen.sxprj"));
+    QVERIFY(QFile::copy(demoSource(), chosen));
+    const QString running = home.filePath(project + QStringLiteral("/house.sxprj"));
+    if (QFileInfo(running).absoluteDir().exists())
+        QVERIFY(QFile::copy(demoSource(), running));
+    Devices::GuiProperties *gui = Settings::guiProperties();
+    gui->setLastConfigFolderPath(lastFolder.isEmpty() ? QString() : home.filePath(lastFolder));
+    gui->setTempConfigFileName(running);
+    const QStringList before = home.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    // A project of the folder shown, typed in: the Open key takes it.
+    const ChooserAnswer answer(QStringLiteral("chosen.sxprj"));
+    Q_EMIT dialog->chooseInstallationConfigurationFile();
+    QVERIFY(answer.shown());
+    QCOMPARE(answer.folder(), shownFolder);
+    QCOMPARE(answer.name(), QString());
+    QVERIFY(answer.keyEnabled());
+    QVERIFY(settings->installationFileChosen());
+    QCOMPARE(dialog->m_projectFilePath, chosen);
+    QCOMPARE(gui->lastConfigFolderPath(), shownFolder);
+    QCOMPARE(home.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     dialog->reject();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,52 @@ private slots:
     {
         qputenv(PathProvider::ROOT_ENVIRONMENT_VARIABLE, "relative/root");
         QCOMPARE(PathProvider::rootPath(), QDir::cleanPath(QDir::current().absoluteFilePath("relative/root")));
+    }
+
+    void nearestExistingFolder_data()
+    {
+        // Paths below a home folder with the folders "home/Documents" and "outside/there"
+        // and the file "home/plain"; "" is the home folder, "/" the file-system root.
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("an existing folder") << "home/Documents" << "home/Documents";
+        QTest::newRow("the home folder") << "home" << "home";
+        QTest::newRow("a missing folder") << "home/Documents/projects" << "home/Documents";
+        QTest::newRow("missing folders") << "home/Documents/a/b/c" << "home/Documents";
+        QTest::newRow("a missing documents folder") << "home/documents" << "home";
+        QTest::newRow("a file in the way") << "home/plain/projects" << "home";
+        QTest::newRow("outside the home folder") << "outside/there/gone" << "outside/there";
+        QTest::newRow("nothing below the root") << "/sentrel-not-there/documents" << "home";
+        QTest::newRow("the root itself") << "/" << "/";
+        QTest::newRow("an untidy path") << "home/Documents/./gone/../gone/" << "home/Documents";
+        QTest::newRow("none") << "" << "home";
+    }
+
+    void nearestExistingFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("home/Documents")));
+        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("outside/there")));
+        QFile plain(base.filePath(QStringLiteral("home/plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QByteArray savedHome = qgetenv("HOME");
+        qputenv("HOME", base.filePath(QStringLiteral("home")).toLocal8Bit());
+        const auto inBase = [&](const QString &relative) {
+            return relative.isEmpty() || relative.startsWith(QLatin1Char('/')) ? relative : base.filePath(relative);
+        };
+        const QString found = PathProvider::nearestExistingFolder(inBase(path));
+        qputenv("HOME", savedHome);
+        QCOMPARE(found, QDir::cleanPath(inBase(folder)));
+        // Nothing was made on the way.
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("home/documents"))));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("home/Documents/gone"))));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("home/Documents/projects"))));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("home/Documents/a"))));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/sentrel-not-there")));
     }
 
     void constants()
