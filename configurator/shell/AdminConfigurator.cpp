@@ -43,6 +43,7 @@
 #include "devices/WebServerDeviceProperties.h"
 #include "log/Logger.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/NameDirection.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QAction>
@@ -864,7 +865,9 @@ void AdminConfigurator::removeDevice()
     QString question = tr("Are you sure you want to delete selected devices?");
     if (ids.size() == 1) {
         if (const BaseDeviceProperties *record = m_configuration->getDeviceById(ids.first()))
-            question = tr("Are you sure you want to delete \"%1\" device?").arg(record->m_description);
+            question = tr("Are you sure you want to delete \"%1\" device?")
+                               .arg(Utilities::Localization::NameDirection::isolated(record->m_description,
+                                                                                    layoutDirection()));
     }
     if (!Prompter::askYesNo(window(), QApplication::applicationName(), question)) {
         Logger(Logger::SeverityInfo) << "Remove of device cancelled from user";

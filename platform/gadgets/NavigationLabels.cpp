@@ -7,6 +7,8 @@
 #include "gadgets/Utilities/AccessibleItem_p.h"
 #include "gadgets/Utilities/SvgRenderCache_p.h"
 #include "gadgets/Utilities/TextLines_p.h"
+#include "utilities/Localization/NameDirection.h"
+#include "utilities/Localization/PathDirection.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,6 +26,8 @@ namespace Kelvora {
 namespace Gadgets {
 
 using Utilities::TextLines;
+using Kelvora::Utilities::Localization::NameDirection;
+using Kelvora::Utilities::Localization::PathDirection;
 
 const QString NavigationLabels::SLIDER_PLACEHOLDER = QStringLiteral("slider%1");
 const QString NavigationLabels::LABEL_REFRESH_ID = QStringLiteral("labelRefresh");
@@ -1314,7 +1318,10 @@ QString NavigationLabels::toolTipAt(const QPointF &point) const
         if (!s.hasLabel || !(labelArea(i).contains(point) || s.place.contains(point)))
             continue;
         if (m_refreshButtonsVisible && refreshRect(i).contains(point))
-            return tr("Refresh %1").arg(s.icon.labelText());
+            // The device's name reads in its own direction, and the sentence in the
+            // language's where the translation starts with the name.
+            return PathDirection::linesInDirection(
+                    tr("Refresh %1").arg(NameDirection::isolated(s.icon.labelText())));
         const QString second = secondRow(i);
         const Layout &l = layoutOf(i);
         const bool onSecond = std::any_of(l.secondRects.cbegin(), l.secondRects.cend(),

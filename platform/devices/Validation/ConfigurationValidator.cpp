@@ -9,6 +9,7 @@
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/NameDirection.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -34,9 +35,12 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(Kelvora::Devices::Validation::ConfigurationValidator)
 };
 
+// A record as a finding names it: its description in quotes, then its id, read together
+// in the direction of the description, in a sentence of either direction.
 QString nameOf(const BaseDeviceProperties *record)
 {
-    return QStringLiteral("\"%1\" (%2)").arg(record->m_description).arg(record->m_id);
+    return Utilities::Localization::NameDirection::isolated(
+            QStringLiteral("\"%1\" (%2)").arg(record->m_description).arg(record->m_id));
 }
 
 QString familyName(DeviceGroup group)

@@ -1,6 +1,7 @@
 #include "PathDirection.h"
 
 #include "utilities/Localization/PathFieldStyle_p.h"
+#include "utilities/Localization/RightToLeftLetters_p.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -17,23 +18,6 @@ const QChar PathDirection::LEFT_TO_RIGHT_ISOLATE(0x2066);
 const QChar PathDirection::FIRST_STRONG_ISOLATE(0x2068);
 const QChar PathDirection::POP_DIRECTIONAL_ISOLATE(0x2069);
 
-bool PathDirection::hasRightToLeft(const QString &text)
-{
-    for (const QChar c : text) {
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 QString PathDirection::isolated(const QString &path)
 {
     return isolated(path, QGuiApplication::layoutDirection());
@@ -42,7 +26,7 @@ QString PathDirection::isolated(const QString &path)
 QString PathDirection::isolated(const QString &path, Qt::LayoutDirection direction)
 {
     const QString native = QDir::toNativeSeparators(path);
-    const bool rightToLeftNames = hasRightToLeft(native);
+    const bool rightToLeftNames = hasRightToLeftLetters(native);
     if (native.isEmpty() || (direction != Qt::RightToLeft && !rightToLeftNames))
         return native;
     QString shown = native;
@@ -50,7 +34,7 @@ QString PathDirection::isolated(const QString &path, Qt::LayoutDirection directi
         const QChar separator = QDir::separator();
         QStringList names = native.split(separator);
         for (QString &name : names) {
-            if (hasRightToLeft(name))
+            if (hasRightToLeftLetters(name))
                 name = FIRST_STRONG_ISOLATE + name + POP_DIRECTIONAL_ISOLATE;
         }
         shown = names.join(separator);

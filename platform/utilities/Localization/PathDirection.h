@@ -54,9 +54,6 @@ public:
     // of its lists and places and its filters each in the direction of its own text (a
     // size, a date, a file name and "*.sxprj" left to right) instead of the dialog's.
     static void showPathsLeftToRight(QFileDialog *dialog);
-
-private:
-    static bool hasRightToLeft(const QString &text);
 };
 
 } // namespace Localization

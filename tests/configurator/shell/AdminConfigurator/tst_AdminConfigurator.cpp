@@ -1,4 +1,7 @@
 #include "ConfiguratorTestSupport.h"
+#include "DrawnText.h"
+#include "NameRows.h"
+#include "ProgramCatalogs.h"
 
 #include "configurator/common/IconCache.h"
 #include "configurator/shell/ActionManager.h"
@@ -18,7 +21,9 @@
 #include "devices/SensorDeviceProperties.h"
 #include "devices/ShutterDeviceProperties.h"
 #include "devices/ThermoregulationDeviceProperties.h"
+#include "devices/WebServerDeviceProperties.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Localization/PathDirection.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -68,6 +73,9 @@ public:
     }
     QRegion m_painted;
 };
+
+const QChar FIRST_STRONG_ISOLATE(0x2068);
+const QChar POP_DIRECTIONAL_ISOLATE(0x2069);
 
 // What the validator finds on the device a row shows.
 enum Finding { FindingNone, FindingWarning, FindingError, FindingBoth };
@@ -148,12 +156,16 @@ private Q_SLOTS:
     void onlyErrorsMarkRows_data();
     void onlyErrorsMarkRows();
     void findingsWrapToTheListsWidth();
+    void findingsReadNamesInTheirOwnOrder_data();
+    void findingsReadNamesInTheirOwnOrder();
     void addDevice_data();
     void addDevice();
     void addRefusedWhenFamilyIsFull();
     void addGatewayKeepsPlantListCurrent();
     void removeAsksWithTheDescription_data();
     void removeAsksWithTheDescription();
+    void removeQuestionReadsTheNameInItsOwnOrder_data();
+    void removeQuestionReadsTheNameInItsOwnOrder();
     void selectionAfterRemove_data();
     void selectionAfterRemove();
     void removeGatewaySelectsNeighbour_data();
@@ -587,6 +599,53 @@ void tst_AdminConfigurator::findingsWrapToTheListsWidth()
     }
 }
 
+void tst_AdminConfigurator::findingsReadNamesInTheirOwnOrder_data()
+{
+    TestSupport::addNameRows({"en", "ar"}, {
+            {"a Latin name", QStringLiteral("Ground floor gateway")},
+            {"an Arabic name", QString::fromUtf8("بوابة الطابق الأرضي")}});
+}
+
+// In the validation list, in Arabic too, a finding names a gateway in quotes with its id as
+// one piece that reads in the name's own order: "Ground floor gateway" (1) left to right,
+// an Arabic name right to left; English findings of Latin names are as they always were.
+void tst_AdminConfigurator::findingsReadNamesInTheirOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ProgramCatalogs catalogs(QStringLiteral("SentrelAdmin"));
+    const Qt::LayoutDirection direction = ProgramCatalogs::use(language);
+    QTRY_COMPARE(m_editor->layoutDirection(), direction);
+    auto *gateway = static_cast<WebServerDeviceProperties *>(m_project->getDeviceById(m_north));
+    gateway->setDescription(name);
+    gateway->setNetAddress(gateway->networkAddress().cloneWithPass(QStringLiteral("1")));
+    // As the main window does after a language switch.
+    m_editor->retranslateUi();
+
+    QAbstractItemModel *model = m_editor->validationModel();
+    QModelIndex finding;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString().contains(name))
+            finding = model->index(row, 0);
+    }
+    QVERIFY(finding.isValid());
+    const QString reference = QStringLiteral("\"%1\" (%2)").arg(name).arg(m_north);
+
+    QListView *list = m_editor->validationList();
+    const QModelIndex shown = list->model()->index(finding.row(), 0);
+    QTRY_VERIFY(!list->visualRect(shown).isEmpty());
+    const QStringList lines = TestSupport::DrawnText(list->viewport()).visualLines(list->visualRect(shown));
+    const QString seen = TestSupport::DrawnText::seenOnItsOwn(reference);
+    QVERIFY2(lines.join(QLatin1Char('|')).contains(seen),
+            qPrintable(QStringLiteral("\"%1\" drawn, not \"%2\"").arg(lines.join(QLatin1Char('|')), seen)));
+    // A first-strong isolate, but in English for a Latin name: the text as it always was.
+    const QString text = finding.data().toString();
+    if (direction == Qt::LeftToRight && !name.isRightToLeft())
+        QCOMPARE(text, QStringLiteral("The password of gateway %1 must be 5 to 9 digits.").arg(reference));
+    else
+        QVERIFY2(text.contains(FIRST_STRONG_ISOLATE + reference + POP_DIRECTIONAL_ISOLATE), qPrintable(text));
+}
+
 void tst_AdminConfigurator::editValidatesAndTellsTheContext()
 {
     select(DevicesTreeModel::NodeLights, m_north);
@@ -698,6 +757,45 @@ void tst_AdminConfigurator::removeAsksWithTheDescription()
     QList<BaseDeviceProperties *> lights;
     m_project->getDevicesByGroup(lights, DeviceGroupActuators, m_north, true);
     QCOMPARE(lights.size(), left);
+}
+
+void tst_AdminConfigurator::removeQuestionReadsTheNameInItsOwnOrder_data()
+{
+    TestSupport::addNameRows({"en", "ar"}, {
+            {"a Latin name", QStringLiteral("Light 2")},
+            {"a name that starts with a number", QStringLiteral("#2 hall light")},
+            {"an Arabic name with Latin letters", QString::fromUtf8("ضوء TV")}});
+}
+
+// The question before a device is deleted quotes its description, which reads in its own
+// order inside the sentence of either direction, as the box draws it.
+void tst_AdminConfigurator::removeQuestionReadsTheNameInItsOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ProgramCatalogs catalogs(QStringLiteral("SentrelAdmin"));
+    const Qt::LayoutDirection direction = ProgramCatalogs::use(language);
+    QTRY_COMPARE(m_editor->layoutDirection(), direction);
+    TestSupport::FakePrompter prompter;
+    prompter.answer(QString());
+    select(DevicesTreeModel::NodeLights, m_north);
+    m_editor->devicesTable()->devices().at(1)->setDescription(name);
+    selectRows({1});
+    action(ActionManager::DEVICES_REMOVE_ACTION)->trigger();
+    QCOMPARE(prompter.texts().size(), 1);
+    const QString text = prompter.texts().first();
+    if (direction == Qt::LeftToRight && !name.isRightToLeft())
+        QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\" device?").arg(name));
+    else
+        QVERIFY2(text.contains(QLatin1Char('"') + FIRST_STRONG_ISOLATE + name + POP_DIRECTIONAL_ISOLATE + QLatin1Char('"')),
+                qPrintable(text));
+    QCOMPARE(m_editor->devicesTable()->devicesCount(), 5);
+    // As the box's label draws it.
+    const QStringList lines = TestSupport::DrawnText::seenInALabel(
+            Kelvora::Utilities::Localization::PathDirection::linesInDirection(text));
+    const QString seen = QLatin1Char('"') + TestSupport::DrawnText::seenOnItsOwn(name) + QLatin1Char('"');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(seen), qPrintable(QStringLiteral("\"%1\" drawn, not \"%2\"").arg(lines.first(), seen)));
 }
 
 void tst_AdminConfigurator::selectionAfterRemove_data()

@@ -3,6 +3,7 @@
 #include "ButtonIconsStyle.h"
 #include "ChooserAnswer.h"
 #include "DrawnText.h"
+#include "NameRows.h"
 #include "ProgramCatalogs.h"
 
 #include "devices/GuiProperties.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void dialogTextsWhole();
     void chooserInEveryLanguage_data();
     void chooserInEveryLanguage();
+    void refusalReadsTheGatewaysNameInItsOwnOrder_data();
+    void refusalReadsTheGatewaysNameInItsOwnOrder();
 
 private:
     UserConfigurationController *controller() const;
@@ -608,8 +611,7 @@ void tst_UserConfigurationController::chooserInEveryLanguage()
 {
     QFETCH(QString, language);
     const ProgramCatalogs catalogs(QStringLiteral("Sentrel"));
-    ProgramCatalogs::use(language);
-    const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = ProgramCatalogs::use(language);
     QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
 
     QTemporaryDir folder;
@@ -691,5 +693,81 @@ void tst_UserConfigurationController::chooserInEveryLanguage()
     QVERIFY2(boxLines.join(QLatin1Char('|')).contains(QStringLiteral("2024.sxprj")),
             qPrintable(boxLines.join(QLatin1Char('|'))));
     QVERIFY2(boxStart.startsWith(QStringLiteral("2024.sxprj")), qPrintable(boxStart));
+    dialog->reject();
+}
+
+void tst_UserConfigurationController::refusalReadsTheGatewaysNameInItsOwnOrder_data()
+{
+    TestSupport::addNameRows({"en", "ar"}, {
+            {"a Latin name", QStringLiteral("Ground floor gateway")},
+            {"an Arabic name", QString::fromUtf8("بوابة الطابق الأرضي")}});
+}
+
+// A chosen project refused for its errors: the box names the gateway of the first one in
+// quotes with its id, one piece that reads in the name's own order inside the sentence of
+// either direction ("Ground floor gateway" (1) left to right in Arabic, an Arabic name right
+// to left in English), as the box draws it.
+void tst_UserConfigurationController::refusalReadsTheGatewaysNameInItsOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ProgramCatalogs catalogs(QStringLiteral("Sentrel"));
+    const Qt::LayoutDirection direction = ProgramCatalogs::use(language);
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+
+    // The demo project with its first gateway named so, and a password of one digit.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile demo(demoSource());
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(demo.readAll());
+    const QString gateway = QStringLiteral("description=\"Ground floor gateway\" viewer=\"true\"");
+    const QString password = QStringLiteral("password=\"12345\"");
+    QCOMPARE(text.count(gateway), 1);
+    QCOMPARE(text.count(password), 1);
+    text.replace(gateway, QStringLiteral("description=\"%1\" viewer=\"true\"").arg(name));
+    text.replace(password, QStringLiteral("password=\"1\""));
+    const QString refused = folder.filePath(QStringLiteral("house.sxprj"));
+    QFile file(refused);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    UserConfigurationController::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        return refused;
+    });
+
+    UserConfigurationController *settings = controller();
+    settings->showUserConfiguration();
+    Gadgets::UserConfigurationAreaDialog *dialog = settings->dialog();
+    QVERIFY(dialog);
+    // The box itself, read and closed from within its own event loop.
+    MessageBoxes::setHandler(nullptr);
+    int boxes = 0;
+    QString boxText;
+    QStringList boxLines;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || boxes++)
+            return;
+        boxText = box->text();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            boxLines = TestSupport::DrawnText(label).visualLines();
+        box->buttons().first()->click();
+    });
+    answer.start();
+    Q_EMIT dialog->chooseInstallationConfigurationFile();
+    answer.stop();
+    QCOMPARE(boxes, 1);
+    QVERIFY(!settings->installationFileChosen());
+
+    const QString reference = QStringLiteral("\"%1\" (1)").arg(name);
+    const QString seen = TestSupport::DrawnText::seenOnItsOwn(reference);
+    QVERIFY2(boxLines.join(QLatin1Char('|')).contains(seen),
+            qPrintable(QStringLiteral("\"%1\" drawn, not \"%2\"").arg(boxLines.join(QLatin1Char('|')), seen)));
+    // A first-strong isolate, but in English for a Latin name: the text as it always was.
+    const bool plain = direction == Qt::LeftToRight && !name.isRightToLeft();
+    QVERIFY2(boxText.contains(plain ? reference : QChar(0x2068) + reference + QChar(0x2069)), qPrintable(boxText));
     dialog->reject();
 }

@@ -5,6 +5,8 @@
 #include "devices/Validation/ConfigurationValidator.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Kelvora::Devices;
@@ -347,6 +349,59 @@ private Q_SLOTS:
         QVERIFY2(text.size() < 200, qPrintable(QString::number(text.size())));
     }
 
+    void findingsNameARecordInItsOwnDirection_data()
+    {
+        QTest::addColumn<int>("direction"); // of the findings' language
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("marked");
+        const QString latin = QStringLiteral("Ground floor gateway");
+        const QString arabic = QString::fromUtf8("بوابة الطابق الأرضي");
+        QTest::newRow("left to right, a Latin name") << int(Qt::LeftToRight) << latin << false;
+        QTest::newRow("left to right, an Arabic name") << int(Qt::LeftToRight) << arabic << true;
+        QTest::newRow("right to left, a Latin name") << int(Qt::RightToLeft) << latin << true;
+        QTest::newRow("right to left, an Arabic name") << int(Qt::RightToLeft) << arabic << true;
+    }
+
+    // A finding names a record by its description in quotes and its id, one piece read in
+    // the direction of the description (a first-strong isolate) where the findings are laid
+    // out right to left or the description holds Arabic letters; as it stands otherwise,
+    // so that English findings read as they always did. Each record of a list is one piece.
+    void findingsNameARecordInItsOwnDirection()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, name);
+        QFETCH(bool, marked);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto); });
+        Configuration c(true);
+        const int server = c.addDevice(WebServerDeviceProperties(
+                -1, DeviceNetworkAddress(0, QStringLiteral("192.168.1.35"), 20000, 0, 0, QStringLiteral("1")),
+                true, name));
+        QList<int> lights;
+        for (int i = 1; i <= 2; ++i)
+            lights.append(c.addDevice(server, new ActuatorDeviceProperties(-1, 2003, DeviceAddress(1, 1, 3, -1, 0),
+                                                                           name + QStringLiteral(" %1").arg(i))));
+        const auto shown = [marked](const QString &description, int id) {
+            const QString reference = QStringLiteral("\"%1\" (%2)").arg(description).arg(id);
+            return marked ? QChar(0x2068) + reference + QChar(0x2069) : reference;
+        };
+        QString password;
+        QString shared;
+        for (const ValidationItem &item : run(&c)) {
+            if (item.errorType() == ValidationItem::ErrorPassword)
+                password = item.itemString();
+            else if (item.errorType() == ValidationItem::ErrorDuplicateAddress)
+                shared = item.itemString();
+        }
+        QVERIFY2(password.contains(shown(name, server)), qPrintable(password));
+        for (int i = 0; i < lights.size(); ++i)
+            QVERIFY2(shared.contains(shown(name + QStringLiteral(" %1").arg(i + 1), lights.at(i))), qPrintable(shared));
+        if (!marked) {
+            QCOMPARE(password, QStringLiteral("The password of gateway \"%1\" (%2) must be 5 to 9 digits.")
+                                       .arg(name).arg(server));
+        }
+    }
+
     void validateFillsTheRegistryAsTheEditorDoes()
     {
         ProjectFixture::Ids ids;
@@ -383,5 +438,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ConfigurationValidator)
+// An application with a layout direction: the findings are laid out in it.
+QTEST_MAIN(tst_ConfigurationValidator)
 #include "tst_ConfigurationValidator.moc"

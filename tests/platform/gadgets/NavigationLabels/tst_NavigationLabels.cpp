@@ -1,6 +1,11 @@
+#include "DrawnText.h"
+#include "NameRows.h"
+#include "ProgramCatalogs.h"
+
 #include "gadgets/NavigationLabels.h"
 #include "gadgets/ThemeProvider.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void longNamesTakeMoreLinesBeforeEliding_data();
     void longNamesTakeMoreLinesBeforeEliding();
     void tooLongNameShortenedInItsMiddle();
+    void refreshToolTipReadsTheNameInItsOwnOrder_data();
+    void refreshToolTipReadsTheNameInItsOwnOrder();
     void labelsClearOfTheCommandButtons_data();
     void labelsClearOfTheCommandButtons();
     void textClearOfItsSlider_data();
@@ -311,6 +318,38 @@ void tst_NavigationLabels::tooLongNameShortenedInItsMiddle()
     const QStringList stray = strayPixels(drawn(labels));
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 10).join(QLatin1Char(' '))));
     QCOMPARE(labels.toolTipAt(labels.labelRect(2).center()), name);
+}
+
+void tst_NavigationLabels::refreshToolTipReadsTheNameInItsOwnOrder_data()
+{
+    TestSupport::addNameRows({"en", "de", "ar"}, {
+            {"a name that starts with a number", QStringLiteral("#2 hall light")},
+            {"an Arabic name with Latin letters", QString::fromUtf8("ضوء TV")}});
+}
+
+// The refresh mark's tooltip names the device inside a sentence of the language; the name
+// reads in its own order and the sentence in the language's, one that starts with the name
+// ("%1 aktualisieren") too, as a tooltip's label draws it.
+void tst_NavigationLabels::refreshToolTipReadsTheNameInItsOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ProgramCatalogs catalogs(QStringLiteral("Sentrel"));
+    const Qt::LayoutDirection direction = ProgramCatalogs::use(language);
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+    NavigationLabels labels;
+    labels.setLabel(2, deviceIcon(name, false));
+    labels.setLabelsRefreshButtonsVisible(true);
+    const QString tip = labels.toolTipAt(labels.refreshRect(2).center());
+    QVERIFY2(tip.contains(name), qPrintable(tip));
+    const QStringList lines = TestSupport::DrawnText::seenInALabel(tip);
+    QCOMPARE(lines.size(), 1);
+    const QString seen = TestSupport::DrawnText::seenOnItsOwn(name);
+    if (direction == Qt::LeftToRight)
+        QCOMPARE(lines.first(), NavigationLabels::tr("Refresh %1").arg(seen));
+    else
+        QVERIFY2(lines.first().startsWith(seen + QLatin1Char(' ')),
+                qPrintable(QStringLiteral("\"%1\" drawn, not \"%2 ...\"").arg(lines.first(), seen)));
 }
 
 // With the command control open, the labels' texts and marks leave the room of its

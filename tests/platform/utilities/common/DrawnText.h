@@ -2,11 +2,12 @@
 
 // Test support: what a widget draws, as runs of text and pictures where they are drawn,
 // recorded by painting the widget (and its children) on a device that keeps the painter's
-// calls instead of pixels. Answers whether a path reads left to right as shown, and whether
-// the buttons' labels are drawn whole.
+// calls instead of pixels. Answers whether a path reads left to right as shown, whether a
+// name reads in its own order, and whether the buttons' labels are drawn whole.
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QPaintDevice>
@@ -35,6 +36,7 @@ public:
     {
         QRectF rect;  // where it is drawn, in the painted widget's coordinates
         QString text; // the characters in their logical order, without directional marks
+        bool rightToLeft = false; // laid out right to left: its first character on the right
     };
 
     explicit DrawnText(QWidget *widget)
@@ -53,24 +55,27 @@ public:
     // Each line of text as it reads from left to right: the runs of one baseline inside
     // the rectangle (all when null), from left to right, joined. A left-to-right text reads
     // as it is written; "/tmp/kits" laid out right to left reads "tmp/kits/".
-    QStringList lines(const QRectF &inside = QRectF()) const
+    QStringList lines(const QRectF &inside = QRectF()) const { return joinedRuns(inside, false); }
+
+    // Each line of text as the eye sees it from left to right: as lines(), with the runs laid
+    // out right to left turned round (and their brackets mirrored, as they are drawn).
+    // "Ground floor gateway" (1) drawn left to right reads so; an Arabic name in quotes with
+    // its id, drawn right to left, reads (1) "..." with the name's letters the other way.
+    QStringList visualLines(const QRectF &inside = QRectF()) const { return joinedRuns(inside, true); }
+
+    // The lines of a plain text as a label draws it, seen from the left (visualLines()).
+    static QStringList seenInALabel(const QString &text)
     {
-        QMap<int, QMap<qreal, QString>> byLine;
-        for (const Run &run : m_device.engine.runs) {
-            if (run.text.isEmpty() || (!inside.isNull() && !inside.contains(run.rect.center())))
-                continue;
-            QString &text = byLine[int(std::lround(run.rect.bottom()))][run.rect.left()];
-            text += run.text;
-        }
-        QStringList result;
-        for (const QMap<qreal, QString> &line : byLine) {
-            QString text;
-            for (const QString &part : line)
-                text += part;
-            result.append(text);
-        }
-        return result;
+        QLabel label(text);
+        label.setTextFormat(Qt::PlainText);
+        label.adjustSize();
+        return DrawnText(&label).visualLines();
     }
+
+    // A text of one line as a label shows it on its own, laid out in the direction of its
+    // first letter, seen from the left (as visualLines() sees it): how the text reads in
+    // its own order.
+    static QString seenOnItsOwn(const QString &text) { return seenInALabel(text).value(0); }
 
     // For each line (from the top) that holds the text, the text of the run drawn first on
     // it: its leftmost run laid out left to right, its rightmost right to left (a line read
@@ -186,6 +191,33 @@ public:
     static constexpr qreal ICON_GAP = 4;
 
 private:
+    QStringList joinedRuns(const QRectF &inside, bool turnRightToLeftRuns) const
+    {
+        QMap<int, QMap<qreal, QString>> byLine;
+        for (const Run &run : m_device.engine.runs) {
+            if (run.text.isEmpty() || (!inside.isNull() && !inside.contains(run.rect.center())))
+                continue;
+            byLine[int(std::lround(run.rect.bottom()))][run.rect.left()]
+                    += turnRightToLeftRuns && run.rightToLeft ? turnedRound(run.text) : run.text;
+        }
+        QStringList result;
+        for (const QMap<qreal, QString> &line : byLine) {
+            QString text;
+            for (const QString &part : line)
+                text += part;
+            result.append(text);
+        }
+        return result;
+    }
+
+    static QString turnedRound(const QString &text)
+    {
+        QString turned;
+        for (auto it = text.crbegin(); it != text.crend(); ++it)
+            turned.append(it->mirroredChar());
+        return turned;
+    }
+
     class Engine : public QPaintEngine
     {
     public:
@@ -220,7 +252,7 @@ private:
             }
             runs.append({transform.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(),
                                  item.ascent() + item.descent())),
-                    text});
+                    text, bool(item.renderFlags() & QTextItem::RightToLeft)});
         }
         void drawPath(const QPainterPath &) override { }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }

@@ -31,8 +31,13 @@ public:
     ProgramCatalogs(const ProgramCatalogs &) = delete;
     ProgramCatalogs &operator=(const ProgramCatalogs &) = delete;
 
-    // The language the program's windows are in from now on.
-    static void use(const QString &language) { manager()->updateTranslators(language); }
+    // The language the program's windows are in from now on; the direction the application
+    // is laid out in for it (once the language's change has reached it).
+    static Qt::LayoutDirection use(const QString &language)
+    {
+        manager()->updateTranslators(language);
+        return language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+    }
 
 private:
     static Kelvora::Utilities::Localization::TranslatorsManager *manager()
