@@ -17,8 +17,21 @@ function(sentrel_add_test name)
         SENTREL_TEST_DEFAULT_ROOT="${root}"
         SENTREL_TEST_DEFAULT_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
-    set(env "SENTREL_ROOT=${root}" "SENTREL_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
+    sentrel_add_test_run(${name} ${name} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT}
+        TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# sentrel_add_test_run(<test> <run name> [ARGUMENTS <arguments...>] [LABELS <labels...>]
+#                      [ENVIRONMENT <VAR=value...>] [TIMEOUT <s>])
+# Registers a run of the test program <test> (made by sentrel_add_test in the same folder)
+# under the name <run name>, with the arguments (e.g. the test functions to run), in a
+# private home of the run's own and on the platform that its labels choose, as
+# sentrel_add_test registers the program's own run.
+function(sentrel_add_test_run test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "ARGUMENTS;LABELS;ENVIRONMENT" ${ARGN})
+    add_test(NAME ${name} COMMAND ${test} ${T_ARGUMENTS})
+    set(env "SENTREL_ROOT=${CMAKE_BINARY_DIR}/test-homes/${name}"
+            "SENTREL_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
             "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -377,6 +377,13 @@ void UpdateManager::showProgressDialog(const QString &label, void (UpdateManager
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     connect(dialog, &QProgressDialog::canceled, this, onCanceled);
+    // Escape cancels through the dialog's shortcut only while the dialog is the active
+    // window. On a bare X session the keys go to the window under the pointer without
+    // making it active; there Escape reaches the dialog's key handler, which rejects and
+    // hides it without canceled(), and the program would live on with no window. Cancel
+    // and the title bar's close hide the dialog before any reject(), so each way in
+    // cancels once.
+    connect(dialog, &QDialog::rejected, this, onCanceled);
     removeQuestionMarkFromTitleBar(dialog);
     m_progressDialog = dialog;
     dialog->show();

@@ -16,8 +16,10 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace TestSupport {
 
@@ -105,8 +107,44 @@ public:
             dialog->reject();
         };
     }
-    static std::function<void(QWidget *)> cancelProgress()
+    // The key as the window system hands it to the widget's window, where the shortcuts see
+    // it before any widget does; then the window passed as meanwhile, if any, is deleted.
+    // Sent from the event loop, not from within the answer: QTest runs the events that the
+    // key brings, and a box among them would wait there for an answer from this timer,
+    // which does not fire while its answer runs.
+    static void keyToWindow(QWidget *widget, Qt::Key key, std::unique_ptr<QWidget> meanwhile = {})
     {
+        QWindow *window = widget->windowHandle();
+        QWidget *kept = meanwhile.release();
+        QMetaObject::invokeMethod(window, [window, key, kept]() {
+            QTest::keyClick(window, key);
+            delete kept;
+        }, Qt::QueuedConnection);
+    }
+    // The ways the user ends the progress dialog: "Cancel" (its button), "close" (its title
+    // bar), "Escape" with the dialog the active window (given it by a window manager or a
+    // click), and "Escape elsewhere": the key handed to the dialog's window while the dialog
+    // is not the active window (here another window is), as on an X session without a
+    // window manager, where the key goes to the window under the pointer and no window
+    // becomes active.
+    static std::function<void(QWidget *)> cancelProgress(const QString &how)
+    {
+        if (how == QLatin1String("close"))
+            return closeWindow();
+        if (how == QLatin1String("Escape"))
+            return [](QWidget *widget) {
+                widget->activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), widget);
+                keyToWindow(widget, Qt::Key_Escape);
+            };
+        if (how == QLatin1String("Escape elsewhere"))
+            return [](QWidget *widget) {
+                auto other = std::make_unique<QWidget>(); // kept active until the key is in
+                other->show();
+                other->activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), other.get());
+                keyToWindow(widget, Qt::Key_Escape, std::move(other));
+            };
         return click(QStringLiteral("Cancel")); // what the user does: canceled() follows
     }
 

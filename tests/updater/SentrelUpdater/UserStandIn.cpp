@@ -3,12 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSocketNotifier>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
@@ -45,26 +46,55 @@ void report(QWidget *dialog)
             + textOf(dialog).simplified().toUtf8() + '\n');
 }
 
-// The Escape key as the user presses it on the progress dialog: to the widget that has the
-// focus there, which hands it on to the dialog.
-void pressEscape()
+QProgressDialog *visibleProgressDialog()
 {
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         QProgressDialog *progress = qobject_cast<QProgressDialog *>(window);
-        if (!progress || !progress->isVisible())
-            continue;
-        say("escape QProgressDialog: " + progress->labelText().simplified().toUtf8() + '\n');
-        const QPointer<QWidget> target = progress->focusWidget() ? progress->focusWidget() : progress;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        if (target)
-            QCoreApplication::sendEvent(target, &release);
-        return;
+        if (progress && progress->isVisible())
+            return progress;
     }
-    say("escape: no progress dialog\n");
+    return nullptr;
 }
+
+// The Escape key as the user presses it on the progress dialog. The user has the dialog in
+// front first: a window manager or a click on the dialog makes it the active window. Then
+// the window system hands the key to the dialog's window, where the dialog's shortcuts
+// see it before any of its widgets does.
+struct EscapeKey
+{
+    bool waiting = false; // for the dialog to become the active window
+    QPointer<QProgressDialog> dialog;
+
+    void ask()
+    {
+        waiting = true;
+        dialog = visibleProgressDialog();
+        if (dialog)
+            dialog->activateWindow();
+        pressWhenActive();
+    }
+
+    void pressWhenActive()
+    {
+        if (!waiting)
+            return;
+        if (!dialog || !dialog->isVisible()) {
+            waiting = false;
+            say("escape: no progress dialog\n");
+            return;
+        }
+        if (QApplication::activeWindow() != dialog)
+            return;
+        waiting = false;
+        say("escape QProgressDialog: " + dialog->labelText().simplified().toUtf8() + '\n');
+        // from the event loop: QTest runs the events that the key brings, and a box among
+        // them would wait for the stand-in's timer, which does not fire while it runs
+        QWindow *window = dialog->windowHandle();
+        QMetaObject::invokeMethod(
+                window, [window]() { QTest::keyClick(window, Qt::Key_Escape); }, Qt::QueuedConnection);
+    }
+};
 
 } // namespace
 
@@ -77,7 +107,8 @@ QObject *UserStandIn::create(const QString &key, const QString &parameters)
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, timer);
     auto answers = std::make_shared<int>(0); // lines read: boxes that may be closed
     auto line = std::make_shared<QByteArray>();
-    QObject::connect(input, &QSocketNotifier::activated, timer, [input, answers, line]() {
+    auto escape = std::make_shared<EscapeKey>();
+    QObject::connect(input, &QSocketNotifier::activated, timer, [input, answers, line, escape]() {
         char buffer[256];
         const ssize_t length = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (length <= 0) {
@@ -90,13 +121,16 @@ QObject *UserStandIn::create(const QString &key, const QString &parameters)
                 continue;
             }
             if (*line == "escape")
-                pressEscape();
+                escape->ask();
             else
                 ++*answers;
             line->clear();
         }
     });
-    QObject::connect(timer, &QTimer::timeout, timer, [answers]() {
+    QObject::connect(timer, &QTimer::timeout, timer, [answers, escape]() {
+        escape->pressWhenActive();
+        if (escape->waiting)
+            return;
         QWidget *dialog = QApplication::activeModalWidget();
         // the progress dialog waits for the program, not for the user
         if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog *>(dialog))

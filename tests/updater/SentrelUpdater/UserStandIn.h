@@ -7,8 +7,10 @@
 // - the folder chooser: the folder named by SENTREL_TEST_DOWNLOAD_FOLDER;
 // - any other box: left on screen until a line arrives on the program's standard input,
 //   then its button;
-// - the line "escape" on standard input: the Escape key on the progress dialog, reported as
-//   "escape QProgressDialog: <label>" (or "escape: no progress dialog").
+// - the line "escape" on standard input: the Escape key on the progress dialog, pressed
+//   once the dialog is the active window and handed to the dialog's window as the window
+//   system hands it, reported as "escape QProgressDialog: <label>" as it is pressed (or
+//   "escape: no progress dialog").
 // Each dialog it meets is reported on standard output as one line
 // "dialog <class name>: <text of a box, or title>".
 

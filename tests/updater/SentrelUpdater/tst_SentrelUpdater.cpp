@@ -2,6 +2,7 @@
 #include "FloodingHttpServer.h"
 #include "HeldNameLookup.h"
 #include "LoopbackRepository.h"
+#include "OwnDisplay.h"
 #include "UserStandIn.h"
 
 #include "utilities/Globals.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -37,6 +39,9 @@ const QString NAME = QStringLiteral("Sentrel");
 const int ABANDONED_RUNS = 4;
 const qint64 CLOSE_LIMIT_MS = 2000;
 const qint64 GROWTH_LIMIT = 100 * 1024 * 1024;
+// Set (to anything) when the programs are to show their windows on an X server of this
+// test's own, where no other test's window takes the keyboard from them.
+const char OWN_DISPLAY_ENVIRONMENT_VARIABLE[] = "SENTREL_TEST_OWN_DISPLAY";
 
 // Resident memory of a process in bytes, -1 once it has gone.
 qint64 residentBytes(qint64 pid)
@@ -80,6 +85,7 @@ class tst_SentrelUpdater : public QObject
 private:
     QString m_program;
     QString m_root;
+    std::unique_ptr<OwnDisplay> m_display;
 
     QProcess *start(const QStringList &arguments)
     {
@@ -126,6 +132,11 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_root + QLatin1String("/home")));
         // the programs started here reach loopback only, whatever proxy the machine has
         TestSupport::clearProxyEnvironment();
+        if (qEnvironmentVariableIsSet(OWN_DISPLAY_ENVIRONMENT_VARIABLE)) {
+            m_display = std::make_unique<OwnDisplay>(1920, 1080, 11700);
+            QVERIFY2(!m_display->name().empty(), "no X server of the test's own");
+            qputenv("DISPLAY", m_display->name().c_str());
+        }
 
         // an installed identity and a folder repository that knows no newer kit
         QVERIFY(writeFile(PathProvider::configInfoSwFullName(), InfoSwSample::text()));

@@ -124,6 +124,13 @@ private:
         QFAIL("no button of that role");
     }
 
+    static void cancelWays()
+    {
+        QTest::addColumn<QString>("how"); // as DialogAnswerer::cancelProgress() takes it
+        for (const char *how : {"Cancel", "close", "Escape", "Escape elsewhere"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1067,8 +1074,11 @@ private slots:
         QCOMPARE(m_server->requests().size(), before + 1); // the check file only
     }
 
+    // Each way the user ends the progress dialog cancels what it shows.
+    void cancelDuringDownload_data() { cancelWays(); }
     void cancelDuringDownload()
     {
+        QFETCH(QString, how);
         useTransport(QStringLiteral("http"));
         TestKit kit = testKit();
         QVERIFY(writeRepository(m_repository, NAME, {kit}, checkFileText(NAME, {kit})));
@@ -1081,9 +1091,9 @@ private slots:
         DialogAnswerer answerer;
         answerer.add(QStringLiteral("Question"), DialogAnswerer::click(QStringLiteral("Yes")));
         answerer.add(QStringLiteral("FileDialog"), DialogAnswerer::chooseFolder(m_downloads));
-        answerer.add(QStringLiteral("Progress Downloading..."), [this, path](QWidget *widget) {
+        answerer.add(QStringLiteral("Progress Downloading..."), [this, path, how](QWidget *widget) {
             QTRY_VERIFY(m_server->requests().contains(path));
-            DialogAnswerer::cancelProgress()(widget);
+            DialogAnswerer::cancelProgress(how)(widget);
         });
         answerer.add(QStringLiteral("Information"), DialogAnswerer::click(QStringLiteral("OK")));
         const int code = runManager(false, QString(), answerer);
@@ -1094,8 +1104,10 @@ private slots:
         QCOMPARE(folderEntries(m_downloads), QStringList());
     }
 
+    void cancelDuringCheck_data() { cancelWays(); }
     void cancelDuringCheck()
     {
+        QFETCH(QString, how);
         useTransport(QStringLiteral("http"));
         const QString path = QLatin1Char('/') + NAME + QLatin1String("/check.xml");
         LoopbackHttpServer::Behaviour stall;
@@ -1107,7 +1119,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.add(QStringLiteral("Progress Check for update..."), [&](QWidget *widget) {
             QTRY_COMPARE(m_server->requests().count(path), before + 1);
-            DialogAnswerer::cancelProgress()(widget);
+            DialogAnswerer::cancelProgress(how)(widget);
         });
         const int code = runManager(false, QString(), answerer, [](UpdateManager &manager) {
             QVERIFY(manager.hasActionInProgress());
