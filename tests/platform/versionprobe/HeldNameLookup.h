@@ -11,6 +11,8 @@
 // the machine's own mounts or any other process. Making it takes root (CAP_SYS_ADMIN);
 // where that fails, the test says so and skips.
 
+#include "PrivateMountNamespace.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,6 @@
 
 #include <fcntl.h>
 #include <netdb.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,12 +153,8 @@ private:
     // Null, or the step that failed (errno tells why).
     static const char *enterNamespace(const char *hosts, const char *nsswitch)
     {
-        if (::unshare(CLONE_NEWNS) != 0)
-            return "unshare(CLONE_NEWNS)";
-        // Before anything is mounted: nothing mounted here may reach the namespace that
-        // the thread came from.
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return "making the mounts private";
+        if (const char *failed = enterPrivateMountNamespace())
+            return failed;
         // Without the configuration, the C library asks a name server before the files.
         if (::mount(nsswitch, "/etc/nsswitch.conf", nullptr, MS_BIND, nullptr) != 0)
             return "mounting /etc/nsswitch.conf";
