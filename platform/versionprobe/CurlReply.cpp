@@ -9,6 +9,8 @@
 #include <limits>
 #include <mutex>
 
+#include <sys/ioctl.h>
+
 namespace Kelvora {
 namespace VersionProbe {
 
@@ -86,6 +88,13 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Bytes that have arrived on the socket and wait to be read.
+int pendingBytes(curl_socket_t socket)
+{
+    int pending = 0;
+    return ::ioctl(socket, FIONREAD, &pending) == 0 ? pending : 0;
+}
+
 void initializeCurl()
 {
     static std::once_flag once;
@@ -110,9 +119,7 @@ CurlReply::CurlReply(const QNetworkRequest &request, QObject *parent)
     connect(&m_curlTimer, &QTimer::timeout, this, [this]() { act(CURL_SOCKET_TIMEOUT, 0); });
     m_idle.setSingleShot(true);
     m_idle.setTimerType(Qt::PreciseTimer);
-    connect(&m_idle, &QTimer::timeout, this, [this]() {
-        fail(TimeoutError, QStringLiteral("nothing arrived for %1 ms").arg(m_idle.interval()));
-    });
+    connect(&m_idle, &QTimer::timeout, this, &CurlReply::onSilence);
     // Started from the event loop, so that whatever the transfer tells reaches the
     // connections that the caller makes now.
     QMetaObject::invokeMethod(
@@ -306,8 +313,7 @@ size_t CurlReply::onBody(char *data, size_t size, size_t count, void *reply)
     }
     self->m_body.append(data, qsizetype(n));
     self->m_received += qint64(n);
-    if (self->m_idle.interval() > 0)
-        self->m_idle.start();
+    self->restartSilence();
     self->deliverLater();
     return n;
 }
@@ -347,8 +353,7 @@ size_t CurlReply::takeHeaderLine(const QByteArray &line)
 {
     if (m_done || m_refused)
         return 0;
-    if (m_idle.interval() > 0)
-        m_idle.start();
+    restartSilence();
     if (m_final)
         return size_t(line.size()); // the trailers of chunks
     QByteArray text = line;
@@ -480,11 +485,37 @@ void CurlReply::act(curl_socket_t socket, int events)
 {
     if (m_done || !m_multi)
         return;
+    // Every byte that arrives restarts the silence, whatever it is part of: a line of a head
+    // (curl hands over whole lines only), a proxy's answer, a piece of a TLS record. A
+    // socket that is readable with nothing to read has been closed.
+    if ((events & CURL_CSELECT_IN) && pendingBytes(socket) > 0)
+        restartSilence();
     int running = 0;
     m_inCurl = true;
     curl_multi_socket_action(m_multi, socket, events, &running);
     m_inCurl = false;
     readMessages();
+}
+
+void CurlReply::restartSilence()
+{
+    if (m_idle.interval() > 0)
+        m_idle.start();
+}
+
+void CurlReply::onSilence()
+{
+    // Bytes that came while this thread was kept from running are no silence: their socket's
+    // notifier runs next. (A paused transfer reads nothing, whatever waits.)
+    for (auto watched = m_watches.cbegin(); watched != m_watches.cend(); ++watched) {
+        if (watched->read && watched->read->isEnabled() && pendingBytes(watched.key()) > 0) {
+            m_idle.start();
+            return;
+        }
+    }
+    fail(TimeoutError,
+            QStringLiteral("nothing arrived for %1 ms: the silence limit ended the transfer")
+                    .arg(m_idle.interval()));
 }
 
 void CurlReply::readMessages()
@@ -571,8 +602,7 @@ void CurlReply::resume()
     if (m_done || !m_paused || room() <= 0)
         return;
     m_paused = false;
-    if (m_idle.interval() > 0)
-        m_idle.start();
+    restartSilence();
     // curl hands over what it kept at once, then reads its socket again.
     m_inCurl = true;
     curl_easy_pause(m_easy, CURLPAUSE_CONT);

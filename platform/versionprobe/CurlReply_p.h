@@ -29,8 +29,9 @@ namespace VersionProbe {
  * the URL answering an authentication challenge, TLS peers verified against the system's
  * certificates and the host name.
  *
- * It follows the request's transfer timeout (no byte for so long ends it as TimeoutError)
- * and up to maximumRedirectsAllowed() redirects, never from HTTPS to HTTP. It asks for an
+ * It follows the request's transfer timeout, its silence limit (no byte arriving for so long,
+ * of a head, a body or a proxy's answer alike, ends it as TimeoutError), and up to
+ * maximumRedirectsAllowed() redirects, never from HTTPS to HTTP. It asks for an
  * unencoded body and takes what comes as it is. An answer whose head ends with an error
  * status ends the reply at once with that status's error, its body unread; so does a head
  * that frames its body in a way the reply does not read (another transfer coding than
@@ -76,6 +77,8 @@ private:
     void start();
     void watch(curl_socket_t socket, int what);
     void act(curl_socket_t socket, int events);
+    void restartSilence();
+    void onSilence();
     void readMessages();
     size_t takeHeaderLine(const QByteArray &line);
     bool judgeHead();

@@ -49,6 +49,9 @@ bool defaultNetworkAvailable()
     return false;
 }
 
+// The property of a reply that its deadline ended: the deadline, in ms.
+const char DEADLINE_PASSED[] = "kelvoraDeadlinePassed";
+
 // Bytes of a transfer read ahead of what this object has taken.
 const qint64 READ_BUFFER_SIZE = 256 * 1024;
 
@@ -128,17 +131,28 @@ QNetworkReply *VersionUpdaterPrivate::get(const QUrl &url, int defaultDeadline)
             : m_network->get(request);
     reply->setReadBufferSize(READ_BUFFER_SIZE);
     // However steadily its bytes come, a transfer ends by its deadline; the abort ends it
-    // as an error through its own finished().
+    // as an error through its own finished(), whose reason the reply then tells.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer); // never before its time
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply]() {
-        Log::Logger(2) << "Kelvora::VersionProbe::VersionUpdater" << ":"
-                       << CurlReply::shownUrl(reply->url()) << ": transfer deadline passed";
+    deadline->setInterval(m_transferDeadline > 0 ? m_transferDeadline : defaultDeadline);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, deadline]() {
+        reply->setProperty(DEADLINE_PASSED, deadline->interval());
         reply->abort();
     });
-    deadline->start(m_transferDeadline > 0 ? m_transferDeadline : defaultDeadline);
+    deadline->start();
     return reply;
+}
+
+QString VersionUpdaterPrivate::failureOf(const QNetworkReply *reply)
+{
+    const QVariant deadline = reply->property(DEADLINE_PASSED);
+    if (deadline.isValid()) {
+        return QStringLiteral("the transfer's deadline of %1 ms passed: the deadline ended "
+                              "the transfer")
+                .arg(deadline.toInt());
+    }
+    return reply->errorString();
 }
 
 bool VersionUpdaterPrivate::isLocal(const QUrl &url)
@@ -200,7 +214,7 @@ void VersionUpdaterPrivate::onCheckFinished()
     if (reply->error() != QNetworkReply::NoError) {
         const QNetworkReply::NetworkError error = reply->error();
         Log::Logger(2) << CHECK_SIGNATURE << ":" << CurlReply::shownUrl(m_checkUrl) << ":"
-                       << reply->errorString();
+                       << failureOf(reply);
         if (!isLocal(m_checkUrl) && !VersionUpdater::isNetworkAvailable())
             finishCheck(UpdaterResultNetworkUnavailable);
         else if (error == QNetworkReply::ContentNotFoundError
@@ -278,7 +292,7 @@ void VersionUpdaterPrivate::onDescribingFinished()
     m_downloadReply = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        const QString reason = QStringLiteral("check file: ") + reply->errorString();
+        const QString reason = QStringLiteral("check file: ") + failureOf(reply);
         if (!isLocal(m_kitUrl) && !VersionUpdater::isNetworkAvailable())
             failDownload(UpdaterResultNetworkUnavailable, reason);
         else
@@ -394,7 +408,7 @@ void VersionUpdaterPrivate::onKitFinished()
     m_downloadReply = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        const QString reason = reply->errorString();
+        const QString reason = failureOf(reply);
         if (!isLocal(m_kitUrl) && !VersionUpdater::isNetworkAvailable())
             failDownload(UpdaterResultNetworkUnavailable, reason);
         else

@@ -60,6 +60,8 @@ public:
     qint64 m_lastProgress = 0;
 
     QNetworkReply *get(const QUrl &url, int defaultDeadline);
+    // Why a reply failed, its deadline included.
+    static QString failureOf(const QNetworkReply *reply);
     static bool isLocal(const QUrl &url);
     void dropReply(QNetworkReply *&reply);
 

@@ -4,6 +4,7 @@
 #include "LoopbackProxy.h"
 #include "LoopbackRepository.h"
 #include "LoopbackTlsServer.h"
+#include "TricklingHttpServer.h"
 
 #include "log/Logger.h"
 #include "versionprobe/VersionUpdater.h"
@@ -30,6 +31,10 @@ namespace {
 
 const QString NAME = QStringLiteral("Sentrel");
 
+// The silence limit of a trickling answer, and how often its bytes come (ms).
+const int TRICKLE_LIMIT = 2000;
+const int TRICKLE_INTERVAL = 50;
+
 TestKit kit(const QString &version, const QString &fileName = QString())
 {
     TestKit k;
@@ -38,6 +43,32 @@ TestKit kit(const QString &version, const QString &fileName = QString())
     k.contents = kitContents(1000, 'a');
     return k;
 }
+
+// Every line that the log writes, from any thread, for as long as it lives.
+class LogRecorder
+{
+public:
+    LogRecorder()
+    {
+        Kelvora::Log::Logger::setSink([this](int, const QString &, const QString &line) {
+            QMutexLocker locker(&m_mutex);
+            m_lines.append(line);
+        });
+    }
+    ~LogRecorder() { Kelvora::Log::Logger::setSink(nullptr); }
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    QString text() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_lines.join(QLatin1Char('\n'));
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
 
 struct CheckOutcome
 {
@@ -363,16 +394,20 @@ private slots:
                                             << QList<int> {UpdaterResultAborted} << QString();
         QTest::newRow("check, nothing for 30 s")
                 << false << -1 << 0 << 0 << 45000 << 30000 << 32500
-                << QList<int> {UpdaterResultServerUnreachable} << "nothing arrived for 30000 ms";
+                << QList<int> {UpdaterResultServerUnreachable}
+                << "nothing arrived for 30000 ms: the silence limit ended the transfer";
         QTest::newRow("check past its deadline")
                 << false << -1 << 120000 << 3000 << 10000 << 3000 << 5000
-                << QList<int> {UpdaterResultServerUnreachable} << "transfer deadline passed";
+                << QList<int> {UpdaterResultServerUnreachable}
+                << "the transfer's deadline of 3000 ms passed: the deadline ended the transfer";
         QTest::newRow("check past a deadline of 25 s")
                 << false << -1 << 120000 << 25000 << 40000 << 25000 << 27500
-                << QList<int> {UpdaterResultServerUnreachable} << "transfer deadline passed";
+                << QList<int> {UpdaterResultServerUnreachable}
+                << "the transfer's deadline of 25000 ms passed: the deadline ended the transfer";
         QTest::newRow("download past its deadline")
                 << true << -1 << 120000 << 3000 << 10000 << 3000 << 5000
-                << QList<int> {UpdaterResultDownloadError} << "transfer deadline passed";
+                << QList<int> {UpdaterResultDownloadError}
+                << "the transfer's deadline of 3000 ms passed: the deadline ended the transfer";
     }
 
     void heldLookupHoldsNothing()
@@ -389,16 +424,7 @@ private slots:
 
         HeldNameLookup held(m_root + QLatin1String("/held-lookup"));
         QVERIFY2(held.isValid(), qPrintable(held.error()));
-        QMutex logMutex;
-        QStringList log;
-        Kelvora::Log::Logger::setSink([&](int, const QString &, const QString &line) {
-            QMutexLocker locker(&logMutex);
-            log.append(line);
-        });
-        const auto logText = [&]() {
-            QMutexLocker locker(&logMutex);
-            return log.join(QLatin1Char('\n'));
-        };
+        const LogRecorder log;
 
         QThread thread;
         std::atomic<int> entered {-1};
@@ -442,7 +468,6 @@ private slots:
                 thread.quit();
                 thread.wait();
             }
-            Kelvora::Log::Logger::setSink(nullptr);
         });
         thread.start();
         QTRY_VERIFY(entered >= 0);
@@ -502,7 +527,7 @@ private slots:
         QVERIFY2(freeAt - outcomeAt <= 2000, "the updater's thread was held past the outcome");
         QVERIFY2(stillHeld, "the lookup was let go before the end");
         if (!logged.isEmpty())
-            QVERIFY2(logText().contains(logged), qPrintable(logText()));
+            QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
         // Nothing waits for the lookup at the thread's end either.
         QElapsedTimer ending;
         ending.start();
@@ -517,6 +542,108 @@ private slots:
         held.release();
         QTRY_VERIFY_WITH_TIMEOUT(*probe, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(HeldNameLookup::waitingLookups() == 0, 10000);
+    }
+
+    // Every byte that arrives restarts the silence limit, a byte of the head as much as one
+    // of the body, reached directly or through a proxy: an answer whose head trickles in a
+    // byte at a time lives on for as long as its bytes keep coming, far past the limit, and
+    // once they stop it ends by the silence limit, never before the limit has passed since
+    // the last byte went out; the log says that the silence limit ended it. Past its
+    // deadline the transfer ends by the deadline, and the log says that.
+    // (The limits are short, the bytes come 40 times within one; a row where the machine
+    // held the server itself for a whole limit cannot tell and skips.)
+    void tricklingAnswerLivesOn_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("proxied");
+        QTest::addColumn<int>("deadline"); // 0: the default
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("logged");
+        const QString silence = QStringLiteral("nothing arrived for %1 ms: the silence limit ended "
+                                               "the transfer")
+                                        .arg(TRICKLE_LIMIT);
+        QTest::newRow("check file, direct")
+                << false << false << 0 << QList<int> {UpdaterResultServerUnreachable} << silence;
+        QTest::newRow("check file, through the http_proxy")
+                << false << true << 0 << QList<int> {UpdaterResultServerUnreachable} << silence;
+        QTest::newRow("kit, direct")
+                << true << false << 0 << QList<int> {UpdaterResultDownloadError} << silence;
+        QTest::newRow("check file past its deadline")
+                << false << false << 2500 << QList<int> {UpdaterResultServerUnreachable}
+                << "the transfer's deadline of 2500 ms passed: the deadline ended the transfer";
+    }
+
+    void tricklingAnswerLivesOn()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, proxied);
+        QFETCH(int, deadline);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, logged);
+        const QString folder = QStringLiteral("trickle");
+        const TestKit k = kit(QStringLiteral("2.0.94"));
+        QVERIFY(writeRepository(m_repository, folder, {k}, checkFileText(folder, {k})));
+        // A head one of whose lines takes twice the limit to come whole, and whose end never
+        // comes.
+        const QByteArray head = "HTTP/1.1 200 OK\r\nX-Trickle: " + QByteArray(70, 't') + "\r\n";
+        const QString path = QLatin1Char('/') + folder + QLatin1Char('/')
+                + (download ? k.fileName : QStringLiteral("check.xml"));
+        TricklingHttpServer server(m_repository, path, head, TRICKLE_INTERVAL);
+        QVERIFY(server.listen());
+        LoopbackProxy proxy;
+        QVERIFY(proxy.listen());
+        const auto restore = qScopeGuard([]() { clearProxyEnvironment(); });
+        if (proxied)
+            qputenv("http_proxy", proxy.url().toLatin1());
+        const LogRecorder log;
+
+        VersionUpdater updater;
+        updater.setTransferTimeout(TRICKLE_LIMIT);
+        updater.setTransferDeadline(deadline);
+        QList<int> results;
+        qint64 outcomeAt = -1;
+        const auto ended = [&](UpdaterResult result) {
+            results.append(result);
+            outcomeAt = TricklingHttpServer::now();
+        };
+        connect(&updater, &VersionUpdater::checkForNewVersionFinished, this,
+                [&](UpdaterResult result, const QString &) { ended(result); });
+        connect(&updater, &VersionUpdater::updateDownloadFinished, this,
+                [&](UpdaterResult result, const QString &, const QString &) { ended(result); });
+        const QString base = server.baseUrl() + QLatin1Char('/') + folder + QLatin1Char('/');
+        const qint64 startedAt = TricklingHttpServer::now();
+        if (download) {
+            updater.downloadNewVersion(base + k.fileName, downloads() + QLatin1Char('/') + k.fileName);
+        } else {
+            updater.checkForNewVersion(base + QLatin1String("check.xml"), QStringLiteral("2.0.93"),
+                    ProductStageRelease, OSTypeLinux, ArchitectureType64Bit, PackageTypeDeb, folder);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 60000);
+        QTest::qWait(20); // a second outcome would show now
+        QTRY_VERIFY_WITH_TIMEOUT(server.closedAt() >= 0, 10000);
+        const QString text = log.text();
+        qInfo("%d of %d bytes trickled in, the last %lld ms after the start, the longest gap "
+              "%lld ms; the outcome %lld ms after the start, %lld ms after the last byte",
+                server.sentBytes(), int(head.size()), server.lastSentAt() - startedAt,
+                server.longestGap(), outcomeAt - startedAt, outcomeAt - server.lastSentAt());
+        if (server.longestGap() >= TRICKLE_LIMIT)
+            QSKIP("the machine held the trickling server itself past the silence limit");
+        QCOMPARE(results, expected);
+        if (deadline > 0) {
+            QVERIFY2(outcomeAt - startedAt >= deadline, "the deadline ended the transfer early");
+            QVERIFY2(!text.contains(QLatin1String("silence limit")), qPrintable(text));
+        } else {
+            QVERIFY2(server.sentBytes() == head.size(), "the transfer ended while bytes kept coming");
+            QVERIFY2(outcomeAt - server.lastSentAt() >= TRICKLE_LIMIT,
+                    "the silence limit ended the transfer early");
+            QVERIFY2(!text.contains(QLatin1String("deadline")), qPrintable(text));
+        }
+        QVERIFY2(text.contains(logged), qPrintable(text));
+        if (proxied) {
+            QCOMPARE(proxy.requests(),
+                    QStringList {QStringLiteral("GET %1check.xml HTTP/1.1").arg(base)});
+        }
+        QCOMPARE(folderEntries(downloads()), QStringList());
     }
 
     void secondCheckIsRefused()
