@@ -549,6 +549,15 @@ void CurlReply::finishTransfer(CURLcode code)
         }
         return;
     }
+    if (code == CURLE_OUT_OF_MEMORY && !m_final) {
+        // What curl tells of a line of the head that passes its bound: the line it gathers
+        // may not reach CURL_MAX_HTTP_HEADER bytes, its end included.
+        fail(ProtocolFailure,
+                QStringLiteral("a header line too long: the HTTP library reads lines of at most "
+                               "%1 bytes, the line's end included")
+                        .arg(CURL_MAX_HTTP_HEADER - 1));
+        return;
+    }
     const QString reason = m_curlError[0] ? QString::fromUtf8(m_curlError)
                                           : QString::fromUtf8(curl_easy_strerror(code));
     fail(errorOfCurl(code), reason);

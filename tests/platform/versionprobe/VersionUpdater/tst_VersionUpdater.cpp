@@ -997,6 +997,7 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("logged"); // what the log tells of the end; empty: not looked at
         const QByteArray file = checkFileText(NAME, {kit(QStringLiteral("2.0.94"))});
         const QByteArray half = file.left(file.size() / 2);
         const QByteArray rest = file.mid(half.size());
@@ -1004,8 +1005,9 @@ private slots:
         const auto chunk = [](const QByteArray &bytes, const QByteArray &extension = {}) -> QByteArray {
             return QByteArray::number(bytes.size(), 16) + extension + "\r\n" + bytes + "\r\n";
         };
-        const auto row = [](const char *name, const QByteArray &answer, int expected) {
-            QTest::newRow(name) << answer << expected << QStringLiteral("http");
+        const auto row = [](const char *name, const QByteArray &answer, int expected,
+                                 const QString &logged = QString()) {
+            QTest::newRow(name) << answer << expected << QStringLiteral("http") << logged;
         };
         const int found = int(UpdaterResultNewUpdateAvailable);
         const int unreachable = int(UpdaterResultServerUnreachable);
@@ -1034,11 +1036,17 @@ private slots:
         row("no status line", QByteArray("hello\r\n\r\n"), unreachable);
         row("junk status", QByteArray("HTTP/1.1 2x0 OK\r\n\r\n"), unreachable);
         row("malformed header", ok + "no colon\r\n\r\n" + file, unreachable);
-        row("endless header line", ok + "X: " + QByteArray(1024 * 1024, 'h'), unreachable);
+        // a line that passes the HTTP library's bound is told as such, with the bound
+        const QString tooLong = QStringLiteral("a header line too long: the HTTP library reads "
+                                               "lines of at most 102399 bytes, the line's end "
+                                               "included");
+        row("endless header line", ok + "X: " + QByteArray(1024 * 1024, 'h'), unreachable, tooLong);
+        row("endless status line", "HTTP/1.1 200 " + QByteArray(1024 * 1024, 'o'), unreachable,
+                tooLong);
         QByteArray many = ok;
         while (many.size() < 128 * 1024)
             many += "X-Header: value\r\n";
-        row("endless header", many, unreachable);
+        row("endless header", many, unreachable, "the server's answer ended inside its head");
         row("nothing", QByteArray(), unreachable);
         row("redirect elsewhere", QByteArray("HTTP/1.1 302 Found\r\n"
                         "Location: ftp://127.0.0.1/check.xml\r\nContent-Length: 0\r\n\r\n"), unreachable);
@@ -1068,6 +1076,10 @@ private slots:
                 ok + headerLine(8192, "\r\n") + length + "\r\n" + file, found);
         row("header line of 64 KiB", ok + headerLine(64 * 1024, "\r\n") + length + "\r\n" + file,
                 found);
+        row("header line of 102,399 bytes with its CRLF",
+                ok + headerLine(102397, "\r\n") + length + "\r\n" + file, found);
+        row("header line of 102,400 bytes with its CRLF",
+                ok + headerLine(102398, "\r\n") + length + "\r\n" + file, unreachable, tooLong);
         // an error's body counts against no bound: the status tells the outcome
         const QByteArray large(2 * 1024 * 1024, 'e');
         row("server error with a 2 MiB body", "HTTP/1.1 500 Internal Server Error\r\n"
@@ -1081,8 +1093,9 @@ private slots:
         row("refused", QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n"),
                 unreachable);
         QTest::newRow("TLS asked, plain answer")
-                << QByteArray(ok + "\r\n" + file) << unreachable << QStringLiteral("https");
-        QTest::newRow("TLS asked, closed at once") << QByteArray() << unreachable << QStringLiteral("https");
+                << QByteArray(ok + "\r\n" + file) << unreachable << QStringLiteral("https") << QString();
+        QTest::newRow("TLS asked, closed at once")
+                << QByteArray() << unreachable << QStringLiteral("https") << QString();
     }
 
     void answersOfEveryShape()
@@ -1090,6 +1103,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, expected);
         QFETCH(QString, scheme);
+        QFETCH(QString, logged);
         // answers each request with the bytes of the row, then closes; where TLS is asked
         // for, the plain server answers what would be the handshake, at once
         QTcpServer server;
@@ -1112,6 +1126,7 @@ private slots:
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
+        const LogRecorder log;
         VersionUpdater updater;
         // Longer than the check is waited for: only the answer itself can end it.
         updater.setTransferTimeout(60000);
@@ -1119,6 +1134,8 @@ private slots:
                         .arg(scheme).arg(server.serverPort()).arg(NAME));
         QCOMPARE(outcome.count, 1);
         QCOMPARE(outcome.result, expected);
+        if (!logged.isEmpty())
+            QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
     }
 
     // An error status ends the check or the download as soon as its head has come, with
