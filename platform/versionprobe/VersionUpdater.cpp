@@ -337,7 +337,10 @@ void VersionUpdaterPrivate::startKitTransfer()
     m_file = std::make_unique<QTemporaryFile>(folder + QLatin1String("/.")
             + leftFitting(destination.fileName(), NAME_MAX_BYTES - 1 - encodedSize(marks)) + marks);
     m_file->setAutoRemove(true);
-    if (!m_file->open()) {
+    // Unbuffered (QTemporaryFile takes an open mode only through QFile's open()): every
+    // write reaches the system at once, so that a failure comes with its write and its reason.
+    QFile *file = m_file.get();
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         const QString reason = QStringLiteral("cannot create a file in ") + folder + QLatin1String(": ")
                 + m_file->errorString();
         failDownload(UpdaterResultSaveError, reason);
@@ -384,8 +387,8 @@ void VersionUpdaterPrivate::onKitReadyRead()
             return;
         }
         m_hash.addData(chunk);
-        if (m_file->write(chunk) != chunk.size()) {
-            failDownload(UpdaterResultSaveError, m_file->errorString());
+        if (!writeToFile(chunk)) {
+            failDownload(UpdaterResultSaveError, writeFailure());
             return;
         }
         m_received += chunk.size();
@@ -437,27 +440,40 @@ void VersionUpdaterPrivate::save()
     }
     // Flushed, not synced: like any download, the kit reaches the disk with the page cache.
     if (!m_file->flush()) {
-        failDownload(UpdaterResultSaveError, QStringLiteral("cannot write ") + m_file->fileName());
+        failDownload(UpdaterResultSaveError, writeFailure());
         return;
     }
     m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // Until now the file may have had no name at all (Linux); it gets its temporary one
-    // here, just before it takes its final one.
+    // here, just before it takes its final one. In a folder that is gone it gets none.
     const QString temporary = m_file->fileName();
     m_file->close();
+    QFile saved(temporary);
     QString target;
     bool renamed = false;
-    for (int attempt = 0; attempt < 100 && !renamed; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !renamed && !temporary.isEmpty(); ++attempt) {
         target = VersionUpdater::freeFileName(m_destination);
         if (target.isEmpty())
             break;
-        renamed = QFile::rename(temporary, target); // never replaces an existing file
+        renamed = saved.rename(target); // never replaces an existing file
         if (!renamed && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
             break; // not a name clash: give up
     }
     if (!renamed) {
-        failDownload(UpdaterResultSaveError, QStringLiteral("cannot rename ") + temporary);
+        const QFileInfo destination(m_destination);
+        QString reason;
+        if (!QFileInfo(destination.absolutePath()).isDir())
+            reason = QStringLiteral("the folder no longer exists");
+        else if (temporary.isEmpty())
+            reason = QStringLiteral("the downloaded file could not be given a name there");
+        else if (target.isEmpty())
+            reason = QStringLiteral("every free name is taken");
+        else
+            reason = saved.errorString();
+        failDownload(UpdaterResultSaveError,
+                QStringLiteral("cannot save %1 into %2: %3")
+                        .arg(destination.fileName(), destination.absolutePath(), reason));
         return;
     }
     m_file->setAutoRemove(false);
@@ -467,6 +483,34 @@ void VersionUpdaterPrivate::save()
     Log::Logger(0) << DOWNLOAD_SIGNATURE << ": saved" << target;
     Q_EMIT q->savingDownloadedUpdateProgress(m_expected.size, m_expected.size);
     Q_EMIT q->updateDownloadFinished(UpdaterResultSaved, link, QDir::toNativeSeparators(target));
+}
+
+bool VersionUpdaterPrivate::writeToFile(const QByteArray &bytes)
+{
+    // A write that the disk can take only in part tells no reason; the next one, of what is
+    // left, does.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = m_file->write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+QString VersionUpdaterPrivate::writeFailure() const
+{
+    const QFileInfo destination(m_destination);
+    // (ResourceError is how Qt tells the system's ENOSPC)
+    const QString reason = m_file->error() == QFileDevice::ResourceError
+            ? QStringLiteral("no space is left on the device")
+            : m_file->errorString();
+    return QStringLiteral("cannot write %1 into %2 after %3 of %4 bytes: %5")
+            .arg(destination.fileName(), destination.absolutePath())
+            .arg(m_file->pos()) // unbuffered: what the file took
+            .arg(m_expected.size)
+            .arg(reason);
 }
 
 void VersionUpdaterPrivate::failDownload(UpdaterResult result, const QString &reason)

@@ -80,6 +80,10 @@ public:
     void onKitMetaData();
     void onKitReadyRead();
     void onKitFinished();
+    // Writes all of bytes into the kit's file; false, with writeFailure() telling why, when it
+    // cannot.
+    bool writeToFile(const QByteArray &bytes);
+    QString writeFailure() const;
     void save();
     void failDownload(UpdaterResult result, const QString &reason);
     void finishDownloadLater(UpdaterResult result, const QString &reason);

@@ -4,6 +4,7 @@
 #include "LoopbackProxy.h"
 #include "LoopbackRepository.h"
 #include "LoopbackTlsServer.h"
+#include "SmallDisk.h"
 #include "TricklingHttpServer.h"
 
 #include "log/Logger.h"
@@ -34,6 +35,10 @@ const QString NAME = QStringLiteral("Sentrel");
 // The silence limit of a trickling answer, and how often its bytes come (ms).
 const int TRICKLE_LIMIT = 2000;
 const int TRICKLE_INTERVAL = 50;
+
+// A kit that a small disk takes with room to spare, before that disk is filled.
+const int SAVED_KIT_SIZE = 400000;
+const qint64 SMALL_DISK_SIZE = 1024 * 1024;
 
 TestKit kit(const QString &version, const QString &fileName = QString())
 {
@@ -759,6 +764,102 @@ private slots:
             QVERIFY(outcome.fullFileName.isEmpty());
             QCOMPARE(folderEntries(downloads()), QStringList());
         }
+    }
+
+    // A download that cannot be saved says in the log why, naming the kit and its folder:
+    // a disk that is full, or fills up, while the kit comes in (no space left on the device,
+    // however much of a write it still took), a folder that is gone by the save. The disk is
+    // a small file system over the folder, filled once the download has begun; the updater
+    // runs on a worker thread, as in the program, which alone sees it.
+    void failedSaveTellsWhy_data()
+    {
+        QTest::addColumn<qint64>("room"); // left free once the download has begun; -1: no small disk
+        QTest::addColumn<bool>("folderGoes"); // just before the save
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("logged"); // KIT and FOLDER stand for the kit and its folder
+        const QString noSpace = QStringLiteral("cannot write KIT into FOLDER after %1 of %2 bytes: "
+                                               "no space is left on the device");
+        QTest::newRow("disk full from the start")
+                << qint64(0) << false << QList<int> {UpdaterResultSaveError}
+                << noSpace.arg(0).arg(SAVED_KIT_SIZE);
+        // a write that the disk takes in part
+        QTest::newRow("disk filling up") << qint64(100 * 1024 + 512) << false
+                                         << QList<int> {UpdaterResultSaveError}
+                                         << QStringLiteral("no space is left on the device");
+        QTest::newRow("folder gone")
+                << qint64(-1) << true << QList<int> {UpdaterResultDownloaded, UpdaterResultSaveError}
+                << "cannot save KIT into FOLDER: the folder no longer exists";
+    }
+
+    void failedSaveTellsWhy()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, folderGoes);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, logged);
+        TestKit k = kit(QStringLiteral("2.0.94"));
+        k.contents = kitContents(SAVED_KIT_SIZE, 'f');
+        QVERIFY(writeRepository(m_repository, NAME, {k}, checkFileText(NAME, {k})));
+        const QString folder = downloads() + QLatin1String("/kits");
+        QVERIFY(QDir().mkpath(folder));
+        logged.replace(QLatin1String("KIT"), k.fileName).replace(QLatin1String("FOLDER"), folder);
+        const LogRecorder log;
+
+        QThread thread;
+        QString mountError;
+        std::atomic<bool> ready {false};
+        connect(&thread, &QThread::started, &thread, [&]() {
+            if (room >= 0)
+                mountError = SmallDisk::mount(folder, SMALL_DISK_SIZE);
+            ready = true;
+        }, Qt::DirectConnection);
+        auto *updater = new VersionUpdater;
+        updater->moveToThread(&thread);
+        connect(&thread, &QThread::finished, updater, &QObject::deleteLater);
+        QString fillError;
+        bool removed = false;
+        // on the worker thread, before the download goes on
+        connect(updater, &VersionUpdater::downloadProgress, updater, [&](qint64 bytes, qint64) {
+            if (bytes == 0 && room >= 0)
+                fillError = SmallDisk::fill(folder, room);
+        }, Qt::DirectConnection);
+        connect(updater, &VersionUpdater::updateDownloadFinished, updater,
+                [&](UpdaterResult result, const QString &, const QString &) {
+                    if (result == UpdaterResultDownloaded && folderGoes)
+                        removed = QDir(folder).removeRecursively();
+                }, Qt::DirectConnection);
+        QList<int> results;
+        connect(updater, &VersionUpdater::updateDownloadFinished, this,
+                [&](UpdaterResult result, const QString &, const QString &) { results.append(result); });
+        const auto finish = qScopeGuard([&]() {
+            disconnect(updater, nullptr, this, nullptr);
+            thread.quit();
+            thread.wait();
+        });
+        thread.start();
+        QTRY_VERIFY(ready);
+        if (!mountError.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no small disk to fill: ") + mountError));
+
+        const QString kitUrl = url(QStringLiteral("http"), k.fileName);
+        const QString destination = folder + QLatin1Char('/') + k.fileName;
+        QMetaObject::invokeMethod(updater, [=]() { updater->downloadNewVersion(kitUrl, destination); });
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty() && results.last() != UpdaterResultDownloaded, 15000);
+        QTest::qWait(20); // a further outcome would show now
+        QVERIFY2(fillError.isEmpty(), qPrintable(fillError));
+        QCOMPARE(results, expected);
+        QVERIFY(removed == folderGoes);
+        const QString text = log.text();
+        QVERIFY2(text.contains(logged), qPrintable(text));
+        if (room >= 0) {
+            QVERIFY2(text.contains(QStringLiteral("cannot write %1 into %2 after ").arg(k.fileName, folder)),
+                    qPrintable(text));
+        }
+        // Nothing is left of the kit, as the worker thread sees the folder.
+        QStringList entries;
+        QMetaObject::invokeMethod(updater, [&]() { entries = folderEntries(folder); },
+                Qt::BlockingQueuedConnection);
+        QCOMPARE(entries, room >= 0 ? QStringList {QLatin1String(SmallDisk::FILLER)} : QStringList());
     }
 
     void oversizedCheckFileFailsTheDownloadOnce_data()
