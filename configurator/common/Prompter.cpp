@@ -47,9 +47,9 @@ QString saveStart(const QString &start)
     return QDir(Utilities::PathProvider::nearestExistingFolder(file.absolutePath())).filePath(file.fileName());
 }
 
-// Runs a file dialog; once it has closed, the window it was opened from has the keyboard
-// again (without a window manager nothing else gives it back).
-int execHandingBack(QFileDialog *dialog, QWidget *parent)
+// Runs a box or a file dialog; once it has closed, the window it was opened from has the
+// keyboard again (without a window manager nothing else gives it back).
+int execHandingBack(QDialog *dialog, QWidget *parent)
 {
     const Utilities::KeyboardHandBack handBack(parent ? parent : QApplication::activeWindow());
     return dialog->exec();
@@ -83,10 +83,7 @@ int Prompter::ask(const Box &box)
         messageBox.setDefaultButton(buttons.at(box.defaultButton));
     if (box.escapeButton >= 0 && box.escapeButton < buttons.size())
         messageBox.setEscapeButton(buttons.at(box.escapeButton));
-    {
-        const Utilities::KeyboardHandBack handBack(box.parent ? box.parent : QApplication::activeWindow());
-        messageBox.exec();
-    }
+    execHandingBack(&messageBox, box.parent);
     return int(buttons.indexOf(qobject_cast<QPushButton *>(messageBox.clickedButton())));
 }
 
