@@ -1,9 +1,10 @@
 #include "configurator/common/Prompter.h"
 
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/Localization/PathDirection.h"
 #include "utilities/PathProvider.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -45,6 +46,14 @@ QString saveStart(const QString &start)
         return start;
     return QDir(Utilities::PathProvider::nearestExistingFolder(file.absolutePath())).filePath(file.fileName());
 }
+
+// Runs a box or a file dialog; once it has closed, the window it was opened from has the
+// keyboard again (without a window manager nothing else gives it back).
+int execHandingBack(QDialog *dialog, QWidget *parent)
+{
+    const Utilities::KeyboardHandBack handBack(parent ? parent : QApplication::activeWindow());
+    return dialog->exec();
+}
 } // namespace
 
 Prompter::~Prompter() = default;
@@ -74,7 +83,7 @@ int Prompter::ask(const Box &box)
         messageBox.setDefaultButton(buttons.at(box.defaultButton));
     if (box.escapeButton >= 0 && box.escapeButton < buttons.size())
         messageBox.setEscapeButton(buttons.at(box.escapeButton));
-    messageBox.exec();
+    execHandingBack(&messageBox, box.parent);
     return int(buttons.indexOf(qobject_cast<QPushButton *>(messageBox.clickedButton())));
 }
 
@@ -89,7 +98,7 @@ QString Prompter::getOpenFileName(QWidget *parent, const QString &caption, const
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (execHandingBack(&dialog, parent) != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
 }
@@ -123,7 +132,7 @@ QString Prompter::getSaveFileName(QWidget *parent, const QString &caption, const
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     Utilities::Localization::PathDirection::showPathsLeftToRight(&dialog);
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (execHandingBack(&dialog, parent) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         const QString fileName = dialog.selectedFiles().constFirst();
         const QFileInfo file(fileName);

@@ -17,6 +17,7 @@
 #include "log/Logger.h"
 #include "utilities/GeneralUtilities.h"
 #include "utilities/InitSettings.h"
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
         s_locales.append(LanguageSettings::locales(QString::fromLatin1(metaObject()->className()),
                                                    QString(), QString()));
     m_aboutScreen->setWindowModality(Qt::ApplicationModal);
+    Utilities::KeyboardHandBack::whileShown(m_aboutScreen);
 
     createActions();
     createToolBars();

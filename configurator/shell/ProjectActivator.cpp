@@ -2,6 +2,7 @@
 
 #include "devices/Serialization/XmlSerializer.h"
 #include "log/Logger.h"
+#include "utilities/KeyboardHandBack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,7 @@ QString askPassword()
     if (passwordOverride())
         return passwordOverride()();
     bool ok = false;
+    const Utilities::KeyboardHandBack handBack(QApplication::activeWindow());
     const QString password = QInputDialog::getText(
             QApplication::activeWindow(),
             ProjectActivator::tr("Authenticate as superuser/root/administrator user"),

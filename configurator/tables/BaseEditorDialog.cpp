@@ -1,6 +1,7 @@
 #include "configurator/tables/BaseEditorDialog.h"
 
 #include "utilities/InitSettings.h"
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QGridLayout>
@@ -23,6 +24,8 @@ BaseEditorDialog::BaseEditorDialog(bool showAddRemove, QWidget *parent)
       m_helpMessage(nullptr), m_width(300), m_height(420)
 {
     setWindowModality(Qt::ApplicationModal);
+    // The view shows the editor rather than running it: it gives the keyboard back itself.
+    Utilities::KeyboardHandBack::whileShown(this);
     setMinimumSize(m_width, m_height);
     setAccessibleName(tr("Editor"));
 

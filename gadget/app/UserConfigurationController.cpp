@@ -4,7 +4,6 @@
 #include "devices/Validation/ConfigurationValidator.h"
 #include "gadget/app/Application.h"
 #include "gadget/app/NavigationController.h"
-#include "gadget/shell/KeyboardHandBack.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/Settings.h"
@@ -12,6 +11,7 @@
 #include "gadgets/NavigationContainer.h"
 #include "gadgets/ThemeProvider.h"
 #include "gadgets/UserConfigurationAreaDialog.h"
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/Localization/PathDirection.h"
 #include "utilities/PathProvider.h"
 #include "utilities/WidgetUtilities.h"
@@ -154,7 +154,7 @@ void UserConfigurationController::initUserConfigurationAreaDialog()
         m_dialog->showMaxRestore();
     m_dialog->adjustComboboxesToTheWidestOne();
     // The dialog takes the keys while it is open (no window manager gives them to it).
-    KeyboardHandBack::giveTo(m_dialog);
+    Utilities::KeyboardHandBack::giveTo(m_dialog);
 }
 
 void UserConfigurationController::keepDialogWithin(const QRect &area)
@@ -302,7 +302,7 @@ void UserConfigurationController::chooseInstallationConfigurationFile()
     const QString filter = tr("SX Project (*%1)").arg(PathProvider::CONFIG_PROJECT_EXTENSION);
     QString path;
     {
-        const KeyboardHandBack handBack(m_dialog);
+        const Utilities::KeyboardHandBack handBack(m_dialog);
         path = fileChooser() ? fileChooser()(m_dialog, caption, folder, filter)
                              : openFileName(m_dialog, caption, folder, filter);
     }
@@ -349,7 +349,7 @@ void UserConfigurationController::deinitUserConfigurationAreaDialog()
     dialog->close();
     dialog->deleteLater();
     // The wheel takes the keys again.
-    KeyboardHandBack::giveTo(m_window);
+    Utilities::KeyboardHandBack::giveTo(m_window);
 }
 
 void UserConfigurationController::updateUserConfiguration(bool apply)

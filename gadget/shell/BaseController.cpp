@@ -1,7 +1,6 @@
 #include "gadget/shell/BaseController.h"
 
 #include "gadget/shell/FavoriteWindow.h"
-#include "gadget/shell/KeyboardHandBack.h"
 #include "gadget/shell/MessageBoxes.h"
 #include "gadget/shell/NavigationWindow.h"
 #include "gadget/shell/NavigationWindowController.h"
@@ -28,6 +27,7 @@
 #include "log/Logger.h"
 #include "utilities/InitSettings.h"
 #include "utilities/ItemKey.h"
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/WidgetUtilities.h"
 #include "utilities/X11/X11WindowUtilities.h"
 
@@ -452,7 +452,7 @@ void BaseController::handleFavoriteClose(FavoriteWindow *window)
     // menu opens is activated by none.)
     const bool hadKeyboard = window->isActiveWindow() || !QApplication::activeWindow();
     if (hadKeyboard && !m_closingConfiguration && !isShuttingDown())
-        KeyboardHandBack::giveTo(m_window);
+        Utilities::KeyboardHandBack::giveTo(m_window);
     window->destroyLater();
 }
 
@@ -1296,7 +1296,7 @@ void BaseController::onShowMainWindow()
     if (!m_window)
         return;
     m_window->showTo();
-    KeyboardHandBack::giveTo(m_window);
+    Utilities::KeyboardHandBack::giveTo(m_window);
 }
 
 void BaseController::onFavoriteClose()

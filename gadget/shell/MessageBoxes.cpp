@@ -1,7 +1,7 @@
 #include "gadget/shell/MessageBoxes.h"
 
-#include "gadget/shell/KeyboardHandBack.h"
 #include "log/Logger.h"
+#include "utilities/KeyboardHandBack.h"
 #include "utilities/Localization/PathDirection.h"
 
 #include <QAbstractButton>
@@ -51,7 +51,7 @@ int MessageBoxes::show(const Request &request)
     if (handler())
         return handler()(request);
     // The window the box is about takes the keys again when it closes.
-    const KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
+    const Utilities::KeyboardHandBack handBack(request.parent ? request.parent : QApplication::activeWindow());
 
     // Each line reads in its own direction, one that starts with a path too.
     QMessageBox box(boxIcon(request.icon), request.title,

@@ -7,8 +7,16 @@
 #include "OwnDisplay.h"
 
 #include "configurator/shell/ActionManager.h"
+#include "configurator/shell/AdminConfigurator.h"
 #include "configurator/shell/Application.h"
+#include "configurator/shell/DeviceTableView.h"
+#include "configurator/shell/DevicesTree.h"
+#include "configurator/shell/DevicesTreeModel.h"
 #include "configurator/shell/MainWindow.h"
+#include "configurator/tables/BaseTableModel.h"
+#include "devices/Configuration.h"
+#include "devices/WebServerDeviceProperties.h"
+#include "gadgets/SplashScreen.h"
 #include "devices/MetaTypes.h"
 #include "utilities/GeneralUtilities.h"
 #include "utilities/Globals.h"
@@ -21,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -103,6 +112,19 @@ int runHelper(const QString &program, const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// The window that has the keyboard, as the X server says, once it has done every request
+// that the program sent so far.
+WId inputFocus()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return 0;
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const WId focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
 QAbstractButton *buttonOf(QWidget *dialog, const QString &text)
 {
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
@@ -152,6 +174,29 @@ QStringList listedNames(QFileDialog *dialog)
     return names;
 }
 
+// Counts the key presses of one key that reach a widget of one window.
+class KeyCounter : public QObject
+{
+public:
+    KeyCounter(QWidget *window, Qt::Key key) : m_window(window), m_key(key) { qApp->installEventFilter(this); }
+    ~KeyCounter() override { qApp->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == m_window
+            && static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+    Qt::Key m_key;
+    int m_count = 0;
+};
+
 } // namespace
 
 class tst_MainWindowX11 : public QObject
@@ -174,6 +219,8 @@ private Q_SLOTS:
     void laterStartKeepsTheDialogOnTop();
     void saveAsGivesTheProjectSuffix_data();
     void saveAsGivesTheProjectSuffix();
+    void closedDialogGivesTheKeyboardBack_data();
+    void closedDialogGivesTheKeyboardBack();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -443,6 +490,97 @@ void tst_MainWindowX11::saveAsGivesTheProjectSuffix()
     giveUp.stop();
     QVERIFY2(failure.isEmpty(), qPrintable(failure + QStringLiteral(": ") + listed.join(QLatin1Char('|'))));
     QCOMPARE(m_window->currentFile(), target);
+}
+
+void tst_MainWindowX11::closedDialogGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("message box") << "message box";
+    QTest::newRow("file chooser") << "file chooser";
+    QTest::newRow("editor dialog") << "editor dialog";
+    QTest::newRow("about box") << "about box";
+}
+
+// With no window manager, a dialog opened from the main window and closed with Escape (a
+// real key, through the X server) gives the keyboard back to the main window: it is the
+// active window, the X server's input focus, and the next key reaches it, with the pointer
+// away from it.
+void tst_MainWindowX11::closedDialogGivesTheKeyboardBack()
+{
+    QFETCH(QString, dialog);
+    QVERIFY(m_window->openConfig(demoProject()));
+    Kelvora::Utilities::InitSettings::lastOpenedPath() = m_folder.path();
+    m_window->setGeometry(MainWindow::initialGeometry(QGuiApplication::primaryScreen()->availableGeometry()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_window.get(), TIMEOUT);
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), m_window->winId(), TIMEOUT);
+    if (dialog == QLatin1String("message box")) {
+        // A change, so that New asks first; Escape answers "Cancel".
+        m_window->config()->setVersion(m_window->config()->version() + 1);
+        QVERIFY(m_window->config()->hasChanges());
+    }
+
+    // Escape once the dialog has the keyboard, from the dialog's own event loop where it
+    // has one.
+    QString failure;
+    QPointer<QWidget> shown;
+    const auto closeWithEscape = [&]() {
+        if (!QTest::qWaitFor([&]() {
+                shown = QApplication::activeModalWidget();
+                return shown && shown->windowHandle() && shown->windowHandle()->isExposed()
+                        && inputFocus() == shown->winId();
+            }, TIMEOUT)) {
+            failure = QStringLiteral("no dialog took the keyboard");
+        } else if (!xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+                   || !QTest::qWaitFor([&]() { return !shown || !shown->isVisible(); }, TIMEOUT)) {
+            failure = QStringLiteral("the dialog did not close on Escape");
+        }
+        if (shown && shown->isVisible())
+            shown->close();
+    };
+    if (dialog == QLatin1String("message box") || dialog == QLatin1String("file chooser")) {
+        QTimer::singleShot(0, this, closeWithEscape);
+        const QString action = dialog == QLatin1String("message box") ? ActionManager::CONFIG_NEW_ACTION
+                                                                       : ActionManager::CONFIG_OPEN_ACTION;
+        ActionManager::getActionByKey(action)->trigger();
+    } else if (dialog == QLatin1String("editor dialog")) {
+        const QList<Kelvora::Devices::WebServerDeviceProperties> gateways = m_window->config()->webServers();
+        QVERIFY(!gateways.isEmpty());
+        AdminConfigurator *configurator = m_window->configurator();
+        const QModelIndex node = configurator->devicesTree()->findIndex(DevicesTreeModel::NodeLights, gateways.first().m_id);
+        QVERIFY(node.isValid());
+        configurator->devicesTree()->selectionModel()->setCurrentIndex(node, QItemSelectionModel::SelectCurrent);
+        DeviceTableView *table = configurator->devicesTable();
+        auto *model = qobject_cast<TableModels::BaseTableModel *>(table->model());
+        QVERIFY(model && model->rowCount() > 0);
+        const QModelIndex address = model->index(0, model->columnIndex(TableModels::ColumnAddress));
+        table->setCurrentIndex(address);
+        table->edit(address);
+        closeWithEscape();
+    } else {
+        ActionManager::getActionByKey(ActionManager::ABOUT_ACTION)->trigger();
+        closeWithEscape();
+    }
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(m_window->isVisible());
+
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_window.get(), TIMEOUT);
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), m_window->winId(), TIMEOUT);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == m_window.get());
+    // A key sent to whatever has the keyboard, with the pointer outside the window (a key
+    // goes to the window below the pointer while the root window has the keyboard).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QPoint away = screen.bottomRight();
+    if (m_window->frameGeometry().contains(away))
+        away = screen.topLeft();
+    QVERIFY(!m_window->frameGeometry().contains(away));
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(away.x()), QString::number(away.y())}));
+    const KeyCounter tabs(m_window.get(), Qt::Key_Tab);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(tabs.count() > 0, TIMEOUT);
+    QVERIFY(m_window->config()->hasChanges() == (dialog == QLatin1String("message box")));
 }
 
 int main(int argc, char **argv)
